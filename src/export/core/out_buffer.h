@@ -1,0 +1,62 @@
+// The buffer between the XML writer and a stream.
+#pragma once
+
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+
+#include "runtime/stream.h"
+
+namespace wordml {
+
+// Output that could not be created, written or committed.
+class XrbException : public std::runtime_error {
+public:
+    explicit XrbException(Result result) : std::runtime_error("xrb - disk io error"), result_(result) {}
+
+    Result GetResult() const { return result_; }
+
+private:
+    Result result_;
+};
+
+[[noreturn]] void ThrowDiskIoError(Result result);
+
+class RXmlOutBuffer {
+public:
+    static constexpr size_t kCapacity = 4096;
+
+    explicit RXmlOutBuffer(RefPtr<IStream> stream) : stream_(std::move(stream)) {}
+    RXmlOutBuffer(const RXmlOutBuffer&) = delete;
+    RXmlOutBuffer& operator=(const RXmlOutBuffer&) = delete;
+
+    // Flushes unless an exception is on its way, and cannot tell of a failure: call Close.
+    ~RXmlOutBuffer();
+
+    void PutByte(char byte) {
+        if (size_ == kCapacity) Flush();
+        block_[size_++] = byte;
+    }
+
+    void Write(std::string_view bytes) {
+        if (bytes.size() > kCapacity - size_) return WriteBeyondBlock(bytes);
+        if (!bytes.empty()) std::memcpy(block_ + size_, bytes.data(), bytes.size());
+        size_ += bytes.size();
+    }
+
+    void Flush();
+
+    // Both let go of the stream, after which the buffer is only destroyed.
+    void Close();
+    void Discard();
+
+private:
+    void WriteBeyondBlock(std::string_view bytes);
+
+    RefPtr<IStream> stream_;
+    size_t size_ = 0;
+    char block_[kCapacity];
+};
+
+}  // namespace wordml

@@ -1,0 +1,106 @@
+// The XML writer, through which every byte of an export goes.
+#pragma once
+
+#include <concepts>
+#include <optional>
+
+#include "export/core/out_buffer.h"
+#include "runtime/guid.h"
+#include "runtime/ole_date.h"
+
+namespace wordml {
+
+enum class NumberMode {
+    Rgb,      // RRGGBB
+    HashRgb,  // #RRGGBB
+    Decimal,
+    Hex8,
+    Hex4,
+};
+
+// Writes UTF-8, keeps no element stack and never indents. Names are ASCII or UTF-8 and are never escaped. A narrow
+// value or text is in code page 936, which ASCII is a part of. A failure of the stream throws XrbException.
+//
+// Attributes belong right behind their StartElement. An attribute writer that is given `skip_if` writes nothing when
+// the value is that default; each tells whether it wrote.
+class RXmlWriter {
+public:
+    using Name = std::string_view;
+    template <class T>
+    using Default = std::optional<T>;
+
+    explicit RXmlWriter(RefPtr<IStream> stream) : out_(std::move(stream)) {}
+    explicit RXmlWriter(WStrView path);
+
+    void WriteProlog(std::string_view prolog = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n");
+    void Close() { out_.Close(); }
+    void Discard() { out_.Discard(); }
+
+    // ---- Elements
+
+    void StartElement(Name name);
+    void EndElement(Name name);
+
+    // `content` writes the attributes and then the children.
+    template <std::invocable Content>
+    void WriteElement(Name name, const Content& content) {
+        StartElement(name);
+        content();
+        EndElement(name);
+    }
+
+    void WriteEmptyElement(Name name);
+
+    // <name w:val="value"/>
+    void WriteValElement(Name name, WStrView value);
+    void WriteValElement(Name name, std::string_view value);
+    void WriteValElement(Name name, int32_t value);
+
+    // <name/> for on, <name w:val="off"/> for off.
+    void WriteOnOffElement(Name name, bool on);
+
+    // ---- Attributes
+
+    bool WriteStringAttr(Name name, WStrView value, Default<WStrView> skip_if = {});
+    bool WriteNarrowAttr(Name name, std::string_view value, Default<std::string_view> skip_if = {});
+    bool WriteRawStringAttr(Name name, WStrView value, Default<WStrView> skip_if = {});
+    bool WriteBoolAttr(Name name, bool value, Default<bool> skip_if = {});  // "1" or "0"
+    bool WriteIntAttr(Name name, int32_t value, Default<int32_t> skip_if = {});
+    bool WriteInt64Attr(Name name, int64_t value, Default<int64_t> skip_if = {});
+    bool WriteUIntAttr(Name name, uint32_t value, NumberMode mode, Default<uint32_t> skip_if = {});
+    bool WriteFloatAttr(Name name, float value, Default<float> skip_if = {});     // six decimals
+    bool WriteDoubleAttr(Name name, double value, Default<double> skip_if = {});  // 16 significant digits
+    void WriteDateAttr(Name name, OleDate date);
+    void WriteGuidAttr(Name name, const Guid& guid);
+
+    // ---- Text
+
+    void WriteText(WStrView text);
+    void WriteNarrowText(std::string_view text);
+    void WriteRawText(WStrView text);
+    void WriteRawNarrowText(std::string_view text);
+    void WriteRawBytes(ByteView bytes);
+    void WriteColorText(uint32_t rgb, NumberMode mode);
+    void WriteBoolText(bool value);  // "True" or "False"
+    void WriteIntText(int64_t value);
+    void WriteDoubleText(double value);
+
+private:
+    enum class Escape { None, Text, Attribute };
+
+    void CloseStartTag();
+    template <class Text>
+    bool WriteAttribute(Name name, Text value, Escape escape);
+    void Put(WStrView text, Escape escape);
+    void Put(std::string_view text, Escape escape);
+
+    RXmlOutBuffer out_;
+    bool start_tag_open_ = false;
+};
+
+class RMsXml2003Writer final : public RXmlWriter {
+public:
+    using RXmlWriter::RXmlWriter;
+};
+
+}  // namespace wordml

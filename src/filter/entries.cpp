@@ -1,0 +1,2 @@
+// The plug-in entries.
+#include "wordml/filter.h"

@@ -1,0 +1,15 @@
+// w:wordDocument in the second pass, which builds the host's document.
+#pragma once
+
+#include "import/core/element_handler.h"
+
+namespace wordml {
+
+class RXmlDocumentHandler final : public RXmlElementHandler {
+public:
+    using RXmlElementHandler::RXmlElementHandler;
+
+    XmlAttrHandler* EnterSubElement(Token token) override;
+};
+
+}  // namespace wordml

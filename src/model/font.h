@@ -1,0 +1,38 @@
+// A font as a document describes it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "runtime/wstr.h"
+
+namespace wordml {
+
+// A place in the document's font table. A negative one is a FontScript, and stands for that script's default font.
+using FontIndex = int32_t;
+
+enum class FontScript { Ascii = -1, Fareast = -2, HighAnsi = -3, Complex = -4 };
+enum class FontHint { Default, Fareast, Complex };
+enum class FontPitch : uint8_t { Default, Fixed, Variable };
+enum class FontFamily : uint8_t { Auto, Roman, Swiss, Modern, Script, Decorative };
+
+struct FontRecord {
+    static constexpr size_t kMaxFaceNameLength = 31;
+    static constexpr size_t kMaxNamesLength = 254;  // of the face name and the alternative name together
+
+    WStr face_name;
+    WStr alt_name;
+    FontPitch pitch = FontPitch::Default;
+    FontFamily family = FontFamily::Auto;
+    bool true_type = false;
+    uint8_t charset = 0;
+    std::array<uint8_t, 10> panose{};
+    std::array<uint32_t, 6> signature{};  // four words of Unicode subsets, then two of code pages
+};
+
+// A record that says nothing but the name, cut to the length that a host takes.
+inline FontRecord InitFontRecord(WStrView face_name) {
+    return {.face_name = WStr(face_name.substr(0, FontRecord::kMaxFaceNameLength))};
+}
+
+}  // namespace wordml

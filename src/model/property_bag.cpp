@@ -1,0 +1,153 @@
+#include "model/property_bag.h"
+
+#include <algorithm>
+
+namespace wordml {
+namespace {
+
+constexpr size_t kUsualEntryCount = 8;
+
+IRPropParent* ParentOf(const RPropertyBag& bag) {
+    const auto entries = bag.GetEntries();
+    if (entries.empty() || entries.front().id != PropParent) return nullptr;
+    return static_cast<IRPropParent*>(entries.front().value.object.get());
+}
+
+const RPropertyBag* InheritedBag(const RPropertyBag& bag) {
+    const IRPropParent* parent = ParentOf(bag);
+    const RPropertyBag* inherited = parent ? parent->GetProperties().get() : nullptr;
+    return inherited == &bag ? nullptr : inherited;
+}
+
+// Whether the other bag has each of this one's own values, a missing one counting as 0.
+bool HasValuesOf(const RPropertyBag& bag, const RPropertyBag& other) {
+    return std::all_of(bag.GetEntries().begin(), bag.GetEntries().end(), [&](const PropEntry& entry) {
+        if (entry.id == PropParent) return true;
+        const PropValue* theirs = other.Find(entry.id);
+        return theirs ? PropValueEquals(entry.value, *theirs) : entry.value.IsZero();
+    });
+}
+
+}  // namespace
+
+PropValue PropBagSchema::GetDefault(PropId id) const {
+    for (const PropDefault& entry : defaults) {
+        if (entry.index == id.Index()) return {entry.word, nullptr};
+    }
+    return {};
+}
+
+Result RPropertyBag::Put(PropId id, PropValue value) {
+    if (id.Kind() == PropKind::Refused) return Result::InvalidArgument;
+    entries_.reserve(kUsualEntryCount);
+    auto place = entries_.end();
+    while (place != entries_.begin() && place[-1].id.Index() >= id.Index()) --place;
+    if (place != entries_.end() && place->id.Index() == id.Index()) {
+        *place = {id, std::move(value)};
+    } else {
+        entries_.insert(place, {id, std::move(value)});
+    }
+    return Result::Ok;
+}
+
+void RPropertyBag::Erase(PropId id) {
+    std::erase_if(entries_, [id](const PropEntry& entry) { return entry.id.Index() == id.Index(); });
+}
+
+bool RPropertyBag::Equals(const IRPropObject& other) const {
+    if (typeid(other) != typeid(RPropertyBag)) return false;
+    const auto& bag = static_cast<const RPropertyBag&>(other);
+    const auto same = [](const PropEntry& a, const PropEntry& b) {
+        return a.id == b.id && PropValueEquals(a.value, b.value);
+    };
+    return schema_->count == bag.schema_->count &&
+           std::equal(entries_.begin(), entries_.end(), bag.entries_.begin(), bag.entries_.end(), same);
+}
+
+size_t RPropertyBag::Hash() const {
+    size_t hash = schema_->count;
+    for (const PropEntry& entry : entries_) hash = HashCombine(HashCombine(hash, entry.id.value), entry.value.Hash());
+    return hash;
+}
+
+BagPtr PropBagCreate(const PropBagSchema& schema) {
+    return MakeRef<RPropertyBag>(schema);
+}
+
+IRPropParent* PropBagGetParent(const BagPtr& bag) {
+    return bag ? ParentOf(*bag) : nullptr;
+}
+
+BagPtr PropBagGetSubBag(const BagPtr& bag) {
+    return PropBagFind(bag, PropSubBag);
+}
+
+const PropValue* PropBagFindInherited(const BagPtr& bag, PropId id) {
+    for (const RPropertyBag* level = bag.get(); level; level = InheritedBag(*level)) {
+        if (const PropValue* value = level->Find(id)) return value;
+    }
+    return nullptr;
+}
+
+PropValue PropBagGetValue(const BagPtr& bag, PropId id) {
+    if (const PropValue* value = PropBagFindInherited(bag, id)) return *value;
+    return bag ? bag->GetSchema().GetDefault(id) : PropValue();
+}
+
+bool PropBagEquals(const BagPtr& a, const BagPtr& b) {
+    const RPropertyBag* left = a.get();
+    const RPropertyBag* right = b.get();
+    for (; left != right; left = InheritedBag(*left), right = InheritedBag(*right)) {
+        if (!left || !right || left->GetSchema().count != right->GetSchema().count) return false;
+        if (!HasValuesOf(*left, *right) || !HasValuesOf(*right, *left)) return false;
+        if (!ParentOf(*left) != !ParentOf(*right)) return false;
+    }
+    return true;
+}
+
+void PropBagMakeWritable(BagPtr& bag) {
+    if (bag && bag->IsShared()) bag = MakeRef<RPropertyBag>(*bag);
+}
+
+Result PropBagSet(BagPtr& bag, PropId id, PropValue value) {
+    if (!bag) return Result::InvalidArgument;
+    PropBagMakeWritable(bag);
+    return bag->Put(id, std::move(value));
+}
+
+void PropBagRemove(BagPtr& bag, PropId id) {
+    if (!PropBagHas(bag, id)) return;
+    PropBagMakeWritable(bag);
+    bag->Erase(id);
+}
+
+void PropBagSetParent(BagPtr& bag, IRPropParent* parent) {
+    parent ? PropBagSet(bag, PropParent, parent) : PropBagRemove(bag, PropParent);
+}
+
+void PropBagSetSubBag(BagPtr& bag, BagPtr sub_bag) {
+    sub_bag ? PropBagSet(bag, PropSubBag, std::move(sub_bag)) : PropBagRemove(bag, PropSubBag);
+}
+
+void PropBagMergeInto(const BagPtr& source, BagPtr& destination) {
+    if (source == destination) return;
+    for (const PropEntry& entry : PropBagEntries(source)) {
+        if (entry.id.Index() != PropSubBag.Index()) PropBagSet(destination, entry.id, entry.value);
+    }
+}
+
+void PropBagMergeMissing(const BagPtr& source, BagPtr& destination) {
+    for (const PropEntry& entry : PropBagEntries(source)) {
+        if (!PropBagHas(destination, entry.id)) PropBagSet(destination, entry.id, entry.value);
+    }
+}
+
+void PropBagRemoveEqual(BagPtr& bag, const BagPtr& other) {
+    const BagPtr original = bag;
+    for (const PropEntry& entry : PropBagEntries(original)) {
+        if (entry.id.Index() <= PropSubBag.Index()) continue;
+        if (PropValueEquals(entry.value, PropBagGetValue(other, entry.id))) PropBagRemove(bag, entry.id);
+    }
+}
+
+}  // namespace wordml

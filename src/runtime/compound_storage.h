@@ -1,0 +1,34 @@
+// Compound files, the container of OLE objects, read whole into a tree of values and written from one.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "runtime/bytes.h"
+#include "runtime/guid.h"
+#include "runtime/wstr.h"
+
+namespace wordml {
+
+struct StorageStream {
+    WStr name;
+    SharedBytes bytes;  // never null
+};
+
+// A copy shares the bytes of the streams.
+struct Storage {
+    WStr name;
+    Guid class_id{};
+    std::vector<StorageStream> streams;
+    std::vector<Storage> storages;
+};
+
+bool HasCompoundFileSignature(ByteView file);
+
+// Nothing for a file that is damaged, or whose streams are larger in all than the file could hold.
+std::optional<Storage> ReadCompoundFile(ByteView file);
+
+// Throws std::runtime_error when it cannot be written.
+Bytes WriteCompoundFile(const Storage& root);
+
+}  // namespace wordml

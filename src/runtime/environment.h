@@ -1,0 +1,21 @@
+// What the runtime knows of the process that it runs in. Nothing here depends on the machine or its locale, so that a
+// document converts alike everywhere; a host may change the answers.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "runtime/wstr.h"
+
+namespace wordml {
+
+// The language id of the user interface: 1033 (English) unless it was set.
+int32_t GetCurrentLanguage();
+void SetCurrentLanguage(int32_t language);
+
+// Diagnostics for a developer. They go nowhere until a receiver is set.
+using DebugReceiver = std::function<void(WStrView text)>;
+void SetDebugReceiver(DebugReceiver receiver);
+void OutputDebugString(WStrView text);
+
+}  // namespace wordml

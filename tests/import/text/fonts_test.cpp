@@ -1,0 +1,44 @@
+#include "hostapi/font_table.h"
+#include "support/fixture.h"
+
+namespace wordml::test {
+namespace {
+
+constexpr const char* kWingdings =
+    "<w:font w:name='Wingdings'><w:altName w:val='Dingbats'/><w:panose-1 w:val='050000000000000000AB'/>"
+    "<w:charset w:val='02'/><w:family w:val='Swiss'/><w:pitch w:val='variable'/>"
+    "<w:sig w:usb-0='E0002AFF' w:usb-1='10000000' w:usb-2='00000000' w:usb-3='00000003' w:csb-0='80000000' "
+    "w:csb-1='00000000'/></w:font>";
+
+std::string Fonts(const std::string& children) {
+    return Root("<w:fonts>" + children + "</w:fonts>");
+}
+
+TEST(Fonts, ADeclaredFontReachesTheHostAndComesBack) {
+    TestDocument document(Fonts(kWingdings));
+
+    const FontRecord* font = Require<IRFontTable>(document).GetFont(0);
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->charset, 2);
+    EXPECT_EQ(font->family, FontFamily::Swiss);
+    EXPECT_EQ(font->panose[9], 0xAB);
+    EXPECT_EQ(font->signature[0], 0xE0002AFF);
+    EXPECT_EQ(document.Save().Markup("//w:font[@w:name='Wingdings']"), kWingdings);
+}
+
+TEST(Fonts, DefaultsFindDeclaredFontsAndAddTheOthers) {
+    const std::string defaults = "<w:defaultFonts w:hint='fareast' w:ascii='Wingdings' w:cs='Other'/>";
+    const SavedXml saved = Convert(Fonts(defaults + kWingdings));
+
+    EXPECT_EQ(saved.Markup("//w:defaultFonts"), defaults);
+    EXPECT_EQ(saved.Value("//w:font[@w:name='Wingdings']/w:charset/@w:val"), "02");
+    EXPECT_EQ(saved.Count("//w:font[@w:name='Other']"), 1);
+}
+
+TEST(Fonts, ALongNameIsCutForTheHost) {
+    TestDocument document(Fonts("<w:font w:name='" + std::string(40, 'x') + "'/>"));
+    EXPECT_EQ(Require<IRFontTable>(document).GetFont(0)->face_name, WStr(31, u'x'));
+}
+
+}  // namespace
+}  // namespace wordml::test

@@ -1,0 +1,62 @@
+// What most tests are made of: a few lines of XML in through the import entry, then a look at the host's model or at
+// what the export entry writes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "host/document.h"
+#include "hostapi/filter_host.h"
+#include "hostapi/range_objects.h"
+#include "model/property_bag.h"
+#include "support/saved_xml.h"
+
+namespace wordml::test {
+
+// A document with these children of the root, which declares every prefix of the format (and st, for smart tags).
+std::string Root(const std::string& children);
+
+// A document whose w:body holds `content`, behind the parts in `head` (w:styles, w:lists and so on).
+std::string Body(const std::string& content, const std::string& head = "");
+
+// <w:r><w:t>text</w:t></w:r>, and the same in a w:p.
+std::string R(const std::string& text);
+std::string P(const std::string& text);
+
+std::string Repeat(const std::string& text, int times);
+
+// The control characters are shown: ¶ for 13, § for 12, { | } for the field marks, and <n> for any other.
+std::string Show(WStrView text);
+
+class TestDocument : public host::Document {
+public:
+    TestDocument() = default;
+
+    // Imports, and expects success.
+    explicit TestDocument(const std::string& xml);
+
+    Result Import(const std::string& xml, ImportFlags flags = {}, Cp position = kEndOfStory);
+
+    // Exports, and expects success and well-formed XML.
+    SavedXml Save();
+
+    // The text as Show gives it.
+    std::string Text(StoryKind story = StoryKind::Main);
+    std::string Text(Range range);
+
+    // The position of the first `text` in any story; it is expected to be there.
+    Cp Find(WStrView text);
+
+    BagPtr RunAt(Cp position);
+    BagPtr ParagraphAt(Cp position);
+    BagPtr Section(int32_t index = 0);
+    std::vector<IRRangeObject*> Objects(RangeKind kind);
+};
+
+// Import, then export.
+SavedXml Convert(const std::string& xml);
+
+}  // namespace wordml::test
