@@ -1,0 +1,19 @@
+// The host numbers its built-in styles and the format names them: the way from each to the other.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/wstr.h"
+
+namespace wordml {
+
+inline constexpr int32_t kBuiltinStyleCount = 260;
+inline constexpr int32_t kUserStyleIndex = 0xFFE;  // the built-in index of a style that is not built in
+
+// Empty for an index that has no name.
+WStrView GetBuiltinStyleName(int32_t index);
+
+// Case matters. A name that is not known gives kUserStyleIndex.
+int32_t LookupBuiltinStyleId(WStrView name);
+
+}  // namespace wordml
