@@ -1,7 +1,7 @@
 // The words with which the format describes a font.
 #pragma once
 
-#include "common/enum_name_map.h"
+#include "model/enum_name_map.h"
 #include "model/font.h"
 
 namespace wordml {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "common/enum_name_map.h"
+#include "model/enum_name_map.h"
 #include "runtime/numbers.h"
 #include "runtime/ref_ptr.h"
 #include "xmlfx/token.h"

@@ -27,6 +27,10 @@ public:
     IRDocument& GetDocument() const { return *document_; }
     ImportFlags GetImportFlags() const { return flags_; }
 
+    // The number of the start tag that was read last. Both passes count alike, so it names one element in both.
+    size_t GetElementOrdinal() const { return element_ordinal_; }
+    size_t& GetElementCounter() { return element_ordinal_; }
+
     void SetDroppedGraphics() { dropped_graphics_ = true; }
     bool HasDroppedGraphics() const { return dropped_graphics_; }
 
@@ -39,6 +43,7 @@ public:
 private:
     IRDocument* document_ = nullptr;
     ImportFlags flags_;
+    size_t element_ordinal_ = 0;
     bool dropped_graphics_ = false;
     FontMap fonts_;
 };
