@@ -21,6 +21,9 @@ enum class ServiceId {
     DefaultFonts,
 
     // Annotations
+    AuthorTable,
+    FieldTable,
+    DocProtection,
 
     // Drawings
 

@@ -1,0 +1,20 @@
+// Dates as the format writes them: ISO 8601, to the second.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "runtime/ole_date.h"
+#include "runtime/wstr.h"
+
+namespace wordml {
+
+enum class TimeZone : bool { AsWritten, Local };
+
+// The date is taken to be UTC. One that has no calendar form, such as 0.0, gives "1899-12-31T00:00:00Z".
+std::string FormatXmlDateTime(OleDate date);
+
+// Nothing for text that is not a date.
+std::optional<OleDate> ParseXmlDateTime(WStrView text, TimeZone zone);
+
+}  // namespace wordml
