@@ -19,6 +19,8 @@ enum class ServiceId {
     // Formatting
     FontTable,
     DefaultFonts,
+    StyleSheet,
+    ListTable,
 
     // Annotations
     AuthorTable,

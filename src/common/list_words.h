@@ -1,0 +1,23 @@
+// The words with which the format describes a list level.
+#pragma once
+
+#include "model/enum_name_map.h"
+#include "model/list_level.h"
+
+namespace wordml {
+
+inline constexpr auto kLevelJustifications = LoadEnumTable<LevelJustification>({
+    {"left", LevelJustification::Left},
+    {"center", LevelJustification::Center},
+    {"right", LevelJustification::Right},
+    {"both", LevelJustification::Both},
+    {"distribute", LevelJustification::Distribute},
+});
+
+inline constexpr auto kLevelSuffixes = LoadEnumTable<LevelSuffix>({
+    {"Tab", LevelSuffix::Tab},
+    {"Space", LevelSuffix::Space},
+    {"Nothing", LevelSuffix::Nothing},
+});
+
+}  // namespace wordml

@@ -1,0 +1,123 @@
+// A document's styles.
+//
+// A style's base is the parent in its bag. A paragraph or table style keeps its run properties in a companion: a hidden
+// character style whose bag has no parent, so that they are inherited along the owner's chain of bases.
+#pragma once
+
+#include <vector>
+
+#include "hostapi/document.h"
+#include "model/property_bag.h"
+#include "runtime/wstr.h"
+
+namespace wordml {
+
+enum class StyleType { Paragraph = 1, Character, Table, List };
+
+// Built-in indexes: the host's numbers for the styles that every word processor knows.
+namespace sti {
+inline constexpr int32_t kNormal = 0;
+inline constexpr int32_t kHeading1 = 1;
+inline constexpr int32_t kHeading9 = 9;
+inline constexpr int32_t kFootnoteReference = 38;
+inline constexpr int32_t kEndnoteReference = 42;
+inline constexpr int32_t kDefaultParagraphFont = 65;
+inline constexpr int32_t kNormalTable = 105;
+inline constexpr int32_t kNoList = 107;
+inline constexpr int32_t kUser = 4094;  // this and above: not built in
+}  // namespace sti
+
+struct StyleFlags {
+    bool auto_redefine = false;
+    bool hidden = false;
+    bool in_use = false;    // set by the host for a style that the document defines
+    bool excluded = false;  // set by the host for a style that is never saved
+    bool locked = false;
+    bool semi_hidden = false;
+};
+
+// A table style has formatting for the whole table, condition 0, and for twelve parts of it.
+inline constexpr int32_t kTableConditionCount = 13;
+
+// The paragraph and run bags of condition 0 are the style's own and its companion's, and are not repeated here.
+struct ConditionalFormat {
+    BagPtr table;
+    BagPtr cell;
+    BagPtr paragraph;
+    BagPtr run;
+};
+
+// The style sheet keeps its styles alive as long as the document, so a bare pointer may be kept.
+class IRStyle : public IRPropParent {
+public:
+    virtual int32_t GetBuiltinIndex() const = 0;
+    virtual const WStr& GetName() const = 0;
+    virtual StyleType GetType() const = 0;
+    virtual bool IsDefault() const = 0;
+
+    virtual StyleFlags GetFlags() const = 0;
+    virtual void SetFlags(StyleFlags flags) = 0;
+    virtual void SetLocked(bool locked) = 0;
+
+    // The style keeps this very bag, and GetProperties gives it back. A new style has none.
+    virtual void SetProperties(BagPtr properties) = 0;
+
+    // The condition must be below kTableConditionCount.
+    virtual const ConditionalFormat& GetCondProps(int32_t condition) const = 0;
+    virtual void SetCondProps(int32_t condition, const ConditionalFormat& format) = 0;
+
+    virtual IRStyle* GetNext() const = 0;
+    virtual void SetNext(IRStyle* next) = 0;
+
+    // A link is made from the paragraph style, and the character style is then told. Both give the other.
+    virtual IRStyle* GetLinked() const = 0;
+    virtual void SetLinked(IRStyle& character_style) = 0;
+    virtual void MarkLinkTarget() = 0;
+
+    // A pair is made from the companion. Both give the other.
+    virtual IRStyle* GetCompanion() const = 0;
+    virtual void SetCompanion(IRStyle& owner) = 0;
+
+    // What a host needs to find a companion's owner again when styles are pasted. The filter only passes it on.
+    virtual int32_t GetCompanionKey(WStrView name, int32_t builtin_index) const = 0;
+    virtual void SetCompanionKey(int32_t key) = 0;
+
+    // Ends a definition: the style is in use from now on.
+    virtual void EndDefine() = 0;
+};
+
+// The style of a run's or paragraph's bag, or the base of a style's.
+inline IRStyle* GetParentStyle(const BagPtr& bag) {
+    return static_cast<IRStyle*>(PropBagGetParent(bag));
+}
+
+// The own run properties of a paragraph or table style; null for no style and for one without a companion.
+inline BagPtr GetCompanionProperties(const IRStyle* style) {
+    const IRStyle* companion = style ? style->GetCompanion() : nullptr;
+    return companion ? companion->GetProperties() : nullptr;
+}
+
+class IRStyleSheet : public IRService<ServiceId::StyleSheet> {
+public:
+    // Both give null when there is no such style. Names are compared exactly, and any index may be asked for.
+    virtual IRStyle* FindStyle(WStrView name) const = 0;
+    virtual IRStyle* GetBuiltinStyle(int32_t builtin_index) const = 0;
+
+    // In the order of their creation.
+    virtual std::vector<IRStyle*> EnumStyles() const = 0;
+
+    // Null when the name is taken.
+    virtual IRStyle* CreateStyle(int32_t builtin_index, WStrView name, StyleType type, StyleFlags flags,
+                                 int32_t companion_key = 0) = 0;
+
+    // Does nothing when the new name is taken.
+    virtual void RenameStyle(WStrView old_name, WStrView new_name) = 0;
+};
+
+// The application's own definitions of the built-in styles.
+class IRAppStyleDefaults : public IRBorrowed {
+public:
+    virtual const IRStyleSheet& GetDefaultStyleSheet() const = 0;
+};
+
+}  // namespace wordml

@@ -1,0 +1,64 @@
+// The border of a run, paragraph, table, cell or page.
+#pragma once
+
+#include "model/color.h"
+
+namespace wordml {
+
+enum class BorderKind {
+    None,
+    Single,
+    Dotted,
+    DashSmallGap,
+    Dashed,
+    DotDash,
+    DotDotDash,
+    Double,
+    Triple,
+    ThinThickSmallGap,
+    ThickThinSmallGap,
+    ThinThickThinSmallGap,
+    ThinThickMediumGap,
+    ThickThinMediumGap,
+    ThinThickThinMediumGap,
+    ThinThickLargeGap,
+    ThickThinLargeGap,
+    ThinThickThinLargeGap,
+    Wave,
+    DoubleWave,
+    DashDotStroked,
+    ThreeDEmboss,
+    ThreeDEngrave,
+    Outset,
+    Inset,
+};
+
+// Only a page has art borders.
+enum class BorderType : uint16_t { None, Line, Art };
+
+struct RXmlBorderRecord {
+    static constexpr int32_t kDefaultArtWidth = 31;
+
+    BorderType type = BorderType::None;
+    uint16_t space = 0;  // twips
+    int32_t width = 0;   // twips
+    BorderKind kind = BorderKind::None;
+    int32_t art_width = kDefaultArtWidth;  // points
+    int32_t art_style = 0;
+    RXmlColorRecord color{kAutoLineColor};
+
+    // Makes this a line, or no border at all.
+    constexpr void SetKind(BorderKind line) {
+        kind = line;
+        type = line == BorderKind::None ? BorderType::None : BorderType::Line;
+        if (line == BorderKind::None) width = 0;
+        art_width = kDefaultArtWidth;
+        art_style = 0;
+    }
+
+    bool operator==(const RXmlBorderRecord&) const = default;
+};
+
+using BorderProp = BlockProp<RXmlBorderRecord>;
+
+}  // namespace wordml

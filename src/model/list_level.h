@@ -1,0 +1,56 @@
+// One level of a numbered or bulleted list.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "model/property_bag.h"
+#include "runtime/wstr.h"
+
+namespace wordml {
+
+inline constexpr int32_t kListLevelCount = 9;
+
+constexpr bool IsListLevel(int32_t level) {
+    return level >= 0 && level < kListLevelCount;
+}
+
+enum class LevelSuffix { Tab, Space, Nothing };
+enum class LevelJustification { Left, Center, Right, Both, Distribute };
+
+// What a list changes in a level of its definition.
+struct LevelOverride {
+    bool start = false;
+    bool whole_level = false;
+};
+
+struct ListLevel {
+    // The format numbers its formats as the host does, but for this one.
+    static constexpr int32_t kNoNumber = 60;
+    static constexpr int32_t kNoNumberInXml = 255;
+
+    // The number of level k stands in the text as the character k + 1, at placeholders[k], counted from 1; 0 for none.
+    WStr text;
+    std::array<uint8_t, kListLevelCount> placeholders{};
+
+    int32_t start = 0;
+    int32_t number_format = 0;
+    std::optional<int32_t> restart;
+    bool legal = false;
+    LevelSuffix suffix = LevelSuffix::Tab;
+    LevelJustification justification = LevelJustification::Left;
+    LevelOverride overridden;
+
+    bool legacy = false;
+    int32_t legacy_space = 0;
+    int32_t legacy_indent = 0;
+
+    RefPtr<IRPropObject> picture;  // a picture bullet's IRPictureData
+    int32_t picture_type = 0;
+
+    BagPtr run;
+    BagPtr paragraph;
+    WStr style_name;  // the own name of the paragraph style that belongs to the level
+};
+
+}  // namespace wordml

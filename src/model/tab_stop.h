@@ -1,0 +1,29 @@
+// The tab stops of a paragraph.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace wordml {
+
+// A bag never holds Clear: it has the stops that are in force, the inherited ones among them.
+enum class TabKind : uint16_t { Left, Center, Right, Decimal, Bar, Clear };
+
+// The character that fills the gap.
+enum class TabLeader : char16_t { None = 0, Hyphen = u'-', Dot = u'.', Underscore = u'_', MiddleDot = 0xB7 };
+
+struct TabStop {
+    int32_t position = 0;  // twips
+    TabKind kind = TabKind::Left;
+    TabLeader leader = TabLeader::None;
+
+    bool operator==(const TabStop&) const = default;
+};
+
+inline constexpr size_t kMaxTabStops = 64;
+
+// By ascending position.
+using TabStops = std::vector<TabStop>;
+
+}  // namespace wordml
