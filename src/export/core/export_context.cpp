@@ -1,24 +1,135 @@
 #include "export/core/export_context.h"
 
+#include "export/content/peripherals/peripherals.h"
+#include "export/core/field_state.h"
 #include "export/core/fonts/font_list.h"
 #include "export/core/fonts/fonts_writer.h"
+#include "export/core/state_stack.h"
+#include "hostapi/filter_host.h"
+#include "hostapi/range_objects.h"
+#include "hostapi/text_service.h"
+#include "hostapi/text_structure.h"
 #include "xmlfx/token.h"
 
 namespace wordml {
+namespace {
+
+constexpr std::string_view kProlog =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+    "<?mso-application progid=\"Word.Document\"?>\r\n";
+
+struct NamespaceDeclaration {
+    std::string_view attribute;
+    WStrView uri;
+};
+
+constexpr NamespaceDeclaration kNamespaces[] = {
+    {"xmlns:w", tok::w::kUri},   {"xmlns:v", tok::v::kUri},     {"xmlns:w10", tok::w10::kUri},
+    {"xmlns:sl", tok::sl::kUri}, {"xmlns:aml", tok::aml::kUri}, {"xmlns:wx", tok::wx::kUri},
+    {"xmlns:o", tok::o::kUri},   {"xmlns:dt", tok::dt::kUri},
+};
+
+constexpr std::string_view kTemporaryPrefix = "zor";
+constexpr size_t kAppendPieceBytes = size_t{256} << 10;
+
+constexpr std::string_view YesOrNo(bool value) {
+    return value ? "yes" : "no";
+}
+
+// The table whose objects are the separate texts of a story.
+constexpr RangeKind GetTextObjectKind(StoryKind story) {
+    switch (story) {
+        case StoryKind::HeadersFooters: return RangeKind::HeaderFooter;
+        case StoryKind::Comments: return RangeKind::CommentText;
+        case StoryKind::TextBoxes:
+        case StoryKind::HeaderTextBoxes: return RangeKind::TextBoxText;
+        default: return RangeKind::Story;
+    }
+}
+
+}  // namespace
 
 RXmlExportContext::RXmlExportContext(RefPtr<IStream> output, IRDocument& document)
-    : document_(document), main_writer_(std::move(output)), font_list_(std::make_unique<RXmlFontList>()) {}
+    : document_(document),
+      main_writer_(std::move(output)),
+      state_stack_(std::make_unique<RXmlStateStack>()),
+      field_state_(std::make_unique<RXmlFieldState>(document)),
+      peripherals_(std::make_unique<RXmlPeripherals>()),
+      font_list_(std::make_unique<RXmlFontList>()) {}
 
 RXmlExportContext::~RXmlExportContext() = default;
 
+// The lists must stand before the styles and the body, but are known only once those have been walked.
 void RXmlExportContext::Run() {
-    font_list_->Fill(document_);
-    main_writer_.WriteProlog();
-    main_writer_.WriteElement("w:wordDocument", [&] {
-        main_writer_.WriteStringAttr("xmlns:w", tok::w::kUri);
-        RXmlFontsWriter(*this).Write();
-    });
+    Prepare();
+    WriteRoot();
+    RXmlFontsWriter(*this).Write();
+    const RefPtr<IStream> middle = WriteMiddleAside();
+    Append(*middle);
+    main_writer_.EndElement("w:wordDocument");
     main_writer_.Close();
+}
+
+void RXmlExportContext::Prepare() {
+    font_list_->Fill(document_);
+    peripherals_->Init(*this);
+}
+
+void RXmlExportContext::WriteRoot() {
+    main_writer_.WriteProlog(kProlog);
+    main_writer_.StartElement("w:wordDocument");
+    for (const auto& [attribute, uri] : kNamespaces) main_writer_.WriteStringAttr(attribute, uri);
+    main_writer_.WriteNarrowAttr("w:macrosPresent", "no");
+    main_writer_.WriteNarrowAttr("w:embeddedObjPresent", YesOrNo(embedded_objects_present_));
+    main_writer_.WriteNarrowAttr("w:ocxPresent", YesOrNo(controls_present_));
+    main_writer_.WriteNarrowAttr("xml:space", "preserve");
+}
+
+// All that follows the lists: styles, shape defaults, OLE data, background, settings and body.
+void RXmlExportContext::WriteMiddle() {}
+
+RefPtr<IStream> RXmlExportContext::WriteMiddleAside() {
+    RefPtr<IStream> middle = CreateTemporaryStream(kTemporaryPrefix);
+    if (!middle) middle = MakeRef<MemoryStream>();
+
+    temporary_writer_.emplace(middle);
+    WriteMiddle();
+    temporary_writer_->Close();
+    temporary_writer_.reset();
+    return middle;
+}
+
+void RXmlExportContext::Append(IStream& middle) {
+    if (const Result result = middle.Seek(0); Failed(result)) ThrowDiskIoError(result);
+    Bytes piece(kAppendPieceBytes);
+    for (size_t read = piece.size(); read == piece.size();) {
+        if (const Result result = ReadFully(middle, piece, read); Failed(result)) ThrowDiskIoError(result);
+        main_writer_.WriteRawBytes(ByteView(piece).first(read));
+    }
+}
+
+bool RXmlExportContext::IsLightExport() const {
+    return (host_options_ & kExportSingleObject) != 0;
+}
+
+StoryKind RXmlExportContext::GetStoryTypeAt(Cp position) const {
+    return Require<IRTextStructure>(document_).GetStoryTable().GetStoryAt(position).value_or(StoryKind::Main);
+}
+
+std::unique_ptr<IRReadIterator> RXmlExportContext::CreateReadIterator(Range range) const {
+    return Require<IRReadIteratorFactory>(document_).CreateReadIterator(range);
+}
+
+std::unique_ptr<IRReadIterator> RXmlExportContext::CreateStoryIterator(Cp position) const {
+    const RangeKind kind = GetTextObjectKind(GetStoryTypeAt(position));
+    const IRRangeObject* text = Require<IRRangeObjectTables>(document_).GetTable(kind).LookupObjectAt(position);
+    if (!text) return nullptr;
+
+    Range range = text->GetRange();
+    if (kind == RangeKind::Story) --range.length;  // the guard mark
+    auto iterator = CreateReadIterator(range);
+    if (iterator) iterator->MoveTo(position);
+    return iterator;
 }
 
 }  // namespace wordml

@@ -2,18 +2,25 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "export/core/id_counters.h"
 #include "export/core/xml_writer.h"
 #include "hostapi/document.h"
+#include "hostapi/read_iterator.h"
 
 namespace wordml {
 
+class RXmlFieldState;
 class RXmlFontList;
+class RXmlPeripherals;
+class RXmlStateStack;
 
 // Nearly every file of the export includes this header, so each topic's state is a class of its own that is only
 // declared here and held through a pointer.
 class RXmlExportContext {
 public:
+    // Gathers nothing from the document yet.
     RXmlExportContext(RefPtr<IStream> output, IRDocument& document);
     ~RXmlExportContext();
 
@@ -23,14 +30,68 @@ public:
     IRDocument& GetDocument() const { return document_; }
 
     // Ask anew for each part: the middle of the document goes to another writer than its head.
-    RXmlWriter& GetWriter() { return main_writer_; }
+    RXmlWriter& GetWriter() { return temporary_writer_ ? *temporary_writer_ : main_writer_; }
+
+    // A light export writes one equation instead of the document.
+    void SetHostOptions(uint32_t options) { host_options_ = options; }
+    bool IsLightExport() const;
+
+    RXmlIdCounters& GetIdCounters() { return id_counters_; }
+
+    // ---- Text
+
+    // The main text for a position that lies in no story.
+    StoryKind GetStoryTypeAt(Cp position) const;
+
+    // Null when the range starts in no story.
+    std::unique_ptr<IRReadIterator> CreateReadIterator(Range range) const;
+
+    // At the position, and limited to the text that holds it: a whole story, or one header, comment or text box. Null
+    // when there is none.
+    std::unique_ptr<IRReadIterator> CreateStoryIterator(Cp position) const;
+
+    int32_t GetCurrentSection() const { return current_section_; }
+    void SetCurrentSection(int32_t section) { current_section_ = section; }
+
+    RXmlStateStack& GetStateStack() { return *state_stack_; }
+    RXmlFieldState& GetFieldState() { return *field_state_; }
+    RXmlPeripherals& GetPeripherals() { return *peripherals_; }
+
+    // ---- Formatting
 
     const RXmlFontList& GetFontList() const { return *font_list_; }
 
+    // ---- Tables
+
+    // ---- Drawings
+
 private:
+    void Prepare();
+    void WriteRoot();
+    void WriteMiddle();
+    RefPtr<IStream> WriteMiddleAside();
+    void Append(IStream& middle);
+
     IRDocument& document_;
     RMsXml2003Writer main_writer_;
+    std::optional<RMsXml2003Writer> temporary_writer_;
+    uint32_t host_options_ = 0;
+    RXmlIdCounters id_counters_;
+
+    // Text
+    int32_t current_section_ = 0;
+    std::unique_ptr<RXmlStateStack> state_stack_;
+    std::unique_ptr<RXmlFieldState> field_state_;
+    std::unique_ptr<RXmlPeripherals> peripherals_;
+
+    // Formatting
     std::unique_ptr<RXmlFontList> font_list_;
+
+    // Tables
+
+    // Drawings
+    bool embedded_objects_present_ = false;
+    bool controls_present_ = false;
 };
 
 }  // namespace wordml

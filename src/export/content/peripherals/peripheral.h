@@ -1,0 +1,42 @@
+// Peripherals write what is not text but belongs to a place in it: a marker at a position, or the object that a
+// character stands for.
+#pragma once
+
+#include "model/text.h"
+
+namespace wordml {
+
+class RXmlExportContext;
+
+namespace msxml2003 {
+struct RXmlSpanPr;
+}
+
+// At one position the starts come first.
+enum class BoundarySide { Start = -1, End = 0 };
+
+class IRPeriperalExporter {
+public:
+    virtual ~IRPeriperalExporter() = default;
+
+    virtual void Init(RXmlExportContext& context) = 0;
+
+    // Files the document's items and registers their boundaries.
+    virtual void Prepare() = 0;
+
+    // The start side also covers the items of length 0.
+    virtual void ExportAt(Cp position, BoundarySide side) = 0;
+};
+
+class IRPeriperalCharExporter {
+public:
+    virtual ~IRPeriperalCharExporter() = default;
+
+    // Registers the exporter for its characters, with RXmlPeripherals::SetCharExporter.
+    virtual void Init(RXmlExportContext& context) = 0;
+
+    // The record is that of the run, built with its paragraph's style. The run's revision annotations are open.
+    virtual void ExportChar(Range run, const msxml2003::RXmlSpanPr& record) = 0;
+};
+
+}  // namespace wordml

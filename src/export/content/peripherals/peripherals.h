@@ -1,0 +1,47 @@
+// The peripherals of an export, with the positions at which they have something to write.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "export/content/peripherals/peripheral.h"
+
+namespace wordml {
+
+struct RXmlBoundary {
+    Cp position = 0;
+    BoundarySide side = BoundarySide::Start;
+    IRPeriperalExporter* peripheral = nullptr;
+
+    bool operator==(const RXmlBoundary&) const = default;
+};
+
+class RXmlPeripherals {
+public:
+    RXmlPeripherals();
+    ~RXmlPeripherals();
+
+    void Init(RXmlExportContext& context);
+
+    // A peripheral registers all its boundaries in one go, before any text is written.
+    void AddBoundary(Range range, IRPeriperalExporter& peripheral);
+
+    // One boundary for each position, side and peripheral, in that order. An end at the run's start and a start at its
+    // end are the neighbours'. The list is the caller's, to be used again for the next run.
+    void GetBoundaries(Range run, std::vector<RXmlBoundary>& boundaries);
+
+    void SetCharExporter(char16_t character, IRPeriperalCharExporter& exporter);
+
+    // Null when the character stands for no object.
+    IRPeriperalCharExporter* GetCharExporter(char16_t character) const;
+
+private:
+    void SortBoundaries();
+
+    std::vector<RXmlBoundary> boundaries_;
+    bool is_sorted_ = false;
+    std::map<char16_t, IRPeriperalCharExporter*> char_exporters_;
+};
+
+}  // namespace wordml

@@ -1,0 +1,66 @@
+// The fields that are open at the place being written: whether text is a field's code or its result, and which marks
+// are written.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "hostapi/document.h"
+#include "model/text.h"
+#include "runtime/wstr.h"
+
+namespace wordml {
+
+// An object field (EMBED or SHAPE) is not written as a field: its object stands for it and carries its code.
+class RXmlFieldState {
+    struct OpenField {
+        std::optional<Cp> separator;
+        Cp end = 0;
+        bool is_object = false;
+        bool is_separated = false;
+        std::optional<size_t> enclosing_code;  // the innermost field in whose code this one lies
+        WStr code;                             // of an object field
+    };
+
+public:
+    // While it lives, the fields of any other story are set aside: a note in a field's code is not code.
+    class StoryScope {
+    public:
+        StoryScope(RXmlFieldState& state, StoryKind story);
+        StoryScope(const StoryScope&) = delete;
+        StoryScope& operator=(const StoryScope&) = delete;
+        ~StoryScope();
+
+    private:
+        RXmlFieldState& state_;
+        StoryKind outer_story_;
+        std::vector<OpenField> outer_fields_;
+    };
+
+    explicit RXmlFieldState(IRDocument& document) : document_(document) {}
+
+    // Each tells whether the mark is to be written. One that belongs to no field changes nothing and is not.
+    bool OnFieldBegin(Cp position);
+    bool OnFieldSeparate(Cp position);
+    bool OnFieldEnd(Cp position);
+
+    bool InFieldCode() const { return FindCodeField().has_value(); }
+    bool IsObjectFieldCode() const;
+
+    // Only while IsObjectFieldCode.
+    void AppendFieldCodeText(WStrView text);
+
+    // Empty unless the innermost open field is an object field.
+    WStrView GetFieldCodeText() const { return fields_.empty() ? WStrView() : fields_.back().code; }
+
+private:
+    std::optional<OpenField> ResolveFieldMark(Cp begin) const;
+    std::optional<size_t> FindCodeField() const;
+    OpenField* FindInnermostField(Cp position);
+
+    IRDocument& document_;
+    StoryKind story_ = StoryKind::Main;
+    std::vector<OpenField> fields_;
+};
+
+}  // namespace wordml
