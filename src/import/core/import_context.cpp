@@ -1,6 +1,8 @@
 #include "import/core/import_context.h"
 
 #include "hostapi/font_table.h"
+#include "import/core/section_tree.h"
+#include "import/core/story_slot.h"
 
 namespace wordml {
 
@@ -11,12 +13,20 @@ Result RXmlImportContext::Attach(IRFilterImportHost& host) {
     document_ = host.GetDocument();
     if (!document_) return Result::Fail;
     flags_ = host.GetImportFlags();
+    CreateTopicState();
     return Result::Ok;
 }
 
-Result RXmlImportContext::Finish() {
-    document_ = nullptr;
-    return Result::Ok;
+void RXmlImportContext::CreateTopicState() {
+    sections_ = std::make_unique<RXmlSectionTree>();
+
+    // Formatting
+
+    // Tables
+
+    // Annotations
+
+    // Drawings
 }
 
 std::optional<FontIndex> RXmlImportContext::AddFont(WStrView name) {

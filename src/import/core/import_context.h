@@ -1,8 +1,11 @@
 // The state of one import, which every element handler is given.
 #pragma once
 
+#include <array>
 #include <map>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "hostapi/filter_host.h"
 #include "model/font.h"
@@ -10,11 +13,15 @@
 
 namespace wordml {
 
+class RXmlSectionTree;
+class RXmlStorySlot;
+
 // Nearly every file of the import includes this header, so each topic's state is a class of its own that is only
-// declared here and held through a pointer.
+// declared here and held through a pointer. That state exists from a successful Attach on.
 class RXmlImportContext {
 public:
     using FontMap = std::map<WStr, FontIndex, std::less<>>;
+    using StyleLocks = std::map<WStr, bool, std::less<>>;
 
     RXmlImportContext();
     ~RXmlImportContext();
@@ -31,8 +38,35 @@ public:
     size_t GetElementOrdinal() const { return element_ordinal_; }
     size_t& GetElementCounter() { return element_ordinal_; }
 
+    // ---- Stories. From Attach to Finish one is always open: at first that of the host's target position.
+
+    RXmlStorySlot& GetCurrentStory() const { return *open_stories_.back(); }
+    StoryKind GetCurrentStoryIndex() const;
+    Cp GetCurrentCp() const;
+
+    // Another story opens from the main story or from a header or footer; that of the comments from any. Only a story
+    // that did open may be closed.
+    [[nodiscard]] Result OpenStory(StoryKind kind, Cp position = kEndOfStory);
+    void CloseStory();
+
+    // Ends the current story's text with a paragraph mark that is not a table's.
+    void EnsureFinalParagraphMark();
+
+    // The number of tables around the host's target position.
+    int32_t GetInsertPointNesting() const { return insert_point_nesting_; }
+
+    // For a paste: the text width of the section at the position, in twips.
+    std::optional<int32_t> GetTargetTextWidth() const;
+
+    // True for a paste into a note, comment or text box, which takes no drawings, notes, annotations or headers.
+    bool IsPictureBlocked() const;
+
     void SetDroppedGraphics() { dropped_graphics_ = true; }
     bool HasDroppedGraphics() const { return dropped_graphics_; }
+
+    RXmlSectionTree& GetSections() { return *sections_; }
+
+    // ---- Formatting
 
     // The host's index of each font that the document has named, by its whole name.
     FontMap& GetFonts() { return fonts_; }
@@ -40,12 +74,54 @@ public:
     // The font's index; a font that no w:font declared is added to the host's table. Nothing without a font table.
     std::optional<FontIndex> AddFont(WStrView name);
 
+    // ---- Tables
+
+    // ---- Annotations
+
+    // ---- Drawings
+
+    // ---- What takes effect only when all content is written
+
+    StyleLocks& GetStyleLocks() { return style_locks_; }  // by style name
+    bool GetLatentDefLocked() const { return latent_def_locked_; }
+    void SetLatentDefLocked(bool locked) { latent_def_locked_ = locked; }
+    void SetDocPrTrackRevisions() { track_revisions_ = true; }
+
 private:
+    void CreateTopicState();
+    Result SelectStory(Cp position);
+    Result PushStory(StoryKind kind, Cp position);
+
+    // In end_of_import.cpp.
+    void FinishStory();
+    void FinishSection();
+    void ApplyDocumentSettings();
+
     IRDocument* document_ = nullptr;
     ImportFlags flags_;
     size_t element_ordinal_ = 0;
+
+    // Stories
+    std::array<std::unique_ptr<RXmlStorySlot>, kStoryCount> stories_;
+    std::vector<RXmlStorySlot*> open_stories_;
+    int32_t insert_point_nesting_ = 0;
+    bool last_section_was_empty_ = false;
     bool dropped_graphics_ = false;
+    std::unique_ptr<RXmlSectionTree> sections_;
+
+    // Formatting
     FontMap fonts_;
+
+    // Tables
+
+    // Annotations
+
+    // Drawings
+
+    // For the end of the import
+    StyleLocks style_locks_;
+    bool latent_def_locked_ = false;
+    bool track_revisions_ = false;
 };
 
 }  // namespace wordml

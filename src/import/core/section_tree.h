@@ -1,0 +1,71 @@
+// The text widths of a document's sections. The format states a page's size at the end of its section, so the first
+// pass records the widths in a tree of the wx:sect and wx:sub-section elements, and the second walks that tree again.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace wordml {
+
+class RXmlSectionTree {
+public:
+    // ---- First pass
+
+    void AddRoot();
+    void AddChild();  // of the open node; nothing outside a section
+    void CloseNode();
+
+    // For the open node, and as the default.
+    void RecordWidth(int32_t width);
+
+    // Whether a top-level shape group, named by the ordinal of its start tag, stands in the line of text.
+    void AddGroupRecord(size_t ordinal, bool in_line);
+
+    // ---- Second pass
+
+    // The width of the place that the document is pasted into replaces the default and the last recorded one.
+    void SetLastRecordedWidth(int32_t width);
+
+    void EnterSection();
+    void LeaveSection();
+    void EnterSubSection();
+    void LeaveSubSection();
+
+    // In twips: the current node's width, else the next one that is recorded behind it, else the default, else 0.
+    int32_t CurrentWidth() const;
+
+    bool GetGroupRecord(size_t ordinal) const { return in_line_groups_.contains(ordinal); }
+
+private:
+    using NodeIndex = std::optional<size_t>;
+
+    struct Node {
+        NodeIndex parent;
+        std::vector<size_t> children;
+        size_t cursor = 0;  // the child that the second pass enters next
+        int32_t width = 0;
+        size_t measured_before = 0;  // the size of measured_ at the node's start
+        size_t measured_after = 0;   // and at its end
+    };
+
+    void OpenNode(NodeIndex parent);
+    void Enter(const std::vector<size_t>& siblings, size_t index);
+    bool ReplaceLastWidth(Node& node, int32_t width);
+
+    std::vector<Node> nodes_;
+    std::vector<size_t> roots_;
+    std::vector<size_t> measured_;  // the nodes that have a width, in the order in which they end
+    int32_t default_width_ = 0;
+    NodeIndex open_;
+
+    NodeIndex current_;
+    size_t top_cursor_ = 0;
+    size_t next_measured_ = 0;
+
+    std::set<size_t> in_line_groups_;
+};
+
+}  // namespace wordml

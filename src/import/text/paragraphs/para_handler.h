@@ -1,0 +1,31 @@
+// w:p. The runs write their text as it comes; the paragraph's properties follow with its mark.
+#pragma once
+
+#include "import/text/body/block_handler.h"
+
+namespace wordml {
+
+class RXmlpprHandler;
+
+class RXmlParaHandler : public RXmlBlockHandler {
+public:
+    explicit RXmlParaHandler(RXmlImportContext& context);
+
+    bool StartElement(Token token, const XmlRoAttr& attributes) override;
+    XmlAttrHandler* EnterSubElement(Token token) override;
+    void EndElement(Token token) override;
+
+private:
+    RXmlpprHandler& properties_;
+};
+
+// For a w:p that stands directly in w:tbl, and so belongs to the level outside that table.
+class RXmlTableNestParaHandler final : public RXmlParaHandler {
+public:
+    using RXmlParaHandler::RXmlParaHandler;
+
+    bool StartElement(Token token, const XmlRoAttr& attributes) override;
+    void EndElement(Token token) override;
+};
+
+}  // namespace wordml

@@ -1,0 +1,43 @@
+// w:r: its properties become the story's run properties before each piece of its content.
+#pragma once
+
+#include "import/core/element_handler.h"
+#include "model/property_bag.h"
+
+namespace wordml {
+
+class RXmlrPrHandler;
+
+class RXmlrHandler : public RXmlElementHandler {
+public:
+    explicit RXmlrHandler(RXmlImportContext& context);
+
+    // The bag of the paragraph that holds the run.
+    void SetParaProps(const BagPtr& paragraph) { para_props_ = paragraph; }
+
+    // The base of the next run's properties, for a run inside a w:t.
+    void SetInheritedProps(const BagPtr& run) { inherited_props_ = run; }
+
+    bool StartElement(Token token, const XmlRoAttr& attributes) override;
+    XmlAttrHandler* EnterSubElement(Token token) override;
+    void OnAttributes(Token token, const XmlRoAttr& attributes) override;
+    void EndElement(Token token) override;
+
+protected:
+    virtual void OnRunPropsApplied() {}
+
+    RXmlrPrHandler& properties_;
+
+private:
+    void ApplyRunProps();
+    XmlAttrHandler* EnterText(Token token);
+    XmlAttrHandler* EnterPicture();
+    void ImportSymbol(const XmlRoAttr& attributes);
+    WStr GetAsciiFontName();
+
+    BagPtr own_props_;  // for a run without w:rPr
+    BagPtr para_props_;
+    BagPtr inherited_props_;
+};
+
+}  // namespace wordml

@@ -1,0 +1,33 @@
+// w:t and its kin, and the elements that stand for a single character.
+#pragma once
+
+#include "import/text/body/block_handler.h"
+#include "model/property_bag.h"
+
+namespace wordml {
+
+// Inserts with the story's run bag of the moment.
+class RXmlTextHandler final : public RXmlBlockHandler {
+public:
+    explicit RXmlTextHandler(RXmlImportContext& context);
+
+    // For the runs and pictures that may stand inside the next element.
+    void SetRunProps(BagPtr run) { run_props_ = std::move(run); }
+
+    // The next element's first piece of text is also part of the open field's instruction.
+    void FeedFieldInstruction() { feeds_instruction_ = true; }
+
+    bool StartElement(Token token, const XmlRoAttr& attributes) override;
+    void Characters(WStrView text) override;
+    XmlAttrHandler* EnterSubElement(Token token) override;
+    void EndElement(Token token) override;
+
+private:
+    BagPtr run_props_;
+    bool feeds_instruction_ = false;
+};
+
+// w:br, wherever it stands.
+void ImportBreak(RXmlImportContext& context, const XmlRoAttr& attributes);
+
+}  // namespace wordml
