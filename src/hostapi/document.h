@@ -28,6 +28,9 @@ enum class ServiceId {
     DocProtection,
 
     // Drawings
+    Drawing,
+    Layout,
+    Theme,
 
     // Equations
 

@@ -1,0 +1,41 @@
+#include "common/shape_helpers.h"
+
+#include <cmath>
+
+#include "hostapi/range_objects.h"
+
+namespace wordml {
+
+void AssignShapeId(IRDocDrawing& drawing, IRShape& shape, ShapeId id, bool use_given) {
+    IRShapeIdTable& table = drawing.GetShapeIdTable();
+    shape.SetShapeKey(use_given && table.AcceptsId(id) ? id : table.NewId());
+}
+
+IRShape& TopLevelShapeOf(IRShape& shape) {
+    IRShape* top = &shape;
+    while (IRShape* parent = top->GetParent()) top = parent;
+    return *top;
+}
+
+bool FindShapeObject(IRShape& shape, IRDocument& document) {
+    const IRAnchorItem* anchor = TopLevelShapeOf(shape).GetAnchor();
+    auto* tables = Query<IRRangeObjectTables>(document);
+    if (!anchor || !tables) return false;
+    return tables->GetTable(RangeKind::InlineDrawing).GetObjectAt(anchor->GetAnchorRange().GetRange().start);
+}
+
+double NormalizeAngle(double degrees) {
+    constexpr double kFullTurn = 360;
+    const double remainder = std::fmod(degrees, kFullTurn);
+    return remainder < 0 ? remainder + kFullTurn : remainder;
+}
+
+double GroupRotationOf(const IRShape& shape) {
+    double degrees = 0;
+    for (const IRShape* level = &shape; level; level = level->GetParent()) {
+        degrees += static_cast<double>(level->GetProperty(ShapeProp_Rotation)) / kFixedOne;
+    }
+    return NormalizeAngle(degrees);
+}
+
+}  // namespace wordml

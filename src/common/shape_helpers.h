@@ -1,0 +1,27 @@
+// What both sides ask of a host's shape: its id, its place among groups and in the text, and its rotation.
+#pragma once
+
+#include "hostapi/drawing.h"
+
+namespace wordml {
+
+// The id that is given is kept when the caller allows it and the document's table accepts it.
+void AssignShapeId(IRDocDrawing& drawing, IRShape& shape, ShapeId id, bool use_given);
+
+// The number in the shape's generated name.
+inline ShapeId ReserveShapeId(IRShape& shape) {
+    return shape.GetShapeKey();
+}
+
+IRShape& TopLevelShapeOf(IRShape& shape);
+
+// Whether the shape, or the group that it lies in, is among the document's inline drawings.
+bool FindShapeObject(IRShape& shape, IRDocument& document);
+
+// Into [0, 360).
+double NormalizeAngle(double degrees);
+
+// In degrees: the shape's own rotation and that of every group round it.
+double GroupRotationOf(const IRShape& shape);
+
+}  // namespace wordml
