@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "model/color.h"
+
 namespace wordml {
 
 // The number of a preset shape. A file may give any number.
@@ -60,11 +62,6 @@ struct ShapeColorReference {
         return kTopByte << 24 | amount << 16 | static_cast<uint32_t>(operation) << 8 | static_cast<uint32_t>(source);
     }
 };
-
-// RRGGBB to BBGGRR and back. The top byte is dropped.
-constexpr uint32_t SwapRedAndBlue(uint32_t color) {
-    return (color & 0xFF) << 16 | (color & 0xFF00) | (color >> 16 & 0xFF);
-}
 
 // ---- Fills and outlines
 
