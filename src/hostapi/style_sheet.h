@@ -8,6 +8,7 @@
 
 #include "hostapi/document.h"
 #include "model/property_bag.h"
+#include "model/table_condition.h"
 #include "runtime/wstr.h"
 
 namespace wordml {
@@ -35,9 +36,6 @@ struct StyleFlags {
     bool locked = false;
     bool semi_hidden = false;
 };
-
-// A table style has formatting for the whole table, condition 0, and for twelve parts of it.
-inline constexpr int32_t kTableConditionCount = 13;
 
 // The paragraph and run bags of condition 0 are the style's own and its companion's, and are not repeated here.
 struct ConditionalFormat {

@@ -1,0 +1,69 @@
+// w:tblPr, w:tblPrEx, w:trPr and w:tcPr, of a table or of a table style. In a style no table is open, and what only a
+// table can have (its width and layout, a cell's width, a row's cell margins) is not stored.
+#pragma once
+
+#include "import/core/element_handler.h"
+#include "model/property_bag.h"
+
+namespace wordml {
+
+class RXmlTable;
+
+// What the three have in common: each element fills a new bag.
+class RXmlTablePropsHandler : public RXmlElementHandler {
+public:
+    bool StartElement(Token token, const XmlRoAttr& attributes) override;
+
+    // The bag that was read since the last TakeBag, or null.
+    const BagPtr& GetBag() const { return bag_; }
+
+    // The same, but an empty bag in place of null.
+    BagPtr TakeBag();
+
+protected:
+    RXmlTablePropsHandler(RXmlImportContext& context, const PropBagSchema& schema)
+        : RXmlElementHandler(context), schema_(schema) {}
+
+    RXmlTable* GetTable() const;
+
+    BagPtr bag_;
+
+private:
+    const PropBagSchema& schema_;
+};
+
+class RXmlTblprHandler final : public RXmlTablePropsHandler {
+public:
+    explicit RXmlTblprHandler(RXmlImportContext& context);
+
+    // The properties of a table that stands right before the next one to be read, or null.
+    void SetPreviousTable(BagPtr properties) { previous_ = std::move(properties); }
+
+    XmlAttrHandler* EnterSubElement(Token token) override;
+    void OnAttributes(Token token, const XmlRoAttr& attributes) override;
+    void EndElement(Token token) override;
+
+private:
+    void ReadStyle(const XmlRoAttr& element);
+
+    BagPtr previous_;
+};
+
+// Serves w:tblPrEx too.
+class RXmltrprHandler final : public RXmlTablePropsHandler {
+public:
+    explicit RXmltrprHandler(RXmlImportContext& context);
+
+    XmlAttrHandler* EnterSubElement(Token token) override;
+    void OnAttributes(Token token, const XmlRoAttr& attributes) override;
+};
+
+class RXmltcprHandler final : public RXmlTablePropsHandler {
+public:
+    explicit RXmltcprHandler(RXmlImportContext& context);
+
+    XmlAttrHandler* EnterSubElement(Token token) override;
+    void OnAttributes(Token token, const XmlRoAttr& attributes) override;
+};
+
+}  // namespace wordml

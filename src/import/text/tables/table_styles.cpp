@@ -1,0 +1,124 @@
+#include "import/text/tables/table_styles.h"
+
+#include "model/table_props.h"
+#include "model/span_props.h"
+
+namespace wordml {
+namespace {
+
+using enum TableCondition;
+
+// The first to set a property keeps it, except that the bands overwrite all others.
+constexpr TableCondition kConditionsByPriority[] = {NwCell,   SwCell,  NeCell,    SeCell,    FirstRow,  LastRow,
+                                                    FirstCol, LastCol, Band2Vert, Band1Vert, Band2Horz, Band1Horz};
+
+constexpr ConditionMask kBands = MaskOf(Band1Vert) | MaskOf(Band2Vert) | MaskOf(Band1Horz) | MaskOf(Band2Horz);
+
+constexpr int32_t kUnstatedRunSize = 200;
+
+void PutUnder(const BagPtr& lower, BagPtr& bag) {
+    if (!bag) {
+        bag = lower;
+    } else {
+        PropBagMergeMissing(lower, bag);
+    }
+}
+
+void PutOver(const BagPtr& upper, BagPtr& bag) {
+    if (!bag) {
+        bag = upper;
+    } else {
+        PropBagMergeInto(upper, bag);
+    }
+}
+
+}  // namespace
+
+void RemoveUnstatedRunSize(BagPtr& run) {
+    if (PropBagFind(run, SpanProp_Size) == kUnstatedRunSize) PropBagRemove(run, SpanProp_Size);
+}
+
+void RXmlTableStyles::SetConditionProps(int32_t style, int32_t base, TableCondition condition, TablePart part,
+                                        BagPtr bag) {
+    if (style < 0) return;
+    if (const RXmlTableStyle* base_style = GetStyle(base)) PutUnder(base_style->GetCondProps(condition, part), bag);
+    RXmlTableStyle& entry = styles_[style];
+    if (condition != WholeTable) PutUnder(entry.GetCondProps(WholeTable, part), bag);
+    entry.SetCondProps(condition, part, std::move(bag));
+}
+
+const RXmlTableStyle* RXmlTableStyles::GetStyle(int32_t style) const {
+    const auto found = styles_.find(style);
+    return found != styles_.end() ? &found->second : nullptr;
+}
+
+void RXmlTableStyles::PopTableStyle() {
+    if (!tables_.empty()) tables_.pop_back();
+}
+
+void RXmlTableStyles::SetCurrentStyle(int32_t style) {
+    if (tables_.empty()) return;
+    tables_.back() = {.styled = true, .style = GetStyle(style), .look = tables_.back().look};
+    EnterLevel(TablePart::Table, 0);
+}
+
+void RXmlTableStyles::SetCurrentTblLook(ConditionMask edges) {
+    if (!tables_.empty()) tables_.back().look = edges;
+}
+
+bool RXmlTableStyles::EnterLevel(TablePart level, ConditionMask conditions) {
+    if (!GetCurrentStyle()) return false;
+    OpenTable& table = tables_.back();
+    const Level* outer = table.levels.empty() ? nullptr : &table.levels.back();
+    if (outer) conditions |= outer->conditions;
+    Level opened{level, conditions, {}};
+
+    if (conditions == 0) {
+        ApplyCondition(table, WholeTable, opened);
+    } else if (conditions <= kAllConditions) {
+        for (const TableCondition condition : kConditionsByPriority) {
+            if (conditions & MaskOf(condition)) ApplyCondition(table, condition, opened);
+        }
+    }
+    for (size_t part = 0; outer && part < kTablePartCount; ++part) {
+        if (!opened.bags[part]) opened.bags[part] = outer->bags[part];
+    }
+    table.levels.push_back(std::move(opened));
+    return true;
+}
+
+void RXmlTableStyles::ApplyCondition(OpenTable& table, TableCondition condition, Level& level) {
+    const auto merge = MaskOf(condition) & kBands ? PutOver : PutUnder;
+    bool is_defined = false;
+    for (size_t part = 0; part < kTablePartCount; ++part) {
+        const BagPtr& bag = table.style->GetCondProps(condition, static_cast<TablePart>(part));
+        if (!bag) continue;
+        merge(bag, level.bags[part]);
+        is_defined = true;
+    }
+    if (condition != FirstCol || !is_defined) return;
+
+    // The borders of this format go around the whole column, and not between its cells.
+    BagPtr& cell = level.bags[static_cast<size_t>(TablePart::Cell)];
+    PropBagSet(cell, CellProp_BorderBottom, TableBorder());
+    if (std::exchange(table.first_column_seen, true)) PropBagSet(cell, CellProp_BorderTop, TableBorder());
+}
+
+void RXmlTableStyles::LeaveLevel() {
+    if (!tables_.empty() && !tables_.back().levels.empty()) tables_.back().levels.pop_back();
+}
+
+void RXmlTableStyles::LeaveLevelsFrom(TablePart level) {
+    if (tables_.empty()) return;
+    std::vector<Level>& levels = tables_.back().levels;
+    while (!levels.empty() && levels.back().kind >= level) levels.pop_back();
+}
+
+void RXmlTableStyles::GetStyleProps(TablePart part, BagPtr& bag) const {
+    if (tables_.empty() || tables_.back().levels.empty()) return;
+    BagPtr style_props = tables_.back().levels.back().bags[static_cast<size_t>(part)];
+    if (part == TablePart::Run) RemoveUnstatedRunSize(style_props);
+    PutUnder(style_props, bag);
+}
+
+}  // namespace wordml

@@ -1,0 +1,77 @@
+#include "model/table_props.h"
+
+#include "runtime/numbers.h"
+
+namespace wordml {
+namespace {
+
+std::vector<PropDefault> MakeTableDefaults() {
+    const auto paragraph = GetParaPropSchema().defaults;
+    std::vector<PropDefault> defaults(paragraph.begin(), paragraph.end());
+    defaults.push_back({TblProp_PosAnchors, TableAnchors()});
+    defaults.push_back({TblProp_FixedLayout, true});
+    return defaults;
+}
+
+// In widths of one line.
+double GetBorderThickness(BorderKind kind) {
+    using enum BorderKind;
+    switch (kind) {
+        case ThinThickSmallGap:
+        case ThickThinSmallGap: return 1.5;
+        case ThinThickLargeGap:
+        case ThickThinLargeGap: return 1.75;
+        case ThinThickThinSmallGap:
+        case ThinThickMediumGap:
+        case ThickThinMediumGap:
+        case ThreeDEmboss:
+        case ThreeDEngrave: return 2;
+        case Double:
+        case ThinThickThinMediumGap:
+        case ThinThickThinLargeGap: return 3;
+        case Wave: return 4;
+        case Triple: return 5;
+        case DoubleWave: return 7;
+        default: return 1;
+    }
+}
+
+bool IsInline(const BagPtr& table) {
+    return PropBagGetValue(table, TblProp_PosAnchors).placement == TablePlacement::Inline;
+}
+
+constexpr PropId kPositionProps[] = {
+    TblProp_PosAnchors,     TblProp_LeftFromText, TblProp_RightFromText, TblProp_TopFromText,
+    TblProp_BottomFromText, TblProp_PosX,         TblProp_PosY,          TblProp_Overlap,
+};
+
+}  // namespace
+
+int32_t TableBorder::DrawnBorderWidth() const {
+    return SaturateTruncated(width * GetBorderThickness(kind));
+}
+
+const PropBagSchema& GetTablePropSchema() {
+    static const std::vector<PropDefault> kDefaults = MakeTableDefaults();
+    static const PropBagSchema kSchema{TblProp_IndAlt.Index() + 1, kDefaults};
+    return kSchema;
+}
+
+const PropBagSchema& GetCellPropSchema() {
+    static constexpr PropBagSchema kSchema{CellProp_FitText.Index() + 1, {}};
+    return kSchema;
+}
+
+bool HaveSameStyleAndPosition(const BagPtr& a, const BagPtr& b) {
+    const auto agree = [&](PropId id) { return PropValueEquals(PropBagGetValue(a, id), PropBagGetValue(b, id)); };
+    if (!agree(TblProp_Style)) return false;
+    return (IsInline(a) && IsInline(b)) || std::ranges::all_of(kPositionProps, agree);
+}
+
+Justification MirrorIfBidi(Justification alignment, const BagPtr& table) {
+    if (!PropBagFind(table, TblProp_BidiVisual).value_or(false)) return alignment;
+    if (alignment == Justification::Left) return Justification::Right;
+    return alignment == Justification::Right ? Justification::Left : alignment;
+}
+
+}  // namespace wordml
