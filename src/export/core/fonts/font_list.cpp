@@ -3,10 +3,51 @@
 #include "hostapi/font_table.h"
 
 namespace wordml {
+namespace {
+
+constexpr size_t kSeedCount = 2;
+constexpr uint8_t kGb2312Charset = 0x86;
+
+std::vector<FontRecord> MakeSeeds() {
+    return {
+        {
+            .face_name = u"Times New Roman",
+            .pitch = FontPitch::Variable,
+            .family = FontFamily::Roman,
+            .panose = {2, 2, 6, 3, 5, 4, 5, 2, 3, 4},
+            .signature = {0x20007A87, 0x80000000, 0x00000008, 0, 0x000001FF, 0},
+        },
+        {
+            .face_name = u"宋体",
+            .alt_name = u"SimSun",
+            .pitch = FontPitch::Variable,
+            .charset = kGb2312Charset,
+            .panose = {2, 1, 6, 0, 3, 1, 1, 1, 1, 1},
+            .signature = {0x00000003, 0x080E0000, 0x00000010, 0, 0x00040001, 0},
+        },
+    };
+}
+
+}  // namespace
+
+RXmlFontList::RXmlFontList() : records_(MakeSeeds()) {}
 
 void RXmlFontList::Fill(IRDocument& document) {
     const auto* table = Query<IRFontTable>(document);
-    for (FontIndex index = 0; table && index < table->GetCount(); ++index) records_.push_back(*table->GetFont(index));
+    for (FontIndex index = 0; table && index < table->GetCount(); ++index) {
+        const FontRecord* font = table->GetFont(index);
+        if (font && !font->face_name.empty()) AddFont(*font);
+    }
+}
+
+void RXmlFontList::AddFont(const FontRecord& font) {
+    for (size_t place = 0; place < kSeedCount; ++place) {
+        if (records_[place].face_name == font.face_name) {
+            records_[place] = font;
+            return;
+        }
+    }
+    records_.push_back(font);
 }
 
 }  // namespace wordml

@@ -1,4 +1,4 @@
-// The fonts that an export lists in w:fonts.
+// The fonts that an export lists in w:fonts: two fixed ones, then those of the document.
 #pragma once
 
 #include <vector>
@@ -10,11 +10,16 @@ namespace wordml {
 
 class RXmlFontList {
 public:
+    RXmlFontList();
+
     void Fill(IRDocument& document);
 
     const std::vector<FontRecord>& GetRecords() const { return records_; }
 
 private:
+    // The document's own version of a fixed font takes that font's place.
+    void AddFont(const FontRecord& font);
+
     std::vector<FontRecord> records_;
 };
 

@@ -1,0 +1,111 @@
+#include "export/core/props/border.h"
+
+#include "common/border_words.h"
+#include "export/core/xml_writer.h"
+#include "runtime/numbers.h"
+
+namespace wordml {
+
+using msxml2003::RXmlBorder;
+
+namespace {
+
+constexpr int32_t kTwipsPerPoint = 20;
+constexpr int32_t kEighthsPerPoint = 8;
+
+// By their codes, from 1.
+// clang-format off
+constexpr std::string_view kArtBorders[] = {
+    "apples", "maple-muffins", "cake-slice", "candy-corn", "ice-cream-cones", "champagne-bottle", "party-glass",
+    "christmas-tree", "trees", "palms-color", "balloons-3-colors", "balloons-hot-air", "party-favor",
+    "confetti-streamers", "hearts", "heart-balloon", "stars-3d", "stars-shadowed", "stars", "sun", "earth-2", "earth-1",
+    "people-hats", "sombrero", "pencils", "packages", "clocks", "firecrackers", "rings", "map-pins", "confetti",
+    "creatures-butterfly", "creatures-lady-bug", "creatures-fish", "birds-flight", "scared-cat", "bats",
+    "flowers-roses", "flowers-red-rose", "poinsettias", "holly", "flowers-tiny", "flowers-pansy", "flowers-modern-2",
+    "flowers-modern-1", "white-flowers", "vine", "flowers-daisies", "flowers-block-print", "deco-arch-color", "fans",
+    "film", "lightning-1", "compass", "double-d", "classical-wave", "shadowed-squares", "twisted-lines-1", "waveline",
+    "quadrants", "checked-bar-color", "swirligig", "push-pin-note-1", "push-pin-note-2", "pumpkin-1", "eggs-black",
+    "cup", "heart-gray", "gingerbread-man", "baby-pacifier", "baby-rattle", "cabins", "house-funky", "stars-black",
+    "snowflakes", "snowflake-fancy", "skyrocket", "seattle", "music-notes", "palms-black", "maple-leaf", "paper-clips",
+    "shorebird-tracks", "people", "people-waving", "eclipsing-squares-2", "hypnotic", "diamonds-gray", "deco-arch",
+    "deco-blocks", "circles-lines", "papyrus", "woodwork", "weaving-braid", "weaving-ribbon", "weaving-angles",
+    "arched-scallops", "safari", "celtic-knotwork", "crazy-maze", "eclipsing-squares-1", "birds", "flowers-teacup",
+    "northwest", "southwest", "tribal-6", "tribal-4", "tribal-3", "tribal-2", "tribal-5", "x-illusions",
+    "zany-triangles", "pyramids", "pyramids-above", "confetti-grays", "confetti-outline", "confetti-white", "mosaic",
+    "lightning-2", "heebie-jeebies", "light-bulb", "gradient", "triangle-party", "twisted-lines-2", "moons", "ovals",
+    "double-diamonds", "chain-link", "triangles", "tribal-1", "marquee-toothed", "sharks-teeth", "sawtooth",
+    "sawtooth-gray", "postage-stamp", "weaving-strips",
+};
+// clang-format on
+
+std::string_view GetBorderName(const RXmlBorder& border) {
+    constexpr std::string_view kFallback = "single";
+    if (!border.is_art) return LookupEnumName(kBorderKinds, border.style, kFallback);
+    const bool is_listed = border.art_style >= 1 && border.art_style <= std::ssize(kArtBorders);
+    return is_listed ? kArtBorders[border.art_style - 1] : kFallback;
+}
+
+// How many times wider than its line a border is drawn.
+constexpr double GetWidthFactor(BorderKind style) {
+    switch (style) {
+        using enum BorderKind;
+        case ThinThickSmallGap:
+        case ThickThinSmallGap: return 1.5;
+        case ThinThickLargeGap:
+        case ThickThinLargeGap: return 1.75;
+        case ThinThickThinSmallGap:
+        case ThinThickMediumGap:
+        case ThickThinMediumGap:
+        case ThreeDEmboss:
+        case ThreeDEngrave: return 2;
+        case Double:
+        case ThinThickThinMediumGap:
+        case ThinThickThinLargeGap: return 3;
+        case Wave: return 4;
+        case Triple: return 5;
+        case DoubleWave: return 7;
+        default: return 1;
+    }
+}
+
+int32_t ScaleBorderWidth(int32_t width, BorderKind style) {
+    return SaturateTruncated(width * GetWidthFactor(style) + 0.5);
+}
+
+void WriteWidth(const RXmlBorder& border, RXmlWriter& writer) {
+    const int32_t eighths = Saturate(int64_t{border.width} * kEighthsPerPoint / kTwipsPerPoint);
+    writer.WriteIntAttr("w:sz", border.is_art ? border.art_width : eighths);
+    writer.WriteIntAttr("wx:bdrwidth", ScaleBorderWidth(border.width, border.style));
+}
+
+}  // namespace
+
+RXmlBorder RXmlBorder::BuildLine(const RXmlBorderRecord& record, IRDocument& document) {
+    return {
+        .style = record.kind,
+        .width = record.width,
+        .space = record.space,
+        .color = ColorFromRecord(&record.color, document),
+    };
+}
+
+RXmlBorder RXmlBorder::Build(const RXmlBorderRecord& record, IRDocument& document) {
+    RXmlBorder border = BuildLine(record, document);
+    border.is_art = record.type == BorderType::Art;
+    border.art_style = record.art_style;
+    border.art_width = record.art_width;
+    return border;
+}
+
+void WriteBorder(const std::optional<RXmlBorder>& border, std::string_view name, RXmlWriter& writer) {
+    if (!border) return;
+    writer.WriteElement(name, [&] {
+        writer.WriteNarrowAttr("w:val", GetBorderName(*border));
+        if (border->style == BorderKind::None && border->art_style == 0) return;
+        if (border->width >= 0) WriteWidth(*border, writer);
+        writer.WriteIntAttr("w:space", border->space / kTwipsPerPoint, -1);
+        WriteColorAttr("w:color", border->color, writer);
+    });
+}
+
+}  // namespace wordml

@@ -1,0 +1,36 @@
+// The export record of a paragraph's numbering, and its w:listPr.
+#pragma once
+
+#include "export/core/props/revision.h"
+#include "model/property_bag.h"
+
+namespace wordml {
+namespace msxml2003 {
+
+struct RXmlListPr {
+    struct OriginalNumbering {
+        RXmlRevisionInfo info;
+        WStr text;
+
+        bool operator==(const OriginalNumbering&) const = default;
+    };
+
+    std::optional<int32_t> number;  // 0 switches numbering off
+    std::optional<int32_t> level;
+    std::optional<RXmlRevisionInfo> insertion;
+    std::optional<OriginalNumbering> original;
+
+    // The list and the level in force. The list is written from now on.
+    void CollectList(const BagPtr& paragraph, RXmlExportContext& context);
+
+    // The tracked changes of the numbering, once the level is known.
+    void CollectRevisions(const BagPtr& paragraph, RXmlExportContext& context);
+
+    bool operator==(const RXmlListPr&) const = default;
+};
+
+}  // namespace msxml2003
+
+void WriteListPr(const msxml2003::RXmlListPr& list, RXmlWriter& writer);
+
+}  // namespace wordml

@@ -1,0 +1,53 @@
+#include "export/core/props/revision.h"
+
+#include "common/xml_date.h"
+#include "export/core/export_context.h"
+#include "hostapi/author_table.h"
+#include "model/enum_name_map.h"
+
+namespace wordml {
+
+using msxml2003::RXmlRevisionInfo;
+
+namespace {
+
+constexpr auto kRevisionTypes = LoadEnumTable<RevisionType>({
+    {"Word.Insertion", RevisionType::Insertion},
+    {"Word.Deletion", RevisionType::Deletion},
+    {"Word.Numbering", RevisionType::Numbering},
+    {"Word.Formatting", RevisionType::Formatting},
+});
+
+}  // namespace
+
+std::optional<RXmlRevisionInfo> FillRevisionInfo(const RevisionMark& mark, RXmlExportContext& context) {
+    if (!mark.IsSet()) return std::nullopt;
+    const auto* authors = Query<IRAuthorTable>(context.GetDocument());
+    return RXmlRevisionInfo{
+        .id = context.GetIdCounters().revision++,
+        .author = authors ? WStrView(authors->GetAuthor(mark.author).name) : WStrView(),
+        .date = mark.date,
+    };
+}
+
+void BeginAnnotation(const RXmlRevisionInfo& info, RevisionType type, RXmlWriter& writer, AnnotationContent content) {
+    writer.StartElement("aml:annotation");
+    writer.WriteUIntAttr("aml:id", info.id, NumberMode::Decimal);
+    writer.WriteStringAttr("aml:author", info.author);
+    writer.WriteNarrowAttr("aml:createdate", info.date != 0.0 ? FormatXmlDateTime(info.date) : "");
+    writer.WriteNarrowAttr("w:type", LookupEnumName(kRevisionTypes, type));
+    if (content == AnnotationContent::With) writer.StartElement("aml:content");
+}
+
+void EndAnnotation(RXmlWriter& writer, AnnotationContent content) {
+    if (content == AnnotationContent::With) writer.EndElement("aml:content");
+    writer.EndElement("aml:annotation");
+}
+
+void WriteRevisionMark(const std::optional<RXmlRevisionInfo>& info, RevisionType type, RXmlWriter& writer) {
+    if (!info) return;
+    BeginAnnotation(*info, type, writer, AnnotationContent::Without);
+    EndAnnotation(writer, AnnotationContent::Without);
+}
+
+}  // namespace wordml

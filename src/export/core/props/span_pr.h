@@ -1,0 +1,140 @@
+// The export record of a run's formatting, in the format's units. Its names are borrowed from the document and from the
+// style cache.
+#pragma once
+
+#include "export/core/props/border.h"
+#include "export/core/props/revision.h"
+#include "export/core/props/shading.h"
+#include "model/span_props.h"
+
+namespace wordml::msxml2003 {
+
+// A name that is empty is not written.
+struct RXmlRFonts {
+    WStrView ascii;
+    WStrView h_ansi;
+    WStrView fareast;
+    WStrView cs;
+    FontHint hint = FontHint::Default;
+
+    bool operator==(const RXmlRFonts&) const = default;
+};
+
+// Language ids, or 0.
+struct RXmlLang {
+    int32_t val = 0;
+    int32_t fareast = 0;
+    int32_t bidi = 0;
+
+    bool operator==(const RXmlLang&) const = default;
+};
+
+struct RXmlUnderline {
+    std::optional<UnderlineKind> kind;
+    std::optional<Color> color;
+
+    bool operator==(const RXmlUnderline&) const = default;
+};
+
+struct RXmlAsianLayout {
+    uint32_t id = 0;
+    AsianLayoutKind kind = AsianLayoutKind::None;
+    CombineBrackets brackets = CombineBrackets::None;
+    bool vert_compress = false;
+
+    bool operator==(const RXmlAsianLayout&) const = default;
+};
+
+struct RXmlSym {
+    WStrView font;
+    char16_t character = 0;
+
+    bool operator==(const RXmlSym&) const = default;
+};
+
+struct RXmlFitText {
+    int32_t id = 0;
+    uint32_t width = 0;
+
+    bool operator==(const RXmlFitText&) const = default;
+};
+
+// The equation export adds lit, nor and sty.
+struct RXmlMathRPr {
+    bool lit = false;
+    bool nor = false;
+    std::optional<std::string_view> sty;
+    std::optional<MathScript> scr;
+    std::optional<uint32_t> brk;  // where the broken line aligns, or 0
+    std::optional<bool> aln;
+
+    bool operator==(const RXmlMathRPr&) const = default;
+};
+
+constexpr bool IsOn(std::optional<Toggle> toggle) {
+    return toggle && toggle != Toggle::Off;
+}
+
+struct RXmlSpanPr {
+    // The bag's own properties. Each revision in it takes an id.
+    static RXmlSpanPr Build(const BagPtr& run, RXmlExportContext& context);
+
+    // Also sets each toggle that a reader of the saved styles would otherwise get wrong. The paragraph may be null.
+    static RXmlSpanPr BuildWithStyles(const BagPtr& run, const BagPtr& paragraph, RXmlExportContext& context);
+
+    // Whether there is no w:rPr to write. The math run properties do not count.
+    bool IsEmpty() const;
+
+    bool operator==(const RXmlSpanPr&) const = default;
+
+    std::optional<RXmlRevisionInfo> insertion;
+    std::optional<RXmlRevisionInfo> deletion;
+    std::optional<RXmlFormatRevision<RXmlSpanPr>> format_change;
+
+    std::optional<WStrView> style_id;
+    std::optional<RXmlRFonts> fonts;
+
+    std::optional<Toggle> bold;
+    std::optional<Toggle> bold_cs;
+    std::optional<Toggle> italic;
+    std::optional<Toggle> italic_cs;
+    std::optional<Toggle> caps;
+    std::optional<Toggle> small_caps;
+    std::optional<Toggle> strike;
+    std::optional<Toggle> double_strike;
+    std::optional<Toggle> outline;
+    std::optional<Toggle> shadow;
+    std::optional<Toggle> emboss;
+    std::optional<Toggle> imprint;
+    std::optional<Toggle> vanish;
+
+    std::optional<bool> snap_to_grid;
+    std::optional<bool> rtl;
+    std::optional<bool> complex_script;
+
+    std::optional<Color> color;
+    std::optional<int32_t> spacing;  // twips
+    std::optional<uint32_t> scale;   // percent
+    std::optional<uint32_t> kern;    // half-points, as are the next three
+    std::optional<int32_t> position;
+    std::optional<uint32_t> size;
+    std::optional<uint32_t> size_cs;
+    std::optional<ColorRef> highlight;
+    std::optional<RXmlUnderline> underline;
+    std::optional<RXmlBorder> border;
+    std::optional<RXmlShd> shading;
+    std::optional<RXmlFitText> fit_text;
+    std::optional<VertAlign> vert_align;
+    std::optional<EmphasisMark> emphasis;
+    std::optional<RXmlLang> lang;
+    std::optional<RXmlAsianLayout> asian_layout;
+
+    // For the run's content rather than its w:rPr.
+    std::optional<RXmlSym> symbol;
+    std::optional<BreakClear> break_clear;
+    std::optional<bool> math;
+
+    RXmlMathRPr math_run;
+};
+
+}  // namespace wordml::msxml2003
