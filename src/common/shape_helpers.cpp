@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "hostapi/range_objects.h"
+#include "model/units.h"
 
 namespace wordml {
 
@@ -25,7 +26,6 @@ bool FindShapeObject(IRShape& shape, IRDocument& document) {
 }
 
 double NormalizeAngle(double degrees) {
-    constexpr double kFullTurn = 360;
     const double remainder = std::fmod(degrees, kFullTurn);
     return remainder < 0 ? remainder + kFullTurn : remainder;
 }

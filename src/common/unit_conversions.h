@@ -1,7 +1,9 @@
 // Conversions between the units of lengths and of fixed-point values.
 #pragma once
 
+#include "model/units.h"
 #include "runtime/numbers.h"
+#include "vml/measure.h"
 
 namespace wordml {
 
@@ -12,13 +14,17 @@ constexpr float Fixed16ToFloat(int32_t value) {
 }
 
 constexpr float TwipsToEmu(int32_t twips) {
-    constexpr int64_t kEmuPerTwip = 635;
-    return static_cast<float>(twips * kEmuPerTwip);
+    return static_cast<float>(int64_t{twips} * kEmuPerTwip);
 }
 
 constexpr int32_t PointsToTwips(int32_t points) {
-    constexpr int32_t kTwipsPerPoint = 20;
     return SaturatingMul(points, kTwipsPerPoint);
 }
+
+// At the screen's resolution. Any value but 0 comes with 0.5 added, ready to be truncated.
+double PixelsToTwips(double pixels);
+
+// Nothing for a length that is unset or relative.
+std::optional<double> LengthToPoints(const vml::MUnit& length);
 
 }  // namespace wordml

@@ -39,6 +39,14 @@ constexpr std::optional<T> FindEnumValue(const REnumNameMap<T, N>& map, WStrView
 }
 
 template <class T, size_t N>
+std::optional<T> FindEnumValueIgnoringCase(const REnumNameMap<T, N>& map, WStrView word) {
+    for (const EnumName<T>& row : map.rows) {
+        if (EqualsIgnoreCase(word, row.name)) return row.value;
+    }
+    return std::nullopt;
+}
+
+template <class T, size_t N>
 constexpr T LookupEnumValue(const REnumNameMap<T, N>& map, WStrView word) {
     return FindEnumValue(map, word).value_or(map.default_value);
 }

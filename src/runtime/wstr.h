@@ -41,6 +41,13 @@ constexpr WStrView TrimSpaces(WStrView text) {
     return text;
 }
 
+// Takes what stands before the first separator, or the whole text, and removes the separator with it.
+constexpr WStrView TakeUntil(WStrView& text, char16_t separator) {
+    const WStrView part = text.substr(0, text.find(separator));
+    text.remove_prefix(part.size() < text.size() ? part.size() + 1 : part.size());
+    return part;
+}
+
 // The format's words are ASCII and are kept narrow, so that one table serves the reader and the writer.
 constexpr bool Equals(WStrView text, std::string_view ascii) {
     if (text.size() != ascii.size()) return false;
