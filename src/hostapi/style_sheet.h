@@ -78,7 +78,6 @@ public:
 
     // What a host needs to find a companion's owner again when styles are pasted. The filter only passes it on.
     virtual int32_t GetCompanionKey(WStrView name, int32_t builtin_index) const = 0;
-    virtual void SetCompanionKey(int32_t key) = 0;
 
     // Ends a definition: the style is in use from now on.
     virtual void EndDefine() = 0;
@@ -104,12 +103,9 @@ public:
     // In the order of their creation.
     virtual std::vector<IRStyle*> EnumStyles() const = 0;
 
-    // Null when the name is taken.
+    // Null when the name is taken. A built-in index that is taken makes a user's style.
     virtual IRStyle* CreateStyle(int32_t builtin_index, WStrView name, StyleType type, StyleFlags flags,
-                                 int32_t companion_key = 0) = 0;
-
-    // Does nothing when the new name is taken.
-    virtual void RenameStyle(WStrView old_name, WStrView new_name) = 0;
+                                 int32_t companion_key) = 0;
 };
 
 // The application's own definitions of the built-in styles.

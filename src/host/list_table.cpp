@@ -1,0 +1,98 @@
+#include "host/list_table.h"
+
+#include <map>
+
+#include "hostapi/style_sheet.h"
+
+namespace wordml::host {
+namespace {
+
+// Only the levels that were set take up memory.
+using Levels = std::map<int32_t, ListLevel>;
+
+class Definition final : public IRList {
+public:
+    int32_t GetLevelCount() const override { return kListLevelCount; }
+
+    ListLevel GetLevel(int32_t level) const override {
+        const auto entry = levels_->find(level);
+        return entry == levels_->end() ? ListLevel() : entry->second;
+    }
+
+    void SetLevel(int32_t level, const ListLevel& record) override { (*levels_)[level] = record; }
+    void LinkLevelToStyle(int32_t level, const IRStyle& style) override {
+        (*levels_)[level].style_name = style.GetName();
+    }
+
+    bool HasOverrides() const override { return false; }
+    LevelOverride GetOverrideFlags(int32_t) const override { return {}; }
+    IRList& GetDefinition() override { return *this; }
+
+    // The levels themselves are shared, so there is no chain to follow and no ring to close.
+    void UseLevelsOf(IRList& definition) override {
+        levels_ = static_cast<Definition&>(definition.GetDefinition()).levels_;
+    }
+
+private:
+    std::shared_ptr<Levels> levels_ = std::make_shared<Levels>();
+};
+
+class List final : public IRList {
+public:
+    explicit List(IRList& definition) : definition_(definition) {}
+
+    int32_t GetLevelCount() const override { return definition_.GetLevelCount(); }
+
+    ListLevel GetLevel(int32_t level) const override {
+        const LevelOverride overridden = GetOverrideFlags(level);
+        if (overridden.whole_level) return overrides_.at(level);
+        ListLevel record = definition_.GetLevel(level);
+        if (overridden.start) record.start = overrides_.at(level).start;
+        return record;
+    }
+
+    // A new start leaves the rest of an earlier override alone.
+    void SetLevel(int32_t level, const ListLevel& record) override {
+        ListLevel& kept = overrides_[level];
+        if (record.overridden.whole_level) {
+            kept = record;
+        } else if (record.overridden.start) {
+            kept.start = record.start;
+            kept.overridden.start = true;
+        }
+    }
+
+    void LinkLevelToStyle(int32_t level, const IRStyle& style) override {
+        if (GetOverrideFlags(level).whole_level) {
+            overrides_[level].style_name = style.GetName();
+        } else {
+            definition_.LinkLevelToStyle(level, style);
+        }
+    }
+
+    bool HasOverrides() const override { return !overrides_.empty(); }
+
+    LevelOverride GetOverrideFlags(int32_t level) const override {
+        const auto entry = overrides_.find(level);
+        return entry == overrides_.end() ? LevelOverride() : entry->second.overridden;
+    }
+
+    IRList& GetDefinition() override { return definition_; }
+    void UseLevelsOf(IRList& definition) override { definition_.UseLevelsOf(definition); }
+
+private:
+    IRList& definition_;
+    Levels overrides_;
+};
+
+}  // namespace
+
+IRList& ListTable::CreateDefinition(std::optional<uint32_t>) {
+    return *definitions_.emplace_back(objects_.emplace_back(std::make_unique<Definition>()).get());
+}
+
+IRList& ListTable::CreateList(IRList& definition) {
+    return *objects_.emplace_back(std::make_unique<List>(definition.GetDefinition()));
+}
+
+}  // namespace wordml::host

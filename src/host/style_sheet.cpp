@@ -1,0 +1,132 @@
+#include "host/style_sheet.h"
+
+#include <algorithm>
+
+#include "model/para_props.h"
+#include "model/span_props.h"
+
+namespace wordml::host {
+namespace {
+
+struct DefaultStyle {
+    int32_t builtin_index;
+    WStrView name;
+    StyleType type;
+};
+
+constexpr DefaultStyle kDefaultStyles[] = {
+    {sti::kNormal, u"Normal", StyleType::Paragraph},
+    {sti::kDefaultParagraphFont, u"Default Paragraph Font", StyleType::Character},
+    {sti::kNormalTable, u"Normal Table", StyleType::Table},
+    {sti::kNoList, u"No List", StyleType::List},
+};
+
+class Style final : public IRStyle {
+public:
+    Style(int32_t builtin_index, WStrView name, StyleType type, StyleFlags flags)
+        : builtin_index_(builtin_index), name_(name), type_(type), flags_(flags) {}
+
+    int32_t GetBuiltinIndex() const override { return builtin_index_; }
+    const WStr& GetName() const override { return name_; }
+    StyleType GetType() const override { return type_; }
+
+    bool IsDefault() const override {
+        return std::any_of(std::begin(kDefaultStyles), std::end(kDefaultStyles),
+                           [this](const DefaultStyle& style) { return style.builtin_index == builtin_index_; });
+    }
+
+    StyleFlags GetFlags() const override { return flags_; }
+    void SetFlags(StyleFlags flags) override { flags_ = flags; }
+    void SetLocked(bool locked) override { flags_.locked = locked; }
+    void EndDefine() override { flags_.in_use = true; }
+
+    const BagPtr& GetProperties() const override { return properties_; }
+    void SetProperties(BagPtr properties) override { properties_ = std::move(properties); }
+
+    const ConditionalFormat& GetCondProps(int32_t condition) const override {
+        static const ConditionalFormat kNone;
+        return conditions_.empty() ? kNone : conditions_.at(condition);
+    }
+
+    void SetCondProps(int32_t condition, const ConditionalFormat& format) override {
+        conditions_.resize(kTableConditionCount);
+        conditions_.at(condition) = format;
+    }
+
+    IRStyle* GetNext() const override { return next_; }
+    void SetNext(IRStyle* next) override { next_ = next; }
+
+    IRStyle* GetLinked() const override { return linked_; }
+    void MarkLinkTarget() override {}  // SetLinked has linked both ways
+
+    void SetLinked(IRStyle& character_style) override {
+        linked_ = &character_style;
+        static_cast<Style&>(character_style).linked_ = this;
+    }
+
+    IRStyle* GetCompanion() const override { return companion_; }
+    int32_t GetCompanionKey(WStrView, int32_t) const override { return 0; }  // pairs are kept by pointer
+
+    void SetCompanion(IRStyle& owner) override {
+        companion_ = &owner;
+        static_cast<Style&>(owner).companion_ = this;
+    }
+
+    void DropBags() {
+        properties_ = nullptr;
+        conditions_.clear();
+    }
+
+private:
+    const int32_t builtin_index_;
+    const WStr name_;
+    const StyleType type_;
+    StyleFlags flags_;
+    BagPtr properties_;
+    std::vector<ConditionalFormat> conditions_;
+    IRStyle* next_ = nullptr;
+    IRStyle* linked_ = nullptr;
+    IRStyle* companion_ = nullptr;
+};
+
+}  // namespace
+
+StyleSheet::StyleSheet() {
+    for (const auto& [builtin_index, name, type] : kDefaultStyles) {
+        const PropBagSchema& schema = type == StyleType::Character ? GetSpanPropSchema() : GetParaPropSchema();
+        CreateStyle(builtin_index, name, type, {}, 0)->SetProperties(PropBagCreate(schema));
+    }
+}
+
+// A bag holds its parent: a tracked change in a style can close a ring, and a long chain of bases would fill the stack.
+StyleSheet::~StyleSheet() {
+    for (const RefPtr<IRStyle>& style : styles_) static_cast<Style&>(*style).DropBags();
+}
+
+IRStyle* StyleSheet::FindStyle(WStrView name) const {
+    const auto entry = by_name_.find(name);
+    return entry == by_name_.end() ? nullptr : entry->second;
+}
+
+IRStyle* StyleSheet::GetBuiltinStyle(int32_t builtin_index) const {
+    const auto entry = by_builtin_index_.find(builtin_index);
+    return entry == by_builtin_index_.end() ? nullptr : entry->second;
+}
+
+std::vector<IRStyle*> StyleSheet::EnumStyles() const {
+    std::vector<IRStyle*> styles;
+    styles.reserve(styles_.size());
+    for (const RefPtr<IRStyle>& style : styles_) styles.push_back(style.get());
+    return styles;
+}
+
+IRStyle* StyleSheet::CreateStyle(int32_t builtin_index, WStrView name, StyleType type, StyleFlags flags, int32_t) {
+    if (by_name_.contains(name)) return nullptr;
+    if (by_builtin_index_.contains(builtin_index)) builtin_index = sti::kUser;
+    IRStyle* style = styles_.emplace_back(MakeRef<Style>(builtin_index, name, type, flags)).get();
+    by_name_.emplace(style->GetName(), style);
+    if (builtin_index < sti::kUser) by_builtin_index_.emplace(builtin_index, style);
+    return style;
+}
+
+}  // namespace wordml::host

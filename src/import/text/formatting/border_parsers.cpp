@@ -1,0 +1,51 @@
+#include "import/text/formatting/border_parsers.h"
+
+#include "common/border_words.h"
+
+namespace wordml {
+namespace {
+
+constexpr uint32_t kTwipsPerPoint = 20;
+
+uint32_t ParseRgb(WStrView text) {
+    return TakeUInt32(text, 16).value_or(0) & kRgbMask;
+}
+
+}  // namespace
+
+std::optional<Color> ParseHexColorOrAuto(WStrView text, Color auto_value) {
+    if (text.empty()) return std::nullopt;
+    return Equals(text, "auto") ? auto_value : kOpaque | ParseRgb(text);
+}
+
+ColorRef ParseColorRef(WStrView text) {
+    return Equals(text, "auto") ? kAutoColorRef : SwapRedAndBlue(ParseRgb(text));
+}
+
+std::optional<RXmlColorRecord> FindColor(const XmlRoAttr& element, Token attribute, Color auto_value) {
+    const auto color = ParseHexColorOrAuto(element.FindText(attribute).value_or(u""), auto_value);
+    return color ? std::optional(RXmlColorRecord{*color}) : std::nullopt;
+}
+
+void ParseShadingElement(const XmlRoAttr& element, const ShadingProps& props, BagPtr& bag) {
+    if (const auto color = FindColor(element, tok::w::color, kAutoLineColor)) PropBagSet(bag, props.color, *color);
+    PropBagSetIfPresent(bag, props.pattern, element.FindEnum(tok::w::val, kShadingPatterns));
+    if (const auto fill = FindColor(element, tok::w::fill, kAutoFillColor)) PropBagSet(bag, props.fill, *fill);
+}
+
+RXmlBorderRecord ParseBorder(const XmlRoAttr& element) {
+    const auto eighth_points = static_cast<uint32_t>(element.FindInt(tok::w::sz).value_or(0));
+    const auto space_points = static_cast<uint32_t>(element.FindInt(tok::w::space).value_or(0));
+    RXmlBorderRecord border;
+    border.SetKind(element.FindEnum(tok::w::val, kBorderKinds).value_or(BorderKind::None));
+    border.color = FindColor(element, tok::w::color, kAutoLineColor).value_or(border.color);
+    border.width = static_cast<int32_t>(eighth_points * 5 / 2);
+    border.space = static_cast<uint16_t>(space_points * kTwipsPerPoint);
+    return border;
+}
+
+void ParseBorderElement(const XmlRoAttr& element, BorderProp prop, BagPtr& bag) {
+    PropBagSet(bag, prop, ParseBorder(element));
+}
+
+}  // namespace wordml

@@ -1,0 +1,27 @@
+// Colours, borders and shading, as runs, paragraphs, tables and pages all state them.
+#pragma once
+
+#include "model/border.h"
+#include "model/property_bag.h"
+#include "model/shading.h"
+#include "xmlfx/attr_set.h"
+
+namespace wordml {
+
+// Nothing for an empty text; black for one that is no number.
+std::optional<Color> ParseHexColorOrAuto(WStrView text, Color auto_value);
+
+// The colour of a run: the same, but that an empty text is black too.
+ColorRef ParseColorRef(WStrView text);
+
+// The attribute's colour; nothing when it is missing or empty.
+std::optional<RXmlColorRecord> FindColor(const XmlRoAttr& element, Token attribute, Color auto_value);
+
+// w:shd.
+void ParseShadingElement(const XmlRoAttr& element, const ShadingProps& props, BagPtr& bag);
+
+// w:top, w:left and their like.
+RXmlBorderRecord ParseBorder(const XmlRoAttr& element);
+void ParseBorderElement(const XmlRoAttr& element, BorderProp prop, BagPtr& bag);
+
+}  // namespace wordml

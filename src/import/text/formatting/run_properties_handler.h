@@ -1,0 +1,46 @@
+// w:rPr: the properties of a run, a paragraph mark, a style or a list level.
+#pragma once
+
+#include "import/core/element_handler.h"
+#include "model/property_bag.h"
+
+namespace wordml {
+
+class RXmlrPrHandler final : public RXmlElementHandler {
+public:
+    using RXmlElementHandler::RXmlElementHandler;
+
+    // Forgets the last element and the pending bag.
+    void ClearRecord() { run_ = pending_ = nullptr; }
+
+    // Properties to lie under those of the next element.
+    void SetPendingBag(BagPtr bag) { pending_ = std::move(bag); }
+
+    // The run's bag, or null when there was no element and no pending bag. It stays until the next of either.
+    const BagPtr& TakeRecord();
+
+    // The same, never null, to be written to.
+    BagPtr& GetMergedProps();
+
+    // Marks the bag as inserted or deleted when the content of such a tracked change is being read.
+    void StoreRevisionMarks(BagPtr& bag) const;
+
+    bool StartElement(Token token, const XmlRoAttr& attributes) override;
+    XmlAttrHandler* EnterSubElement(Token token) override;
+    void OnAttributes(Token token, const XmlRoAttr& attributes) override;
+    void EndElement(Token token) override;
+
+private:
+    void ReadStyle(const XmlRoAttr& element);
+    void ReadFonts(const XmlRoAttr& element);
+    void ReadFitText(const XmlRoAttr& element);
+    XmlAttrHandler* EnterAnnotation();
+    void CompleteFormatRevision(RPropertyBag& changed);
+    void MergeParaStyleRunProps();
+
+    BagPtr run_;
+    BagPtr pending_;
+    bool has_run_style_ = false;
+};
+
+}  // namespace wordml

@@ -1,0 +1,102 @@
+// What the import knows of the document's styles, by the identifiers with which the document names them.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+#include "hostapi/style_sheet.h"
+#include "import/text/styles/style_index.h"
+
+namespace wordml {
+
+class RXmlImportContext;
+class RXmlParaStyleRegistry;
+class RXmlStyleDefiner;
+
+// A style that was defined, with the references that only the end of w:styles can resolve.
+struct StyleRecord {
+    IRStyle* style = nullptr;
+    StyleIndex base = kNoStyle;
+    StyleIndex next = kNoStyle;
+};
+
+// Every lookup takes any index, and gives null for one without a style of that kind.
+class RXmlStyleContext {
+public:
+    explicit RXmlStyleContext(RXmlImportContext& context);
+    ~RXmlStyleContext();
+
+    // ---- Reading
+
+    // kNoStyle for an identifier that has not been met.
+    StyleIndex FindStyleIndex(WStrView id) const;
+    StyleIndex GetStyleCount() const { return static_cast<StyleIndex>(slots_.size()); }
+
+    const StyleRecord& GetRecord(StyleIndex index, StyleType type) const;
+    IRStyle* GetParaStyle(StyleIndex index) const { return GetRecord(index, StyleType::Paragraph).style; }
+    IRStyle* GetCharStyle(StyleIndex index) const { return GetRecord(index, StyleType::Character).style; }
+    IRStyle* GetTableStyle(StyleIndex index) const { return GetRecord(index, StyleType::Table).style; }
+
+    // Null for a style without a frame.
+    const BagPtr& GetFrameProps(StyleIndex index) const { return GetSlot(index).frame; }
+
+    // Makes the host's Normal the bag's parent.
+    void SetDefaultParent(BagPtr& paragraph) const;
+
+    // The style of the paragraph that is being read: kFirstStyle unless it names one.
+    StyleIndex GetCurrentParaStyle() const { return current_para_style_; }
+    void SetCurrentParaStyle(StyleIndex index) { current_para_style_ = index; }
+
+    // ---- Tables
+
+    void PushTableStyleFlag(bool applies) { table_style_flags_.push_back(applies); }
+    void PopTableStyleFlag();
+    bool HasTableStyleFlag() const { return !table_style_flags_.empty(); }
+    bool TableStyleApplies() const { return HasTableStyleFlag() && table_style_flags_.back(); }
+
+    // The cell bag of each table style's format for the first column.
+    std::map<StyleIndex, BagPtr>& GetFirstColumnCellProps() { return first_column_cell_props_; }
+
+    // ---- Defining
+
+    // The identifier's index, which is a new one at its first mention.
+    StyleIndex AddStyleId(WStrView id);
+
+    // Of two registrations under one index the first stays.
+    void RegisterStyle(StyleIndex index, StyleType type, StyleRecord record);
+    void RegisterFrameProps(StyleIndex index, StyleIndex base, BagPtr frame);
+
+    RXmlStyleDefiner& GetDefiner() { return *definer_; }
+    RXmlParaStyleRegistry& GetStyleRegistry() { return *registry_; }
+
+    // Resolves what the styles inherit and refer to. No style can be defined afterwards.
+    void EndStyles();
+
+private:
+    struct Slot {
+        StyleRecord paragraph;
+        StyleRecord character;
+        StyleRecord table;
+        BagPtr frame;
+        bool has_frame_entry = false;
+    };
+
+    struct IdHash : std::hash<WStrView> {
+        using is_transparent = void;
+    };
+
+    const Slot& GetSlot(StyleIndex index) const;
+    static StyleRecord Slot::*RecordOf(StyleType type);
+
+    IRStyleSheet* style_sheet_;
+    std::unordered_map<WStr, StyleIndex, IdHash, std::equal_to<>> indexes_;
+    std::vector<Slot> slots_;
+    std::unique_ptr<RXmlStyleDefiner> definer_;
+    std::unique_ptr<RXmlParaStyleRegistry> registry_;
+    StyleIndex current_para_style_ = kFirstStyle;
+    std::vector<bool> table_style_flags_;
+    std::map<StyleIndex, BagPtr> first_column_cell_props_;
+};
+
+}  // namespace wordml

@@ -1,0 +1,105 @@
+// Defines a document's styles in the host's style sheet, which may have styles of the same names already.
+#pragma once
+
+#include <map>
+#include <span>
+#include <unordered_set>
+
+#include "hostapi/filter_host.h"
+#include "hostapi/style_sheet.h"
+#include "import/text/styles/style_index.h"
+
+namespace wordml {
+
+class RXmlStyleContext;
+
+// What a w:style says.
+struct RXmlStyleRecord {
+    std::optional<StyleType> type;
+    int32_t builtin_index = sti::kUser;
+    StyleIndex index = kNoStyle;
+    StyleIndex base = kNoStyle;
+    StyleIndex next = kNoStyle;
+    StyleIndex link = kNoStyle;
+    WStr id;
+    WStr name;
+    bool is_default = false;
+    bool semi_hidden = false;
+    bool locked = false;
+    BagPtr paragraph;
+    BagPtr run;
+};
+
+// A style's own properties.
+struct StyleBags {
+    BagPtr paragraph;
+    BagPtr run;
+};
+
+// The styles of one type as the document defined them, whatever became of them in the host.
+struct StyleDefinitions {
+    std::map<StyleIndex, StyleBags> bags;
+    std::unordered_set<StyleIndex> created;  // those whose properties the host took
+};
+
+class RXmlStyleDefiner {
+public:
+    RXmlStyleDefiner(RXmlStyleContext& styles, IRDocument& document, ImportFlags flags);
+
+    // Each gives the host's style, or null when the styles are closed or one of another type has the name. It may
+    // change the record's name, base and next style. The record's bags must be there.
+    IRStyle* DefineParagraphStyle(RXmlStyleRecord& record);
+    IRStyle* DefineCharacterStyle(RXmlStyleRecord& record);
+    IRStyle* DefineTableStyle(RXmlStyleRecord& record,
+                              std::span<const ConditionalFormat, kTableConditionCount> formats);
+
+    // Gives the styles their bases and next styles.
+    void Close();
+
+private:
+    struct Request {
+        int32_t builtin_index;
+        StyleType type;
+        StyleFlags flags;
+        WStr& name;
+        StyleIndex& base;
+        const IRStyle* owner = nullptr;  // of a companion
+    };
+
+    struct Outcome {
+        IRStyle* style = nullptr;
+        bool created = false;  // the caller is to set the properties
+    };
+
+    bool IsOpen() const { return sheet_ && !closed_; }
+    bool IsPaste() const { return flags_.Mode() == ImportMode::Paste; }
+    bool IsUnchanged(const IRStyle* existing, const RXmlStyleRecord& record) const;
+
+    IRStyle* FindExistingStyle(const RXmlStyleRecord& record) const;
+    IRStyle* FindRequestedStyle(const Request& request) const;
+    Outcome FindOrCreateStyle(RXmlStyleRecord& record, StyleFlags flags);
+    Outcome FindOrCreateStyle(const Request& request);
+    bool ClaimStyle(const IRStyle& style, const Request& request);
+    bool MayRedefine(const IRStyle& style) const;
+    void GiveWay(WStr& name);
+    void DefineCompanion(const Outcome& owner, RXmlStyleRecord& record);
+    void EndDefine(IRStyle& style) const;
+
+    IRStyle* NoteLink(const RXmlStyleRecord& paragraph_style);
+    void RelinkReusedParagraphStyle(IRStyle& style, const RXmlStyleRecord& record);
+    void LinkCharacterStyle(IRStyle& style, StyleIndex link);
+
+    RXmlStyleContext& styles_;
+    IRStyleSheet* const sheet_;
+    const IRAppStyleDefaults* const app_defaults_;
+    const ImportFlags flags_;
+    const bool redefine_;  // the file's definitions replace the host's
+    bool closed_ = false;
+    int32_t numbered_names_ = 0;
+    std::unordered_set<WStr> claimed_names_;  // of the styles that this import created or took over
+    std::map<StyleIndex, StyleIndex> links_;  // from paragraph styles
+    StyleDefinitions paragraph_styles_;
+    StyleDefinitions character_styles_;
+};
+
+}  // namespace wordml
