@@ -1,0 +1,97 @@
+// A shape of the in-memory document, and the containers that shapes lie in.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "hostapi/shape.h"
+
+namespace wordml::host {
+
+class Shape;
+class ShapeIdTable;
+
+class ShapeContainer final : public IRShapeContainer {
+public:
+    explicit ShapeContainer(Shape* group = nullptr) : group_(group) {}
+
+    std::span<IRShape* const> GetShapes() const override { return shapes_; }
+    void Insert(IRShape& shape) override;
+    void RemoveAll() override;
+
+private:
+    Shape* group_;
+    std::vector<IRShape*> shapes_;
+};
+
+class Shape final : public IRShape {
+public:
+    Shape(ShapeKind kind, ShapeIdTable& ids) : kind_(kind), ids_(ids) {}
+
+    // The filter can only hand back the shapes that this host made.
+    static Shape& From(IRShape& shape) { return static_cast<Shape&>(shape); }
+
+    const BagPtr& GetProperties() const override { return properties_; }
+    void SetValue(PropId id, PropValue value) override { PropBagSet(properties_, id, std::move(value)); }
+
+    ShapeKind GetShapeType() const override { return kind_; }
+    ShapeId GetShapeKey() override;
+    void SetShapeKey(ShapeId id) override;
+    WStr GetName() override;
+    void SetName(WStrView name) override { name_ = name; }
+    bool IsNameGenerated() const override { return name_.empty(); }
+    ShapeFormat GetFormat() const override { return format_; }
+    void SetFormat(ShapeFormat format) override { format_ = format; }
+    IRShape* GetParent() const override { return parent_; }
+    IRShapeContainer& GetChildren() override { return children_; }
+    Rect GetCoordinateRect() const override { return coordinate_rect_; }
+    void SetCoordinateRect(Rect rect) override { coordinate_rect_ = rect; }
+    IRAnchorItem* GetAnchor() const override { return anchor_; }
+    IRShapeTextBox& GetTextObject() override { return text_box_; }
+    IREmbeddedObject* GetObject() const override { return object_; }
+
+    void SetAnchor(IRAnchorItem* anchor) { anchor_ = anchor; }
+    void SetObject(IREmbeddedObject& object) { object_ = &object; }
+
+    int32_t GetRank() const { return rank_; }
+    void Place(Shape* parent, int32_t rank);
+
+private:
+    class TextBox final : public IRShapeTextBox {
+    public:
+        explicit TextBox(Shape& shape) : shape_(shape) {}
+
+        IRRangeObject* GetStory() const override { return story_; }
+        void SetShapeText(IRRangeObject* story) override { story_ = story; }
+        void LinkTextBoxes(IRShape& next) override;
+        IRShape* GetNextLinked() const override { return next_; }
+        IRShape* GetPreviousLinked() const override { return previous_; }
+        void SetHorizontalRule(bool is_rule) override { is_rule_ = is_rule; }
+        bool IsHorizontalRule() const override { return is_rule_; }
+        bool IsStandardRule() const override;
+        bool IsRuleNoShade() const override { return false; }
+
+    private:
+        Shape& shape_;
+        IRRangeObject* story_ = nullptr;
+        IRShape* next_ = nullptr;
+        IRShape* previous_ = nullptr;
+        bool is_rule_ = false;
+    };
+
+    ShapeKind kind_;
+    ShapeIdTable& ids_;
+    std::optional<ShapeId> id_;
+    WStr name_;
+    BagPtr properties_ = PropBagCreate(GetShapePropSchema());
+    ShapeFormat format_;
+    Shape* parent_ = nullptr;
+    int32_t rank_ = 0;
+    ShapeContainer children_{this};
+    Rect coordinate_rect_;
+    IRAnchorItem* anchor_ = nullptr;
+    TextBox text_box_{*this};
+    IREmbeddedObject* object_ = nullptr;
+};
+
+}  // namespace wordml::host
