@@ -15,6 +15,7 @@ enum class ServiceId {
     RangeObjectTables,
     DataNotifyRegistry,
     RevisionTracking,
+    GridMetrics,
 
     // Formatting
     FontTable,

@@ -15,7 +15,7 @@ constexpr PropDefault kDefaults[] = {
     {SectProp_FooterDistance, 720},
     {SectProp_FootnoteNumStart, 1},
     {SectProp_EndnotePos, EndnotePos::DocumentEnd},
-    {SectProp_EndnoteNumFmt, 2},
+    {SectProp_EndnoteNumFmt, NumberFormat::LowerRoman},
     {SectProp_EndnoteNumStart, 1},
     {SectProp_PageNumContinue, true},
     {SectProp_GenkoCellsPerLine, 20},

@@ -3,13 +3,14 @@
 
 #include <array>
 
+#include "model/border.h"
+#include "model/number_format.h"
 #include "model/property_bag.h"
+#include "model/revision_mark.h"
 
 namespace wordml {
 
 class IRRangeObject;
-struct RevisionMark;
-struct RXmlBorderRecord;
 
 enum class SectionStart { Continuous, NextColumn, NextPage, EvenPage, OddPage };
 enum class SectionTextFlow { LrTb = 0, TbRlPlain = 1, BtLr = 5, LrTbV = 8, TbRlV = 9, TbRl = 13 };
@@ -84,15 +85,15 @@ inline constexpr IntProp SectProp_DocGridCharSpace{0xE000001F};
 inline constexpr IntProp SectProp_DocGridLinePitch{0xE0000020};
 
 inline constexpr PlainProp<FootnotePos> SectProp_FootnotePos{0xE0000021};
-inline constexpr IntProp SectProp_FootnoteNumFmt{0xE0000022};
+inline constexpr PlainProp<NumberFormat> SectProp_FootnoteNumFmt{0xE0000022};
 inline constexpr IntProp SectProp_FootnoteNumStart{0xE0000023};
 inline constexpr PlainProp<NoteRestart> SectProp_FootnoteNumRestart{0xE0000024};
 inline constexpr PlainProp<EndnotePos> SectProp_EndnotePos{0xE0000025};
-inline constexpr IntProp SectProp_EndnoteNumFmt{0xE0000026};
+inline constexpr PlainProp<NumberFormat> SectProp_EndnoteNumFmt{0xE0000026};
 inline constexpr IntProp SectProp_EndnoteNumStart{0xE0000027};
 inline constexpr PlainProp<NoteRestart> SectProp_EndnoteNumRestart{0xE0000028};
 
-inline constexpr IntProp SectProp_PageNumFmt{0xE0000029};
+inline constexpr PlainProp<NumberFormat> SectProp_PageNumFmt{0xE0000029};
 inline constexpr IntProp SectProp_PageNumStart{0xE000002C};
 inline constexpr BoolProp SectProp_PageNumContinue{0xE000002D};
 inline constexpr BoolProp SectProp_ChapterNumbering{0xE000002F};
@@ -117,10 +118,10 @@ inline constexpr PlainProp<GenkoKind> SectProp_GenkoKind{0xE0000041};
 inline constexpr IntProp SectProp_PaperSrcFirst{0xE0000042};
 inline constexpr IntProp SectProp_PaperSrcOther{0xE0000043};
 
-inline constexpr BlockProp<RXmlBorderRecord> SectProp_PageBorderLeft{0x00000044};
-inline constexpr BlockProp<RXmlBorderRecord> SectProp_PageBorderRight{0x00000045};
-inline constexpr BlockProp<RXmlBorderRecord> SectProp_PageBorderTop{0x00000046};
-inline constexpr BlockProp<RXmlBorderRecord> SectProp_PageBorderBottom{0x00000047};
+inline constexpr BorderProp SectProp_PageBorderLeft{0x00000044};
+inline constexpr BorderProp SectProp_PageBorderRight{0x00000045};
+inline constexpr BorderProp SectProp_PageBorderTop{0x00000046};
+inline constexpr BorderProp SectProp_PageBorderBottom{0x00000047};
 inline constexpr PlainProp<PageBorderOffsetFrom> SectProp_PageBorderOffsetFrom{0xE0000048};
 inline constexpr PlainProp<PageBorderZOrder> SectProp_PageBorderZOrder{0xE0000049};
 inline constexpr PlainProp<PageBorderDisplay> SectProp_PageBorderDisplay{0xE000004A};

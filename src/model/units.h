@@ -7,6 +7,7 @@ namespace wordml {
 
 inline constexpr int32_t kTwipsPerPoint = 20;
 inline constexpr int32_t kPointsPerInch = 72;
+inline constexpr int32_t kTwipsPerInch = kPointsPerInch * kTwipsPerPoint;
 inline constexpr int32_t kPointsPerPica = 12;
 inline constexpr int32_t kEmuPerPoint = 12700;
 inline constexpr int32_t kEmuPerTwip = kEmuPerPoint / kTwipsPerPoint;

@@ -1,9 +1,12 @@
 #include "export/core/export_context.h"
 
+#include "export/content/genko/genko_exporter.h"
 #include "export/content/peripherals/peripherals.h"
+#include "export/content/text/run_record_cache.h"
 #include "export/core/field_state.h"
 #include "export/core/fonts/font_list.h"
 #include "export/core/fonts/fonts_writer.h"
+#include "export/core/sections/body_exporter.h"
 #include "export/core/state_stack.h"
 #include "hostapi/filter_host.h"
 #include "hostapi/range_objects.h"
@@ -55,6 +58,8 @@ RXmlExportContext::RXmlExportContext(RefPtr<IStream> output, IRDocument& documen
       state_stack_(std::make_unique<RXmlStateStack>()),
       field_state_(std::make_unique<RXmlFieldState>(document)),
       peripherals_(std::make_unique<RXmlPeripherals>()),
+      run_records_(std::make_unique<RXmlRunRecordCache>(*this)),
+      genko_exporter_(std::make_unique<RXmlGenkoExporter>(*this)),
       font_list_(std::make_unique<RXmlFontList>()) {}
 
 RXmlExportContext::~RXmlExportContext() = default;
@@ -86,7 +91,9 @@ void RXmlExportContext::WriteRoot() {
 }
 
 // All that follows the lists: styles, shape defaults, OLE data, background, settings and body.
-void RXmlExportContext::WriteMiddle() {}
+void RXmlExportContext::WriteMiddle() {
+    RXmlBodyExporter(*this).Write();
+}
 
 RefPtr<IStream> RXmlExportContext::WriteMiddleAside() {
     RefPtr<IStream> middle = CreateTemporaryStream(kTemporaryPrefix);

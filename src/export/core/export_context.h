@@ -13,7 +13,9 @@ namespace wordml {
 
 class RXmlFieldState;
 class RXmlFontList;
+class RXmlGenkoExporter;
 class RXmlPeripherals;
+class RXmlRunRecordCache;
 class RXmlStateStack;
 
 // Nearly every file of the export includes this header, so each topic's state is a class of its own that is only
@@ -56,6 +58,8 @@ public:
     RXmlStateStack& GetStateStack() { return *state_stack_; }
     RXmlFieldState& GetFieldState() { return *field_state_; }
     RXmlPeripherals& GetPeripherals() { return *peripherals_; }
+    RXmlRunRecordCache& GetRunRecords() { return *run_records_; }
+    RXmlGenkoExporter& GetGenkoExporter() { return *genko_exporter_; }
 
     // ---- Formatting
 
@@ -83,6 +87,8 @@ private:
     std::unique_ptr<RXmlStateStack> state_stack_;
     std::unique_ptr<RXmlFieldState> field_state_;
     std::unique_ptr<RXmlPeripherals> peripherals_;
+    std::unique_ptr<RXmlRunRecordCache> run_records_;
+    std::unique_ptr<RXmlGenkoExporter> genko_exporter_;
 
     // Formatting
     std::unique_ptr<RXmlFontList> font_list_;

@@ -47,7 +47,7 @@ public:
     bool InFieldCode() const { return FindCodeField().has_value(); }
     bool IsObjectFieldCode() const;
 
-    // Only while IsObjectFieldCode.
+    // A code may come in several runs.
     void AppendFieldCodeText(WStrView text);
 
     // Empty unless the innermost open field is an object field.
@@ -56,7 +56,9 @@ public:
 private:
     std::optional<OpenField> ResolveFieldMark(Cp begin) const;
     std::optional<size_t> FindCodeField() const;
-    OpenField* FindInnermostField(Cp position);
+
+    // The end mark of a field is not met when it lies in text that is not written.
+    void CloseFieldsBefore(Cp position);
 
     IRDocument& document_;
     StoryKind story_ = StoryKind::Main;

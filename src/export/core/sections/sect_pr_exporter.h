@@ -1,11 +1,15 @@
 // Writes w:sectPr: a section's headers and footers with their text, then its properties.
 #pragma once
 
-#include <cstdint>
+#include "hostapi/text_structure.h"
 
 namespace wordml {
 
 class RXmlExportContext;
+
+namespace msxml2003 {
+struct RXmlSectPr;
+}
 
 class RXmlSectPrExporter {
 public:
@@ -15,6 +19,10 @@ public:
     void Write(int32_t section);
 
 private:
+    void WriteHeadersAndFooters(const HeaderFooterSet& set, const msxml2003::RXmlSectPr& record);
+    void WriteChildren(const msxml2003::RXmlSectPr& record);
+    void WriteFormatChange(const msxml2003::RXmlSectPr& record);
+
     RXmlExportContext& context_;
 };
 

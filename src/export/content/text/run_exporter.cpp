@@ -1,0 +1,240 @@
+#include "export/content/text/run_exporter.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "common/span_words.h"
+#include "export/content/text/run_element.h"
+#include "export/core/export_context.h"
+#include "export/core/field_state.h"
+#include "export/core/props/optional_values.h"
+#include "export/core/props/span_pr_exporter.h"
+#include "hostapi/range_objects.h"
+
+namespace wordml {
+namespace {
+
+enum class CharRole : uint8_t { Text, Dropped, Element, Break, Symbol };
+
+struct CharRule {
+    CharRole role = CharRole::Text;
+    std::string_view name;  // of the element, or the type of the break
+};
+
+constexpr char16_t kNonCharacter = 0xFFFF;
+
+// The marks among the dropped characters count only as runs of their own. The others are the host's private codes.
+constexpr auto kControlRules = [] {
+    std::array<CharRule, u' '> rules{};
+    rules[ch::kPageNumber] = {CharRole::Element, "w:pgNum"};
+    rules[ch::kNoteSeparator] = {CharRole::Element, "w:separator"};
+    rules[ch::kNoteContinuationSeparator] = {CharRole::Element, "w:continuationSeparator"};
+    rules[ch::kTab] = {CharRole::Element, "w:tab"};
+    rules[ch::kNoBreakHyphen] = {CharRole::Element, "w:noBreakHyphen"};
+    rules[ch::kSoftHyphen] = {CharRole::Element, "w:softHyphen"};
+    rules[ch::kLineBreak] = {CharRole::Break, "text-wrapping"};
+    rules[ch::kColumnBreak] = {CharRole::Break, "column"};
+    rules[ch::kPageBreak] = {CharRole::Break, "page"};
+    for (const char16_t mark : {ch::kInlineDrawing, ch::kNoteReference, ch::kFloatingDrawing, ch::kFieldBegin,
+                                ch::kFieldSeparator, ch::kFieldEnd, ch::kMathObject, ch::kMathArgumentEnd}) {
+        rules[mark].role = CharRole::Dropped;
+    }
+    for (const int private_code : {6, 17, 23, 24, 28}) rules[private_code].role = CharRole::Dropped;
+    return rules;
+}();
+
+constexpr CharRole GetRole(char16_t character, bool has_symbol) {
+    if (character < kControlRules.size()) return kControlRules[character].role;
+    if (character == ch::kSymbol && has_symbol) return CharRole::Symbol;
+    return character == kNonCharacter ? CharRole::Dropped : CharRole::Text;
+}
+
+}  // namespace
+
+void RXmlRunExporter::ExportRun(const Run& run) {
+    const bool is_tracked = run.record.insertion || run.record.deletion;
+    if (is_tracked) {
+        CloseNoteRun();
+        OpenRunRevisions(context_, run.record);
+    }
+    WritePieces(run);
+    if (is_tracked) {
+        CloseNoteRun();
+        CloseRunRevisions(context_, run.record);
+    }
+}
+
+void RXmlRunExporter::CloseNoteRun() {
+    if (std::exchange(note_run_open_, false)) context_.GetWriter().EndElement("w:r");
+}
+
+void RXmlRunExporter::ExportBoundariesBehindMark() {
+    for (const RXmlBoundary& boundary : boundaries_) ExportBoundary(boundary);
+    boundaries_.clear();
+}
+
+// ---- Cutting the run
+
+void RXmlRunExporter::WritePieces(const Run& run) {
+    const bool ends_paragraph = run.is_last && (run.IsOnly(ch::kParagraphMark) || run.IsOnly(ch::kSectionBreak));
+    context_.GetPeripherals().GetBoundaries(run.range, boundaries_);
+
+    Cp written = run.range.start;
+    auto boundary = boundaries_.begin();
+    for (; boundary != boundaries_.end(); ++boundary) {
+        if (boundary->position > written) {
+            if (ends_paragraph) break;
+            WritePiece(run, Range::Between(written, boundary->position));
+            written = boundary->position;
+        }
+        ExportBoundary(*boundary);
+    }
+    boundaries_.erase(boundaries_.begin(), boundary);
+    if (written < run.range.End() && !ends_paragraph) WritePiece(run, Range::Between(written, run.range.End()));
+}
+
+void RXmlRunExporter::WritePiece(const Run& run, Range piece) {
+    if (run.char_exporter) {
+        CloseNoteRun();
+        if (piece.start == run.range.start) run.char_exporter->ExportChar(run.range, run.record);
+    } else if (run.text.size() == 1) {
+        WriteSingleCharacter(run);
+    } else {
+        WriteText(run.text.substr(piece.start - run.range.start, piece.length), run.record);
+    }
+}
+
+void RXmlRunExporter::WriteSingleCharacter(const Run& run) {
+    RXmlFieldState& fields = context_.GetFieldState();
+    const Cp position = run.range.start;
+    switch (run.text.front()) {
+        case ch::kNoteReference: return WriteNoteReference(run);
+        case ch::kCommentMark:  // its comment follows the markers behind it
+        case ch::kSectionBreak: return;
+        case ch::kParagraphMark: return WriteElementRun("w:cr", run.record);
+        case ch::kFieldBegin:
+            if (fields.OnFieldBegin(position)) WriteFieldChar("begin", run);
+            return;
+        case ch::kFieldSeparator:
+            if (fields.OnFieldSeparate(position)) WriteFieldChar("separate", run);
+            return;
+        case ch::kFieldEnd:
+            if (fields.OnFieldEnd(position)) WriteFieldChar("end", run);
+            return;
+        default: return WriteText(run.text, run.record);
+    }
+}
+
+void RXmlRunExporter::ExportBoundary(const RXmlBoundary& boundary) {
+    CloseNoteRun();
+    boundary.peripheral->ExportAt(boundary.position, boundary.side);
+}
+
+// ---- Text
+
+void RXmlRunExporter::WriteText(WStrView text, const Record& record) {
+    const bool has_symbol = record.symbol.has_value();
+    const auto is_text = [has_symbol](char16_t character) { return GetRole(character, has_symbol) == CharRole::Text; };
+    for (auto from = text.begin();;) {
+        const auto special = std::find_if_not(from, text.end(), is_text);
+        pending_text_ += WStrView(from, special);
+        if (special == text.end()) break;
+        WriteSpecialCharacter(*special, record);
+        from = special + 1;
+    }
+    FlushText(record);
+}
+
+void RXmlRunExporter::WriteSpecialCharacter(char16_t character, const Record& record) {
+    const CharRole role = GetRole(character, record.symbol.has_value());
+    if (role == CharRole::Dropped) return;
+
+    if (!pending_text_.empty()) FlushText(record);
+    if (role == CharRole::Element) WriteElementRun(kControlRules[character].name, record);
+    if (role == CharRole::Break) WriteBreak(character, record);
+    if (role == CharRole::Symbol) WriteSym(record);
+}
+
+void RXmlRunExporter::FlushText(const Record& record) {
+    RXmlFieldState& fields = context_.GetFieldState();
+    if (!fields.InFieldCode()) {
+        WriteTextRun(pending_text_, record);
+    } else if (fields.IsObjectFieldCode()) {
+        fields.AppendFieldCodeText(pending_text_);
+    } else {
+        WriteInstrText(pending_text_, record);
+    }
+    pending_text_.clear();
+}
+
+void RXmlRunExporter::WriteTextRun(WStrView text, const Record& record) {
+    if (text.empty()) return;
+    RXmlWriter& writer = context_.GetWriter();
+    BeginOrJoinRun(record);
+    writer.WriteElement(record.deletion ? "w:delText" : "w:t", [&] { writer.WriteText(text); });
+    EndRunElement(context_, record);
+}
+
+void RXmlRunExporter::WriteInstrText(WStrView text, const Record& record) {
+    RXmlWriter& writer = context_.GetWriter();
+    BeginRun(record);
+    writer.WriteElement(record.deletion ? "w:delInstrText" : "w:instrText", [&] { writer.WriteText(text); });
+    EndRunElement(context_, record);
+}
+
+void RXmlRunExporter::WriteSym(const Record& record) {
+    RXmlWriter& writer = context_.GetWriter();
+    BeginOrJoinRun(record);
+    writer.WriteElement("w:sym", [&] {
+        writer.WriteStringAttr("w:font", record.symbol->font);
+        writer.WriteUIntAttr("w:char", record.symbol->character, NumberMode::Hex4);
+    });
+    EndRunElement(context_, record);
+}
+
+void RXmlRunExporter::WriteBreak(char16_t character, const Record& record) {
+    RXmlWriter& writer = context_.GetWriter();
+    BeginRun(record);
+    writer.WriteElement("w:br", [&] {
+        writer.WriteNarrowAttr("w:type", kControlRules[character].name);
+        if (character == ch::kLineBreak) WriteAttr("w:clear", record.break_clear, kBreakClears, "none", writer);
+    });
+    EndRunElement(context_, record);
+}
+
+void RXmlRunExporter::WriteElementRun(std::string_view name, const Record& record) {
+    BeginRun(record);
+    context_.GetWriter().WriteEmptyElement(name);
+    EndRunElement(context_, record);
+}
+
+// ---- Fields, notes and comments
+
+void RXmlRunExporter::WriteFieldChar(std::string_view type, const Run& run) {
+    RXmlWriter& writer = context_.GetWriter();
+    BeginRun(run.record);
+    writer.WriteElement("w:fldChar", [&] { writer.WriteNarrowAttr("w:fldCharType", type); });
+    EndRunElement(context_, run.record);
+}
+
+// Outside the main text the character is the note's own number, at the start of its text.
+void RXmlRunExporter::WriteNoteReference(const Run& run) {
+    auto& tables = Require<IRRangeObjectTables>(context_.GetDocument());
+    const auto is_in = [&](RangeKind kind) { return tables.GetTable(kind).LookupObjectAt(run.range.start) != nullptr; };
+    if (is_in(RangeKind::FootnoteText)) return WriteElementRun("w:footnoteRef", run.record);
+    if (is_in(RangeKind::EndnoteText)) return WriteElementRun("w:endnoteRef", run.record);
+}
+
+// ---- The run element
+
+void RXmlRunExporter::BeginRun(const Record& record) {
+    CloseNoteRun();
+    BeginRunElement(context_, record);
+    RXmlSpanPrExporter(context_).Write(record);
+}
+
+void RXmlRunExporter::BeginOrJoinRun(const Record& record) {
+    if (!std::exchange(note_run_open_, false)) BeginRun(record);
+}
+
+}  // namespace wordml

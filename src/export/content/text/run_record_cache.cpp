@@ -1,0 +1,24 @@
+#include "export/content/text/run_record_cache.h"
+
+#include "export/core/props/span_pr.h"
+#include "model/span_props.h"
+
+namespace wordml {
+
+RXmlRunRecordCache::Record RXmlRunRecordCache::Get(const BagPtr& run, const BagPtr& paragraph) {
+    // Each record of a tracked run takes revision ids of its own.
+    if (PropBagHas(run, SpanProp_RevisionMarks)) return Build(run, paragraph);
+
+    const IRPropParent* style = PropBagGetParent(paragraph);
+    const size_t hash =
+        HashCombine(HashCombine(0, reinterpret_cast<size_t>(run.get())), reinterpret_cast<size_t>(style));
+    Slot& slot = slots_[hash % kSlotCount];
+    if (!slot.record || slot.run != run || slot.paragraph_style != style) slot = {run, style, Build(run, paragraph)};
+    return slot.record;
+}
+
+RXmlRunRecordCache::Record RXmlRunRecordCache::Build(const BagPtr& run, const BagPtr& paragraph) const {
+    return std::make_shared<msxml2003::RXmlSpanPr>(msxml2003::RXmlSpanPr::BuildWithStyles(run, paragraph, context_));
+}
+
+}  // namespace wordml

@@ -1,0 +1,43 @@
+// The records of the run formats that were used lately. A document has few formats and many runs, and a host shares
+// equal bags, so most runs find their record ready.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "model/property_bag.h"
+
+namespace wordml {
+
+class RXmlExportContext;
+
+namespace msxml2003 {
+struct RXmlSpanPr;
+}
+
+class RXmlRunRecordCache {
+public:
+    // Shared, since the text of a note may push the record of its reference out of the cache.
+    using Record = std::shared_ptr<const msxml2003::RXmlSpanPr>;
+
+    explicit RXmlRunRecordCache(RXmlExportContext& context) : context_(context) {}
+
+    // The paragraph's bag may be null.
+    Record Get(const BagPtr& run, const BagPtr& paragraph);
+
+private:
+    static constexpr size_t kSlotCount = 2048;
+
+    struct Slot {
+        BagPtr run;  // held, so that its address cannot pass to another bag
+        const IRPropParent* paragraph_style = nullptr;
+        Record record;
+    };
+
+    Record Build(const BagPtr& run, const BagPtr& paragraph) const;
+
+    RXmlExportContext& context_;
+    std::array<Slot, kSlotCount> slots_;
+};
+
+}  // namespace wordml

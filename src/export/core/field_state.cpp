@@ -1,0 +1,69 @@
+#include "export/core/field_state.h"
+
+#include <utility>
+
+#include "hostapi/field_table.h"
+
+namespace wordml {
+
+RXmlFieldState::StoryScope::StoryScope(RXmlFieldState& state, StoryKind story)
+    : state_(state), outer_story_(std::exchange(state.story_, story)) {
+    if (story != outer_story_) outer_fields_.swap(state_.fields_);
+}
+
+RXmlFieldState::StoryScope::~StoryScope() {
+    if (std::exchange(state_.story_, outer_story_) != outer_story_) outer_fields_.swap(state_.fields_);
+}
+
+bool RXmlFieldState::OnFieldBegin(Cp position) {
+    CloseFieldsBefore(position);
+    std::optional<OpenField> field = ResolveFieldMark(position);
+    if (!field) return false;
+    field->enclosing_code = FindCodeField();
+    return !fields_.emplace_back(std::move(*field)).is_object;
+}
+
+bool RXmlFieldState::OnFieldSeparate(Cp position) {
+    CloseFieldsBefore(position);
+    if (fields_.empty() || fields_.back().separator != position) return false;
+    fields_.back().is_separated = true;
+    return !fields_.back().is_object;
+}
+
+bool RXmlFieldState::OnFieldEnd(Cp position) {
+    CloseFieldsBefore(position);
+    if (fields_.empty() || fields_.back().end != position) return false;
+    const bool is_object = fields_.back().is_object;
+    fields_.pop_back();
+    return !is_object;
+}
+
+bool RXmlFieldState::IsObjectFieldCode() const {
+    const std::optional<size_t> field = FindCodeField();
+    return field && fields_[*field].is_object;
+}
+
+void RXmlFieldState::AppendFieldCodeText(WStrView text) {
+    if (const std::optional<size_t> field = FindCodeField()) fields_[*field].code += text;
+}
+
+std::optional<RXmlFieldState::OpenField> RXmlFieldState::ResolveFieldMark(Cp begin) const {
+    const auto* table = Query<IRFieldTable>(document_);
+    const IRField* field = table ? table->GetFieldAt(begin) : nullptr;
+    if (!field) return std::nullopt;
+
+    const FieldMarks marks = field->GetMarks();
+    const WStrView type = field->GetTypeName();
+    return OpenField{marks.separator, marks.end, EqualsIgnoreCase(type, "EMBED") || EqualsIgnoreCase(type, "SHAPE")};
+}
+
+std::optional<size_t> RXmlFieldState::FindCodeField() const {
+    if (fields_.empty()) return std::nullopt;
+    return fields_.back().is_separated ? fields_.back().enclosing_code : fields_.size() - 1;
+}
+
+void RXmlFieldState::CloseFieldsBefore(Cp position) {
+    while (!fields_.empty() && fields_.back().end < position) fields_.pop_back();
+}
+
+}  // namespace wordml
