@@ -1,9 +1,12 @@
 #include "runtime/environment.h"
 
+#include <set>
+
 namespace wordml {
 namespace {
 
 int32_t current_language = 1033;
+std::set<Feature> missing_features;
 DebugReceiver debug_receiver;
 
 }  // namespace
@@ -14,6 +17,15 @@ int32_t GetCurrentLanguage() {
 
 void SetCurrentLanguage(int32_t language) {
     current_language = language;
+}
+
+bool QueryFeatureState(Feature feature) {
+    return !missing_features.contains(feature);
+}
+
+void SetFeatureState(Feature feature, bool on) {
+    missing_features.erase(feature);
+    if (!on) missing_features.insert(feature);
 }
 
 void SetDebugReceiver(DebugReceiver receiver) {

@@ -13,6 +13,11 @@ namespace wordml {
 int32_t GetCurrentLanguage();
 void SetCurrentLanguage(int32_t language);
 
+// What an edition of the word processor may lack. Each is on unless it was switched off.
+enum class Feature : uint32_t { TrackRevisions = 0x2000008 };
+bool QueryFeatureState(Feature feature);
+void SetFeatureState(Feature feature, bool on);
+
 // Diagnostics for a developer. They go nowhere until a receiver is set.
 using DebugReceiver = std::function<void(WStrView text)>;
 void SetDebugReceiver(DebugReceiver receiver);

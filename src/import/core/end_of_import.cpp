@@ -1,10 +1,80 @@
+// The import context's last step: it closes the text, and applies what would have hindered writing it.
+
+#include "common/builtin_styles.h"
+#include "hostapi/range_objects.h"
+#include "hostapi/revision_tracking.h"
+#include "hostapi/style_sheet.h"
+#include "hostapi/text_service.h"
+#include "hostapi/text_structure.h"
 #include "import/core/import_context.h"
+#include "import/core/story_slot.h"
+#include "model/sect_props.h"
+#include "runtime/environment.h"
 
 namespace wordml {
+namespace {
+
+void DeleteHeadersAndFooters(const BagPtr& section, IRDocument& document) {
+    for (const HeaderFooterProp prop : kHeaderFooterProps) {
+        if (IRRangeObject* const* object = PropBagFind(section, prop)) {
+            Require<IRReadIteratorFactory>(document).DeleteRange((*object)->GetRange());
+        }
+    }
+}
+
+void ApplyStyleLocks(IRStyleSheet& styles, bool default_locked, const RXmlImportContext::StyleLocks& locks) {
+    for (IRStyle* style : styles.EnumStyles()) style->SetLocked(default_locked);
+    for (const auto& [name, locked] : locks) {
+        const int32_t builtin_index = LookupBuiltinStyleId(name);
+        IRStyle* style = builtin_index < sti::kUser ? styles.GetBuiltinStyle(builtin_index) : styles.FindStyle(name);
+        if (style) style->SetLocked(locked);
+    }
+}
+
+void StartTrackingRevisions(IRDocument& document) {
+    if (!QueryFeatureState(Feature::TrackRevisions)) return;
+    auto* tracking = Query<IRRevisionTracking>(document);
+    if (tracking && !tracking->IsTrackRevisions()) tracking->ToggleTrackRevisions();
+}
+
+}  // namespace
 
 Result RXmlImportContext::Finish() {
+    if (open_stories_.empty()) return Result::AccessDenied;
+    FinishStory();
+    ApplyDocumentSettings();
+    open_stories_.clear();
     document_ = nullptr;
     return Result::Ok;
+}
+
+void RXmlImportContext::FinishStory() {
+    // A document that breaks off may do so inside a note or header.
+    while (open_stories_.size() > 1) {
+        EnsureFinalParagraphMark();
+        CloseStory();
+    }
+    FinishSection();
+    EnsureFinalParagraphMark();
+    GetCurrentStory().Close();
+}
+
+// The last w:sectPr has no break to go with it. It describes the document's last section only if that was still blank.
+void RXmlImportContext::FinishSection() {
+    const BagPtr& pending = GetCurrentStory().GetSectionProps();
+    if (!pending) return;
+    IRSectionTable& sections = Require<IRTextStructure>(*document_).GetSectionTable();
+    const int32_t last = sections.GetCount() - 1;
+    if (flags_.Mode() != ImportMode::Paste && last_section_was_empty_ && sections.GetSectionAt(GetCurrentCp()) == last) {
+        sections.SetSectionProperties(last, pending);
+    } else {
+        DeleteHeadersAndFooters(pending, *document_);
+    }
+}
+
+void RXmlImportContext::ApplyDocumentSettings() {
+    if (auto* styles = Query<IRStyleSheet>(*document_)) ApplyStyleLocks(*styles, latent_def_locked_, style_locks_);
+    if (track_revisions_ && flags_.Mode() == ImportMode::WholeDocument) StartTrackingRevisions(*document_);
 }
 
 }  // namespace wordml

@@ -1,10 +1,29 @@
 #include "import/core/import_context.h"
 
+#include "hostapi/doc_protection.h"
 #include "hostapi/font_table.h"
 #include "import/core/section_tree.h"
 #include "import/core/story_slot.h"
 
 namespace wordml {
+namespace {
+
+LoadState LoadStateOf(ImportMode mode) {
+    switch (mode) {
+        case ImportMode::Insert1:
+        case ImportMode::Insert2:
+        case ImportMode::Insert4:
+        case ImportMode::Paste: return LoadState::LoadingInsertion;
+        default: return LoadState::LoadingDocument;
+    }
+}
+
+void AnnounceLoad(IRDocument& document, ImportFlags flags) {
+    if (flags.Options() & ImportFlags::kContentOnly) return;
+    if (auto* protection = Query<IRDocProtection>(document)) protection->SetLoadState(LoadStateOf(flags.Mode()));
+}
+
+}  // namespace
 
 RXmlImportContext::RXmlImportContext() = default;
 RXmlImportContext::~RXmlImportContext() = default;
@@ -14,7 +33,8 @@ Result RXmlImportContext::Attach(IRFilterImportHost& host) {
     if (!document_) return Result::Fail;
     flags_ = host.GetImportFlags();
     CreateTopicState();
-    return Result::Ok;
+    AnnounceLoad(*document_, flags_);
+    return SelectStory(flags_.word == 0 ? kEndOfStory : host.GetTargetPosition());
 }
 
 void RXmlImportContext::CreateTopicState() {

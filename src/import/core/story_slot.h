@@ -13,6 +13,7 @@ namespace wordml {
 class IRDocument;
 class IRRangeObject;
 class IRReadIteratorFactory;
+class IRRevisionTracking;
 class IRSectionTable;
 class IRStoryTable;
 class RXmlNestStack;
@@ -38,6 +39,9 @@ public:
     // For the import context, which keeps the stack of open stories.
     Result Open(Cp position);
     void Close();
+
+    // Continues the formatting, the frame and the tables that the document has at the position.
+    void AdoptSurroundings();
 
     StoryKind GetKind() const { return kind_; }
     Cp GetCp() const { return cp_; }
@@ -121,10 +125,11 @@ public:
     IRRangeObject* CloseRangeMarkExtending(const RangeMark& mark);
 
 private:
-    void NoteInsertion(char16_t last_char);
-    Result InsertSectionBreak();
+    void MarkMathRun();
+    Result WriteChar(char16_t character);
+    Result WriteSectionBreak();
     void ApplyPendingParagraph();
-    void StampNesting(BagPtr& bag) const;
+    void SetFormerParaProps(BagPtr former);
     BagPtr ReadParaProps(Cp position) const;
     std::optional<Range> RangeFrom(const RangeMark& mark) const;
 
@@ -132,6 +137,7 @@ private:
     IRReadIteratorFactory& text_;
     IRStoryTable& stories_;
     IRSectionTable& sections_;
+    IRRevisionTracking* tracking_;
     const StoryKind kind_;
 
     Cp cp_ = 0;

@@ -1,0 +1,41 @@
+#include "import/core/run_props_at.h"
+
+#include "hostapi/text_service.h"
+#include "hostapi/text_structure.h"
+#include "model/span_props.h"
+
+namespace wordml {
+namespace {
+
+constexpr PropId kSymbolProps[] = {SpanProp_IsSymbol, SpanProp_SymbolData1, SpanProp_SymbolData2, SpanProp_SymFont,
+                                   SpanProp_SymChar};
+
+// Over the whole story, with its guard mark.
+std::unique_ptr<IRReadIterator> CreateIteratorAt(Cp position, IRDocument& document) {
+    const IRStoryTable& stories = Require<IRTextStructure>(document).GetStoryTable();
+    const auto story = stories.GetStoryAt(position);
+    if (!story) return nullptr;
+    const Range range = stories.GetStoryRange(*story);
+    auto iterator = Require<IRReadIteratorFactory>(document).CreateReadIterator({range.start, range.length + 1});
+    if (iterator) iterator->MoveTo(position);
+    return iterator;
+}
+
+}  // namespace
+
+BagPtr GetFilteredRunPropsAt(Cp position, IRDocument& document) {
+    const auto iterator = CreateIteratorAt(position, document);
+    if (!iterator) return PropBagCreate(GetSpanPropSchema());
+    if (iterator->GetRange(Unit::Paragraph).start != position) iterator->MoveTo(position - 1);
+    BagPtr run = iterator->GetProperties(Unit::Run);
+    RemoveRunContentProps(run);
+    return run;
+}
+
+void RemoveRunContentProps(BagPtr& run) {
+    PropBagRemove(run, SpanProp_RevisionMarks);
+    if (!PropBagHas(run, SpanProp_IsSymbol)) return;
+    for (const PropId id : kSymbolProps) PropBagRemove(run, id);
+}
+
+}  // namespace wordml
