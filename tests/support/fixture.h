@@ -12,7 +12,9 @@
 #include "hostapi/filter_host.h"
 #include "hostapi/range_objects.h"
 #include "model/property_bag.h"
+#include "runtime/wstr.h"
 #include "support/saved_xml.h"
+#include "wordml/medium.h"
 
 namespace wordml::test {
 
@@ -39,9 +41,14 @@ public:
     explicit TestDocument(const std::string& xml);
 
     Result Import(const std::string& xml, ImportFlags flags = {}, Cp position = kEndOfStory);
+    Result Import(const FilterMedium& medium, ImportFlags flags = {}, Cp position = kEndOfStory);
+    Result Export(const FilterMedium& medium, IRRangeObject* equation = nullptr);
+
+    // The reason that the filter gave for the last failure.
+    const std::string& Failure() const { return failure_; }
 
     // Exports, and expects success and well-formed XML.
-    SavedXml Save();
+    SavedXml Save(IRRangeObject* equation = nullptr);
 
     // The text as Show gives it.
     std::string Text(StoryKind story = StoryKind::Main);
@@ -54,6 +61,9 @@ public:
     BagPtr ParagraphAt(Cp position);
     BagPtr Section(int32_t index = 0);
     std::vector<IRRangeObject*> Objects(RangeKind kind);
+
+private:
+    std::string failure_;
 };
 
 // Import, then export.

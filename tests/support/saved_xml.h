@@ -9,6 +9,21 @@ struct _xmlDoc;
 
 namespace wordml::test {
 
+// Spelled out apart from the filter's own list, so that a slip in that one shows.
+inline constexpr std::pair<const char*, const char*> kPrefixes[] = {
+    {"aml", "http://schemas.microsoft.com/aml/2001/core"},
+    {"dt", "uuid:C2F41010-65B3-11d1-A29F-00AA00C14882"},
+    {"m", "http://schemas.openxmlformats.org/officeDocument/2006/math"},
+    {"o", "urn:schemas-microsoft-com:office:office"},
+    {"sl", "http://schemas.microsoft.com/schemaLibrary/2003/core"},
+    {"st", "urn:schemas-microsoft-com:office:smarttags"},
+    {"v", "urn:schemas-microsoft-com:vml"},
+    {"w", "http://schemas.microsoft.com/office/word/2003/wordml"},
+    {"w10", "urn:schemas-microsoft-com:office:word"},
+    {"wsp", "http://schemas.microsoft.com/office/word/2003/wordml/sp2"},
+    {"wx", "http://schemas.microsoft.com/office/word/2003/auxHint"},
+};
+
 class SavedXml {
 public:
     explicit SavedXml(std::string text);

@@ -1,0 +1,49 @@
+#include "cli/commands.h"
+
+#include <cstdio>
+
+#include "cli/failure.h"
+#include "cli/filter_library.h"
+#include "cli/input.h"
+#include "cli/output.h"
+#include "host/document.h"
+#include "host/filter_hosts.h"
+
+namespace wordml::cli {
+namespace {
+
+void Recognise(const FilterLibrary& filter, const Input& input) {
+    const Result result = filter.Detect(input.GetMedium());
+    if (result == Result::Unexpected) throw Failure(input.GetName(), "not a Word 2003 XML document");
+    if (Failed(result)) throw Failure(input.GetName(), DescribeResult(result));
+}
+
+void Load(const FilterLibrary& filter, const Input& input, IRDocument& document) {
+    Recognise(filter, input);
+    host::ImportHost host(document);
+    if (Failed(filter.Import(input.GetMedium(), host))) throw Failure(input.GetName(), host.GetFailure());
+}
+
+void Save(const FilterLibrary& filter, host::ExportHost& host, const std::string& out) {
+    Output output(out);
+    if (Failed(filter.Export(output.GetMedium(), host))) throw Failure(output.GetName(), host.GetFailure());
+    output.Publish();
+}
+
+}  // namespace
+
+void Detect(const std::string& file) {
+    const Input input(file);
+    Recognise(FilterLibrary(), input);
+    std::printf("%s: Word 2003 XML\n", input.GetName().c_str());
+}
+
+void Convert(const std::string& in, const std::string& out) {
+    const FilterLibrary filter;
+    host::Document document;
+    Load(filter, Input(in), document);
+    host::ExportHost host(document);
+    Save(filter, host, out);
+}
+
+}  // namespace wordml::cli

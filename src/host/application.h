@@ -1,0 +1,24 @@
+// The application behind the in-memory document. It speaks English, and keeps its messages for whoever asks.
+#pragma once
+
+#include <vector>
+
+#include "hostapi/application.h"
+
+namespace wordml::host {
+
+class Application final : public IRApplication {
+public:
+    WStr GetVersion() const override { return u"11.0000"; }
+    WStr Translate(std::string_view, std::string_view, std::string_view source) const override {
+        return FromUtf8(source);
+    }
+    void ShowInformation(WStrView text) override { messages_.emplace_back(text); }
+
+    const std::vector<WStr>& GetMessages() const { return messages_; }
+
+private:
+    std::vector<WStr> messages_;
+};
+
+}  // namespace wordml::host

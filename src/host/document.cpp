@@ -1,0 +1,74 @@
+#include "host/document.h"
+
+#include "host/application.h"
+#include "host/author_table.h"
+#include "host/doc_protection.h"
+#include "host/field_table.h"
+#include "host/font_table.h"
+#include "host/revision_tracking.h"
+#include "host/text/section_table.h"
+#include "host/view.h"
+#include "model/doc_settings.h"
+#include "model/para_props.h"
+
+namespace wordml::host {
+namespace {
+
+// One object may be several services, so the interface has to be named.
+template <class Service>
+IRBorrowed* As(std::type_identity_t<Service>& service) {
+    return static_cast<IRService<Service::kId>*>(&service);
+}
+
+}  // namespace
+
+struct Document::Parts {
+    explicit Parts(Document& document) : view(document) {}
+
+    Application application;
+    View view;
+    Settings settings{GetDocSettingsSchema()};
+    FontTable fonts;
+
+    TextModel text{PropBagCreate(GetParaPropSchema())};
+    SectionTable sections{text};
+    RevisionTracking revision_tracking;
+
+    AuthorTable authors;
+    FieldTable fields{text.GetRangeTables()};
+    DocProtection protection{text.GetRangeTables()};
+};
+
+Document::Document() : parts_(std::make_unique<Parts>(*this)) {}
+
+Document::~Document() = default;
+
+IRBorrowed* Document::QueryService(ServiceId id) {
+    switch (id) {
+        case ServiceId::Text: return As<IRReadIteratorFactory>(parts_->text);
+        case ServiceId::TextStructure: return As<IRTextStructure>(parts_->sections);
+        case ServiceId::RangeObjectTables: return &parts_->text.GetRangeTables();
+        case ServiceId::DataNotifyRegistry: return As<IRDataNotifyRegistry>(parts_->text);
+        case ServiceId::RevisionTracking: return &parts_->revision_tracking;
+
+        case ServiceId::FontTable: return As<IRFontTable>(parts_->fonts);
+        case ServiceId::DefaultFonts: return As<IRDefaultFonts>(parts_->fonts);
+
+        case ServiceId::AuthorTable: return &parts_->authors;
+        case ServiceId::FieldTable: return &parts_->fields;
+        case ServiceId::DocProtection: return &parts_->protection;
+
+        case ServiceId::Settings: return &parts_->settings;
+        default: return nullptr;
+    }
+}
+
+IRApplication& Document::GetApplication() {
+    return parts_->application;
+}
+
+IRDocView* Document::GetView() {
+    return &parts_->view;
+}
+
+}  // namespace wordml::host

@@ -1,0 +1,225 @@
+#include "host/text/range_table.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace wordml::host {
+
+class RangeObject final : public IRRangeObject {
+public:
+    RangeObject(RangeTable& table, Story& story, uint32_t serial) : table_(table), story_(story), serial_(serial) {}
+
+    Range GetRange() const override { return story_.ToAbsolute(Offsets()); }
+    IRPropObject* GetData() const override { return data_.get(); }
+    void SetData(RefPtr<IRPropObject> data) override { data_ = std::move(data); }
+
+    void Resize(Cp length) override {
+        const Cp start = Start();
+        if (table_.Unlink(*this)) table_.Link(*this, {start, std::clamp(length, 0, story_.GetGuardOffset() - start)});
+    }
+
+    IRRangeObject* GetNext() const override {
+        const int32_t index = table_.GetIndex(*this);
+        return index < 0 ? nullptr : table_.GetItem(index + 1);
+    }
+
+    Story& GetStory() const { return story_; }
+    Cp Start() const { return Decode(start_); }
+    Cp End() const { return Decode(end_); }
+    Range Offsets() const { return Range::Between(Start(), End()); }
+    auto OrderKey() const { return std::tuple(Start(), -End(), serial_); }
+
+    // An object of RangeKind::Story keeps to both ends of its story.
+    void Anchor(Range offsets) {
+        const bool whole_story = table_.kind_ == RangeKind::Story;
+        const Cp point = table_.InsertionPointOf(story_);
+        const bool end_moves = offsets.End() > point;
+        start_ = Encode(offsets.start, end_moves && offsets.start >= point && !whole_story);
+        end_ = Encode(offsets.End(), end_moves);
+    }
+
+private:
+    // An offset that is counted from the story's end is kept as a negative number.
+    Cp Encode(Cp offset, bool from_end) const { return from_end ? offset - story_.GetSize() - 1 : offset; }
+    Cp Decode(Cp edge) const { return edge < 0 ? edge + story_.GetSize() + 1 : edge; }
+
+    RangeTable& table_;
+    Story& story_;
+    RefPtr<IRPropObject> data_;
+    Cp start_ = 0;
+    Cp end_ = 0;
+    uint32_t serial_;
+};
+
+namespace {
+
+bool ComesBefore(const RangeObject* a, const RangeObject* b) {
+    return a->OrderKey() < b->OrderKey();
+}
+
+}  // namespace
+
+size_t RangeTable::Bucket::FirstFrom(Cp offset) const {
+    const auto starts_before = [offset](const RangeObject* object) { return object->Start() < offset; };
+    return std::partition_point(objects.begin(), objects.end(), starts_before) - objects.begin();
+}
+
+size_t RangeTable::Bucket::PlaceFor(const RangeObject& object) const {
+    if (objects.empty() || ComesBefore(objects.back(), &object)) return objects.size();
+    return std::lower_bound(objects.begin(), objects.end(), &object, ComesBefore) - objects.begin();
+}
+
+// Inserting text never changes which of two objects ends later, so this outlasts it.
+int32_t RangeTable::Bucket::EnclosingOf(size_t index) const {
+    while (enclosing.size() <= index) {
+        const Cp end = objects[enclosing.size()]->End();
+        auto earlier = static_cast<int32_t>(enclosing.size()) - 1;
+        while (earlier >= 0 && objects[earlier]->End() <= end) earlier = enclosing[earlier];
+        enclosing.push_back(earlier);
+    }
+    return enclosing[index];
+}
+
+RangeTable::RangeTable(RangeKind kind, Stories& stories, const InsertionPoints& insertion_points)
+    : kind_(kind), stories_(stories), insertion_points_(insertion_points) {}
+
+// Objects may hold each other through their data.
+RangeTable::~RangeTable() {
+    for (const auto& object : created_) object->SetData(nullptr);
+}
+
+IRRangeObject* RangeTable::CreateObject(Range range) {
+    Story* story = stories_.Find(range.start);
+    if (!story || range.length < 0) return nullptr;
+    const Range offsets{range.start - story->GetStart(), range.length};
+    const Cp limit = kind_ == RangeKind::Story ? story->GetSize() : story->GetGuardOffset();
+    if (offsets.length > limit - offsets.start) return nullptr;
+
+    // No run crosses the edge of a part of an equation.
+    if (kind_ == RangeKind::Math || kind_ == RangeKind::MathFunction) {
+        story->runs.SplitAt(offsets.start);
+        story->runs.SplitAt(offsets.End());
+    }
+    created_.push_back(MakeRef<RangeObject>(*this, *story, static_cast<uint32_t>(created_.size())));
+    Link(*created_.back(), offsets);
+    return created_.back().get();
+}
+
+void RangeTable::RemoveObject(IRRangeObject& object) {
+    Unlink(static_cast<RangeObject&>(object));
+}
+
+void RangeTable::Link(RangeObject& object, Range offsets) {
+    object.Anchor(offsets);
+    Bucket& bucket = BucketOf(object.GetStory());
+    const size_t place = bucket.PlaceFor(object);
+    bucket.objects.insert(bucket.objects.begin() + static_cast<ptrdiff_t>(place), &object);
+    bucket.ChangedFrom(place);
+}
+
+bool RangeTable::Unlink(const RangeObject& object) {
+    Bucket& bucket = BucketOf(object.GetStory());
+    const size_t place = bucket.PlaceFor(object);
+    if (place == bucket.objects.size() || bucket.objects[place] != &object) return false;
+    bucket.objects.erase(bucket.objects.begin() + static_cast<ptrdiff_t>(place));
+    bucket.ChangedFrom(place);
+    return true;
+}
+
+int32_t RangeTable::GetCount() const {
+    size_t count = 0;
+    for (const Bucket& bucket : buckets_) count += bucket.objects.size();
+    return static_cast<int32_t>(count);
+}
+
+int32_t RangeTable::GetIndex(const IRRangeObject& object) const {
+    const auto& own = static_cast<const RangeObject&>(object);
+    const Bucket& bucket = BucketOf(own.GetStory());
+    size_t index = bucket.PlaceFor(own);
+    if (index == bucket.objects.size() || bucket.objects[index] != &own) return -1;
+    for (const Bucket* earlier = buckets_.data(); earlier != &bucket; ++earlier) index += earlier->objects.size();
+    return static_cast<int32_t>(index);
+}
+
+IRRangeObject* RangeTable::GetItem(int32_t index) const {
+    auto rest = static_cast<size_t>(index);
+    for (const Bucket& bucket : buckets_) {
+        if (rest < bucket.objects.size()) return bucket.objects[rest];
+        rest -= bucket.objects.size();
+    }
+    return nullptr;
+}
+
+IRRangeObject* RangeTable::GetObjectAt(Cp position) const {
+    const Story* story = stories_.Find(position);
+    if (!story) return nullptr;
+    const Bucket& bucket = BucketOf(*story);
+    const Cp offset = position - story->GetStart();
+    const size_t place = bucket.FirstFrom(offset);
+    return place < bucket.objects.size() && bucket.objects[place]->Start() == offset ? bucket.objects[place] : nullptr;
+}
+
+IRRangeObject* RangeTable::LookupObjectAt(Cp position) const {
+    if (IRRangeObject* starting = GetObjectAt(position)) return starting;
+    const Story* story = stories_.Find(position);
+    if (!story) return nullptr;
+    const Bucket& bucket = BucketOf(*story);
+    const Cp offset = position - story->GetStart();
+    auto index = static_cast<int32_t>(bucket.FirstFrom(offset)) - 1;
+    while (index >= 0 && bucket.objects[index]->End() <= offset) index = bucket.EnclosingOf(index);
+    return index < 0 ? nullptr : bucket.objects[index];
+}
+
+std::vector<IRRangeObject*> RangeTable::LookupObjectsIn(Range range) const {
+    std::vector<IRRangeObject*> found;
+    const Story* story = stories_.Find(range.start);
+    if (!story) return found;
+    const Bucket& bucket = BucketOf(*story);
+    const Range offsets = story->ToOffsets(range);
+    for (RangeObject* object : std::span(bucket.objects).subspan(bucket.FirstFrom(offsets.start))) {
+        if (object->Start() > offsets.End()) break;
+        if (object->End() <= offsets.End()) found.push_back(object);
+    }
+    return found;
+}
+
+void RangeTable::Reanchor(const Story& story) {
+    for (RangeObject* object : BucketOf(story).objects) object->Anchor(object->Offsets());
+}
+
+// Of the objects that start at the insertion point the empty ones stay, and so come first from now on.
+void RangeTable::PrepareInsertion(const Story& story) {
+    Bucket& bucket = BucketOf(story);
+    const Cp point = InsertionPointOf(story);
+    const size_t first = bucket.FirstFrom(point);
+    const auto tied = std::span(bucket.objects).subspan(first, bucket.FirstFrom(point + 1) - first);
+    const auto empty = std::find_if(tied.begin(), tied.end(), [&](const RangeObject* o) { return o->End() == point; });
+    if (empty == tied.begin() || empty == tied.end()) return;
+    std::rotate(tied.begin(), empty, tied.end());
+    bucket.ChangedFrom(first);
+}
+
+// An edge inside the range goes to its start or its end, whichever it is anchored to: the two are about to meet.
+void RangeTable::PrepareDeletion(const Story& story, Range offsets) {
+    Bucket& bucket = BucketOf(story);
+    std::erase_if(bucket.objects, [&](const RangeObject* object) {
+        const bool within = object->Start() >= offsets.start && object->End() <= offsets.End();
+        return within && object->End() > offsets.start && object->Start() < offsets.End();
+    });
+    for (RangeObject* object : bucket.objects) {
+        const Cp end = object->End() > offsets.End() ? object->End() : std::min(object->End(), offsets.start);
+        const bool starts_later = object->Start() >= offsets.start && end > offsets.End() && kind_ != RangeKind::Story;
+        object->Anchor(Range::Between(
+            starts_later ? std::max(object->Start(), offsets.End()) : std::min(object->Start(), end), end));
+    }
+    // Until the text is gone, an object that starts where the range ends is compared as starting where it starts.
+    const auto key = [&](const RangeObject* object) {
+        auto order = object->OrderKey();
+        if (std::get<0>(order) == offsets.End()) std::get<0>(order) = offsets.start;
+        return order;
+    };
+    std::sort(bucket.objects.begin(), bucket.objects.end(), [&](auto* a, auto* b) { return key(a) < key(b); });
+    bucket.ChangedFrom(0);
+}
+
+}  // namespace wordml::host

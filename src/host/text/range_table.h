@@ -1,0 +1,67 @@
+// The range objects of one kind.
+#pragma once
+
+#include <array>
+
+#include "host/text/stories.h"
+#include "hostapi/range_objects.h"
+
+namespace wordml::host {
+
+class RangeObject;
+
+// For each story, the offset at which text was last inserted. An edge of an object that lies behind it is counted from
+// the story's end, so that further text at the same place moves the object without touching it.
+using InsertionPoints = std::array<Cp, kStoryCount>;
+
+class RangeTable final : public IRRangeObjectTable {
+public:
+    RangeTable(RangeKind kind, Stories& stories, const InsertionPoints& insertion_points);
+    ~RangeTable() override;
+
+    IRRangeObject* CreateObject(Range range) override;
+    void RemoveObject(IRRangeObject& object) override;
+
+    int32_t GetCount() const override;
+    int32_t GetIndex(const IRRangeObject& object) const override;
+    IRRangeObject* GetItem(int32_t index) const override;
+
+    IRRangeObject* GetObjectAt(Cp position) const override;
+    IRRangeObject* LookupObjectAt(Cp position) const override;
+    std::vector<IRRangeObject*> LookupObjectsIn(Range range) const override;
+
+    // Each is called before the story's text changes, and after its insertion point has been moved to the change.
+    void Reanchor(const Story& story);
+    void PrepareInsertion(const Story& story);
+    void PrepareDeletion(const Story& story, Range offsets);
+
+private:
+    friend class RangeObject;
+
+    // One story's objects, in the table's order.
+    struct Bucket {
+        std::vector<RangeObject*> objects;
+
+        // For each object the nearest earlier one that ends later, or -1. Made on demand, for the first objects only.
+        mutable std::vector<int32_t> enclosing;
+
+        size_t FirstFrom(Cp offset) const;
+        size_t PlaceFor(const RangeObject& object) const;
+        int32_t EnclosingOf(size_t index) const;
+        void ChangedFrom(size_t index) { enclosing.resize(std::min(enclosing.size(), index)); }
+    };
+
+    Bucket& BucketOf(const Story& story) { return buckets_[stories_.PlaceOf(story)]; }
+    const Bucket& BucketOf(const Story& story) const { return buckets_[stories_.PlaceOf(story)]; }
+    Cp InsertionPointOf(const Story& story) const { return insertion_points_[stories_.PlaceOf(story)]; }
+    void Link(RangeObject& object, Range offsets);
+    bool Unlink(const RangeObject& object);
+
+    RangeKind kind_;
+    Stories& stories_;
+    const InsertionPoints& insertion_points_;
+    std::vector<RefPtr<RangeObject>> created_;
+    std::array<Bucket, kStoryCount> buckets_;
+};
+
+}  // namespace wordml::host

@@ -1,0 +1,26 @@
+// All the range objects of the in-memory document, and how they follow its text.
+#pragma once
+
+#include <map>
+
+#include "host/text/range_table.h"
+
+namespace wordml::host {
+
+class RangeTables final : public IRRangeObjectTables {
+public:
+    explicit RangeTables(Stories& stories);
+
+    IRRangeObjectTable& GetTable(RangeKind kind) override;
+
+    // Called before the story's text changes.
+    void PrepareInsertion(const Story& story, Range offsets);
+    void PrepareDeletion(const Story& story, Range offsets);
+
+private:
+    Stories& stories_;
+    InsertionPoints insertion_points_{};
+    std::map<RangeKind, RangeTable> tables_;
+};
+
+}  // namespace wordml::host

@@ -1,0 +1,50 @@
+// One story of the in-memory document: its characters, runs, paragraphs and sections.
+#pragma once
+
+#include "host/text/span_list.h"
+#include "model/property_bag.h"
+#include "runtime/wstr.h"
+
+namespace wordml::host {
+
+struct Run {
+    BagPtr properties;
+    bool is_solitary = false;  // a single character that no text may join
+};
+
+// Offsets count from the story's start. The last character is the guard mark; text goes in before it.
+class Story {
+public:
+    Story(StoryKind kind, Cp start, BagPtr guard_run, BagPtr guard_paragraph, BagPtr section);
+
+    StoryKind GetKind() const { return kind_; }
+    Cp GetStart() const { return start_; }
+    void Move(Cp delta) { start_ += delta; }
+
+    Cp GetSize() const { return static_cast<Cp>(front_.size() + back_.size()); }
+    Cp GetGuardOffset() const { return GetSize() - 1; }
+    Range ToAbsolute(Range range) const { return {start_ + range.start, range.length}; }
+
+    // The part of the range that lies in this story, as offsets.
+    Range ToOffsets(Range range) const { return Intersect({range.start - start_, range.length}, {0, GetSize()}); }
+
+    WStr GetText(Range offsets) const;
+
+    // The text joins the paragraph and section at the offset, and the run before it when that has the same bag.
+    void Insert(Cp offset, WStrView text, Run run);
+    void Erase(Range offsets);
+
+    SpanList<Run> runs;
+    SpanList<BagPtr> paragraphs;
+    SpanList<BagPtr> sections;
+
+private:
+    void MoveGap(Cp offset);
+
+    StoryKind kind_;
+    Cp start_;
+    WStr front_;  // the characters before the place of the last change
+    WStr back_;   // those behind it, in reverse order
+};
+
+}  // namespace wordml::host

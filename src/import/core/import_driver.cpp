@@ -1,0 +1,51 @@
+#include "import/core/import_driver.h"
+
+#include "hostapi/application.h"
+#include "import/core/import_context.h"
+#include "import/core/prepass/pretreat_doc_handler.h"
+#include "import/text/document_handler.h"
+#include "xmlfx/sax_adaptor.h"
+
+namespace wordml {
+namespace {
+
+SaxError ErrorOf(Result result) {
+    return {std::string(DescribeResult(result))};
+}
+
+std::optional<SaxError> RunPass(RXmlImportContext& context, XmlAttrHandler& root, IStream& stream,
+                                SaxFeatures features) {
+    if (const Result result = stream.Seek(0); Failed(result)) return ErrorOf(result);
+    XmlAttrDispatcher dispatcher(tok::w::wordDocument, root, context.GetElementCounter());
+    XmlAttrSaxAdaptor adaptor(dispatcher);
+    return SaxParse(stream, adaptor, features);
+}
+
+std::optional<SaxError> RunPasses(RXmlImportContext& context, IStream& stream, SaxFeatures features) {
+    RXmlPretreatDocHandlerEx first_root(context);
+    if (auto error = RunPass(context, first_root, stream, features)) return error;
+    RXmlDocumentHandler second_root(context);
+    return RunPass(context, second_root, stream, features);
+}
+
+void WarnDroppedGraphics(IRApplication& application) {
+    application.ShowInformation(application.Translate(
+        "zor_zorcore_persist", "_TxDocument_PlaceDrawingWarning",
+        "Graphic objects cannot be placed in a text box, label annotations, footnotes or endnotes."));
+}
+
+}  // namespace
+
+std::optional<SaxError> ImportDocumentFromFile(RXmlImportContext& context, WStrView path) {
+    RefPtr<IStream> file;
+    if (const Result result = CreateStreamOnFile(path, FileMode::Read, file); Failed(result)) return ErrorOf(result);
+    auto error = RunPasses(context, *file, {.skip_bad_src_seq = true});
+    if (!error && context.HasDroppedGraphics()) WarnDroppedGraphics(context.GetDocument().GetApplication());
+    return error;
+}
+
+std::optional<SaxError> ImportDocumentFromStream(RXmlImportContext& context, IStream& stream) {
+    return RunPasses(context, stream, {});
+}
+
+}  // namespace wordml

@@ -1,0 +1,189 @@
+#include "runtime/sax/sax_parser.h"
+
+#include <algorithm>
+#include <deque>
+#include <exception>
+#include <vector>
+
+#include <libxml/SAX2.h>
+#include <libxml/parser.h>
+
+#include "runtime/sax/entity_table.h"
+#include "runtime/sax/name_table.h"
+#include "runtime/sax/source_decoder.h"
+
+namespace wordml {
+namespace {
+
+constexpr size_t kChunkSize = size_t{64} << 10;
+constexpr size_t kLargestChunk = size_t{256} << 20;
+
+// How libxml2 lists an attribute.
+struct RawAttribute {
+    const xmlChar* local;
+    const xmlChar* prefix;
+    const xmlChar* uri;
+    const xmlChar* value;
+    const xmlChar* value_end;
+};
+
+std::string_view View(const xmlChar* text, size_t length) {
+    return {reinterpret_cast<const char*>(text), length};
+}
+
+WStr Widen(const xmlChar* text) {
+    return text ? FromUtf8(reinterpret_cast<const char*>(text)) : WStr();
+}
+
+struct FreeParser {
+    void operator()(xmlParserCtxt* parser) const {
+        xmlFreeDoc(parser->myDoc);  // made for a DTD even when no tree is built
+        xmlFreeParserCtxt(parser);
+    }
+};
+
+class Parser {
+public:
+    explicit Parser(ContentHandler& handler);
+
+    std::optional<SaxError> Parse(SourceDecoder& source);
+
+private:
+    // Calls a member for libxml2. No exception may cross its frames, so one is kept until the chunk is through, and
+    // after it nothing more is passed on.
+    template <auto Member, class Return, class... Args>
+    static Return Callback(void* user_data, Args... args) noexcept {
+        auto& self = *static_cast<Parser*>(user_data);
+        if (self.failure_) return Return();
+        try {
+            return (self.*Member)(args...);
+        } catch (SaxError& error) {
+            if (error.line == 0) error.line = xmlSAX2GetLineNumber(self.parser_.get());
+            if (error.column == 0) error.column = xmlSAX2GetColumnNumber(self.parser_.get());
+            self.failure_ = std::current_exception();
+        } catch (...) {
+            self.failure_ = std::current_exception();
+        }
+        return Return();
+    }
+
+    void Feed(std::string_view utf8, bool last);
+    size_t NextChunkSize() const;
+
+    void OnStartElement(const xmlChar* local, const xmlChar* prefix, const xmlChar* uri, int namespace_count,
+                        const xmlChar** namespaces, int attribute_count, int defaulted, const xmlChar** attributes);
+    std::string_view ValueOf(const RawAttribute& attribute);
+    void OnEndElement(const xmlChar*, const xmlChar*, const xmlChar*) {
+        --depth_;
+        handler_.EndElement();
+    }
+    void OnCharacters(const xmlChar* text, int length) { handler_.Characters(View(text, length)); }
+    void OnEntityDeclaration(const xmlChar* name, int type, const xmlChar*, const xmlChar*, xmlChar* content) {
+        entities_.Declare(name, type, content);
+    }
+    xmlEntity* OnEntity(const xmlChar* name) { return entities_.Use(name, false); }
+    xmlEntity* OnParameterEntity(const xmlChar* name) { return entities_.Use(name, true); }
+    void OnError(const xmlError* error);
+
+    ContentHandler& handler_;
+    EntityTable entities_;
+    std::unique_ptr<xmlParserCtxt, FreeParser> parser_;
+    std::unique_ptr<SaxNameTable> names_ = std::make_unique<SaxNameTable>();
+    std::vector<SaxAttribute> attributes_;
+    std::deque<std::string> expanded_values_;
+    size_t depth_ = 0;
+    std::exception_ptr failure_;
+};
+
+Parser::Parser(ContentHandler& handler) : handler_(handler) {
+    xmlSAXHandler sax{};
+    sax.initialized = XML_SAX2_MAGIC;
+    sax.startElementNs = Callback<&Parser::OnStartElement>;
+    sax.endElementNs = Callback<&Parser::OnEndElement>;
+    sax.characters = sax.ignorableWhitespace = sax.cdataBlock = Callback<&Parser::OnCharacters>;
+    sax.entityDecl = Callback<&Parser::OnEntityDeclaration>;
+    sax.getEntity = Callback<&Parser::OnEntity>;
+    sax.getParameterEntity = Callback<&Parser::OnParameterEntity>;
+    sax.serror = Callback<&Parser::OnError>;
+
+    parser_.reset(xmlCreatePushParserCtxt(&sax, this, nullptr, 0, nullptr));
+    if (!parser_) throw std::bad_alloc();
+    // Our own limits stand in for libxml2's, which refuse a large picture in a CDATA section.
+    xmlCtxtUseOptions(parser_.get(), XML_PARSE_NONET | XML_PARSE_IGNORE_ENC | XML_PARSE_HUGE);
+}
+
+std::optional<SaxError> Parser::Parse(SourceDecoder& source) {
+    try {
+        while (!source.IsAtEnd()) Feed(source.Read(NextChunkSize()), false);
+        Feed({}, true);
+        return std::nullopt;
+    } catch (const SaxError& error) {
+        return error;
+    }
+}
+
+void Parser::Feed(std::string_view utf8, bool last) {
+    xmlParseChunk(parser_.get(), utf8.data(), static_cast<int>(utf8.size()), last);
+    if (failure_) std::rethrow_exception(failure_);
+    if (!parser_->wellFormed || parser_->disableSAX) throw SaxError{"the document is not well-formed"};
+}
+
+// libxml2 searches an unfinished tag, comment or CDATA section anew with each chunk, so the chunks grow with it.
+size_t Parser::NextChunkSize() const {
+    const xmlParserInput* input = parser_->input;
+    return std::clamp<size_t>(input ? input->end - input->cur : 0, kChunkSize, kLargestChunk);
+}
+
+void Parser::OnStartElement(const xmlChar* local, const xmlChar*, const xmlChar* uri, int namespace_count,
+                            const xmlChar** namespaces, int attribute_count, int, const xmlChar** attributes) {
+    if (++depth_ > kMaxElementDepth) throw SaxError{"the elements are nested too deeply"};
+    for (int i = 0; i < namespace_count; ++i) {
+        handler_.StartPrefixMapping(Widen(namespaces[2 * i]), Widen(namespaces[2 * i + 1]));
+    }
+
+    attributes_.clear();
+    if (!expanded_values_.empty()) expanded_values_.clear();
+    for (int i = 0; i < attribute_count; ++i, attributes += 5) {
+        const RawAttribute raw{attributes[0], attributes[1], attributes[2], attributes[3], attributes[4]};
+        attributes_.push_back({&names_->Get(raw.uri, raw.local), ValueOf(raw)});
+    }
+    handler_.StartElement(names_->Get(uri, local), attributes_);
+}
+
+std::string_view Parser::ValueOf(const RawAttribute& attribute) {
+    const std::string_view value = View(attribute.value, attribute.value_end - attribute.value);
+    if (value.find('&') == std::string_view::npos) return value;
+    entities_.AppendExpanded(expanded_values_.emplace_back(), value);
+    return expanded_values_.back();
+}
+
+// libxml2 goes on after an undeclared prefix, but the element would then be skipped with all its text.
+void Parser::OnError(const xmlError* error) {
+    if (error->level != XML_ERR_FATAL && error->code != XML_NS_ERR_UNDEFINED_NAMESPACE) return;
+    const std::string_view text = error->message ? error->message : "the document is not well-formed";
+    const bool cut_off = error->code == XML_ERR_DOCUMENT_END && parser_->instate != XML_PARSER_EPILOG;
+    throw SaxError{std::string(cut_off ? "the document is cut off" : text.substr(0, text.find('\n'))), error->line,
+                   error->int2};
+}
+
+}  // namespace
+
+std::string SaxError::Describe() const {
+    return line == 0 ? message : "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + message;
+}
+
+void XmlInitialize() {
+    xmlInitParser();
+}
+
+// Not xmlCleanupParser: the host may use libxml2 too. The last error is all that a parse leaves behind.
+void XmlTerminate() {
+    xmlResetLastError();
+}
+
+std::optional<SaxError> SaxParse(IStream& stream, ContentHandler& handler, SaxFeatures features) {
+    SourceDecoder source(stream, features.skip_bad_src_seq);
+    return Parser(handler).Parse(source);
+}
+
+}  // namespace wordml

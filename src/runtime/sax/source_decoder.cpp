@@ -1,0 +1,114 @@
+#include "runtime/sax/source_decoder.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace wordml {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr size_t kLongestUtf8Sequence = 4;
+
+struct WideEncoding {
+    std::string_view start;
+    const char* name;
+    size_t unit_size;
+};
+
+constexpr WideEncoding kWideEncodings[] = {
+    {"\xFF\xFE\0\0"sv, "UTF-32LE", 4}, {"\0\0\xFE\xFF"sv, "UTF-32BE", 4}, {"\xFF\xFE"sv, "UTF-16LE", 2},
+    {"\xFE\xFF"sv, "UTF-16BE", 2},     {"<\0"sv, "UTF-16LE", 2},          {"\0<"sv, "UTF-16BE", 2},
+};
+
+// Empty when the XML declaration names none.
+std::string DeclaredEncoding(std::string_view start) {
+    if (!start.starts_with("<?xml")) return {};
+    const std::string_view declaration = start.substr(0, start.find("?>"));
+    const size_t quote = declaration.find_first_of("\"'", declaration.find("encoding"));
+    if (quote == std::string_view::npos) return {};
+    std::string name;
+    for (const char letter : declaration.substr(quote + 1)) {
+        const char upper = letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+        if (!(upper >= 'A' && upper <= 'Z') && !IsDigit(upper) && upper != '-' && upper != '_' && upper != '.') break;
+        name += upper;
+    }
+    return name;
+}
+
+size_t MeasureValidUtf8(std::string_view text) {
+    constexpr uint64_t kTopBits = 0x8080808080808080;
+    size_t size = 0;
+    while (size < text.size()) {
+        uint64_t word = kTopBits;
+        if (text.size() - size >= sizeof word) std::memcpy(&word, text.data() + size, sizeof word);
+        const size_t length = (word & kTopBits) == 0 ? sizeof word : Utf8SequenceLength(text.substr(size));
+        if (length == 0) break;
+        size += length;
+    }
+    return size;
+}
+
+}  // namespace
+
+std::string_view SourceDecoder::Read(size_t size) {
+    Refill(size);
+    if (!std::exchange(started_, true)) ChooseEncoding();
+    return transcoder_ ? Transcode() : PassUtf8();
+}
+
+// An unfinished sequence that the last piece ended with goes to the front.
+void SourceDecoder::Refill(size_t size) {
+    const std::string rest(unread_);
+    buffer_.resize(rest.size() + size);
+    rest.copy(buffer_.data(), rest.size());
+
+    size_t read = 0;
+    const Result result = ReadFully(stream_, {reinterpret_cast<uint8_t*>(buffer_.data()) + rest.size(), size}, read);
+    if (Failed(result)) throw SaxError{std::string(DescribeResult(result))};
+    at_end_ = read < size;
+    unread_ = {buffer_.data(), rest.size() + read};
+}
+
+void SourceDecoder::ChooseEncoding() {
+    const auto* wide =
+        std::find_if(std::begin(kWideEncodings), std::end(kWideEncodings),
+                     [this](const WideEncoding& encoding) { return unread_.starts_with(encoding.start); });
+    std::string name;
+    if (wide != std::end(kWideEncodings)) {
+        name = wide->name;
+        unit_size_ = wide->unit_size;
+    } else {
+        name = DeclaredEncoding(unread_);
+        // A declaration that can be read as single bytes is not UTF-16, whatever it says.
+        if (name.empty() || name.starts_with("UTF-") || name == "UTF8") return;
+        // Windows calls its code page 936 so, and writes all of that.
+        if (name == "GB2312") name = "CP936";
+    }
+    transcoder_ = Transcoder::Open(name);
+    if (!transcoder_) throw SaxError{"unsupported encoding " + name};
+}
+
+// Without skipping, a bad sequence is left for the parser, which knows its line and column.
+std::string_view SourceDecoder::PassUtf8() {
+    if (!skip_bad_ || MeasureValidUtf8(unread_) == unread_.size()) return std::exchange(unread_, {});
+    utf8_.clear();
+    for (;;) {
+        const size_t valid = MeasureValidUtf8(unread_);
+        utf8_.append(unread_.substr(0, valid));
+        unread_.remove_prefix(valid);
+        if (unread_.size() < (at_end_ ? 1 : kLongestUtf8Sequence)) return utf8_;
+        unread_.remove_prefix(1);
+    }
+}
+
+std::string_view SourceDecoder::Transcode() {
+    utf8_.clear();
+    while (!transcoder_->Convert(unread_, utf8_)) {
+        if (!skip_bad_) throw SaxError{"a byte sequence is no character of the document's encoding"};
+        unread_.remove_prefix(std::min(unit_size_, unread_.size()));
+    }
+    return utf8_;
+}
+
+}  // namespace wordml

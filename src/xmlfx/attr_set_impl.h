@@ -1,0 +1,36 @@
+// How attribute sets are made and added to.
+#pragma once
+
+#include "runtime/sax/sax_parser.h"
+#include "xmlfx/attr_set.h"
+
+namespace wordml {
+
+// Sets and their entries come from a pool and go back to it with their strings and arrays, so that reading an element
+// allocates nothing.
+class XmlRoAttrImpl final : public XmlRoAttr {
+public:
+    // `map_attribute` gives the token of an attribute's SaxName; an attribute without one is dropped.
+    template <class MapAttribute>
+    static XmlAttrPtr ForElement(Token token, WStrView local_name, Attributes attributes,
+                                 const MapAttribute& map_attribute) {
+        RefPtr<XmlRoAttrImpl> set = New(token, false);
+        if (token == kUnmappedToken || NamespaceOf(token) == tok::o::kNamespace) set->value_ = local_name;
+        for (const SaxAttribute& attribute : attributes) {
+            const Token name = map_attribute(*attribute.name);
+            if (name != kUnmappedToken) set->AddLeaf(name, attribute.value);
+        }
+        return set;
+    }
+
+    static void AddText(const XmlRoAttr& set, WStrView text);
+    static void AddChildSet(const XmlRoAttr& set, const XmlRoAttr& child) { set.entries_.emplace_back(&child); }
+    static void Clear(const XmlRoAttr& set) { set.entries_.clear(); }
+
+private:
+    static RefPtr<XmlRoAttrImpl> New(Token token, bool is_attribute);
+    void AddLeaf(Token token, std::string_view utf8);
+    void Recycle() const noexcept override;
+};
+
+}  // namespace wordml

@@ -1,0 +1,54 @@
+// The stack of element handlers that a pass feeds.
+#pragma once
+
+#include <vector>
+
+#include "xmlfx/handler.h"
+
+namespace wordml {
+
+// An element that its parent's handler does not take, or that its own refuses, is skipped with all that it holds. The
+// dispatcher owns no handler.
+class XmlAttrDispatcher {
+public:
+    // `element_counter` counts the start tags from 0, the skipped ones too.
+    XmlAttrDispatcher(Token root_token, XmlAttrHandler& root, size_t& element_counter)
+        : root_token_(root_token), root_(root), element_counter_(element_counter) {
+        element_counter_ = 0;
+    }
+
+    // `make_attributes` gives an XmlAttrPtr, and is called only when there is a handler to read it.
+    template <class MakeAttributes>
+    void StartElement(Token token, const MakeAttributes& make_attributes) {
+        ++element_counter_;
+        XmlAttrHandler* handler = IsSkipping() ? nullptr : EnterSubElement(token);
+        if (handler && handler->StartElement(token, *make_attributes())) {
+            open_.push_back({token, handler});
+        } else {
+            ++skipped_depth_;
+        }
+    }
+
+    void EndElement();
+    void Characters(std::string_view utf8);
+    void StartPrefixMapping(WStrView prefix, WStrView uri) { root_.StartPrefixMapping(prefix, uri); }
+
+private:
+    struct OpenElement {
+        Token token;
+        XmlAttrHandler* handler;
+    };
+
+    bool IsSkipping() const { return skipped_depth_ > 0; }
+    XmlAttrHandler* EnterSubElement(Token token);
+    void FlushText();
+
+    Token root_token_;
+    XmlAttrHandler& root_;
+    size_t& element_counter_;
+    std::vector<OpenElement> open_;
+    size_t skipped_depth_ = 0;
+    WStr pending_text_;
+};
+
+}  // namespace wordml

@@ -1,0 +1,32 @@
+// Joins the SAX parser to a dispatcher: names become tokens, and attribute lists attribute sets.
+#pragma once
+
+#include "runtime/sax/sax_parser.h"
+#include "xmlfx/dispatcher.h"
+
+namespace wordml {
+
+// Serves one parse, in which it asks XmlMapper about each name once.
+class XmlAttrSaxAdaptor final : public ContentHandler {
+public:
+    explicit XmlAttrSaxAdaptor(XmlAttrDispatcher& dispatcher) : dispatcher_(dispatcher) {}
+
+    void StartPrefixMapping(WStrView prefix, WStrView uri) override { dispatcher_.StartPrefixMapping(prefix, uri); }
+    void StartElement(const SaxName& name, Attributes attributes) override;
+    void EndElement() override { dispatcher_.EndElement(); }
+    void Characters(std::string_view utf8) override { dispatcher_.Characters(utf8); }
+
+private:
+    // An attribute without a prefix is mapped anew whenever its element's namespace is another than the last time.
+    struct MappedName {
+        const WStr* uri = nullptr;
+        Token token = kUnmappedToken;
+    };
+
+    Token Map(const WStr* uri, const SaxName& name);
+
+    XmlAttrDispatcher& dispatcher_;
+    std::vector<MappedName> mapped_;  // by SaxName::index
+};
+
+}  // namespace wordml
