@@ -5,6 +5,7 @@
 #include "host/doc_protection.h"
 #include "host/field_table.h"
 #include "host/font_table.h"
+#include "host/grid_metrics.h"
 #include "host/revision_tracking.h"
 #include "host/text/section_table.h"
 #include "host/view.h"
@@ -33,6 +34,7 @@ struct Document::Parts {
     TextModel text{PropBagCreate(GetParaPropSchema())};
     SectionTable sections{text};
     RevisionTracking revision_tracking;
+    GridMetrics grid_metrics;
 
     AuthorTable authors;
     FieldTable fields{text.GetRangeTables()};
@@ -50,6 +52,7 @@ IRBorrowed* Document::QueryService(ServiceId id) {
         case ServiceId::RangeObjectTables: return &parts_->text.GetRangeTables();
         case ServiceId::DataNotifyRegistry: return As<IRDataNotifyRegistry>(parts_->text);
         case ServiceId::RevisionTracking: return &parts_->revision_tracking;
+        case ServiceId::GridMetrics: return &parts_->grid_metrics;
 
         case ServiceId::FontTable: return As<IRFontTable>(parts_->fonts);
         case ServiceId::DefaultFonts: return As<IRDefaultFonts>(parts_->fonts);
