@@ -6,8 +6,12 @@
 #include "export/core/field_state.h"
 #include "export/core/fonts/font_list.h"
 #include "export/core/fonts/fonts_writer.h"
+#include "export/core/lists/list_context.h"
+#include "export/core/lists/list_exporter.h"
 #include "export/core/sections/body_exporter.h"
 #include "export/core/state_stack.h"
+#include "export/core/styles/style_cache.h"
+#include "export/core/styles/styles_writer.h"
 #include "hostapi/filter_host.h"
 #include "hostapi/range_objects.h"
 #include "hostapi/text_service.h"
@@ -60,7 +64,10 @@ RXmlExportContext::RXmlExportContext(RefPtr<IStream> output, IRDocument& documen
       peripherals_(std::make_unique<RXmlPeripherals>()),
       run_records_(std::make_unique<RXmlRunRecordCache>(*this)),
       genko_exporter_(std::make_unique<RXmlGenkoExporter>(*this)),
-      font_list_(std::make_unique<RXmlFontList>()) {}
+      font_list_(std::make_unique<RXmlFontList>()),
+      style_cache_(std::make_unique<RXmlStyleCache>(*this)),
+      list_context_(std::make_unique<RXmlListContext>(*this)),
+      tab_sets_(std::make_unique<RXmlTabSets>()) {}
 
 RXmlExportContext::~RXmlExportContext() = default;
 
@@ -70,6 +77,7 @@ void RXmlExportContext::Run() {
     WriteRoot();
     RXmlFontsWriter(*this).Write();
     const RefPtr<IStream> middle = WriteMiddleAside();
+    RXmlListExporter(*this).Write();
     Append(*middle);
     main_writer_.EndElement("w:wordDocument");
     main_writer_.Close();
@@ -77,7 +85,10 @@ void RXmlExportContext::Run() {
 
 void RXmlExportContext::Prepare() {
     font_list_->Fill(document_);
+    style_cache_->Fill(document_);
+    list_context_->LoadLists(document_);
     peripherals_->Init(*this);
+    style_cache_->BuildRecords();
 }
 
 void RXmlExportContext::WriteRoot() {
@@ -92,6 +103,7 @@ void RXmlExportContext::WriteRoot() {
 
 // All that follows the lists: styles, shape defaults, OLE data, background, settings and body.
 void RXmlExportContext::WriteMiddle() {
+    RXmlStylesWriter(*this).Write();
     RXmlBodyExporter(*this).Write();
 }
 

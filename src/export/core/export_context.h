@@ -14,9 +14,12 @@ namespace wordml {
 class RXmlFieldState;
 class RXmlFontList;
 class RXmlGenkoExporter;
+class RXmlListContext;
 class RXmlPeripherals;
 class RXmlRunRecordCache;
 class RXmlStateStack;
+class RXmlStyleCache;
+struct RXmlTabSets;
 
 // Nearly every file of the export includes this header, so each topic's state is a class of its own that is only
 // declared here and held through a pointer.
@@ -64,6 +67,9 @@ public:
     // ---- Formatting
 
     const RXmlFontList& GetFontList() const { return *font_list_; }
+    const RXmlStyleCache& GetStyleCache() const { return *style_cache_; }
+    RXmlListContext& GetListContext() { return *list_context_; }
+    RXmlTabSets& GetTabSets() { return *tab_sets_; }
 
     // ---- Tables
 
@@ -92,6 +98,9 @@ private:
 
     // Formatting
     std::unique_ptr<RXmlFontList> font_list_;
+    std::unique_ptr<RXmlStyleCache> style_cache_;
+    std::unique_ptr<RXmlListContext> list_context_;
+    std::unique_ptr<RXmlTabSets> tab_sets_;
 
     // Tables
 

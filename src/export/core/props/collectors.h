@@ -19,6 +19,12 @@ struct CollectorInput {
 template <class Record>
 using Collector = void (*)(const CollectorInput& input, Record& record);
 
+// A part of a record that several collectors fill.
+template <class T>
+T& GetOrCreate(std::optional<T>& part) {
+    return part ? *part : part.emplace();
+}
+
 // No family of records collects a higher index.
 inline constexpr size_t kCollectedIndexLimit = 0x70;
 

@@ -1,0 +1,125 @@
+#include "export/core/lists/list_exporter.h"
+
+#include "common/list_words.h"
+#include "export/core/export_context.h"
+#include "export/core/lists/list_context.h"
+#include "export/core/props/optional_values.h"
+#include "export/core/props/para_pr_exporter.h"
+#include "export/core/props/span_pr_exporter.h"
+
+namespace wordml {
+namespace {
+
+// The host notes one position for each level. Where a text shows a level twice, the other is known by its character.
+std::optional<int32_t> FindPlaceholder(const ListLevel& source, size_t index) {
+    const auto noted = std::ranges::find(source.placeholders, index + 1);
+    if (noted != source.placeholders.end()) return noted - source.placeholders.begin();
+    const int32_t level = source.text[index] - 1;
+    return IsListLevel(level) && source.placeholders[level] != 0 ? std::optional(level) : std::nullopt;
+}
+
+// With "%1" to "%9" for the numbers of the levels.
+WStr LevelTextFromHost(const ListLevel& source) {
+    WStr text;
+    for (size_t index = 0; index < source.text.size(); ++index) {
+        if (const auto level = FindPlaceholder(source, index)) {
+            text += {u'%', static_cast<char16_t>(u'1' + *level)};
+        } else {
+            text += source.text[index] == 0 ? u'*' : source.text[index];
+        }
+    }
+    return text;
+}
+
+void WriteCounting(const ListLevel& source, int32_t level, RXmlWriter& writer) {
+    writer.WriteValElement("w:start", source.start);
+    if (const int32_t format = static_cast<uint8_t>(source.number_format)) {
+        writer.WriteValElement("w:nfc", format >= ListLevel::kNoNumber ? ListLevel::kNoNumberInXml : format);
+    }
+    if (source.restart < level) WriteVal("w:lvlRestart", source.restart, writer);
+}
+
+void WriteLegacy(const ListLevel& source, RXmlWriter& writer) {
+    writer.WriteElement("w:legacy", [&] {
+        writer.WriteNarrowAttr("w:legacy", "on");
+        writer.WriteIntAttr("w:legacySpace", source.legacy_space);
+        writer.WriteIntAttr("w:legacyIndent", source.legacy_indent);
+    });
+}
+
+void WriteLabel(const RXmlListLevelRecord& record, RXmlWriter& writer) {
+    const ListLevel& source = record.source;
+    if (source.legal) writer.WriteEmptyElement("w:isLgl");
+    if (source.suffix == LevelSuffix::Space || source.suffix == LevelSuffix::Nothing) {
+        writer.WriteValElement("w:suff", LookupEnumName(kLevelSuffixes, source.suffix));
+    }
+    writer.WriteValElement("w:lvlText", LevelTextFromHost(source));
+    WriteVal("w:lvlPicBulletId", record.picture_bullet, writer);
+    if (source.legacy) WriteLegacy(source, writer);
+
+    const bool is_distributed = source.justification == LevelJustification::Distribute;  // read, but not written
+    const LevelJustification justification = is_distributed ? LevelJustification::Left : source.justification;
+    writer.WriteValElement("w:lvlJc", LookupEnumName(kLevelJustifications, justification, "left"));
+}
+
+}  // namespace
+
+void RXmlListExporter::Write() {
+    if (context_.GetListContext().GetInstances().empty()) return;
+    context_.GetWriter().WriteElement("w:lists", [&] { WriteInstances(WriteDefinitions()); });
+}
+
+RXmlListExporter::DefinitionIds RXmlListExporter::WriteDefinitions() {
+    DefinitionIds ids;
+    int32_t next_id = 0;
+    for (const RXmlListDefRecord& definition : context_.GetListContext().GetDefinitions()) {
+        ids.push_back(next_id);
+        if (definition.used) WriteDefinition(definition, next_id++);
+    }
+    return ids;
+}
+
+void RXmlListExporter::WriteDefinition(const RXmlListDefRecord& definition, int32_t id) {
+    RXmlWriter& writer = context_.GetWriter();
+    writer.WriteElement("w:listDef", [&] {
+        writer.WriteIntAttr("w:listDefId", id);
+        writer.WriteValElement("w:plt", definition.levels.size() == 1 ? "SingleLevel" : "Multilevel");
+        for (int32_t level = 0; level < std::ssize(definition.levels); ++level)
+            WriteLevel(definition.levels[level], level);
+    });
+}
+
+void RXmlListExporter::WriteInstances(const DefinitionIds& definition_ids) {
+    RXmlWriter& writer = context_.GetWriter();
+    int32_t number = 0;
+    for (const RXmlListInstance& instance : context_.GetListContext().GetInstances()) {
+        writer.WriteElement("w:list", [&] {
+            writer.WriteIntAttr("w:ilfo", ++number);
+            writer.WriteValElement("w:ilst", definition_ids[instance.definition]);
+            for (const RXmlLevelOverride& record : instance.overrides) WriteOverride(record);
+        });
+    }
+}
+
+void RXmlListExporter::WriteOverride(const RXmlLevelOverride& record) {
+    RXmlWriter& writer = context_.GetWriter();
+    writer.WriteElement("w:lvlOverride", [&] {
+        writer.WriteIntAttr("w:ilvl", record.level);
+        WriteVal("w:startOverride", record.start, writer);
+        if (record.whole_level) WriteLevel(*record.whole_level, record.level);
+    });
+}
+
+void RXmlListExporter::WriteLevel(const RXmlListLevelRecord& record, int32_t level) {
+    RXmlWriter& writer = context_.GetWriter();
+    writer.WriteElement("w:lvl", [&] {
+        writer.WriteIntAttr("w:ilvl", level);
+        WriteCounting(record.source, level, writer);
+        if (record.style_id) writer.WriteValElement("w:pStyle", *record.style_id);
+        WriteLabel(record, writer);
+        RXmlParaPrExporter(context_).Write(record.paragraph);
+        RXmlSpanPrExporter(context_).Write(record.run);
+    });
+}
+
+}  // namespace wordml

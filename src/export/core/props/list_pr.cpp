@@ -1,0 +1,75 @@
+#include "export/core/props/list_pr.h"
+
+#include "export/core/export_context.h"
+#include "export/core/lists/list_context.h"
+#include "export/core/props/optional_values.h"
+#include "model/numbering_change.h"
+#include "model/para_props.h"
+#include "runtime/numbers.h"
+
+namespace wordml {
+
+using msxml2003::RXmlListPr;
+
+namespace {
+
+constexpr char16_t kFullwidthLeftParenthesis = 0xFF08;
+
+// What stands behind the placeholder at a position, unless that is the next placeholder.
+WStrView GetSeparator(const TxAutoNumXst& change, size_t position) {
+    const auto follows = [&](const TxAutoNumXst::Level& level) { return level.position == position + 1; };
+    if (position >= change.number_text.size() || std::ranges::any_of(change.levels, follows)) return {};
+    return WStrView(change.number_text).substr(position, 1);
+}
+
+// The bullet, or "%level:number:format:" and a separator for each level down to the paragraph's.
+WStr FormatOriginalNumber(const TxAutoNumXst& change, int32_t paragraph_level) {
+    const char16_t first = change.number_text.front();
+    if (change.levels[paragraph_level].format == NumberFormat::Bullet) return WStr(1, first);
+
+    WStr text;
+    for (int32_t i = 0; i <= paragraph_level; ++i) {
+        const auto [position, format, number] = change.levels[i];
+        if (position == 0) continue;
+        if (first == kFullwidthLeftParenthesis) text += first;
+        text += u'%' + ToWStr(i + 1) + u':' + ToWStr(number) + u':' + ToWStr(static_cast<int32_t>(format)) + u':';
+        text += GetSeparator(change, position);
+    }
+    return text;
+}
+
+}  // namespace
+
+void RXmlListPr::CollectList(const BagPtr& paragraph, RXmlExportContext& context) {
+    const auto list = PropBagFindInherited(paragraph, ParaProp_ListObject);
+    if (!list) return;
+    number = context.GetListContext().GetListNumber(*list);
+    level = PropBagFindInherited(paragraph, ParaProp_ListLevel);
+    if (level && !IsListLevel(*level)) level.reset();
+}
+
+void RXmlListPr::CollectRevisions(const BagPtr& paragraph, RXmlExportContext& context) {
+    const TxAutoNumRM* stored = PropBagFind(paragraph, ParaProp_ListDef);
+    if (!stored) return;
+    const TxAutoNumXst& change = stored->GetRecord();
+    const RevisionMark mark{change.author, change.date};
+    if (PropBagFind(paragraph, ParaProp_ListDefFlag) == true) insertion = FillRevisionInfo(mark, context);
+
+    if (!level || change.number_text.empty()) return;
+    if (const auto info = FillRevisionInfo(mark, context)) original = {*info, FormatOriginalNumber(change, *level)};
+}
+
+void WriteListPr(const RXmlListPr& list, RXmlWriter& writer) {
+    if (!list.number && !list.insertion) return;
+    writer.WriteElement("w:listPr", [&] {
+        WriteVal("w:ilvl", list.level, writer);
+        WriteVal("w:ilfo", list.number, writer);
+        WriteRevisionMark(list.insertion, RevisionType::Insertion, writer);
+        if (!list.original) return;
+        BeginAnnotation(list.original->info, RevisionType::Numbering, writer, AnnotationContent::Without);
+        writer.WriteStringAttr("w:original", list.original->text);
+        EndAnnotation(writer, AnnotationContent::Without);
+    });
+}
+
+}  // namespace wordml

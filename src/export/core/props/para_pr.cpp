@@ -1,0 +1,223 @@
+#include "export/core/props/para_pr.h"
+
+#include "export/core/export_context.h"
+#include "export/core/props/collectors.h"
+#include "export/core/props/detach_bag.h"
+#include "export/core/styles/style_cache.h"
+#include "export/core/styles/style_entry.h"
+
+namespace wordml::msxml2003 {
+namespace {
+
+constexpr int32_t kAutomaticGap = 100;
+constexpr int32_t kBodyTextOutlineLevel = 9;
+
+template <auto Prop, auto Field>
+constexpr auto kCopy = kCopyProperty<RXmlParaPr, Prop, Field>;
+
+template <class T>
+std::optional<T> FindEither(const BagPtr& bag, PlainProp<T> preferred, PlainProp<T> other) {
+    const auto value = PropBagFind(bag, preferred);
+    return value ? value : PropBagFind(bag, other);
+}
+
+// A paragraph without w:pStyle is a Normal one.
+void CollectStyle(const CollectorInput& input, RXmlParaPr& record) {
+    const IRStyle* style = GetParentStyle(input.bag);
+    if (style && style->GetBuiltinIndex() != sti::kNormal)
+        record.style_id = input.context.GetStyleCache().GetStyleId(style);
+}
+
+void CollectFrame(const CollectorInput& input, RXmlParaPr& record) {
+    record.frame = RXmlFramePr::Build(input.bag);
+}
+
+void CollectList(const CollectorInput& input, RXmlParaPr& record) {
+    record.list.CollectList(input.bag, input.context);
+}
+
+void CollectWordWrap(const CollectorInput& input, RXmlParaPr& record) {
+    record.word_wrap = !ParaProp_WordWrap.Unwrap(input.value);
+}
+
+void CollectContextualSpacing(const CollectorInput& input, RXmlParaPr& record) {
+    if (ParaProp_ContextualSpacing.Unwrap(input.value)) record.contextual_spacing = true;
+}
+
+void CollectJc(const CollectorInput& input, RXmlParaPr& record) {
+    record.jc = FindEither(input.bag, ParaProp_Jc, ParaProp_JcLtr);
+}
+
+void CollectOutlineLevel(const CollectorInput& input, RXmlParaPr& record) {
+    const int32_t level = ParaProp_OutlineLvl.Unwrap(input.value);
+    record.outline_level = level > 0 ? level - 1 : kBodyTextOutlineLevel;
+}
+
+void CollectBorders(const CollectorInput& input, RXmlParaPr& record) {
+    for (size_t i = 0; i < std::size(kParaBorders); ++i) {
+        if (const RXmlBorderRecord* border = PropBagFind(input.bag, kParaBorders[i].prop)) {
+            GetOrCreate(record.borders)[i] = RXmlBorder::BuildLine(*border, input.context.GetDocument());
+        }
+    }
+}
+
+void CollectShading(const CollectorInput& input, RXmlParaPr& record) {
+    record.shading = RXmlShd::Build(input.bag, kParaShading, input.context.GetDocument());
+}
+
+void CollectLineSpacing(const CollectorInput& input, RXmlParaPr& record) {
+    const LineSpacing spacing = ParaProp_LineSpacing.Unwrap(input.value);
+    record.spacing.line = spacing.Line();
+    record.spacing.line_rule = spacing.Rule();
+}
+
+RXmlSpacing::Gap BuildGap(const BagPtr& bag, IntProp twips, IntProp lines, BoolProp automatic) {
+    RXmlSpacing::Gap gap{PropBagFind(bag, twips), PropBagFind(bag, lines), PropBagFind(bag, automatic)};
+    if (gap.automatic == true && gap.twips.value_or(0) == 0) gap.twips = kAutomaticGap;
+    if (gap.lines == kLinesNotSet) gap.lines.reset();
+    return gap;
+}
+
+void CollectSpaceBefore(const CollectorInput& input, RXmlParaPr& record) {
+    record.spacing.before =
+        BuildGap(input.bag, ParaProp_SpaceBefore, ParaProp_SpaceBeforeLines, ParaProp_SpaceBeforeAuto);
+}
+
+void CollectSpaceAfter(const CollectorInput& input, RXmlParaPr& record) {
+    RXmlSpacing::Gap& after = record.spacing.after;
+    after = BuildGap(input.bag, ParaProp_SpaceAfter, ParaProp_SpaceAfterLines, ParaProp_SpaceAfterAuto);
+    if (after.lines == 0 && after.twips > 0) after.lines.reset();
+}
+
+// An indent that was given in characters alone is stored as the indent in twips as well.
+void CollectLeftIndent(const CollectorInput& input, RXmlParaPr& record) {
+    RXmlInd& indent = record.indent;
+    indent.left = FindEither(input.bag, ParaProp_IndLeft, ParaProp_IndLeftLtr);
+    indent.left_chars = PropBagFind(input.bag, ParaProp_IndLeftChars);
+    if (indent.left_chars != 0 && indent.left_chars == indent.left) indent.left.reset();
+    if (indent.left_chars == 0 && indent.left > 0) indent.left_chars.reset();
+}
+
+void CollectRightIndent(const CollectorInput& input, RXmlParaPr& record) {
+    record.indent.right = FindEither(input.bag, ParaProp_IndRight, ParaProp_IndRightLtr);
+    record.indent.right_chars = PropBagFind(input.bag, ParaProp_IndRightChars);
+}
+
+void CollectFirstLineIndent(const CollectorInput& input, RXmlParaPr& record) {
+    record.indent.first_line = FindEither(input.bag, ParaProp_IndFirstLine2, ParaProp_IndFirstLine);
+    record.indent.first_line_chars = PropBagFind(input.bag, ParaProp_IndFirstLineChars);
+}
+
+constexpr auto kParaCollectors = LoadCollectorMap<RXmlParaPr>({
+    kCopy<ParaProp_KeepNext, &RXmlParaPr::keep_next>,
+    kCopy<ParaProp_KeepLines, &RXmlParaPr::keep_lines>,
+    kCopy<ParaProp_PageBreakBefore, &RXmlParaPr::page_break_before>,
+    kCopy<ParaProp_WidowControl, &RXmlParaPr::widow_control>,
+    kCopy<ParaProp_SuppressLineNumbers, &RXmlParaPr::suppress_line_numbers>,
+    kCopy<ParaProp_SuppressAutoHyphens, &RXmlParaPr::suppress_auto_hyphens>,
+    kCopy<ParaProp_Kinsoku, &RXmlParaPr::kinsoku>,
+    kCopy<ParaProp_OverflowPunct, &RXmlParaPr::overflow_punct>,
+    kCopy<ParaProp_TopLinePunct, &RXmlParaPr::top_line_punct>,
+    kCopy<ParaProp_AutoSpaceDE, &RXmlParaPr::auto_space_de>,
+    kCopy<ParaProp_AutoSpaceDN, &RXmlParaPr::auto_space_dn>,
+    kCopy<ParaProp_Bidi, &RXmlParaPr::bidi>,
+    kCopy<ParaProp_AdjustRightInd, &RXmlParaPr::adjust_right_ind>,
+    kCopy<ParaProp_SnapToGrid2, &RXmlParaPr::snap_to_grid>,
+    kCopy<ParaProp_TextAlignment, &RXmlParaPr::text_alignment>,
+    {{PropParent}, CollectStyle},
+    {{ParaProp_BlockGroup}, CollectFrame},
+    {{ParaProp_ListObject, ParaProp_ListLevel}, CollectList},
+    {{ParaProp_WordWrap}, CollectWordWrap},
+    {{ParaProp_ContextualSpacing}, CollectContextualSpacing},
+    {{ParaProp_Jc, ParaProp_JcLtr}, CollectJc},
+    {{ParaProp_OutlineLvl}, CollectOutlineLevel},
+    {{ParaProp_BorderTop, ParaProp_BorderLeft, ParaProp_BorderBottom, ParaProp_BorderRight, ParaProp_BorderBetween},
+     CollectBorders},
+    {{ParaProp_ShadingColor, ParaProp_ShadingPattern, ParaProp_ShadingFill}, CollectShading},
+    {{ParaProp_LineSpacing}, CollectLineSpacing},
+    {{ParaProp_SpaceBefore, ParaProp_SpaceBeforeLines, ParaProp_SpaceBeforeAuto}, CollectSpaceBefore},
+    {{ParaProp_SpaceAfter, ParaProp_SpaceAfterLines, ParaProp_SpaceAfterAuto}, CollectSpaceAfter},
+    {{ParaProp_IndLeft, ParaProp_IndLeftLtr, ParaProp_IndLeftChars}, CollectLeftIndent},
+    {{ParaProp_IndRight, ParaProp_IndRightLtr, ParaProp_IndRightChars}, CollectRightIndent},
+    {{ParaProp_IndFirstLine, ParaProp_IndFirstLine2, ParaProp_IndFirstLineChars}, CollectFirstLineIndent},
+});
+
+struct TypographyRule {
+    BoolProp prop;
+    std::optional<bool> RXmlParaPr::*field;
+};
+
+constexpr TypographyRule kStyleTypography[] = {
+    {ParaProp_TopLinePunct, &RXmlParaPr::top_line_punct},
+    {ParaProp_Kinsoku, &RXmlParaPr::kinsoku},
+    {ParaProp_AutoSpaceDE, &RXmlParaPr::auto_space_de},
+    {ParaProp_AutoSpaceDN, &RXmlParaPr::auto_space_dn},
+};
+
+void DropStyleTypography(const IRStyle& style, RXmlParaPr& record) {
+    for (const auto& [prop, field] : kStyleTypography) {
+        if (record.*field == true && PropBagFind(style.GetProperties(), prop) == true) (record.*field).reset();
+    }
+}
+
+std::optional<ListLevelKey> GetLevelKey(const RXmlListPr& list) {
+    if (!list.number || !list.level) return std::nullopt;
+    return ListLevelKey{*list.number, *list.level};
+}
+
+// Without a tab block the paragraph has its style's stops; with an empty one it has none.
+void CollectTabChanges(const BagPtr& paragraph, RXmlParaPr& record, RXmlExportContext& context) {
+    const TabStops* tabs = PropBagFind(paragraph, ParaProp_Tabs);
+    if (!tabs) return;
+    const RXmlStyleEntry* style = context.GetStyleCache().FindEntry(GetParentStyle(paragraph));
+    const RXmlListPr& list = record.list.number || !style ? record.list : style->format.paragraph.list;
+    record.tabs = context.GetTabSets().NormalizeTabs(*tabs, style ? WStrView(style->id) : u"", GetLevelKey(list));
+}
+
+void CollectFormatting(const BagPtr& paragraph, RXmlParaPr& record, RXmlExportContext& context) {
+    DispatchProperties(kParaCollectors, paragraph, record, context);
+    CollectTabChanges(paragraph, record, context);
+    if (const IRStyle* style = GetParentStyle(paragraph)) DropStyleTypography(*style, record);
+}
+
+// Gives the properties that are in force now.
+BagPtr CollectWithRevisions(BagPtr paragraph, RXmlParaPr& record, RXmlExportContext& context) {
+    if (const BagPtr former = PropBagGetSubBag(paragraph)) {
+        record.format_change = BuildFormatRevision(PropBagFind(paragraph, ParaProp_Revision), context, [&] {
+            RXmlParaPr original;
+            CollectFormatting(former, original, context);
+            return original;
+        });
+    }
+    if (record.format_change) DetachPropertyBag(paragraph);
+    CollectFormatting(paragraph, record, context);
+    record.list.CollectRevisions(paragraph, context);
+    return paragraph;
+}
+
+}  // namespace
+
+RXmlParaPr RXmlParaPr::Build(const BagPtr& paragraph, RXmlExportContext& context) {
+    RXmlParaPr record;
+    CollectWithRevisions(paragraph, record, context);
+    return record;
+}
+
+RXmlParaPr RXmlParaPr::BuildForStyle(const BagPtr& paragraph, WStrView style_id, RXmlExportContext& context) {
+    RXmlParaPr record;
+    const BagPtr current = CollectWithRevisions(paragraph, record, context);
+    if (const TabStops* tabs = PropBagFindInherited(current, ParaProp_Tabs))
+        context.GetTabSets().by_style[style_id] = *tabs;
+    return record;
+}
+
+RXmlParaPr RXmlParaPr::BuildForListLevel(const BagPtr& paragraph, ListLevelKey level, RXmlExportContext& context) {
+    RXmlParaPr record;
+    const BagPtr current = CollectWithRevisions(paragraph, record, context);
+    if (const TabStops* tabs = PropBagFind(current, ParaProp_Tabs)) {
+        record.tabs = context.GetTabSets().by_list_level[level] = *tabs;  // a level inherits none
+    }
+    return record;
+}
+
+}  // namespace wordml::msxml2003

@@ -1,0 +1,212 @@
+#include "export/core/props/span_pr.h"
+
+#include <algorithm>
+
+#include "export/core/export_context.h"
+#include "export/core/props/collectors.h"
+#include "export/core/props/detach_bag.h"
+#include "export/core/props/toggles.h"
+#include "export/core/styles/style_cache.h"
+#include "hostapi/font_table.h"
+
+namespace wordml::msxml2003 {
+namespace {
+
+constexpr uint32_t kSizeInPlaceOfZero = 16;
+
+template <auto Prop, auto Field>
+constexpr auto kCopy = kCopyProperty<RXmlSpanPr, Prop, Field>;
+
+WStrView GetFaceName(FontIndex index, RXmlExportContext& context) {
+    const auto* table = Query<IRFontTable>(context.GetDocument());
+    const FontRecord* font = table ? table->GetFont(index) : nullptr;
+    return font ? WStrView(font->face_name) : WStrView();
+}
+
+template <WStrView RXmlRFonts::*Name>
+void CollectFont(const CollectorInput& input, RXmlSpanPr& record) {
+    GetOrCreate(record.fonts).*Name = GetFaceName(PlainProp<FontIndex>::Unwrap(input.value), input.context);
+}
+
+void CollectFontHint(const CollectorInput& input, RXmlSpanPr& record) {
+    GetOrCreate(record.fonts).hint = SpanProp_FontHint.Unwrap(input.value);
+}
+
+template <std::optional<uint32_t> RXmlSpanPr::*Size>
+void CollectSize(const CollectorInput& input, RXmlSpanPr& record) {
+    const uint32_t twips = IntProp::Unwrap(input.value);
+    record.*Size = twips == 0 ? kSizeInPlaceOfZero : twips / kTwipsPerHalfPoint;
+}
+
+void CollectKern(const CollectorInput& input, RXmlSpanPr& record) {
+    record.kern = static_cast<uint32_t>(SpanProp_KernMinSize.Unwrap(input.value)) / kTwipsPerHalfPoint;
+}
+
+void CollectPosition(const CollectorInput& input, RXmlSpanPr& record) {
+    record.position = SpanProp_Position.Unwrap(input.value) / kTwipsPerHalfPoint;
+}
+
+void CollectColor(const CollectorInput& input, RXmlSpanPr& record) {
+    if (const auto* color = SpanProp_Color.Unwrap(input.value)) {
+        record.color = ColorFromRecord(color, input.context.GetDocument());
+    }
+}
+
+void CollectHighlight(const CollectorInput& input, RXmlSpanPr& record) {
+    if (const auto* color = SpanProp_Highlight.Unwrap(input.value)) record.highlight = BgrToRgbOrAuto(color->color);
+}
+
+std::optional<UnderlineKind> FindUnderlineKind(const BagPtr& run) {
+    const auto extent = PropBagFind(run, SpanProp_Underline);
+    if (extent == Underline::None) return UnderlineKind::None;
+    if (extent == Underline::Words) return UnderlineKind::Words;
+    return extent == Underline::All ? PropBagFind(run, SpanProp_UnderlineKind) : std::nullopt;
+}
+
+void CollectUnderline(const CollectorInput& input, RXmlSpanPr& record) {
+    record.underline = {.kind = FindUnderlineKind(input.bag)};
+    if (const auto* color = PropBagFind(input.bag, SpanProp_UnderlineColor)) {
+        record.underline->color = ColorFromRecord(color, input.context.GetDocument());
+    }
+}
+
+void CollectBorder(const CollectorInput& input, RXmlSpanPr& record) {
+    record.border = {
+        .style = PropBagFind(input.bag, SpanProp_BorderKind).value_or(BorderKind::None),
+        .width = PropBagFind(input.bag, SpanProp_BorderWidth).value_or(RXmlBorder::kNoWidth),
+        .color = ColorFromRecord(PropBagFind(input.bag, SpanProp_BorderColor), input.context.GetDocument()),
+    };
+}
+
+void CollectShading(const CollectorInput& input, RXmlSpanPr& record) {
+    record.shading = RXmlShd::Build(input.bag, kSpanShading, input.context.GetDocument());
+}
+
+void CollectVertAlign(const CollectorInput& input, RXmlSpanPr& record) {
+    record.vert_align =
+        std::clamp(SpanProp_VertAlign.Unwrap(input.value), VertAlign::Subscript, VertAlign::Superscript);
+}
+
+template <int32_t RXmlLang::*Language>
+void CollectLanguage(const CollectorInput& input, RXmlSpanPr& record) {
+    if (const int32_t language = IntProp::Unwrap(input.value)) GetOrCreate(record.lang).*Language = language;
+}
+
+void CollectFitText(const CollectorInput& input, RXmlSpanPr& record) {
+    record.fit_text = {
+        .id = PropBagFind(input.bag, SpanProp_FitTextId).value_or(0),
+        .width = static_cast<uint32_t>(SpanProp_FitTextWidth.Unwrap(input.value)),
+    };
+}
+
+void CollectAsianLayout(const CollectorInput& input, RXmlSpanPr& record) {
+    if (input.value.IsZero()) return;
+    const AsianLayout layout = SpanProp_AsianLayout.Unwrap(input.value);
+    const uint32_t id = input.context.GetIdCounters().asian_layout;
+    record.asian_layout = {id, layout.Kind(), layout.Brackets(), layout.IsVertCompressed()};
+}
+
+void CollectSymbol(const CollectorInput& input, RXmlSpanPr& record) {
+    record.symbol = {
+        .font = GetFaceName(SpanProp_SymFont.Unwrap(input.value), input.context),
+        .character = static_cast<char16_t>(PropBagFind(input.bag, SpanProp_SymChar).value_or(0)),
+    };
+}
+
+void CollectMathRun(const CollectorInput& input, RXmlSpanPr& record) {
+    record.math_run.scr = PropBagFind(input.bag, SpanProp_MathStyle);
+    if (PropBagHas(input.bag, SpanProp_MathAlign)) record.math_run.aln = true;
+    if (PropBagHas(input.bag, SpanProp_MathBreak)) record.math_run.brk = 0;
+}
+
+constexpr auto kRunCollectors = LoadCollectorMap<RXmlSpanPr>({
+    kCopy<SpanProp_Bold, &RXmlSpanPr::bold>,
+    kCopy<SpanProp_BoldCs, &RXmlSpanPr::bold_cs>,
+    kCopy<SpanProp_Italic, &RXmlSpanPr::italic>,
+    kCopy<SpanProp_ItalicCs, &RXmlSpanPr::italic_cs>,
+    kCopy<SpanProp_Caps, &RXmlSpanPr::caps>,
+    kCopy<SpanProp_SmallCaps, &RXmlSpanPr::small_caps>,
+    kCopy<SpanProp_Strike, &RXmlSpanPr::strike>,
+    kCopy<SpanProp_DoubleStrike, &RXmlSpanPr::double_strike>,
+    kCopy<SpanProp_Outline, &RXmlSpanPr::outline>,
+    kCopy<SpanProp_Shadow, &RXmlSpanPr::shadow>,
+    kCopy<SpanProp_Emboss, &RXmlSpanPr::emboss>,
+    kCopy<SpanProp_Imprint, &RXmlSpanPr::imprint>,
+    kCopy<SpanProp_Vanish, &RXmlSpanPr::vanish>,
+    kCopy<SpanProp_SnapToGrid, &RXmlSpanPr::snap_to_grid>,
+    kCopy<SpanProp_Rtl, &RXmlSpanPr::rtl>,
+    kCopy<SpanProp_ComplexScript, &RXmlSpanPr::complex_script>,
+    kCopy<SpanProp_Spacing, &RXmlSpanPr::spacing>,
+    kCopy<SpanProp_CharScale, &RXmlSpanPr::scale>,
+    kCopy<SpanProp_EmphasisMark, &RXmlSpanPr::emphasis>,
+    kCopy<SpanProp_BreakClear, &RXmlSpanPr::break_clear>,
+    kCopy<SpanProp_Math, &RXmlSpanPr::math>,
+    {{SpanProp_FontAscii}, CollectFont<&RXmlRFonts::ascii>},
+    {{SpanProp_FontHAnsi}, CollectFont<&RXmlRFonts::h_ansi>},
+    {{SpanProp_FontFareast}, CollectFont<&RXmlRFonts::fareast>},
+    {{SpanProp_FontCs}, CollectFont<&RXmlRFonts::cs>},
+    {{SpanProp_FontHint}, CollectFontHint},
+    {{SpanProp_Size}, CollectSize<&RXmlSpanPr::size>},
+    {{SpanProp_SizeCs}, CollectSize<&RXmlSpanPr::size_cs>},
+    {{SpanProp_KernMinSize}, CollectKern},
+    {{SpanProp_Position}, CollectPosition},
+    {{SpanProp_Color}, CollectColor},
+    {{SpanProp_Highlight}, CollectHighlight},
+    {{SpanProp_Underline, SpanProp_UnderlineKind, SpanProp_UnderlineColor}, CollectUnderline},
+    {{SpanProp_BorderOn}, CollectBorder},
+    {{SpanProp_ShadingColor, SpanProp_ShadingPattern, SpanProp_ShadingFill}, CollectShading},
+    {{SpanProp_VertAlign}, CollectVertAlign},
+    {{SpanProp_Lang}, CollectLanguage<&RXmlLang::val>},
+    {{SpanProp_LangFareast}, CollectLanguage<&RXmlLang::fareast>},
+    {{SpanProp_LangBidi}, CollectLanguage<&RXmlLang::bidi>},
+    {{SpanProp_FitTextWidth}, CollectFitText},
+    {{SpanProp_AsianLayout}, CollectAsianLayout},
+    {{SpanProp_SymFont}, CollectSymbol},
+    {{SpanProp_MathStyle, SpanProp_MathAlign, SpanProp_MathBreak}, CollectMathRun},
+});
+
+// All but the insertion and the deletion, which the formatting before a change does not repeat.
+void CollectFormatting(const BagPtr& run, const RevisionMarks* marks, RXmlSpanPr& record, RXmlExportContext& context) {
+    if (const BagPtr former = marks ? PropBagGetSubBag(run) : nullptr) {
+        record.format_change = BuildFormatRevision(&marks->formatting, context, [&] {
+            RXmlSpanPr original;
+            CollectFormatting(former, PropBagFind(former, SpanProp_RevisionMarks), original, context);
+            return original;
+        });
+    }
+
+    // The run's own style: a change that took the style away must not bring the former one back.
+    record.style_id = context.GetStyleCache().GetStyleId(GetParentStyle(run));
+
+    if (!record.format_change) return DispatchProperties(kRunCollectors, run, record, context);
+    BagPtr current = run;
+    DetachPropertyBag(current);
+    DispatchProperties(kRunCollectors, current, record, context);
+}
+
+}  // namespace
+
+RXmlSpanPr RXmlSpanPr::Build(const BagPtr& run, RXmlExportContext& context) {
+    RXmlSpanPr record;
+    const RevisionMarks* marks = PropBagFind(run, SpanProp_RevisionMarks);
+    if (marks) {
+        record.insertion = FillRevisionInfo(marks->insertion, context);
+        record.deletion = FillRevisionInfo(marks->deletion, context);
+    }
+    CollectFormatting(run, marks, record, context);
+    return record;
+}
+
+RXmlSpanPr RXmlSpanPr::BuildWithStyles(const BagPtr& run, const BagPtr& paragraph, RXmlExportContext& context) {
+    RXmlSpanPr record = Build(run, context);
+    const RXmlStyleCache& styles = context.GetStyleCache();
+    ResolveToggles(record, styles.GetToggleChain(GetParentStyle(paragraph)),
+                   styles.GetToggleChain(GetParentStyle(run)));
+    return record;
+}
+
+bool RXmlSpanPr::IsEmpty() const {
+    return *this == RXmlSpanPr{.math_run = math_run};
+}
+
+}  // namespace wordml::msxml2003

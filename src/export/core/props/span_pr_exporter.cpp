@@ -1,0 +1,142 @@
+#include "export/core/props/span_pr_exporter.h"
+
+#include "common/font_words.h"
+#include "common/language_words.h"
+#include "common/span_words.h"
+#include "export/core/export_context.h"
+#include "export/core/props/optional_values.h"
+#include "export/core/props/toggles.h"
+
+namespace wordml {
+
+using namespace msxml2003;
+
+namespace {
+
+void WriteMathVal(std::string_view name, std::string_view word, RXmlWriter& writer) {
+    writer.WriteElement(name, [&] { writer.WriteNarrowAttr("m:val", word); });
+}
+
+void WriteMathRunPr(const RXmlMathRPr& math, RXmlWriter& writer) {
+    if (math == RXmlMathRPr()) return;
+    writer.WriteElement("m:rPr", [&] {
+        if (math.lit || math.nor) writer.WriteEmptyElement(math.lit ? "m:lit" : "m:nor");
+        if (math.sty) WriteMathVal("m:sty", *math.sty, writer);
+        if (math.scr) WriteMathVal("m:scr", LookupEnumName(kMathScripts, *math.scr, "roman"), writer);
+        WriteMathBreakAndAlignment(math, writer);
+    });
+}
+
+void WriteRFonts(const RXmlRFonts& fonts, RXmlWriter& writer) {
+    writer.WriteElement("w:rFonts", [&] {
+        writer.WriteStringAttr("w:ascii", fonts.ascii, u"");
+        writer.WriteStringAttr("w:h-ansi", fonts.h_ansi, u"");
+        writer.WriteStringAttr("w:fareast", fonts.fareast, u"");
+        writer.WriteStringAttr("w:cs", fonts.cs, u"");
+        writer.WriteNarrowAttr("w:hint", LookupEnumName(kFontHints, fonts.hint, "default"));
+    });
+}
+
+void WriteToggles(const RXmlSpanPr& run, RXmlWriter& writer) {
+    for (const auto& [prop, field, element] : kRunToggles) {
+        if (field == &RXmlSpanPr::vanish) WriteOnOff("w:snapToGrid", run.snap_to_grid, writer);  // the schema's order
+        if (run.*field) writer.WriteOnOffElement(element, IsOn(run.*field));
+    }
+}
+
+void WriteMetrics(const RXmlSpanPr& run, RXmlWriter& writer) {
+    WriteVal("w:spacing", run.spacing, writer);
+    WriteVal("w:w", run.scale, writer);
+    WriteVal("w:kern", run.kern, writer);
+    WriteVal("w:position", run.position, writer);
+    WriteVal("w:sz", run.size, writer);
+    WriteVal("w:sz-cs", run.size_cs, writer);
+}
+
+void WriteUnderline(const RXmlUnderline& underline, RXmlWriter& writer) {
+    writer.WriteElement("w:u", [&] {
+        WriteAttr("w:val", underline.kind, kUnderlineKinds, "none", writer);
+        if (underline.color) WriteColorAttr("w:color", *underline.color, writer);
+    });
+}
+
+void WriteFitText(const RXmlFitText& fit_text, RXmlWriter& writer) {
+    writer.WriteElement("w:fitText", [&] {
+        writer.WriteUIntAttr("w:val", fit_text.width, NumberMode::Decimal);
+        writer.WriteIntAttr("w:id", fit_text.id);
+    });
+}
+
+void WriteLang(const RXmlLang& lang, RXmlWriter& writer) {
+    writer.WriteElement("w:lang", [&] {
+        writer.WriteNarrowAttr("w:val", LookupEnumName(kLanguages, lang.val), "");
+        writer.WriteNarrowAttr("w:fareast", LookupEnumName(kLanguages, lang.fareast), "");
+        writer.WriteNarrowAttr("w:bidi", LookupEnumName(kLanguages, lang.bidi), "");
+    });
+}
+
+void WriteAsianLayout(const RXmlAsianLayout& layout, RXmlWriter& writer) {
+    writer.WriteElement("w:asianLayout", [&] {
+        writer.WriteUIntAttr("w:id", layout.id, NumberMode::Decimal);
+        if (layout.kind == AsianLayoutKind::Combine) {
+            writer.WriteNarrowAttr("w:combine", "lines");
+            if (layout.brackets == CombineBrackets::None) return;
+            writer.WriteNarrowAttr("w:combine-brackets", LookupEnumName(kCombineBrackets, layout.brackets, "none"));
+        } else if (layout.kind == AsianLayoutKind::Vertical) {
+            writer.WriteNarrowAttr("w:vert", "on");
+            writer.WriteBoolAttr("w:vert-compress", layout.vert_compress, false);
+        }
+    });
+}
+
+void WriteFormatting(const RXmlSpanPr& run, RXmlWriter& writer) {
+    if (run.fonts) WriteRFonts(*run.fonts, writer);
+    WriteToggles(run, writer);
+    if (run.color) writer.WriteElement("w:color", [&] { WriteColorAttr("w:val", *run.color, writer); });
+    WriteMetrics(run, writer);
+    WriteVal("w:highlight", run.highlight, kHighlightColors, "none", writer);
+    if (run.underline) WriteUnderline(*run.underline, writer);
+    WriteBorder(run.border, "w:bdr", writer);
+    WriteShd(run.shading, writer);
+    if (run.fit_text) WriteFitText(*run.fit_text, writer);
+    WriteVal("w:vertAlign", run.vert_align, kVertAligns, "baseline", writer);
+    WriteIfOn("w:rtl", run.rtl, writer);
+    WriteIfOn("w:cs", run.complex_script, writer);
+    WriteVal("w:em", run.emphasis, kEmphasisMarks, "none", writer);
+    if (run.lang) WriteLang(*run.lang, writer);
+    if (run.asian_layout) WriteAsianLayout(*run.asian_layout, writer);
+}
+
+}  // namespace
+
+void WriteMathBreakAndAlignment(const RXmlMathRPr& math, RXmlWriter& writer) {
+    if (math.brk)
+        writer.WriteElement("m:brk", [&] { writer.WriteUIntAttr("m:alnAt", *math.brk, NumberMode::Decimal, 0); });
+    if (math.aln) writer.WriteElement("m:aln", [&] { writer.WriteBoolAttr("m:val", *math.aln, true); });
+}
+
+bool RXmlSpanPrExporter::Write(const RXmlSpanPr& run, SpanPrOptions options) {
+    RXmlWriter& writer = context_.GetWriter();
+    if (context_.IsLightExport()) WriteMathRunPr(run.math_run, writer);
+    if (run.IsEmpty()) return false;
+
+    writer.WriteElement("w:rPr", [&] {
+        if (options.revision_marks) {
+            WriteRevisionMark(run.insertion, RevisionType::Insertion, writer);
+            WriteRevisionMark(run.deletion, RevisionType::Deletion, writer);
+        }
+        if (run.style_id && !options.omit_style) writer.WriteValElement("w:rStyle", *run.style_id);
+        WriteFormatting(run, writer);
+        WriteFormatChange(run);
+    });
+    return true;
+}
+
+void RXmlSpanPrExporter::WriteFormatChange(const RXmlSpanPr& run) {
+    RXmlWriter& writer = context_.GetWriter();
+    WriteFormatRevision(run.format_change, writer, [&](const RXmlSpanPr& original) {
+        if (!Write(original)) writer.WriteEmptyElement("w:rPr");
+    });
+}
+
+}  // namespace wordml

@@ -1,0 +1,136 @@
+#include "export/core/styles/style_cache.h"
+
+#include "export/core/styles/style_entry.h"
+#include "runtime/numbers.h"
+
+namespace wordml {
+namespace {
+
+constexpr size_t kReservedPlaces = 13;
+
+constexpr bool IsHeading(int32_t builtin_index) {
+    return builtin_index >= sti::kHeading1 && builtin_index <= sti::kHeading9;
+}
+
+constexpr std::optional<size_t> GetReservedPlace(int32_t builtin_index) {
+    switch (builtin_index) {
+        case sti::kNormal: return 0;
+        case sti::kDefaultParagraphFont: return 10;
+        case sti::kNormalTable: return 11;
+        case sti::kNoList: return 12;
+        default: return IsHeading(builtin_index) ? std::optional<size_t>(builtin_index) : std::nullopt;
+    }
+}
+
+const IRStyle* GetBase(const IRStyle& style) {
+    return GetParentStyle(style.GetProperties());
+}
+
+BagPtr GetRunProperties(const IRStyle& style) {
+    return style.GetType() == StyleType::Character ? style.GetProperties() : GetCompanionProperties(&style);
+}
+
+// A paragraph style does not bring its character style along.
+const IRStyle* GetLinkToFollow(const IRStyle& style) {
+    const IRStyle* linked = style.GetLinked();
+    const bool is_character_half =
+        linked && style.GetType() == StyleType::Paragraph && linked->GetType() == StyleType::Character;
+    return is_character_half ? nullptr : linked;
+}
+
+}  // namespace
+
+RXmlStyleCache::RXmlStyleCache(RXmlExportContext& context) : context_(context), entries_(kReservedPlaces) {}
+
+RXmlStyleCache::~RXmlStyleCache() = default;
+
+void RXmlStyleCache::Fill(IRDocument& document) {
+    const auto* sheet = Query<IRStyleSheet>(document);
+    if (!sheet) return;
+    for (const IRStyle* style : sheet->EnumStyles()) {
+        if (style->GetFlags().in_use || style->IsDefault()) CollectStyle(*style);
+    }
+}
+
+// Depth first through the base, the link and the next style. A chain of them may be too long for recursion.
+void RXmlStyleCache::CollectStyle(const IRStyle& selected) {
+    struct Visit {
+        const IRStyle* style;
+        bool follow_link;
+    };
+    std::vector<Visit> pending{{&selected, true}};
+    while (!pending.empty()) {
+        const auto [style, follow_link] = pending.back();
+        pending.pop_back();
+        if (!style || style->GetFlags().excluded || Find(style)) continue;
+
+        AddStyle(*style);
+        if (style->GetType() == StyleType::Paragraph) pending.push_back({style->GetNext(), true});
+        if (follow_link) pending.push_back({GetLinkToFollow(*style), false});
+        pending.push_back({GetBase(*style), true});
+    }
+}
+
+void RXmlStyleCache::AddStyle(const IRStyle& style) {
+    const auto place = GetReservedPlace(style.GetBuiltinIndex());
+    auto& entry = place && !entries_[*place] ? entries_[*place] : entries_.emplace_back();
+    entry = std::make_unique<RXmlStyleEntry>(RXmlStyleEntry{style, MakeStyleId(style)});
+    by_style_.emplace(&style, entry.get());
+    by_name_.emplace(style.GetName(), entry.get());
+}
+
+WStr RXmlStyleCache::MakeStyleId(const IRStyle& style) {
+    return (IsHeading(style.GetBuiltinIndex()) ? u"" : u"a") + ToWStr(++id_counter_);
+}
+
+// A style's tabs and toggles are written against those of its base, so that is built first, wherever its place is.
+void RXmlStyleCache::BuildRecords() {
+    std::vector<RXmlStyleEntry*> unbuilt;
+    for (const auto& entry : entries_) {
+        unbuilt.clear();
+        for (const IRStyle* style = entry ? &entry->style : nullptr; style; style = GetBase(*style)) {
+            RXmlStyleEntry* link = Find(style);
+            if (link && link->toggles) break;
+            if (link) unbuilt.push_back(link);
+        }
+        for (auto link = unbuilt.rbegin(); link != unbuilt.rend(); ++link) BuildEntry(**link);
+    }
+}
+
+void RXmlStyleCache::BuildEntry(RXmlStyleEntry& entry) {
+    entry.BuildRecords(context_);
+    entry.toggles = GetToggleChain(&entry.style);
+    entry.toggles->SetWritten(entry.format.run);
+}
+
+StyleToggleChain RXmlStyleCache::GetToggleChain(const IRStyle* style) const {
+    StyleToggleChain chain;
+    std::vector<const IRStyle*> unbuilt;
+    for (; style; style = GetBase(*style)) {
+        if (const RXmlStyleEntry* entry = Find(style); entry && entry->toggles) {
+            chain = *entry->toggles;
+            break;
+        }
+        unbuilt.push_back(style);
+    }
+    for (auto link = unbuilt.rbegin(); link != unbuilt.rend(); ++link) chain = chain.Derive(GetRunProperties(**link));
+    return chain;
+}
+
+RXmlStyleEntry* RXmlStyleCache::Find(const IRStyle* style) const {
+    if (!style) return nullptr;
+    const auto found = by_style_.find(style);
+    return found == by_style_.end() ? nullptr : found->second;
+}
+
+std::optional<WStrView> RXmlStyleCache::GetStyleId(const IRStyle* style) const {
+    const RXmlStyleEntry* entry = Find(style);
+    return entry ? std::optional<WStrView>(entry->id) : std::nullopt;
+}
+
+std::optional<WStrView> RXmlStyleCache::GetStyleIdByName(WStrView own_name) const {
+    const auto found = by_name_.find(own_name);
+    return found == by_name_.end() ? std::nullopt : std::optional<WStrView>(found->second->id);
+}
+
+}  // namespace wordml

@@ -1,0 +1,35 @@
+// One style as an export saves it.
+#pragma once
+
+#include <vector>
+
+#include "export/core/props/para_pr.h"
+#include "export/core/props/toggles.h"
+#include "hostapi/style_sheet.h"
+#include "model/table_condition.h"
+
+namespace wordml {
+
+// The records that a style's type does not have stay empty, and write nothing.
+struct RXmlStyleFormat {
+    msxml2003::RXmlParaPr paragraph;
+    msxml2003::RXmlSpanPr run;
+};
+
+struct RXmlStyleCondEntry {
+    TableCondition condition;
+    RXmlStyleFormat format;
+};
+
+struct RXmlStyleEntry {
+    // Those of the style's bases must have been built.
+    void BuildRecords(RXmlExportContext& context);
+
+    const IRStyle& style;
+    WStr id;
+    RXmlStyleFormat format;
+    std::vector<RXmlStyleCondEntry> conditional_formats;
+    std::optional<StyleToggleChain> toggles;  // set once the records are built
+};
+
+}  // namespace wordml

@@ -1,0 +1,106 @@
+#include "export/core/styles/styles_writer.h"
+
+#include "common/builtin_styles.h"
+#include "common/style_words.h"
+#include "common/table_words.h"
+#include "export/core/export_context.h"
+#include "export/core/props/para_pr_exporter.h"
+#include "export/core/props/span_pr_exporter.h"
+#include "export/core/styles/style_cache.h"
+#include "export/core/styles/style_entry.h"
+
+namespace wordml {
+namespace {
+
+// A built-in style has its English name, whatever the document calls it.
+WStrView GetStyleName(const IRStyle& style) {
+    const WStrView builtin_name = GetBuiltinStyleName(style.GetBuiltinIndex());
+    return builtin_name.empty() ? WStrView(style.GetName()) : builtin_name;
+}
+
+// The host keeps a style's aliases in its name, behind a comma.
+void WriteNames(const IRStyle& style, RXmlWriter& writer) {
+    const WStrView names = GetStyleName(style);
+    const size_t comma = std::min(names.find(u','), names.size());
+    writer.WriteValElement("w:name", names.substr(0, comma));
+    if (comma + 1 < names.size()) writer.WriteValElement("w:aliases", names.substr(comma + 1));
+}
+
+void WriteReferences(const IRStyle& style, const RXmlStyleCache& cache, RXmlWriter& writer) {
+    const auto write = [&](std::string_view name, const IRStyle* other) {
+        if (const auto id = cache.GetStyleId(other)) writer.WriteValElement(name, *id);
+    };
+    write("w:basedOn", GetParentStyle(style.GetProperties()));
+    if (style.GetNext() != &style) write("w:next", style.GetNext());
+    write("w:link", style.GetLinked());
+}
+
+void WriteFlags(const IRStyle& style, bool is_linked, RXmlWriter& writer) {
+    const StyleFlags flags = style.GetFlags();
+    const bool can_hide = !is_linked && style.GetType() != StyleType::Character && style.GetType() != StyleType::Table;
+    if (flags.auto_redefine) writer.WriteEmptyElement("w:autoRedefine");
+    if (flags.hidden && can_hide) writer.WriteEmptyElement("w:hidden");
+    if (flags.semi_hidden) writer.WriteEmptyElement("w:semiHidden");
+    if (flags.locked) writer.WriteEmptyElement("w:locked");
+}
+
+void WriteLatentException(const IRStyle& style, RXmlWriter& writer) {
+    writer.WriteElement("w:lsdException", [&] {
+        writer.WriteStringAttr("w:name", GetStyleName(style));
+        if (style.GetFlags().locked) writer.WriteNarrowAttr("w:locked", "on");
+    });
+}
+
+}  // namespace
+
+void RXmlStylesWriter::Write() {
+    context_.GetWriter().WriteElement("w:styles", [&] {
+        WriteLatentStyles();
+        for (const auto& entry : context_.GetStyleCache().GetEntries()) {
+            if (entry) WriteStyle(*entry);
+        }
+    });
+}
+
+void RXmlStylesWriter::WriteLatentStyles() {
+    const auto* sheet = Query<IRStyleSheet>(context_.GetDocument());
+    RXmlWriter& writer = context_.GetWriter();
+    writer.WriteElement("w:latentStyles", [&] {
+        writer.WriteNarrowAttr("w:defLockedState", "off");
+        writer.WriteIntAttr("w:latentStyleCount", kBuiltinStyleCount);
+        for (int32_t index = 0; sheet && index < kBuiltinStyleCount; ++index) {
+            if (const IRStyle* style = sheet->GetBuiltinStyle(index)) WriteLatentException(*style, writer);
+        }
+    });
+}
+
+void RXmlStylesWriter::WriteStyle(const RXmlStyleEntry& entry) {
+    const IRStyle& style = entry.style;
+    const RXmlStyleCache& cache = context_.GetStyleCache();
+    RXmlWriter& writer = context_.GetWriter();
+    writer.WriteElement("w:style", [&] {
+        writer.WriteNarrowAttr("w:type", LookupEnumName(kStyleTypes, style.GetType(), "paragraph"));
+        writer.WriteStringAttr("w:styleId", entry.id);
+        if (style.IsDefault()) writer.WriteNarrowAttr("w:default", "on");
+        WriteNames(style, writer);
+        WriteReferences(style, cache, writer);
+        WriteFlags(style, cache.FindEntry(style.GetLinked()) != nullptr, writer);
+        WriteFormat(entry.format);
+        for (const RXmlStyleCondEntry& conditional : entry.conditional_formats) WriteConditionalFormat(conditional);
+    });
+}
+
+void RXmlStylesWriter::WriteConditionalFormat(const RXmlStyleCondEntry& entry) {
+    RXmlWriter& writer = context_.GetWriter();
+    writer.WriteElement("w:tblStylePr", [&] {
+        writer.WriteNarrowAttr("w:type", LookupEnumName(kTableConditions, entry.condition));
+        WriteFormat(entry.format);
+    });
+}
+
+void RXmlStylesWriter::WriteFormat(const RXmlStyleFormat& format) {
+    RXmlParaPrExporter(context_).Write(format.paragraph);
+    RXmlSpanPrExporter(context_).Write(format.run, {.omit_style = true});
+}
+
+}  // namespace wordml
