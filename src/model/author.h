@@ -10,9 +10,6 @@ namespace wordml {
 // A place in the document's author table.
 using AuthorId = int32_t;
 
-inline constexpr AuthorId kNoAuthor = -1;         // in a revision mark: there is no such revision
-inline constexpr AuthorId kAnonymousAuthor = -2;  // of a revision that names no one
-
 struct AuthorRecord {
     WStr name;
     WStr initials;

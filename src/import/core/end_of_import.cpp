@@ -7,7 +7,10 @@
 #include "hostapi/text_service.h"
 #include "hostapi/text_structure.h"
 #include "import/core/import_context.h"
+#include "import/core/note_importer.h"
+#include "import/core/permission_ranges.h"
 #include "import/core/story_slot.h"
+#include "import/text/fields/field_context.h"
 #include "model/sect_props.h"
 #include "runtime/environment.h"
 
@@ -65,7 +68,8 @@ void RXmlImportContext::FinishSection() {
     if (!pending) return;
     IRSectionTable& sections = Require<IRTextStructure>(*document_).GetSectionTable();
     const int32_t last = sections.GetCount() - 1;
-    if (flags_.Mode() != ImportMode::Paste && last_section_was_empty_ && sections.GetSectionAt(GetCurrentCp()) == last) {
+    if (flags_.Mode() != ImportMode::Paste && last_section_was_empty_ &&
+        sections.GetSectionAt(GetCurrentCp()) == last) {
         sections.SetSectionProperties(last, pending);
     } else {
         DeleteHeadersAndFooters(pending, *document_);
@@ -73,7 +77,11 @@ void RXmlImportContext::FinishSection() {
 }
 
 void RXmlImportContext::ApplyDocumentSettings() {
+    notes_->FinishAll();
+    fields_->Finish();
     if (auto* styles = Query<IRStyleSheet>(*document_)) ApplyStyleLocks(*styles, latent_def_locked_, style_locks_);
+    perm_ranges_->AddEditExceptions(false);
+    perm_ranges_.reset();
     if (track_revisions_ && flags_.Mode() == ImportMode::WholeDocument) StartTrackingRevisions(*document_);
 }
 

@@ -2,8 +2,14 @@
 
 #include "hostapi/doc_protection.h"
 #include "hostapi/font_table.h"
+#include "import/core/note_importer.h"
+#include "import/core/permission_ranges.h"
 #include "import/core/section_tree.h"
 #include "import/core/story_slot.h"
+#include "import/text/annotations/annotation_stack.h"
+#include "import/text/annotations/bookmark_store.h"
+#include "import/text/annotations/comment_store.h"
+#include "import/text/fields/field_context.h"
 
 namespace wordml {
 namespace {
@@ -45,6 +51,13 @@ void RXmlImportContext::CreateTopicState() {
     // Tables
 
     // Annotations
+    annotation_stack_ = std::make_unique<RXmlAnnotationStack>();
+    comments_ = std::make_unique<RXmlAnnotationStore>(*this);
+    bookmarks_ = std::make_unique<RXmlBookmarkStore>(*this);
+    fields_ = std::make_unique<RXmlFieldContext>(*this);
+    notes_ = std::make_unique<RXmlNoteImporter>(*this);
+    perm_ranges_ = std::make_unique<RXmlPermRanges>(*this);
+    bookmarks_->LoadExistingNames();
 
     // Drawings
 }

@@ -13,6 +13,12 @@
 
 namespace wordml {
 
+class RXmlAnnotationStack;
+class RXmlAnnotationStore;
+class RXmlBookmarkStore;
+class RXmlFieldContext;
+class RXmlNoteImporter;
+class RXmlPermRanges;
 class RXmlSectionTree;
 class RXmlStorySlot;
 
@@ -46,6 +52,7 @@ public:
 
     // Another story opens from the main story or from a header or footer; that of the comments from any. Only a story
     // that did open may be closed.
+    bool CanOpenStory(StoryKind kind) const;
     [[nodiscard]] Result OpenStory(StoryKind kind, Cp position = kEndOfStory);
     void CloseStory();
 
@@ -77,6 +84,13 @@ public:
     // ---- Tables
 
     // ---- Annotations
+
+    RXmlAnnotationStack& GetAnnotationStack() { return *annotation_stack_; }
+    RXmlAnnotationStore& GetAnnotationContext() { return *comments_; }
+    RXmlBookmarkStore& GetBookmarkStore() { return *bookmarks_; }
+    RXmlFieldContext& GetFieldContext() { return *fields_; }
+    RXmlNoteImporter& GetNotes() { return *notes_; }
+    RXmlPermRanges& GetPermRanges() { return *perm_ranges_; }
 
     // ---- Drawings
 
@@ -115,6 +129,12 @@ private:
     // Tables
 
     // Annotations
+    std::unique_ptr<RXmlAnnotationStack> annotation_stack_;
+    std::unique_ptr<RXmlAnnotationStore> comments_;
+    std::unique_ptr<RXmlBookmarkStore> bookmarks_;
+    std::unique_ptr<RXmlFieldContext> fields_;
+    std::unique_ptr<RXmlNoteImporter> notes_;
+    std::unique_ptr<RXmlPermRanges> perm_ranges_;
 
     // Drawings
 

@@ -3,18 +3,13 @@
 #include "hostapi/text_structure.h"
 #include "import/core/import_context.h"
 #include "import/core/story_slot.h"
+#include "import/text/fields/field_context.h"
 #include "model/para_props.h"
 #include "model/sect_props.h"
 #include "runtime/numbers.h"
 
 namespace wordml {
 namespace {
-
-// Each story that may be opened lies behind the current one, whose positions therefore stay true.
-bool CanOpenFrom(StoryKind current, StoryKind kind) {
-    if (kind == current || kind == StoryKind::Main) return false;
-    return current == StoryKind::Main || current == StoryKind::HeadersFooters || kind == StoryKind::Comments;
-}
 
 // As in a new document: at most a paragraph mark, and nothing inherited or tracked at the position.
 bool IsLastSectionEmpty(const IRSectionTable& sections, Cp position) {
@@ -47,8 +42,15 @@ Result RXmlImportContext::SelectStory(Cp position) {
     return Result::Ok;
 }
 
+// Each story that may be opened lies behind the current one, whose positions therefore stay true.
+bool RXmlImportContext::CanOpenStory(StoryKind kind) const {
+    const StoryKind current = GetCurrentStoryIndex();
+    if (kind == current || kind == StoryKind::Main) return false;
+    return current == StoryKind::Main || current == StoryKind::HeadersFooters || kind == StoryKind::Comments;
+}
+
 Result RXmlImportContext::OpenStory(StoryKind kind, Cp position) {
-    return CanOpenFrom(GetCurrentStoryIndex(), kind) ? PushStory(kind, position) : Result::AccessDenied;
+    return CanOpenStory(kind) ? PushStory(kind, position) : Result::AccessDenied;
 }
 
 Result RXmlImportContext::PushStory(StoryKind kind, Cp position) {
@@ -61,6 +63,7 @@ Result RXmlImportContext::PushStory(StoryKind kind, Cp position) {
 
 void RXmlImportContext::CloseStory() {
     if (open_stories_.size() == 1) return;
+    fields_->DropOpenFields();
     GetCurrentStory().Close();
     open_stories_.pop_back();
 }

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <tuple>
 
+#include "export/content/peripherals/bookmark_peripheral.h"
+#include "export/content/peripherals/comment_peripheral.h"
+#include "export/content/peripherals/note_peripheral.h"
+#include "export/content/peripherals/permission_peripheral.h"
+
 namespace wordml {
 namespace {
 
@@ -12,12 +17,24 @@ bool ComesBefore(const RXmlBoundary& a, const RXmlBoundary& b) {
 
 }  // namespace
 
-RXmlPeripherals::RXmlPeripherals() = default;
+RXmlPeripherals::RXmlPeripherals()
+    : bookmark_(std::make_unique<RPeripheralBookmark>()),
+      comment_(std::make_unique<RPeripheralComment>()),
+      footnote_(std::make_unique<RPeripheralFootnote>()),
+      endnote_(std::make_unique<RPeripheralEndnote>()),
+      permission_(std::make_unique<RPeripheralExpEditor>()) {}
 
 RXmlPeripherals::~RXmlPeripherals() = default;
 
 // The order here is that of the markers at one position: bookmarks, comments, footnotes, endnotes, permissions.
-void RXmlPeripherals::Init(RXmlExportContext& /*context*/) {}
+void RXmlPeripherals::Init(RXmlExportContext& context) {
+    IRPeriperalExporter* const peripherals[] = {bookmark_.get(), comment_.get(), footnote_.get(), endnote_.get(),
+                                                permission_.get()};
+    for (IRPeriperalExporter* peripheral : peripherals) {
+        peripheral->Init(context);
+        peripheral->Prepare();
+    }
+}
 
 void RXmlPeripherals::AddBoundary(Range range, IRPeriperalExporter& peripheral) {
     boundaries_.push_back({range.start, BoundarySide::Start, &peripheral});

@@ -9,6 +9,14 @@
 
 namespace wordml {
 
+class RPeripheralBookmark;
+class RPeripheralComment;
+class RPeripheralExpEditor;
+template <RangeKind Kind>
+class RPeripheralNote;
+using RPeripheralFootnote = RPeripheralNote<RangeKind::Footnote>;
+using RPeripheralEndnote = RPeripheralNote<RangeKind::Endnote>;
+
 struct RXmlBoundary {
     Cp position = 0;
     BoundarySide side = BoundarySide::Start;
@@ -24,6 +32,12 @@ public:
 
     void Init(RXmlExportContext& context);
 
+    RPeripheralBookmark& GetBookmark() { return *bookmark_; }
+    RPeripheralComment& GetComment() { return *comment_; }
+    RPeripheralFootnote& GetFootnote() { return *footnote_; }
+    RPeripheralEndnote& GetEndnote() { return *endnote_; }
+    RPeripheralExpEditor& GetPermission() { return *permission_; }
+
     // A peripheral registers all its boundaries in one go, before any text is written.
     void AddBoundary(Range range, IRPeriperalExporter& peripheral);
 
@@ -38,6 +52,12 @@ public:
 
 private:
     void SortBoundaries();
+
+    std::unique_ptr<RPeripheralBookmark> bookmark_;
+    std::unique_ptr<RPeripheralComment> comment_;
+    std::unique_ptr<RPeripheralFootnote> footnote_;
+    std::unique_ptr<RPeripheralEndnote> endnote_;
+    std::unique_ptr<RPeripheralExpEditor> permission_;
 
     std::vector<RXmlBoundary> boundaries_;
     bool is_sorted_ = false;

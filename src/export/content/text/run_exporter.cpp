@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/field_types.h"
+#include "common/field_words.h"
 #include "common/span_words.h"
+#include "export/content/fields/form_field_exporter.h"
+#include "export/content/peripherals/comment_peripheral.h"
+#include "export/content/peripherals/note_peripheral.h"
 #include "export/content/text/run_element.h"
 #include "export/core/export_context.h"
 #include "export/core/field_state.h"
 #include "export/core/props/optional_values.h"
 #include "export/core/props/span_pr_exporter.h"
+#include "hostapi/field_table.h"
 #include "hostapi/range_objects.h"
 
 namespace wordml {
@@ -58,6 +64,7 @@ void RXmlRunExporter::ExportRun(const Run& run) {
         OpenRunRevisions(context_, run.record);
     }
     WritePieces(run);
+    if (run.IsOnly(ch::kCommentMark)) WriteCommentReference(run);
     if (is_tracked) {
         CloseNoteRun();
         CloseRunRevisions(context_, run.record);
@@ -113,13 +120,13 @@ void RXmlRunExporter::WriteSingleCharacter(const Run& run) {
         case ch::kSectionBreak: return;
         case ch::kParagraphMark: return WriteElementRun("w:cr", run.record);
         case ch::kFieldBegin:
-            if (fields.OnFieldBegin(position)) WriteFieldChar("begin", run);
+            if (fields.OnFieldBegin(position)) WriteFieldChar(run);
             return;
         case ch::kFieldSeparator:
-            if (fields.OnFieldSeparate(position)) WriteFieldChar("separate", run);
+            if (fields.OnFieldSeparate(position)) WriteFieldChar(run);
             return;
         case ch::kFieldEnd:
-            if (fields.OnFieldEnd(position)) WriteFieldChar("end", run);
+            if (fields.OnFieldEnd(position)) WriteFieldChar(run);
             return;
         default: return WriteText(run.text, run.record);
     }
@@ -210,19 +217,48 @@ void RXmlRunExporter::WriteElementRun(std::string_view name, const Record& recor
 
 // ---- Fields, notes and comments
 
-void RXmlRunExporter::WriteFieldChar(std::string_view type, const Run& run) {
+void RXmlRunExporter::WriteFieldChar(const Run& run) {
     RXmlWriter& writer = context_.GetWriter();
     BeginRun(run.record);
-    writer.WriteElement("w:fldChar", [&] { writer.WriteNarrowAttr("w:fldCharType", type); });
+    writer.WriteElement("w:fldChar", [&] {
+        writer.WriteNarrowAttr("w:fldCharType", LookupEnumName(kFieldCharTypes, run.text.front()));
+        if (run.IsOnly(ch::kFieldBegin)) WriteFormFieldData(run.range.start);
+    });
     EndRunElement(context_, run.record);
 }
 
-// Outside the main text the character is the note's own number, at the start of its text.
+void RXmlRunExporter::WriteFormFieldData(Cp begin) {
+    const auto* fields = Query<IRFieldTable>(context_.GetDocument());
+    const IRField* field = fields ? fields->GetFieldAt(begin) : nullptr;
+    const FormFieldData* data = field ? field->GetFormFieldData() : nullptr;
+    if (data && IsFormField(FieldTypeFromKeyword(field->GetTypeName())))
+        RXmlFormFieldDataExporter(context_).Export(*data);
+}
+
+// A character that refers to no note is a note's own number, at the start of its text.
 void RXmlRunExporter::WriteNoteReference(const Run& run) {
+    const auto write_note = [&](auto& notes) {
+        if (!notes.HasNoteAt(run.range.start)) return false;
+        BeginRun(run.record);
+        note_run_open_ = notes.ExportNoteAt(run.range.start);
+        if (!note_run_open_) EndRunElement(context_, run.record);
+        return true;
+    };
+    if (write_note(context_.GetPeripherals().GetFootnote()) || write_note(context_.GetPeripherals().GetEndnote()))
+        return;
+
     auto& tables = Require<IRRangeObjectTables>(context_.GetDocument());
     const auto is_in = [&](RangeKind kind) { return tables.GetTable(kind).LookupObjectAt(run.range.start) != nullptr; };
     if (is_in(RangeKind::FootnoteText)) return WriteElementRun("w:footnoteRef", run.record);
     if (is_in(RangeKind::EndnoteText)) return WriteElementRun("w:endnoteRef", run.record);
+}
+
+void RXmlRunExporter::WriteCommentReference(const Run& run) {
+    RPeripheralComment& comments = context_.GetPeripherals().GetComment();
+    if (!comments.HasCommentAt(run.range.End())) return;
+    BeginRun(run.record);
+    comments.ExportCommentAt(run.range.End());
+    EndRunElement(context_, run.record);
 }
 
 // ---- The run element

@@ -48,8 +48,10 @@ private:
     void WriteBreak(char16_t character, const Record& record);
     void WriteElementRun(std::string_view name, const Record& record);
 
-    void WriteFieldChar(std::string_view type, const Run& run);
+    void WriteFieldChar(const Run& run);
+    void WriteFormFieldData(Cp begin);
     void WriteNoteReference(const Run& run);
+    void WriteCommentReference(const Run& run);
 
     void BeginRun(const Record& record);
     void BeginOrJoinRun(const Record& record);

@@ -1,0 +1,17 @@
+// The empty aml:annotation at the start or end of a bookmark or of a commented range.
+#pragma once
+
+#include "export/core/xml_writer.h"
+
+namespace wordml {
+
+inline void WriteAnnotationMarker(RXmlWriter& writer, uint32_t id, std::string_view type,
+                                  std::optional<WStrView> name = {}) {
+    writer.WriteElement("aml:annotation", [&] {
+        writer.WriteUIntAttr("aml:id", id, NumberMode::Decimal);
+        writer.WriteNarrowAttr("w:type", type);
+        if (name) writer.WriteStringAttr("w:name", *name);
+    });
+}
+
+}  // namespace wordml

@@ -1,0 +1,30 @@
+// Writes footnotes and endnotes, each inside the run of its reference.
+#pragma once
+
+#include "export/content/peripherals/peripheral_abstract.h"
+
+namespace wordml {
+
+struct RXmlNoteInfo {
+    Range text;
+    bool suppress_ref = false;
+};
+
+template <RangeKind Kind>
+class RPeripheralNote final : public RPeriperalAbstract<Kind, RXmlNoteInfo> {
+public:
+    // The notes register boundaries only so that runs are cut at their references.
+    void ExportAt(Cp, BoundarySide) override {}
+
+    // The position of these two is that of a reference.
+    bool HasNoteAt(Cp position) const { return FindNote(position); }
+
+    // The note's element, without the run around it. True for a note with a mark of its own.
+    bool ExportNoteAt(Cp position);
+
+private:
+    RXmlNoteInfo ReadInfo(const IRRangeObject& item) override;
+    const RXmlNoteInfo* FindNote(Cp position) const;
+};
+
+}  // namespace wordml

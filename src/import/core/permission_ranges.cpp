@@ -1,0 +1,137 @@
+#include "import/core/permission_ranges.h"
+
+#include <algorithm>
+
+#include "common/editor_words.h"
+#include "hostapi/author_table.h"
+#include "hostapi/doc_protection.h"
+#include "import/core/import_context.h"
+#include "import/core/story_slot.h"
+#include "xmlfx/attr_set.h"
+
+namespace wordml {
+
+RXmlExceptionNotifier::RXmlExceptionNotifier(IRDocument& document) : registry_(Query<IRDataNotifyRegistry>(document)) {
+    if (registry_) registry_->Advise("ProtectException", *this);
+}
+
+RXmlExceptionNotifier::~RXmlExceptionNotifier() {
+    if (registry_) registry_->Unadvise(*this);
+}
+
+void RXmlExceptionNotifier::Add(StoryKind story, EditException exception) {
+    stories_[static_cast<size_t>(story)].Add(exception);
+}
+
+std::vector<RXmlExceptionNotifier::EditException> RXmlExceptionNotifier::GetExceptions() const {
+    std::vector<EditException> all;
+    for (const StoryRanges& story : stories_) {
+        for (const auto& [editor, range] : story.exceptions) {
+            all.push_back({editor, {range.start + story.shift, range.length}});
+        }
+    }
+    return all;
+}
+
+void RXmlExceptionNotifier::ShiftRanges(Cp position, Cp delta) {
+    for (StoryRanges& story : stories_) story.Shift(position, delta);
+}
+
+void RXmlExceptionNotifier::StoryRanges::Add(EditException exception) {
+    exception.range.start -= shift;
+    const Cp start = exception.range.start;
+    first_start = exceptions.empty() ? start : std::min(first_start, start);
+    last_start = exceptions.empty() ? start : std::max(last_start, start);
+    exceptions.push_back(exception);
+}
+
+void RXmlExceptionNotifier::StoryRanges::Shift(Cp position, Cp delta) {
+    position -= shift;
+    if (exceptions.empty() || position >= last_start) return;
+    if (position < first_start) {
+        shift += delta;
+        return;
+    }
+    for (EditException exception : std::exchange(exceptions, {})) {
+        exception.range.start += shift + (exception.range.start > position ? delta : 0);
+        Add(exception);
+    }
+}
+
+RXmlPermRanges::RXmlPermRanges(RXmlImportContext& context) : context_(context), notifier_(context.GetDocument()) {}
+
+void RXmlPermRanges::BeginPermRange(const XmlRoAttr& attributes) {
+    const int32_t id = attributes.FindInt(tok::w::id).value_or(0);
+    const auto first_column = attributes.FindInt(tok::w::col_first);
+    const auto last_column = attributes.FindInt(tok::w::col_last);
+    const Editor editor = ReadEditor(attributes);
+    if (!first_column && !last_column) {
+        open_[id] = {editor, EdgeAt(context_.GetCurrentCp())};
+        return;
+    }
+    open_.erase(id);
+    if (first_column) pending_starts_.emplace(*first_column, column_bound_.size());
+    if (last_column) pending_ends_.emplace(*last_column, column_bound_.size());
+    column_bound_.push_back({editor});
+}
+
+void RXmlPermRanges::EndPermRange(const XmlRoAttr& attributes) {
+    if (const auto entry = open_.extract(attributes.FindInt(tok::w::id).value_or(0))) {
+        entry.mapped().end = EdgeAt(context_.GetCurrentCp());
+        AddIfComplete(entry.mapped());
+    }
+}
+
+void RXmlPermRanges::SetCellStart(int32_t column, Cp position) {
+    cell_column_ = column;
+    cell_start_ = EdgeAt(position);
+}
+
+void RXmlPermRanges::ResolveColumnPermRanges(int32_t column, Cp position) {
+    ResolveEdges(pending_starts_, cell_column_ - 1, &PermRange::start, cell_start_);
+    ResolveEdges(pending_ends_, column - 1, &PermRange::end, EdgeAt(position));
+}
+
+void RXmlPermRanges::AddEditExceptions(bool edit_restricted) {
+    auto* protection = Query<IRDocProtection>(context_.GetDocument());
+    if (!protection) return;
+    for (const auto& [editor, range] : notifier_.GetExceptions()) {
+        protection->SetEditRestricted(edit_restricted);
+        protection->AddEditException(editor, range);
+    }
+}
+
+// Of a group and a name, the later attribute holds.
+Editor RXmlPermRanges::ReadEditor(const XmlRoAttr& attributes) const {
+    auto* authors = Query<IRAuthorTable>(context_.GetDocument());
+    Editor editor{};
+    for (const XmlAttrPtr& attribute : attributes) {
+        if (attribute->GetToken() == tok::w::edGrp) {
+            editor = LookupEnumValue(kEditorGroups, attribute->GetValue());
+        } else if (attribute->GetToken() == tok::w::ed && authors) {
+            editor = static_cast<Editor>(authors->AddAuthor(attribute->GetValue(), u""));
+        }
+    }
+    return editor;
+}
+
+RXmlPermRanges::Edge RXmlPermRanges::EdgeAt(Cp position) const {
+    return {context_.GetCurrentStory().GetKind(), position};
+}
+
+void RXmlPermRanges::ResolveEdges(PendingEdges& pending, int32_t column, std::optional<Edge> PermRange::*which,
+                                  Edge edge) {
+    for (auto [entry, last] = pending.equal_range(column); entry != last; entry = pending.erase(entry)) {
+        PermRange& range = column_bound_[entry->second];
+        range.*which = edge;
+        AddIfComplete(range);
+    }
+}
+
+void RXmlPermRanges::AddIfComplete(const PermRange& range) {
+    const auto& [editor, start, end] = range;
+    if (!start || !end || end->story != start->story || end->position < start->position) return;
+    notifier_.Add(start->story, {editor, Range::Between(start->position, end->position)});
+}
+
+}  // namespace wordml

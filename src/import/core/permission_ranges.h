@@ -1,0 +1,98 @@
+// w:permStart and w:permEnd: the ranges of a protected document that someone may edit. They reach the host only at the
+// end of the import, and follow the text until then.
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "hostapi/data_notify.h"
+#include "model/author.h"
+
+namespace wordml {
+
+class RXmlImportContext;
+class XmlRoAttr;
+
+// Keeps the finished ranges at their text. The document tells it of every insertion, so it moves the ranges of a story
+// as one wherever it can.
+class RXmlExceptionNotifier final : public IRZorDataNotifyReceiver {
+public:
+    struct EditException {
+        Editor editor{};
+        Range range;
+    };
+
+    // Registered with the document for as long as it lives.
+    explicit RXmlExceptionNotifier(IRDocument& document);
+    ~RXmlExceptionNotifier() override;
+
+    void Add(StoryKind story, EditException exception);
+    std::vector<EditException> GetExceptions() const;
+
+    void ShiftRanges(Cp position, Cp delta) override;
+
+private:
+    struct StoryRanges {
+        std::vector<EditException> exceptions;  // their starts, like the two below, are yet to be moved by `shift`
+        Cp first_start = 0;
+        Cp last_start = 0;
+        Cp shift = 0;
+
+        void Add(EditException exception);
+        void Shift(Cp position, Cp delta);
+    };
+
+    IRDataNotifyRegistry* registry_;
+    std::array<StoryRanges, kStoryCount> stories_;
+};
+
+class RXmlPermRanges {
+public:
+    explicit RXmlPermRanges(RXmlImportContext& context);
+
+    void BeginPermRange(const XmlRoAttr& attributes);
+    void EndPermRange(const XmlRoAttr& attributes);
+
+    // A range that names columns takes its edges from the cells instead of from its tags. Cells count from 1, and the
+    // end of a row is one more. The first call is for a cell's start, the second for its end.
+    void SetCellStart(int32_t column, Cp position);
+    void ResolveColumnPermRanges(int32_t column, Cp position);
+
+    // Hands the ranges whose start and end are both known to the host.
+    void AddEditExceptions(bool edit_restricted);
+
+private:
+    struct Edge {
+        StoryKind story = StoryKind::Main;
+        Cp position = 0;
+    };
+
+    struct PermRange {
+        Editor editor{};
+        std::optional<Edge> start;
+        std::optional<Edge> end;
+    };
+
+    // A column, from 0, and the place of a range among the column-bound ones.
+    using PendingEdges = std::multimap<int32_t, size_t>;
+
+    Editor ReadEditor(const XmlRoAttr& attributes) const;
+    Edge EdgeAt(Cp position) const;
+    void ResolveEdges(PendingEdges& pending, int32_t column, std::optional<Edge> PermRange::*which, Edge edge);
+    void AddIfComplete(const PermRange& range);
+
+    RXmlImportContext& context_;
+    RXmlExceptionNotifier notifier_;
+    std::unordered_map<int32_t, PermRange> open_;  // by w:id
+
+    std::vector<PermRange> column_bound_;
+    PendingEdges pending_starts_;
+    PendingEdges pending_ends_;
+    int32_t cell_column_ = 0;
+    Edge cell_start_;
+};
+
+}  // namespace wordml

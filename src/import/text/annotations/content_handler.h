@@ -1,0 +1,29 @@
+// aml:content: the text of a comment or of a tracked change, or the properties as they were before a change.
+#pragma once
+
+#include "import/text/body/block_handler.h"
+#include "model/property_bag.h"
+
+namespace wordml {
+
+class RXmlrPrHandler;
+
+class RXmlContentHandler : public RXmlBlockHandler {
+public:
+    explicit RXmlContentHandler(RXmlImportContext& context);
+
+    // What the content's own w:rPr said, or null.
+    BagPtr TakeRunProps();
+
+    bool StartElement(Token token, const XmlRoAttr& attributes) override;
+    XmlAttrHandler* EnterSubElement(Token token) override;
+    void EndElement(Token token) override;
+
+protected:
+    // For text that stands in the content without a run. The story gets its run properties here.
+    virtual XmlAttrHandler* GetTextHandler();
+
+    RXmlrPrHandler& run_properties_;
+};
+
+}  // namespace wordml

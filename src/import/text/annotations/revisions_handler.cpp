@@ -1,0 +1,160 @@
+#include "import/text/annotations/revisions_handler.h"
+
+#include "common/xml_date.h"
+#include "hostapi/author_table.h"
+#include "import/core/import_context.h"
+#include "import/text/annotations/annotation_stack.h"
+#include "import/text/annotations/bookmark_store.h"
+#include "import/text/annotations/comment_store.h"
+#include "import/text/annotations/content_handler.h"
+#include "import/text/annotations/number_text.h"
+#include "model/para_props.h"
+#include "model/span_props.h"
+
+namespace wordml {
+namespace {
+
+using enum AnnotationKind;
+
+constexpr auto kAnnotationTypes = LoadEnumTable<AnnotationKind>(
+    {
+        {"Word.Comment", Comment},
+        {"Word.Comment.Start", CommentStart},
+        {"Word.Comment.End", CommentEnd},
+        {"Word.Insertion", Insertion},
+        {"Word.Deletion", Deletion},
+        {"Word.Formatting", RunFormatting},
+        {"Word.Bookmark.Start", BookmarkStart},
+        {"Word.Bookmark.End", BookmarkEnd},
+        {"Word.Numbering", Numbering},
+    },
+    None);
+
+// What an annotation of that type means among the properties where it stands.
+AnnotationKind AdjustKind(AnnotationKind type, AnnotationKind place) {
+    switch (place) {
+        case ParaFormatting: return type == RunFormatting ? place : type;
+        case TableFormatting:
+        case RowFormatting:
+        case CellFormatting:
+            if (type == Insertion || type == Deletion) return None;
+            return type == RunFormatting ? place : type;
+        case Numbering: return type == Insertion ? NumberingInsertion : Numbering;
+        default: return type;
+    }
+}
+
+// The index of a revision's property means something else in another kind of bag.
+bool FitsBag(AnnotationKind kind, const BagPtr& bag) {
+    const PropBagSchema* schema = bag ? &bag->GetSchema() : nullptr;
+    switch (kind) {
+        case Insertion:
+        case Deletion:
+        case RunFormatting: return schema == &GetSpanPropSchema();
+        case ParaFormatting:
+        case Numbering:
+        case NumberingInsertion: return schema == &GetParaPropSchema();
+        case TableFormatting:
+        case RowFormatting:
+        case CellFormatting: return schema != &GetSpanPropSchema();
+        default: return true;
+    }
+}
+
+RevisionMark ReadMark(IRDocument& document, const XmlRoAttr& attributes) {
+    RevisionMark mark{.author = RevisionMark::kNoAuthor};
+    auto* authors = Query<IRAuthorTable>(document);
+    if (const auto name = attributes.FindText(tok::aml::author); name && authors) {
+        mark.author = authors->AddAuthor(*name, attributes.FindText(tok::w::initials).value_or(u""));
+    }
+    if (const auto date = attributes.FindText(tok::aml::createdate)) {
+        mark.date = ParseXmlDateTime(*date, TimeZone::AsWritten).value_or(0);
+    }
+    return mark;
+}
+
+RXmlAnnotationRecord ReadAnnotation(RXmlImportContext& context, const XmlRoAttr& attributes) {
+    const RXmlAnnotationRecord& place = context.GetAnnotationStack().GetCurrent();
+    const AnnotationKind type = attributes.FindEnum(tok::w::type, kAnnotationTypes).value_or(None);
+    const bool has_author = type != None && type != BookmarkStart && type != BookmarkEnd;
+    RXmlAnnotationRecord record{
+        .bag = place.bag,
+        .kind = AdjustKind(type, place.kind),
+        .id = attributes.FindInt(tok::aml::id).value_or(-1),
+        .mark = has_author ? ReadMark(context.GetDocument(), attributes) : RevisionMark(),
+        .story = context.GetCurrentStoryIndex(),
+    };
+    if (record.bag && !FitsBag(record.kind, *record.bag)) record.kind = None;
+    return record;
+}
+
+void StoreNumberingChange(BagPtr& paragraph, const RXmlAnnotationRecord& record, WStrView original) {
+    const TxAutoNumRM* stored = PropBagFind(paragraph, ParaProp_ListDef);
+    TxAutoNumXst change = stored ? stored->GetRecord() : TxAutoNumXst();
+    change.author = record.mark.author;
+    change.date = record.mark.date;
+    if (record.kind == NumberingInsertion) {
+        PropBagSet(paragraph, ParaProp_ListDefFlag, true);
+    } else {
+        change.changed = true;
+        ParseNumberText(original, change);
+    }
+    PropBagSet(paragraph, ParaProp_ListDef, MakeRef<TxAutoNumRM>(std::move(change)));
+}
+
+void MarkBag(BagPtr& bag, const RXmlAnnotationRecord& record, const XmlRoAttr& attributes) {
+    switch (record.kind) {
+        case Insertion:
+        case Deletion:
+        case RunFormatting: StoreRunRevision(bag, record); break;
+        case ParaFormatting:
+        case TableFormatting:
+        case RowFormatting:
+        case CellFormatting: PropBagSet(bag, ParaProp_Revision, record.mark); break;
+        case Numbering:
+        case NumberingInsertion:
+            StoreNumberingChange(bag, record, attributes.FindText(tok::w::original).value_or(u""));
+            break;
+        default: break;
+    }
+}
+
+// False for a comment that cannot stand here.
+bool ApplyAnnotation(RXmlImportContext& context, const RXmlAnnotationRecord& record, const XmlRoAttr& attributes) {
+    switch (record.kind) {
+        case Comment:
+            return context.GetAnnotationContext().BeginComment(record.id, record.mark.author, record.mark.date);
+        case CommentStart: context.GetAnnotationContext().MarkCommentStart(record.id); break;
+        case BookmarkStart:
+            context.GetBookmarkStore().BeginBookmark(record.id, attributes.FindText(tok::w::name).value_or(u""));
+            break;
+        default:
+            if (record.bag) MarkBag(*record.bag, record, attributes);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool RXmlRevisionsHandler::StartElement(Token, const XmlRoAttr& attributes) {
+    RXmlAnnotationStack& stack = context_.GetAnnotationStack();
+    RXmlAnnotationRecord record = ReadAnnotation(context_, attributes);
+    if (record.kind == Comment) record.bag = nullptr;  // changes in its text are not those of the bag around it
+    stack.Push(record);
+    const bool accepted = ApplyAnnotation(context_, record, attributes);
+    if (!accepted) stack.Pop();
+    return accepted;
+}
+
+XmlAttrHandler* RXmlRevisionsHandler::EnterSubElement(Token token) {
+    return token == tok::aml::content ? SimpleChild() : nullptr;
+}
+
+// A commented range ends at the comment's mark, so "Word.Comment.End" has nothing to do.
+void RXmlRevisionsHandler::EndElement(Token) {
+    const RXmlAnnotationRecord record = context_.GetAnnotationStack().Pop();
+    if (record.kind == Comment) context_.GetAnnotationContext().EndComment();
+    if (record.kind == BookmarkEnd) context_.GetBookmarkStore().EndBookmark(record.id);
+}
+
+}  // namespace wordml

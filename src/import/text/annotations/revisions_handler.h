@@ -1,0 +1,18 @@
+// aml:annotation: a tracked change, a comment, or the start or end of a comment or bookmark.
+#pragma once
+
+#include "import/core/element_handler.h"
+
+namespace wordml {
+
+class RXmlRevisionsHandler : public RXmlElementHandler {
+public:
+    using RXmlElementHandler::RXmlElementHandler;
+
+    // The annotation's record is the stack's current one from the start to the end.
+    bool StartElement(Token token, const XmlRoAttr& attributes) override;
+    XmlAttrHandler* EnterSubElement(Token token) override;
+    void EndElement(Token token) override;
+};
+
+}  // namespace wordml

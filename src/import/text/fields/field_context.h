@@ -1,0 +1,70 @@
+// The fields that are open at the place being read. Each writes its marks into the story, and becomes a field of the
+// host when it ends.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "common/field_types.h"
+#include "model/text.h"
+#include "runtime/bytes.h"
+
+namespace wordml {
+
+class IRField;
+class RXmlImportContext;
+
+// "The field" is the innermost one, and only if it was begun in the current story. Without one, nothing happens.
+class RXmlFieldContext {
+public:
+    explicit RXmlFieldContext(RXmlImportContext& context) : context_(context) {}
+
+    void BeginField(FieldType type, bool locked = false);
+
+    // A field has one separator: a second call does nothing.
+    void SeparateField();
+    void EndField();
+
+    bool IsEmpty() const { return !FindField(); }
+    bool IsSeparated() const;  // true without a field
+    FieldType GetCurrentFieldType() const;
+
+    // ---- A field of w:fldChar elements, whose type shows only in the instruction that follows its begin mark
+
+    void BeginComplexField(bool locked);
+    void AppendInstruction(WStrView text);
+    void SetFieldData(Bytes data);
+
+    // Gives the field its type by the instruction so far. What is appended later no longer counts.
+    void SettleInstruction();
+
+    // For the story that is about to close: the fields that it leaves open are dropped.
+    void DropOpenFields();
+
+    // The end of the import.
+    void Finish();
+
+private:
+    struct OpenField {
+        StoryKind story = StoryKind::Main;
+        FieldType type = FieldType::Unknown;
+        bool locked = false;
+        bool is_settled = true;
+        Cp begin = 0;
+        std::optional<Cp> separator;
+        WStr instruction;
+        Bytes data;
+    };
+
+    const OpenField* FindField() const;
+    OpenField* FindField();
+    OpenField* FindUnsettledField();
+    void CreateField(const OpenField& field, Cp end);
+    void AttachFormFieldData(const OpenField& field, IRField& created);
+
+    RXmlImportContext& context_;
+    std::vector<OpenField> open_;
+    std::vector<IRField*> inserted_pictures_;
+};
+
+}  // namespace wordml

@@ -1,0 +1,34 @@
+// w:ruby: a reading aid above a base text. The host gets an EQ field whose instruction sets the one over the other.
+#pragma once
+
+#include "import/core/element_handler.h"
+
+namespace wordml {
+
+class RXmlrubyHandler final : public RXmlElementHandler {
+public:
+    using RXmlElementHandler::RXmlElementHandler;
+
+    // The font of the run that holds the next w:ruby, for a ruby text that names none.
+    void SetRunFont(WStr name) { run_font_ = std::move(name); }
+
+    bool StartElement(Token token, const XmlRoAttr& attributes) override;
+    XmlAttrHandler* EnterSubElement(Token token) override;
+    void OnAttributes(Token token, const XmlRoAttr& attributes) override;
+    void EndElement(Token token) override;
+
+private:
+    struct Layout {
+        size_t alignment = 0;
+        WStr half_points;
+        WStr raise;  // in points
+    };
+
+    void ReadLayout(const XmlRoAttr& properties);
+    WStr BuildInstructionHead(const XmlRoAttr& ruby_text) const;
+
+    WStr run_font_;
+    Layout layout_;
+};
+
+}  // namespace wordml

@@ -1,0 +1,29 @@
+// w:fldSimple and w:hlink: a field whose instruction is in the element's attributes and whose result is its content.
+#pragma once
+
+#include "common/field_types.h"
+#include "import/core/element_handler.h"
+#include "model/property_bag.h"
+
+namespace wordml {
+
+// One handler serves both elements, and those that are nested in them.
+class RXmlSimpleFieldHandler : public RXmlElementHandler {
+public:
+    explicit RXmlSimpleFieldHandler(RXmlImportContext& context);
+
+    bool StartElement(Token token, const XmlRoAttr& attributes) override;
+    XmlAttrHandler* EnterSubElement(Token token) override;
+    void EndElement(Token token) override;
+
+protected:
+    // The properties of the field's marks and of its instruction.
+    virtual BagPtr GetRunProps();
+
+private:
+    void WriteInstruction(FieldType type, bool locked, WStrView instruction);
+
+    BagPtr run_props_;
+};
+
+}  // namespace wordml
