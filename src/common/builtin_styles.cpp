@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "hostapi/style_sheet.h"
+
 namespace wordml {
 namespace {
 
@@ -94,7 +96,7 @@ int32_t LookupBuiltinStyleId(WStrView name) {
             if (BuiltinStyleNames[index] == name) return index;
         }
     }
-    return kUserStyleIndex;
+    return sti::kUser;
 }
 
 }  // namespace wordml

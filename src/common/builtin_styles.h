@@ -8,12 +8,11 @@
 namespace wordml {
 
 inline constexpr int32_t kBuiltinStyleCount = 260;
-inline constexpr int32_t kUserStyleIndex = 0xFFE;  // the built-in index of a style that is not built in
 
 // Empty for an index that has no name.
 WStrView GetBuiltinStyleName(int32_t index);
 
-// Case matters. A name that is not known gives kUserStyleIndex.
+// Case matters. A name that is not known gives sti::kUser.
 int32_t LookupBuiltinStyleId(WStrView name);
 
 }  // namespace wordml
