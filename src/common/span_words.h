@@ -3,6 +3,7 @@
 
 #include "model/enum_name_map.h"
 #include "model/span_props.h"
+#include "model/text.h"
 
 namespace wordml {
 
@@ -48,6 +49,14 @@ inline constexpr auto kCombineBrackets = LoadEnumTable<CombineBrackets>({
     {"angle", CombineBrackets::Angle},
     {"curly", CombineBrackets::Curly},
 });
+
+inline constexpr auto kBreakTypes = LoadEnumTable<char16_t>(
+    {
+        {"page", ch::kPageBreak},
+        {"column", ch::kColumnBreak},
+        {"text-wrapping", ch::kLineBreak},
+    },
+    ch::kLineBreak);
 
 inline constexpr auto kBreakClears = LoadEnumTable<BreakClear>({
     {"none", BreakClear::None},

@@ -38,9 +38,7 @@ constexpr auto kControlRules = [] {
     rules[ch::kTab] = {CharRole::Element, "w:tab"};
     rules[ch::kNoBreakHyphen] = {CharRole::Element, "w:noBreakHyphen"};
     rules[ch::kSoftHyphen] = {CharRole::Element, "w:softHyphen"};
-    rules[ch::kLineBreak] = {CharRole::Break, "text-wrapping"};
-    rules[ch::kColumnBreak] = {CharRole::Break, "column"};
-    rules[ch::kPageBreak] = {CharRole::Break, "page"};
+    for (const auto& [type, character] : kBreakTypes.rows) rules[character] = {CharRole::Break, type};
     for (const char16_t mark : {ch::kInlineDrawing, ch::kNoteReference, ch::kFloatingDrawing, ch::kFieldBegin,
                                 ch::kFieldSeparator, ch::kFieldEnd, ch::kMathObject, ch::kMathArgumentEnd}) {
         rules[mark].role = CharRole::Dropped;
