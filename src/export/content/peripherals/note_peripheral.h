@@ -15,6 +15,7 @@ class RPeripheralNote final : public RPeriperalAbstract<Kind, RXmlNoteInfo> {
 public:
     // The notes register boundaries only so that runs are cut at their references.
     void ExportAt(Cp, BoundarySide) override {}
+    bool WritesMarkers() const override { return false; }
 
     // The position of these two is that of a reference.
     bool HasNoteAt(Cp position) const { return FindNote(position); }

@@ -26,6 +26,9 @@ public:
 
     // The start side also covers the items of length 0.
     virtual void ExportAt(Cp position, BoundarySide side) = 0;
+
+    // False when ExportAt never writes anything.
+    virtual bool WritesMarkers() const { return true; }
 };
 
 class IRPeriperalCharExporter {

@@ -131,6 +131,7 @@ void RXmlRunExporter::WriteSingleCharacter(const Run& run) {
 }
 
 void RXmlRunExporter::ExportBoundary(const RXmlBoundary& boundary) {
+    if (!boundary.peripheral->WritesMarkers()) return;
     CloseNoteRun();
     boundary.peripheral->ExportAt(boundary.position, boundary.side);
 }

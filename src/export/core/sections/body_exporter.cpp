@@ -1,5 +1,6 @@
 #include "export/core/sections/body_exporter.h"
 
+#include "export/content/peripherals/peripherals.h"
 #include "export/content/text/range_exporter.h"
 #include "export/core/export_context.h"
 #include "export/core/sections/sect_pr_exporter.h"
@@ -15,11 +16,21 @@ void RXmlBodyExporter::Write() {
         for (int32_t section = 0; section < sections.GetCount(); ++section) {
             context_.SetCurrentSection(section);
             writer.WriteElement("wx:sect", [&] {
-                text_exporter.ExportRange(sections.GetSectionRange(section));
-                if (section == sections.GetCount() - 1) RXmlSectPrExporter(context_).Write(section);
+                const Range text = sections.GetSectionRange(section);
+                text_exporter.ExportRange(text);
+                if (section < sections.GetCount() - 1) return;
+                WriteMarkersAtGuard(text.End());
+                RXmlSectPrExporter(context_).Write(section);
             });
         }
     });
+}
+
+// An empty bookmark or permission behind the last paragraph belongs to no run that is written.
+void RXmlBodyExporter::WriteMarkersAtGuard(Cp guard) {
+    std::vector<RXmlBoundary> boundaries;
+    context_.GetPeripherals().GetBoundaries({guard, 1}, boundaries);
+    for (const RXmlBoundary& boundary : boundaries) boundary.peripheral->ExportAt(boundary.position, boundary.side);
 }
 
 }  // namespace wordml

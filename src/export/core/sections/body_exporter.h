@@ -1,6 +1,8 @@
 // Writes w:body: the main text, section by section.
 #pragma once
 
+#include "model/text.h"
+
 namespace wordml {
 
 class RXmlExportContext;
@@ -12,6 +14,8 @@ public:
     void Write();
 
 private:
+    void WriteMarkersAtGuard(Cp guard);
+
     RXmlExportContext& context_;
 };
 
