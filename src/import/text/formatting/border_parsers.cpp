@@ -1,11 +1,10 @@
 #include "import/text/formatting/border_parsers.h"
 
 #include "common/border_words.h"
+#include "common/unit_conversions.h"
 
 namespace wordml {
 namespace {
-
-constexpr uint32_t kTwipsPerPoint = 20;
 
 uint32_t ParseRgb(WStrView text) {
     return TakeUInt32(text, 16).value_or(0) & kRgbMask;
@@ -35,12 +34,11 @@ void ParseShadingElement(const XmlRoAttr& element, const ShadingProps& props, Ba
 
 RXmlBorderRecord ParseBorder(const XmlRoAttr& element) {
     const auto eighth_points = static_cast<uint32_t>(element.FindInt(tok::w::sz).value_or(0));
-    const auto space_points = static_cast<uint32_t>(element.FindInt(tok::w::space).value_or(0));
     RXmlBorderRecord border;
     border.SetKind(element.FindEnum(tok::w::val, kBorderKinds).value_or(BorderKind::None));
     border.color = FindColor(element, tok::w::color, kAutoLineColor).value_or(border.color);
-    border.width = static_cast<int32_t>(eighth_points * 5 / 2);
-    border.space = static_cast<uint16_t>(space_points * kTwipsPerPoint);
+    border.width = EighthPointsToTwips(eighth_points);
+    border.space = static_cast<uint16_t>(PointsToTwips(element.FindInt(tok::w::space).value_or(0)));
     return border;
 }
 

@@ -17,6 +17,11 @@ ColorRef ParseColorRef(WStrView text);
 // The attribute's colour; nothing when it is missing or empty.
 std::optional<RXmlColorRecord> FindColor(const XmlRoAttr& element, Token attribute, Color auto_value);
 
+// The unit of a border's w:sz.
+constexpr int32_t EighthPointsToTwips(int64_t eighths) {
+    return Saturate(eighths * 5 / 2);
+}
+
 // w:shd.
 void ParseShadingElement(const XmlRoAttr& element, const ShadingProps& props, BagPtr& bag);
 

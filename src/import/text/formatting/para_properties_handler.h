@@ -55,9 +55,10 @@ private:
     void ReadCnfStyle(const XmlRoAttr& element);
     void ApplyList(const ListReference& reference);
     void StoreTabs();
-    void CompleteFormatRevision(RPropertyBag& changed);
+    void CompleteFormatRevision(BagPtr& changed);
 
     const ParaPropsMode mode_;
+    BagPtr blank_;  // shared by the paragraphs without properties
     BagPtr paragraph_;
     FrameProps frame_;
     RXmlrPrHandler mark_;

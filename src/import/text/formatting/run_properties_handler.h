@@ -6,6 +6,8 @@
 
 namespace wordml {
 
+struct RXmlAnnotationRecord;
+
 class RXmlrPrHandler final : public RXmlElementHandler {
 public:
     using RXmlElementHandler::RXmlElementHandler;
@@ -35,7 +37,7 @@ private:
     void ReadFonts(const XmlRoAttr& element);
     void ReadFitText(const XmlRoAttr& element);
     XmlAttrHandler* EnterAnnotation();
-    void CompleteFormatRevision(RPropertyBag& changed);
+    void CompleteFormatRevision(const RXmlAnnotationRecord& change);
     void MergeParaStyleRunProps();
 
     BagPtr run_;

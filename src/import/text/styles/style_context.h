@@ -1,7 +1,6 @@
 // What the import knows of the document's styles, by the identifiers with which the document names them.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <unordered_map>
 
@@ -13,6 +12,7 @@ namespace wordml {
 class RXmlImportContext;
 class RXmlParaStyleRegistry;
 class RXmlStyleDefiner;
+class RXmlTableStyles;
 
 // A style that was defined, with the references that only the end of w:styles can resolve.
 struct StyleRecord {
@@ -48,15 +48,7 @@ public:
     StyleIndex GetCurrentParaStyle() const { return current_para_style_; }
     void SetCurrentParaStyle(StyleIndex index) { current_para_style_ = index; }
 
-    // ---- Tables
-
-    void PushTableStyleFlag(bool applies) { table_style_flags_.push_back(applies); }
-    void PopTableStyleFlag();
-    bool HasTableStyleFlag() const { return !table_style_flags_.empty(); }
-    bool TableStyleApplies() const { return HasTableStyleFlag() && table_style_flags_.back(); }
-
-    // The cell bag of each table style's format for the first column.
-    std::map<StyleIndex, BagPtr>& GetFirstColumnCellProps() { return first_column_cell_props_; }
+    RXmlTableStyles& GetTableStyles() { return *table_styles_; }
 
     // ---- Defining
 
@@ -94,9 +86,8 @@ private:
     std::vector<Slot> slots_;
     std::unique_ptr<RXmlStyleDefiner> definer_;
     std::unique_ptr<RXmlParaStyleRegistry> registry_;
+    std::unique_ptr<RXmlTableStyles> table_styles_;
     StyleIndex current_para_style_ = kFirstStyle;
-    std::vector<bool> table_style_flags_;
-    std::map<StyleIndex, BagPtr> first_column_cell_props_;
 };
 
 }  // namespace wordml

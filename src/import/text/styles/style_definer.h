@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <span>
 #include <unordered_set>
 
@@ -12,6 +13,12 @@
 namespace wordml {
 
 class RXmlStyleContext;
+
+inline constexpr StyleFlags kCompanionFlags{.hidden = true};
+
+inline WStr MakeCompanionName(const WStr& owner_name) {
+    return owner_name + u" CharProp";
+}
 
 // What a w:style says.
 struct RXmlStyleRecord {
@@ -39,7 +46,7 @@ struct StyleBags {
 // The styles of one type as the document defined them, whatever became of them in the host.
 struct StyleDefinitions {
     std::map<StyleIndex, StyleBags> bags;
-    std::unordered_set<StyleIndex> created;  // those whose properties the host took
+    std::set<StyleIndex> created;  // those whose properties the host took
 };
 
 class RXmlStyleDefiner {

@@ -1,0 +1,182 @@
+#include "import/text/formatting/para_properties_handler.h"
+
+#include "common/color_props.h"
+#include "import/core/import_context.h"
+#include "import/text/annotations/revisions_handler.h"
+#include "import/text/body/sect_pr_handler.h"
+#include "import/text/formatting/format_revision.h"
+#include "import/text/formatting/para_rules.h"
+#include "import/text/lists/list_store.h"
+#include "import/text/paragraphs/run_handler.h"
+#include "import/text/styles/para_style_registry.h"
+#include "import/text/styles/style_context.h"
+#include "import/text/tables/table_styles.h"
+
+namespace wordml {
+namespace {
+
+void OfferToAnnotation(RXmlImportContext& context, AnnotationKind kind, BagPtr& paragraph) {
+    context.GetAnnotationStack().SetKind(kind);
+    context.GetAnnotationStack().OfferBag(paragraph);
+}
+
+// What a paragraph is taken to have in a document without styles.
+BagPtr CreateUnstyledParaProps() {
+    BagPtr paragraph = PropBagCreate(GetParaPropSchema());
+    SetDefaultParaColorProps(paragraph);
+    return paragraph;
+}
+
+}  // namespace
+
+// w:listPr.
+class RXmlpprHandler::RXmlListPrHandler final : public RXmlElementHandler {
+public:
+    RXmlListPrHandler(RXmlImportContext& context, RXmlpprHandler& owner) : RXmlElementHandler(context), owner_(owner) {}
+
+    bool StartElement(Token, const XmlRoAttr&) override {
+        reference_ = {};
+        return true;
+    }
+
+    XmlAttrHandler* EnterSubElement(Token token) override {
+        if (token == tok::w::ilvl || token == tok::w::ilfo) return SimpleChild();
+        if (token != tok::aml::annotation) return nullptr;
+        OfferToAnnotation(context_, AnnotationKind::Numbering, owner_.paragraph_);
+        return Child<RXmlRevisionsHandler>();
+    }
+
+    void OnAttributes(Token token, const XmlRoAttr& attributes) override {
+        constexpr int32_t kAbsent = -1;
+        const int32_t value = attributes.FindInt(tok::w::val).value_or(kAbsent);
+        if (value != kAbsent) (token == tok::w::ilvl ? reference_.level : reference_.number) = value;
+    }
+
+    void EndElement(Token) override {
+        if (!reference_.IsEmpty()) owner_.ApplyList(reference_);
+    }
+
+private:
+    RXmlpprHandler& owner_;
+    ListReference reference_;
+};
+
+RXmlpprHandler::RXmlpprHandler(RXmlImportContext& context, ParaPropsMode mode)
+    : RXmlElementHandler(context), mode_(mode), mark_(context) {
+    if (mode != ParaPropsMode::Paragraph) return;
+    blank_ = PropBagCreate(GetParaPropSchema());
+    context.GetStyleContext().SetDefaultParent(blank_);
+}
+
+void RXmlpprHandler::ResetRecord() {
+    paragraph_ = blank_ ? blank_ : PropBagCreate(GetParaPropSchema());
+    frame_ = {};
+    mark_.ClearRecord();
+    tabs_.Clear();
+    list_ = {};
+    style_index_ = kNoStyle;
+    has_section_ = has_revision_ = has_cnf_style_ = false;
+    context_.GetStyleContext().SetCurrentParaStyle(kFirstStyle);
+}
+
+bool RXmlpprHandler::StartElement(Token, const XmlRoAttr&) {
+    ResetRecord();
+    return true;
+}
+
+XmlAttrHandler* RXmlpprHandler::EnterSubElement(Token token) {
+    switch (token) {
+        case tok::w::pStyle:
+        case tok::w::framePr:
+        case tok::w::tabs:
+        case tok::w::cnfStyle: return SimpleChild();
+        case tok::w::listPr: return Child<RXmlListPrHandler>(*this);
+        case tok::w::rPr: return &mark_;
+        case tok::w::r: return Child<RXmlrHandler>();
+        case tok::w::sectPr: has_section_ = true; return Child<RXmlSectPrHandler>();
+        case tok::aml::annotation:
+            has_revision_ = true;
+            OfferToAnnotation(context_, AnnotationKind::ParaFormatting, paragraph_);
+            return Child<RXmlRevisionsHandler>();
+        default: return FindParaRule(token) ? SimpleChild() : nullptr;
+    }
+}
+
+void RXmlpprHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
+    switch (token) {
+        case tok::w::pStyle: ReadStyle(attributes); break;
+        case tok::w::framePr: ReadFrame(attributes, frame_); break;
+        case tok::w::tabs: tabs_.Read(attributes); break;
+        case tok::w::cnfStyle: ReadCnfStyle(attributes); break;
+        default: FindParaRule(token)(attributes, paragraph_); break;
+    }
+    if (token == tok::w::ind && mode_ == ParaPropsMode::StyleDefinition) ReadStyleIndents(attributes, paragraph_);
+}
+
+void RXmlpprHandler::EndElement(Token) {
+    StoreTabs();
+    if (has_section_) frame_.bag = nullptr;
+
+    // The paragraphs of a header, or the former properties of a change, have each made their own style the current one.
+    context_.GetStyleContext().SetCurrentParaStyle(std::max(style_index_, kFirstStyle));
+
+    const RXmlAnnotationRecord& change = context_.GetAnnotationStack().GetCurrent();
+    if (IsFormerProps(paragraph_, change, AnnotationKind::ParaFormatting)) CompleteFormatRevision(*change.bag);
+}
+
+void RXmlpprHandler::ReadStyle(const XmlRoAttr& element) {
+    RXmlStyleContext& styles = context_.GetStyleContext();
+    const auto id = element.FindText(tok::w::val);
+    const StyleIndex index = id ? styles.FindStyleIndex(*id) : kNoStyle;
+    if (index == kNoStyle || mode_ == ParaPropsMode::StyleDefinition) return;
+    style_index_ = index;
+    styles.SetCurrentParaStyle(index);
+    if (IRStyle* style = styles.GetParaStyle(index)) PropBagSetParent(paragraph_, style);
+}
+
+void RXmlpprHandler::ReadCnfStyle(const XmlRoAttr& element) {
+    RXmlTableStyles& tables = context_.GetStyleContext().GetTableStyles();
+    auto digits = element.FindText(tok::w::val);
+    if (!digits || has_cnf_style_ || !tables.IsInStyledTable()) return;
+    has_cnf_style_ = tables.EnterLevel(TablePart::Paragraph, TakeUInt32(*digits, 2).value_or(0));
+}
+
+void RXmlpprHandler::ApplyList(const ListReference& reference) {
+    RXmlListStore& lists = context_.GetLists();
+    list_ = reference;
+    switch (mode_) {
+        case ParaPropsMode::Paragraph: tabs_.Add(lists.ApplyToParagraph(reference, paragraph_)); break;
+        case ParaPropsMode::ListLevel: lists.ApplyToParagraph(reference, paragraph_); break;
+        case ParaPropsMode::StyleDefinition:
+            if (!reference.InheritsList()) tabs_.Add(lists.ApplyToStyle(reference, list_link_style_name_, paragraph_));
+            break;
+    }
+}
+
+void RXmlpprHandler::StoreTabs() {
+    if (mode_ == ParaPropsMode::Paragraph) {
+        const RXmlParaStyleRegistry& registry = context_.GetStyleContext().GetStyleRegistry();
+        PropBagSet(paragraph_, PropId(ParaProp_Tabs), registry.MergeStyleTabs(style_index_, tabs_));
+    } else if (mode_ == ParaPropsMode::ListLevel) {
+        PropBagSet(paragraph_, ParaProp_Tabs, tabs_.GetStops());
+    }
+}
+
+void RXmlpprHandler::CompleteFormatRevision(BagPtr& changed) {
+    RXmlStyleContext& styles = context_.GetStyleContext();
+    IRStyle* default_style = styles.GetParaStyle(kFirstStyle);
+    const IRStyle* new_style = GetParentStyle(changed);
+    const IRStyle* style = style_index_ != kNoStyle && new_style ? new_style : default_style;
+    UndoDroppedProps(paragraph_, style ? style->GetProperties() : CreateUnstyledParaProps(), changed);
+    if (!PropBagGetParent(paragraph_)) PropBagSetParent(paragraph_, default_style);
+
+    const RXmlTableStyles& tables = styles.GetTableStyles();
+    if (tables.IsInStyledTable()) {
+        if (new_style) PropBagMergeMissing(new_style->GetProperties(), changed);
+        tables.GetStyleProps(TablePart::Paragraph, changed);
+    }
+    if (tables.IsInStyledTable() || !tables.IsInTable()) PropBagRemoveEqual(changed, paragraph_);
+    PropBagSetSubBag(changed, paragraph_);
+}
+
+}  // namespace wordml

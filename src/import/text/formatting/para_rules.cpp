@@ -1,0 +1,156 @@
+#include "import/text/formatting/para_rules.h"
+
+#include "common/frame_words.h"
+#include "common/para_words.h"
+#include "import/text/formatting/border_parsers.h"
+#include "import/text/formatting/para_properties_handler.h"
+
+namespace wordml {
+namespace {
+
+constexpr int32_t kOutlineLevelCount = 9;
+constexpr int32_t kOutsideAsY = -20;  // how the binary format says "outside"
+
+void ReadBorders(const XmlRoAttr& element, BagPtr& paragraph) {
+    constexpr std::pair<Token, BorderProp> kSides[] = {
+        {tok::w::top, ParaProp_BorderTop},         {tok::w::left, ParaProp_BorderLeft},
+        {tok::w::bottom, ParaProp_BorderBottom},   {tok::w::right, ParaProp_BorderRight},
+        {tok::w::between, ParaProp_BorderBetween},
+    };
+    for (const auto& [token, prop] : kSides) {
+        if (const XmlRoAttr* side = element.Find(token)) ParseBorderElement(*side, prop, paragraph);
+    }
+}
+
+void ReadShading(const XmlRoAttr& element, BagPtr& paragraph) {
+    ParseShadingElement(element, kParaShading, paragraph);
+}
+
+void ReadWordWrap(const XmlRoAttr& element, BagPtr& paragraph) {
+    PropBagSet(paragraph, ParaProp_WordWrap, !element.IsOn());
+}
+
+void ReadSnapToGrid(const XmlRoAttr& element, BagPtr& paragraph) {
+    ReadOnOff<ParaProp_SnapToGrid>(element, paragraph);
+    ReadOnOff<ParaProp_SnapToGrid2>(element, paragraph);
+}
+
+void ReadSpacing(const XmlRoAttr& element, BagPtr& paragraph) {
+    if (const auto line = element.FindInt(tok::w::line)) {
+        const LineRule rule = element.FindEnum(tok::w::line_rule, kLineRules).value_or(LineRule::Auto);
+        PropBagSet(paragraph, ParaProp_LineSpacing, LineSpacing::Pack(*line, rule));
+    }
+    PropBagSetIfPresent(paragraph, ParaProp_SpaceBeforeLines, element.FindInt(tok::w::before_lines));
+    PropBagSetIfPresent(paragraph, ParaProp_SpaceAfterLines, element.FindInt(tok::w::after_lines));
+    PropBagSetIfPresent(paragraph, ParaProp_SpaceBeforeAuto, element.FindBool(tok::w::before_autospacing));
+    PropBagSetIfPresent(paragraph, ParaProp_SpaceAfterAuto, element.FindBool(tok::w::after_autospacing));
+    PropBagSetIfPresent(paragraph, ParaProp_SpaceBefore, element.FindInt(tok::w::before));
+    PropBagSetIfPresent(paragraph, ParaProp_SpaceAfter, element.FindInt(tok::w::after));
+}
+
+std::optional<int32_t> FindFirstLine(const XmlRoAttr& ind, Token first_line, Token hanging) {
+    if (const auto indent = ind.FindInt(first_line)) return indent;
+    const auto outdent = ind.FindInt(hanging);
+    return outdent ? std::optional(SaturatingSub(0, *outdent)) : std::nullopt;
+}
+
+void ReadIndents(const XmlRoAttr& element, BagPtr& paragraph) {
+    const auto left_chars = element.FindInt(tok::w::left_chars);
+    const auto right = element.FindInt(tok::w::right);
+    const auto first_line = FindFirstLine(element, tok::w::first_line, tok::w::hanging);
+    auto left = element.FindInt(tok::w::left);
+    if (!left && left_chars != 0) left = left_chars;
+
+    if (!PropBagGetValue(paragraph, ParaProp_Bidi)) {
+        PropBagSetIfPresent(paragraph, ParaProp_IndLeftLtr, left);
+        PropBagSetIfPresent(paragraph, ParaProp_IndRightLtr, right);
+    }
+    PropBagSetIfPresent(paragraph, ParaProp_IndLeft, left);
+    PropBagSetIfPresent(paragraph, ParaProp_IndLeftChars, left_chars);
+    PropBagSetIfPresent(paragraph, ParaProp_IndFirstLine, first_line);
+    PropBagSetIfPresent(paragraph, ParaProp_IndFirstLine2, first_line);
+    PropBagSetIfPresent(paragraph, ParaProp_IndFirstLineChars,
+                        FindFirstLine(element, tok::w::first_line_chars, tok::w::hanging_chars));
+    PropBagSetIfPresent(paragraph, ParaProp_IndRight, right);
+    PropBagSetIfPresent(paragraph, ParaProp_IndRightChars, element.FindInt(tok::w::right_chars));
+}
+
+void ReadOutlineLevel(const XmlRoAttr& element, BagPtr& paragraph) {
+    if (const auto level = element.FindInt(tok::w::val)) {
+        PropBagSet(paragraph, ParaProp_OutlineLvl, *level >= 0 && *level < kOutlineLevelCount ? *level + 1 : 0);
+    }
+}
+
+constexpr PropertyRule kParaRules[] = {
+    {tok::w::keepNext, ReadOnOff<ParaProp_KeepNext>},
+    {tok::w::keepLines, ReadOnOff<ParaProp_KeepLines>},
+    {tok::w::pageBreakBefore, ReadOnOff<ParaProp_PageBreakBefore>},
+    {tok::w::widowControl, ReadOnOff<ParaProp_WidowControl>},
+    {tok::w::supressLineNumbers, ReadOnOff<ParaProp_SuppressLineNumbers>},
+    {tok::w::pBdr, ReadBorders},
+    {tok::w::shd, ReadShading},
+    {tok::w::suppressAutoHyphens, ReadOnOff<ParaProp_SuppressAutoHyphens>},
+    {tok::w::kinsoku, ReadOnOff<ParaProp_Kinsoku>},
+    {tok::w::wordWrap, ReadWordWrap},
+    {tok::w::overflowPunct, ReadOnOff<ParaProp_OverflowPunct>},
+    {tok::w::topLinePunct, ReadOnOff<ParaProp_TopLinePunct>},
+    {tok::w::autoSpaceDE, ReadOnOff<ParaProp_AutoSpaceDE>},
+    {tok::w::autoSpaceDN, ReadOnOff<ParaProp_AutoSpaceDN>},
+    {tok::w::bidi, ReadOnOff<ParaProp_Bidi>},
+    {tok::w::adjustRightInd, ReadOnOff<ParaProp_AdjustRightInd>},
+    {tok::w::snapToGrid, ReadSnapToGrid},
+    {tok::w::spacing, ReadSpacing},
+    {tok::w::ind, ReadIndents},
+    {tok::w::contextualSpacing, ReadOnOff<ParaProp_ContextualSpacing>},
+    {tok::w::jc, ReadWord<ParaProp_Jc, kJustifications>},
+    {tok::w::textAlignment, ReadWord<ParaProp_TextAlignment, kTextAlignments>},
+    {tok::w::outlineLvl, ReadOutlineLevel},
+};
+
+void ReadFramePosition(const XmlRoAttr& element, BagPtr& frame) {
+    const auto find_anchor = [&element](Token attribute) {
+        return FindEnumValue(kFrameAnchors, element.FindText(attribute).value_or(u""));
+    };
+    PropBagSetIfPresent(frame, FrameProp_HAnchor, find_anchor(tok::w::hanchor));
+    PropBagSetIfPresent(frame, FrameProp_VAnchor, find_anchor(tok::w::vanchor));
+
+    PropBagSet(frame, FrameProp_X, element.FindInt(tok::w::x).value_or(0));
+    PropBagSetIfPresent(frame, FrameProp_X, element.FindEnum(tok::w::x_align, kFrameXAligns));
+
+    const auto y = element.FindInt(tok::w::y);
+    PropBagSetIfPresent(frame, FrameProp_Y, y == kOutsideAsY ? frame_y::kOutside : y);
+    PropBagSetIfPresent(frame, FrameProp_Y, element.FindEnum(tok::w::y_align, kFrameYAligns));
+}
+
+}  // namespace
+
+PropertyReader FindParaRule(Token element) {
+    return PropertyRuleIndex<kParaRules>::Find(element);
+}
+
+void ReadStyleIndents(const XmlRoAttr& ind, BagPtr& paragraph) {
+    if (PropBagHas(paragraph, ParaProp_IndFirstLine2)) return;
+    PropBagSetIfPresent(paragraph, ParaProp_IndFirstLine2, ind.FindInt(tok::w::first_line_chars));
+}
+
+void ReadFrame(const XmlRoAttr& frame_pr, FrameProps& frame) {
+    const DropCapKind drop_cap = frame_pr.FindEnum(tok::w::drop_cap, kDropCapKinds).value_or(DropCapKind::None);
+    if (drop_cap != DropCapKind::None) frame.drop_cap = {drop_cap, frame_pr.FindInt(tok::w::lines).value_or(1)};
+
+    const auto width = frame_pr.FindInt(tok::w::w);
+    if (width == 0) return;
+    const bool has_exact_height = frame_pr.FindEnum(tok::w::h_rule, kLineRules) == LineRule::Exact;
+    const bool is_not_beside = frame_pr.FindEnum(tok::w::wrap, kFrameWraps) == FrameWrap::NotBeside;
+
+    BagPtr& bag = frame.bag;
+    if (!bag) bag = PropBagCreate(GetFramePropSchema());
+    PropBagSet(bag, FrameProp_Width, FrameSize::Pack(width.value_or(0), width.has_value()));
+    PropBagSet(bag, FrameProp_Height, FrameSize::Pack(frame_pr.FindInt(tok::w::h).value_or(0), has_exact_height));
+    PropBagSet(bag, FrameProp_Wrap, is_not_beside ? FrameWrap::NotBeside : FrameWrap::Around);
+    PropBagSet(bag, FrameProp_HSpace, frame_pr.FindInt(tok::w::hspace).value_or(0));
+    PropBagSet(bag, FrameProp_VSpace, frame_pr.FindInt(tok::w::vspace).value_or(0));
+    PropBagSet(bag, FrameProp_AnchorLock, frame_pr.FindBool(tok::w::anchor_lock).value_or(false));
+    ReadFramePosition(frame_pr, bag);
+}
+
+}  // namespace wordml

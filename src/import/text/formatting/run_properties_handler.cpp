@@ -1,0 +1,137 @@
+#include "import/text/formatting/run_properties_handler.h"
+
+#include "common/color_props.h"
+#include "common/font_words.h"
+#include "hostapi/settings.h"
+#include "import/core/import_context.h"
+#include "import/text/annotations/revisions_handler.h"
+#include "import/text/formatting/format_revision.h"
+#include "import/text/formatting/run_rules.h"
+#include "import/text/styles/style_context.h"
+#include "model/doc_settings.h"
+#include "model/span_props.h"
+
+namespace wordml {
+namespace {
+
+// Fonts that no w:font declares join the table in this order. The last wins over w:cs.
+constexpr std::pair<Token, PlainProp<FontIndex>> kFontAttributes[] = {
+    {tok::w::ascii, SpanProp_FontAscii},  {tok::w::fareast, SpanProp_FontFareast}, {tok::w::cs, SpanProp_FontCs},
+    {tok::w::h_ansi, SpanProp_FontHAnsi}, {tok::w::bidi, SpanProp_FontCs},
+};
+
+// What a run is taken to have in a document without styles.
+BagPtr CreateUnstyledRunProps() {
+    constexpr int32_t kSize = 210;
+    BagPtr run = PropBagCreate(GetSpanPropSchema());
+    PropBagSet(run, SpanProp_Size, kSize);
+    SetDefaultRunColorProps(run);
+    return run;
+}
+
+}  // namespace
+
+const BagPtr& RXmlrPrHandler::TakeRecord() {
+    if (!pending_) return run_;
+    if (PropBagIsEmpty(run_)) run_ = pending_;
+    PropBagMergeMissing(std::exchange(pending_, nullptr), run_);
+    return run_;
+}
+
+BagPtr& RXmlrPrHandler::GetMergedProps() {
+    if (!TakeRecord()) run_ = PropBagCreate(GetSpanPropSchema());
+    return run_;
+}
+
+void RXmlrPrHandler::StoreRevisionMarks(BagPtr& bag) const {
+    context_.GetAnnotationStack().StampRevisions(bag, context_.GetCurrentStoryIndex());
+}
+
+bool RXmlrPrHandler::StartElement(Token, const XmlRoAttr&) {
+    run_ = pending_ ? std::exchange(pending_, nullptr) : PropBagCreate(GetSpanPropSchema());
+    has_run_style_ = false;
+    return true;
+}
+
+XmlAttrHandler* RXmlrPrHandler::EnterSubElement(Token token) {
+    switch (token) {
+        case tok::w::rStyle:
+        case tok::w::rFonts:
+        case tok::w::fitText: return SimpleChild();
+        case tok::aml::annotation: return EnterAnnotation();
+        default: return FindRunRule(token) ? SimpleChild() : nullptr;
+    }
+}
+
+void RXmlrPrHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
+    switch (token) {
+        case tok::w::rStyle: ReadStyle(attributes); break;
+        case tok::w::rFonts: ReadFonts(attributes); break;
+        case tok::w::fitText: ReadFitText(attributes); break;
+        default: FindRunRule(token)(attributes, run_); break;
+    }
+}
+
+void RXmlrPrHandler::EndElement(Token) {
+    const RXmlAnnotationRecord& change = context_.GetAnnotationStack().GetCurrent();
+    if (IsFormerProps(run_, change, AnnotationKind::RunFormatting)) {
+        CompleteFormatRevision(change);
+    } else {
+        StoreRevisionMarks(run_);
+    }
+}
+
+void RXmlrPrHandler::ReadStyle(const XmlRoAttr& element) {
+    const RXmlStyleContext& styles = context_.GetStyleContext();
+    const auto id = element.FindText(tok::w::val);
+    if (IRStyle* style = id ? styles.GetCharStyle(styles.FindStyleIndex(*id)) : nullptr) {
+        PropBagSetParent(run_, style);
+        has_run_style_ = true;
+    }
+}
+
+void RXmlrPrHandler::ReadFonts(const XmlRoAttr& element) {
+    for (const auto& [attribute, prop] : kFontAttributes) {
+        if (const auto name = element.FindText(attribute)) PropBagSetIfPresent(run_, prop, context_.AddFont(*name));
+    }
+    PropBagSetIfPresent(run_, SpanProp_FontHint, element.FindEnum(tok::w::hint, kFontHints));
+}
+
+void RXmlrPrHandler::ReadFitText(const XmlRoAttr& element) {
+    const int32_t width = element.FindInt(tok::w::val).value_or(0);
+    if (width == 0) return;
+    PropBagSet(run_, SpanProp_FitTextWidth, width);
+    PropBagSet(run_, SpanProp_FitTextId, element.FindInt(tok::w::id).value_or(0));
+    if (auto* settings = Query<IRSettings>(context_.GetDocument())) settings->Set(DocSetting_HasFitText, true);
+}
+
+XmlAttrHandler* RXmlrPrHandler::EnterAnnotation() {
+    MergeParaStyleRunProps();
+    context_.GetAnnotationStack().OfferBag(run_);
+    return Child<RXmlRevisionsHandler>();
+}
+
+void RXmlrPrHandler::CompleteFormatRevision(const RXmlAnnotationRecord& change) {
+    BagPtr& changed = *change.bag;
+    const IRStyle* default_style = context_.GetStyleContext().GetParaStyle(kFirstStyle);
+    const IRStyle* run_style = has_run_style_ ? GetParentStyle(changed) : nullptr;
+    const BagPtr unformatted = run_style ? run_style->GetProperties() : GetCompanionProperties(default_style);
+    UndoDroppedProps(run_, unformatted ? unformatted : CreateUnstyledRunProps(), changed);
+
+    if (default_style && !PropBagGetParent(run_)) PropBagSetParent(run_, default_style->GetCompanion());
+    MergeParaStyleRunProps();
+    PropBagRemoveEqual(changed, run_);
+    StoreRunRevision(run_, change);
+    PropBagSetSubBag(changed, run_);
+}
+
+// A tracked change of the style itself is not one of the run.
+void RXmlrPrHandler::MergeParaStyleRunProps() {
+    const RXmlStyleContext& styles = context_.GetStyleContext();
+    BagPtr style_props = GetCompanionProperties(styles.GetParaStyle(styles.GetCurrentParaStyle()));
+    PropBagRemove(style_props, PropSubBag);
+    PropBagRemove(style_props, SpanProp_RevisionMarks);
+    PropBagMergeMissing(style_props, run_);
+}
+
+}  // namespace wordml

@@ -1,0 +1,131 @@
+#include "import/text/formatting/run_rules.h"
+
+#include "common/language_words.h"
+#include "common/span_words.h"
+#include "common/border_words.h"
+#include "import/text/formatting/border_parsers.h"
+
+namespace wordml {
+namespace {
+
+void StoreColor(const XmlRoAttr& element, Token attribute, ColorProp prop, BagPtr& run) {
+    if (const auto text = element.FindText(attribute)) {
+        PropBagSet(run, prop, RXmlColorRecord::SetFromColorRef(ParseColorRef(*text), kAutoLineColor));
+    }
+}
+
+void ReadColor(const XmlRoAttr& element, BagPtr& run) {
+    StoreColor(element, tok::w::val, SpanProp_Color, run);
+}
+
+template <const IntProp& Prop>
+void ReadHalfPoints(const XmlRoAttr& element, BagPtr& run) {
+    if (const auto size = element.FindInt(tok::w::val)) PropBagSet(run, Prop, SaturatingMul(*size, kTwipsPerHalfPoint));
+}
+
+void ReadSpacing(const XmlRoAttr& element, BagPtr& run) {
+    if (const auto twips = element.FindInt(tok::w::val)) PropBagSet(run, SpanProp_Spacing, static_cast<int16_t>(*twips));
+}
+
+void ReadKern(const XmlRoAttr& element, BagPtr& run) {
+    if (element.Find(tok::w::val)) PropBagSet(run, SpanProp_Kern, true);
+    ReadHalfPoints<SpanProp_KernMinSize>(element, run);
+}
+
+void ReadHighlight(const XmlRoAttr& element, BagPtr& run) {
+    if (auto color = element.FindEnum(tok::w::val, kHighlightColors)) {
+        if (color == kWhiteHighlight) color = kAutoColorRef;
+        PropBagSet(run, SpanProp_Highlight, RXmlColorRecord::SetFromColorRef(*color, kAutoHighlightColor));
+    }
+}
+
+void ReadUnderline(const XmlRoAttr& element, BagPtr& run) {
+    const auto kind = element.FindEnum(tok::w::val, kUnderlineKinds);
+    if (!kind) return;
+    if (kind == UnderlineKind::None) {
+        PropBagSet(run, SpanProp_Underline, Underline::None);
+    } else {
+        const bool words_only = kind == UnderlineKind::Words;
+        PropBagSet(run, SpanProp_Underline, words_only ? Underline::Words : Underline::All);
+        PropBagSet(run, SpanProp_UnderlineKind, words_only ? UnderlineKind::Single : *kind);
+    }
+    StoreColor(element, tok::w::color, SpanProp_UnderlineColor, run);
+}
+
+// Where other borders fall back on a single line, a run has none.
+void ReadBorder(const XmlRoAttr& element, BagPtr& run) {
+    const auto word = element.FindText(tok::w::val);
+    if (!word) return;
+    const BorderKind kind = FindEnumValue(kBorderKinds, *word).value_or(BorderKind::None);
+    const bool is_on = kind != BorderKind::None && !Equals(*word, "thick");
+    PropBagSet(run, SpanProp_BorderOn, is_on);
+    if (is_on) PropBagSet(run, SpanProp_BorderKind, kind);
+    StoreColor(element, tok::w::color, SpanProp_BorderColor, run);
+    if (const auto size = element.FindInt(tok::w::sz)) PropBagSet(run, SpanProp_BorderWidth, EighthPointsToTwips(*size));
+}
+
+void ReadShading(const XmlRoAttr& element, BagPtr& run) {
+    ParseShadingElement(element, kSpanShading, run);
+}
+
+void ReadLanguages(const XmlRoAttr& element, BagPtr& run) {
+    constexpr std::pair<Token, IntProp> kAttributes[] = {
+        {tok::w::val, SpanProp_Lang},
+        {tok::w::fareast, SpanProp_LangFareast},
+        {tok::w::bidi, SpanProp_LangBidi},
+    };
+    for (const auto& [attribute, prop] : kAttributes) {
+        if (const auto tag = element.FindText(attribute)) PropBagSetIfPresent(run, prop, FindEnumValue(kLanguages, *tag));
+    }
+}
+
+void ReadAsianLayout(const XmlRoAttr& element, BagPtr& run) {
+    const bool is_vertical = element.FindBool(tok::w::vert).value_or(false);
+    const bool is_compressed = is_vertical && element.FindBool(tok::w::vert_compress).value_or(false);
+    const auto brackets = element.FindEnum(tok::w::combine_brackets, kCombineBrackets).value_or(CombineBrackets::None);
+    auto kind = element.FindText(tok::w::combine) == u"lines" ? AsianLayoutKind::Combine : AsianLayoutKind::None;
+    if (is_vertical) kind = AsianLayoutKind::Vertical;
+    PropBagSet(run, SpanProp_AsianLayout, AsianLayout::Pack(kind, brackets, is_compressed));
+}
+
+constexpr PropertyRule kRunRules[] = {
+    {tok::w::b, ReadOnOff<SpanProp_Bold>},
+    {tok::w::b_cs, ReadOnOff<SpanProp_BoldCs>},
+    {tok::w::i, ReadOnOff<SpanProp_Italic>},
+    {tok::w::i_cs, ReadOnOff<SpanProp_ItalicCs>},
+    {tok::w::caps, ReadOnOff<SpanProp_Caps>},
+    {tok::w::smallCaps, ReadOnOff<SpanProp_SmallCaps>},
+    {tok::w::strike, ReadOnOff<SpanProp_Strike>},
+    {tok::w::dstrike, ReadOnOff<SpanProp_DoubleStrike>},
+    {tok::w::outline, ReadOnOff<SpanProp_Outline>},
+    {tok::w::shadow, ReadOnOff<SpanProp_Shadow>},
+    {tok::w::emboss, ReadOnOff<SpanProp_Emboss>},
+    {tok::w::imprint, ReadOnOff<SpanProp_Imprint>},
+    {tok::w::snapToGrid, ReadOnOff<SpanProp_SnapToGrid>},
+    {tok::w::vanish, ReadOnOff<SpanProp_Vanish>},
+    {tok::w::color, ReadColor},
+    {tok::w::spacing, ReadSpacing},
+    {tok::w::w, ReadNumber<SpanProp_CharScale>},
+    {tok::w::kern, ReadKern},
+    {tok::w::position, ReadHalfPoints<SpanProp_Position>},
+    {tok::w::sz, ReadHalfPoints<SpanProp_Size>},
+    {tok::w::sz_cs, ReadHalfPoints<SpanProp_SizeCs>},
+    {tok::w::highlight, ReadHighlight},
+    {tok::w::u, ReadUnderline},
+    {tok::w::bdr, ReadBorder},
+    {tok::w::shd, ReadShading},
+    {tok::w::vertAlign, ReadWord<SpanProp_VertAlign, kVertAligns>},
+    {tok::w::rtl, ReadOnOff<SpanProp_Rtl>},
+    {tok::w::cs, ReadOnOff<SpanProp_ComplexScript>},
+    {tok::w::em, ReadWord<SpanProp_EmphasisMark, kEmphasisMarks>},
+    {tok::w::lang, ReadLanguages},
+    {tok::w::asianLayout, ReadAsianLayout},
+};
+
+}  // namespace
+
+PropertyReader FindRunRule(Token element) {
+    return PropertyRuleIndex<kRunRules>::Find(element);
+}
+
+}  // namespace wordml

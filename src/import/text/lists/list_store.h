@@ -1,0 +1,57 @@
+// The host's list objects, by the numbers with which the document names them.
+#pragma once
+
+#include <map>
+
+#include "hostapi/list_table.h"
+#include "import/text/lists/list_reference.h"
+#include "model/tab_stop.h"
+
+namespace wordml {
+
+// The identifier of the paragraph style that each level names.
+using LevelStyles = std::map<int32_t, WStr>;
+
+class RXmlListStore {
+public:
+    struct Definition {
+        IRList* object = nullptr;
+        LevelStyles level_styles;
+        std::optional<WStr> list_style_link;  // the list style whose definition holds the levels of this one
+    };
+
+    struct List {
+        std::optional<int32_t> definition_id;
+        IRList* object = nullptr;  // only a list with overrides has one
+        LevelStyles level_styles;
+    };
+
+    // Both make the entry when there is none. It stays where it is.
+    Definition& GetDefinition(int32_t id) { return definitions_[id]; }
+    List& GetList(int32_t number) { return lists_[number]; }
+
+    void SetStyleLink(WStrView list_style, int32_t definition_id);
+
+    IRList* FindDefinitionObject(std::optional<int32_t> id) const;
+
+    // The list's own object, or else its definition's, or null.
+    IRList* FindList(int32_t number);
+
+    // Both store the list and the level in the bag and give the level's tab stops. A style that its level does not name
+    // gets the level's formatting in place of the level.
+    TabStops ApplyToParagraph(const ListReference& reference, BagPtr& paragraph);
+    TabStops ApplyToStyle(const ListReference& reference, WStrView style_id, BagPtr& paragraph);
+
+private:
+    void FollowListStyleLink(List& list);
+    bool LevelNamesStyle(const List& list, int32_t level, WStrView style_id) const;
+
+    std::map<int32_t, Definition> definitions_;
+    std::map<int32_t, List> lists_;
+    std::map<WStr, int32_t> definition_of_list_style_;
+};
+
+// Tells the list in a style's bag, if it has one and a level, that the style belongs to that level.
+void LinkListLevel(const BagPtr& paragraph, const IRStyle& style);
+
+}  // namespace wordml

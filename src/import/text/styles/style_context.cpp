@@ -1,0 +1,69 @@
+#include "import/text/styles/style_context.h"
+
+#include "import/core/import_context.h"
+#include "import/text/styles/para_style_registry.h"
+#include "import/text/styles/style_definer.h"
+#include "import/text/tables/table_styles.h"
+
+namespace wordml {
+
+RXmlStyleContext::RXmlStyleContext(RXmlImportContext& context)
+    : style_sheet_(Query<IRStyleSheet>(context.GetDocument())),
+      definer_(std::make_unique<RXmlStyleDefiner>(*this, context.GetDocument(), context.GetImportFlags())),
+      registry_(std::make_unique<RXmlParaStyleRegistry>(context)),
+ table_styles_(std::make_unique<RXmlTableStyles>()) {}
+
+RXmlStyleContext::~RXmlStyleContext() = default;
+
+StyleIndex RXmlStyleContext::FindStyleIndex(WStrView id) const {
+    const auto entry = indexes_.find(id);
+    return entry == indexes_.end() ? kNoStyle : entry->second;
+}
+
+const StyleRecord& RXmlStyleContext::GetRecord(StyleIndex index, StyleType type) const {
+    return GetSlot(index).*RecordOf(type);
+}
+
+void RXmlStyleContext::SetDefaultParent(BagPtr& paragraph) const {
+    if (style_sheet_) PropBagSetParent(paragraph, style_sheet_->GetBuiltinStyle(sti::kNormal));
+}
+
+StyleIndex RXmlStyleContext::AddStyleId(WStrView id) {
+    const auto [entry, is_new] = indexes_.emplace(id, GetStyleCount());
+    if (is_new) slots_.emplace_back();
+    return entry->second;
+}
+
+void RXmlStyleContext::RegisterStyle(StyleIndex index, StyleType type, StyleRecord record) {
+    if (index == kNoStyle) return;
+    if (record.base == index) record.base = kNoStyle;
+    StyleRecord& registered = slots_[index].*RecordOf(type);
+    if (!registered.style) registered = record;
+}
+
+// A base that is defined later in the document contributes nothing.
+void RXmlStyleContext::RegisterFrameProps(StyleIndex index, StyleIndex base, BagPtr frame) {
+    if (index == kNoStyle || std::exchange(slots_[index].has_frame_entry, true)) return;
+    PropBagMergeMissing(GetFrameProps(base), frame);
+    slots_[index].frame = frame ? frame : GetFrameProps(base);
+}
+
+void RXmlStyleContext::EndStyles() {
+    registry_->Resolve();
+    definer_->Close();
+}
+
+const RXmlStyleContext::Slot& RXmlStyleContext::GetSlot(StyleIndex index) const {
+    static const Slot kEmpty;
+    return index >= 0 && index < GetStyleCount() ? slots_[index] : kEmpty;
+}
+
+StyleRecord RXmlStyleContext::Slot::*RXmlStyleContext::RecordOf(StyleType type) {
+    switch (type) {
+        case StyleType::Paragraph: return &Slot::paragraph;
+        case StyleType::Character: return &Slot::character;
+        default: return &Slot::table;
+    }
+}
+
+}  // namespace wordml

@@ -1,0 +1,56 @@
+#include "import/text/styles/style_links.h"
+
+#include <unordered_map>
+
+#include "import/text/styles/style_context.h"
+
+namespace wordml {
+namespace {
+
+// Finds the style at the top of a chain of bases, and remembers the way, so that long chains stay cheap. Right only
+// while no style that has a base is given another.
+class RootFinder {
+public:
+    const IRStyle* Find(const IRStyle* style) {
+        std::vector<const IRStyle*> path;
+        while (const IRStyle* above = GetAncestor(style)) path.push_back(std::exchange(style, above));
+        for (const IRStyle* passed : path) ancestors_[passed] = style;
+        return style;
+    }
+
+private:
+    const IRStyle* GetAncestor(const IRStyle* style) const {
+        const auto known = ancestors_.find(style);
+        return known != ancestors_.end() ? known->second : GetParentStyle(style->GetProperties());
+    }
+
+    std::unordered_map<const IRStyle*, const IRStyle*> ancestors_;
+};
+
+void SetBase(IRStyle& style, IRStyle* base) {
+    BagPtr properties = style.GetProperties();
+    PropBagSetParent(properties, base);
+    style.SetProperties(std::move(properties));
+}
+
+}  // namespace
+
+void ResolveStyleLinks(const RXmlStyleContext& styles, StyleType type) {
+    std::vector<IRStyle*> heirs;
+    std::unordered_map<IRStyle*, IRStyle*> bases;  // several identifiers may stand for one style
+    for (StyleIndex index = 0; index < styles.GetStyleCount(); ++index) {
+        const auto& [style, base_index, next_index] = styles.GetRecord(index, type);
+        if (!style) continue;
+        if (IRStyle* next = styles.GetRecord(next_index, type).style) style->SetNext(next);
+        IRStyle* base = styles.GetRecord(base_index, type).style;
+        if (base && base != style && bases.insert_or_assign(style, base).second) heirs.push_back(style);
+    }
+
+    for (IRStyle* style : heirs) SetBase(*style, nullptr);
+    RootFinder roots;
+    for (IRStyle* style : heirs) {
+        if (roots.Find(bases[style]) != style) SetBase(*style, bases[style]);
+    }
+}
+
+}  // namespace wordml

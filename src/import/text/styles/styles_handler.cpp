@@ -1,0 +1,148 @@
+#include "import/text/styles/styles_handler.h"
+
+#include "common/builtin_styles.h"
+#include "common/style_words.h"
+#include "import/core/import_context.h"
+#include "import/text/formatting/para_properties_handler.h"
+#include "import/text/lists/list_store.h"
+#include "import/text/styles/para_style_registry.h"
+#include "import/text/styles/style_context.h"
+#include "import/text/styles/style_definer.h"
+#include "runtime/guid.h"
+
+namespace wordml {
+namespace {
+
+// w:latentStyles.
+class RXmlLatentStylesHandler final : public RXmlElementHandler {
+public:
+    using RXmlElementHandler::RXmlElementHandler;
+
+    bool StartElement(Token, const XmlRoAttr& attributes) override {
+        if (const auto locked = attributes.FindBool(tok::w::defLockedState)) context_.SetLatentDefLocked(*locked);
+        return true;
+    }
+
+    XmlAttrHandler* EnterSubElement(Token token) override {
+        return token == tok::w::lsdException ? SimpleChild() : nullptr;
+    }
+
+    void OnAttributes(Token, const XmlRoAttr& attributes) override {
+        const auto name = attributes.FindText(tok::w::name);
+        const auto locked = attributes.FindBool(tok::w::locked);
+        if (name && locked) context_.GetStyleLocks()[WStr(*name)] = *locked;
+    }
+};
+
+// w:style.
+class RXmlStyleHandler final : public RXmlElementHandler {
+public:
+    explicit RXmlStyleHandler(RXmlImportContext& context)
+        : RXmlElementHandler(context),
+          styles_(context.GetStyleContext()),
+          paragraph_(context, ParaPropsMode::StyleDefinition),
+          run_(context) {}
+
+    bool StartElement(Token, const XmlRoAttr& attributes) override {
+        record_ = {};
+        paragraph_.ResetRecord();
+        run_.ClearRecord();
+        record_.type = FindEnumValue(kStyleTypes, attributes.FindText(tok::w::type).value_or(u""));
+        record_.is_default = attributes.FindBool(tok::w::default_).value_or(false);
+        if (const auto id = attributes.FindText(tok::w::styleId)) {
+            record_.id = *id;
+            record_.index = styles_.AddStyleId(*id);
+        }
+        paragraph_.SetListLinkStyleName(record_.id);
+        return true;
+    }
+
+    XmlAttrHandler* EnterSubElement(Token token) override {
+        switch (token) {
+            case tok::w::pPr: return &paragraph_;
+            case tok::w::rPr: return &run_;
+            case tok::w::name:
+            case tok::w::sti:
+            case tok::w::basedOn:
+            case tok::w::next:
+            case tok::w::link:
+            case tok::w::semiHidden:
+            case tok::w::locked: return SimpleChild();
+            default: return nullptr;
+        }
+    }
+
+    void OnAttributes(Token token, const XmlRoAttr& attributes) override {
+        if (token == tok::w::semiHidden) {
+            record_.semi_hidden = attributes.IsOn();
+        } else if (token == tok::w::locked) {
+            context_.GetStyleLocks()[record_.name] = attributes.IsOn();
+        } else if (const XmlAttrValue* value = attributes.Find(tok::w::val)) {
+            ReadValue(token, *value);
+        }
+    }
+
+    void EndElement(Token) override {
+        CompleteRecord();
+        if (record_.type == StyleType::Paragraph) DefineParagraphStyle();
+        if (record_.type == StyleType::Character) Register(styles_.GetDefiner().DefineCharacterStyle(record_));
+        styles_.RegisterFrameProps(record_.index, record_.base, paragraph_.GetFrameProps().bag);
+    }
+
+private:
+    void ReadValue(Token element, const XmlAttrValue& value) {
+        switch (element) {
+            case tok::w::name: record_.name = value.GetValue(); break;
+            case tok::w::sti: record_.builtin_index = value.ToUInt(); break;
+            case tok::w::basedOn: record_.base = styles_.AddStyleId(value.GetValue()); break;
+            case tok::w::next: record_.next = styles_.AddStyleId(value.GetValue()); break;
+            case tok::w::link: record_.link = styles_.AddStyleId(value.GetValue()); break;
+            default: break;
+        }
+    }
+
+    void CompleteRecord() {
+        if (record_.builtin_index == sti::kUser) {
+            if (record_.name.empty()) record_.name = FromUtf8(FormatGuid(CreateGuid()));
+            record_.builtin_index = LookupBuiltinStyleId(record_.name);
+        }
+        const auto lock = context_.GetStyleLocks().find(record_.name);
+        record_.locked = lock != context_.GetStyleLocks().end() ? lock->second : context_.GetLatentDefLocked();
+        record_.paragraph = paragraph_.GetParaProps();
+        record_.run = run_.GetMergedProps();
+    }
+
+    void DefineParagraphStyle() {
+        if (!record_.is_default && record_.name == GetBuiltinStyleName(sti::kNormal)) record_.base = kNoStyle;
+        IRStyle* style = styles_.GetDefiner().DefineParagraphStyle(record_);
+        Register(style);
+        if (style) LinkListLevel(record_.paragraph, *style);
+        styles_.GetStyleRegistry().RegisterParaTabs(record_, paragraph_.GetTabStore(), paragraph_.GetListReference());
+    }
+
+    void Register(IRStyle* style) {
+        const StyleIndex next = record_.type == StyleType::Paragraph ? record_.next : kNoStyle;
+        if (style) styles_.RegisterStyle(record_.index, *record_.type, {style, record_.base, next});
+    }
+
+    RXmlStyleContext& styles_;
+    RXmlpprHandler paragraph_;
+    RXmlrPrHandler run_;
+    RXmlStyleRecord record_;
+};
+
+}  // namespace
+
+XmlAttrHandler* RXmlStylesHandler::EnterSubElement(Token token) {
+    switch (token) {
+        case tok::w::latentStyles: return Child<RXmlLatentStylesHandler>();
+        case tok::w::style: return Child<RXmlStyleHandler>();
+        default: return nullptr;
+    }
+}
+
+void RXmlStylesHandler::EndElement(Token) {
+    context_.GetStyleContext().EndStyles();
+}
+
+}  // namespace wordml
