@@ -6,6 +6,8 @@
 
 namespace wordml {
 
+class IRAppStyleDefaults;
+
 class IRApplication : public IRBorrowed {
 public:
     virtual WStr GetVersion() const = 0;
@@ -14,6 +16,9 @@ public:
     virtual WStr Translate(std::string_view context, std::string_view key, std::string_view source) const = 0;
 
     virtual void ShowInformation(WStrView text) = 0;
+
+    // Null when the host has none.
+    virtual const IRAppStyleDefaults* GetStyleDefaults() const = 0;
 };
 
 }  // namespace wordml

@@ -7,6 +7,7 @@
 namespace wordml {
 
 inline constexpr PlainProp<FontHint> DocSetting_DefaultFontsHint{0xE002001D};
+inline constexpr BoolProp DocSetting_HasFitText{0xE00200CC};
 
 const PropBagSchema& GetDocSettingsSchema();
 

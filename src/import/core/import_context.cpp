@@ -10,6 +10,9 @@
 #include "import/text/annotations/bookmark_store.h"
 #include "import/text/annotations/comment_store.h"
 #include "import/text/fields/field_context.h"
+#include "import/text/lists/list_store.h"
+#include "import/text/styles/style_context.h"
+#include "import/text/tables/table_styles.h"
 
 namespace wordml {
 namespace {
@@ -47,8 +50,11 @@ void RXmlImportContext::CreateTopicState() {
     sections_ = std::make_unique<RXmlSectionTree>();
 
     // Formatting
+    styles_ = std::make_unique<RXmlStyleContext>(*this);
+    lists_ = std::make_unique<RXmlListStore>();
 
     // Tables
+    table_styles_ = std::make_unique<RXmlTableStyles>();
 
     // Annotations
     annotation_stack_ = std::make_unique<RXmlAnnotationStack>();

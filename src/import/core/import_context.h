@@ -17,10 +17,13 @@ class RXmlAnnotationStack;
 class RXmlAnnotationStore;
 class RXmlBookmarkStore;
 class RXmlFieldContext;
+class RXmlListStore;
 class RXmlNoteImporter;
 class RXmlPermRanges;
 class RXmlSectionTree;
 class RXmlStorySlot;
+class RXmlStyleContext;
+class RXmlTableStyles;
 
 // Nearly every file of the import includes this header, so each topic's state is a class of its own that is only
 // declared here and held through a pointer. That state exists from a successful Attach on.
@@ -81,7 +84,12 @@ public:
     // The font's index; a font that no w:font declared is added to the host's table. Nothing without a font table.
     std::optional<FontIndex> AddFont(WStrView name);
 
+    RXmlStyleContext& GetStyleContext() { return *styles_; }
+    RXmlListStore& GetLists() { return *lists_; }
+
     // ---- Tables
+
+    RXmlTableStyles& GetTableStyles() { return *table_styles_; }
 
     // ---- Annotations
 
@@ -125,8 +133,11 @@ private:
 
     // Formatting
     FontMap fonts_;
+    std::unique_ptr<RXmlStyleContext> styles_;
+    std::unique_ptr<RXmlListStore> lists_;
 
     // Tables
+    std::unique_ptr<RXmlTableStyles> table_styles_;
 
     // Annotations
     std::unique_ptr<RXmlAnnotationStack> annotation_stack_;

@@ -135,7 +135,7 @@ void RXmlpprHandler::ReadStyle(const XmlRoAttr& element) {
 }
 
 void RXmlpprHandler::ReadCnfStyle(const XmlRoAttr& element) {
-    RXmlTableStyles& tables = context_.GetStyleContext().GetTableStyles();
+    RXmlTableStyles& tables = context_.GetTableStyles();
     auto digits = element.FindText(tok::w::val);
     if (!digits || has_cnf_style_ || !tables.IsInStyledTable()) return;
     has_cnf_style_ = tables.EnterLevel(TablePart::Paragraph, TakeUInt32(*digits, 2).value_or(0));
@@ -170,7 +170,7 @@ void RXmlpprHandler::CompleteFormatRevision(BagPtr& changed) {
     UndoDroppedProps(paragraph_, style ? style->GetProperties() : CreateUnstyledParaProps(), changed);
     if (!PropBagGetParent(paragraph_)) PropBagSetParent(paragraph_, default_style);
 
-    const RXmlTableStyles& tables = styles.GetTableStyles();
+    const RXmlTableStyles& tables = context_.GetTableStyles();
     if (tables.IsInStyledTable()) {
         if (new_style) PropBagMergeMissing(new_style->GetProperties(), changed);
         tables.GetStyleProps(TablePart::Paragraph, changed);

@@ -3,15 +3,13 @@
 #include "import/core/import_context.h"
 #include "import/text/styles/para_style_registry.h"
 #include "import/text/styles/style_definer.h"
-#include "import/text/tables/table_styles.h"
 
 namespace wordml {
 
 RXmlStyleContext::RXmlStyleContext(RXmlImportContext& context)
     : style_sheet_(Query<IRStyleSheet>(context.GetDocument())),
       definer_(std::make_unique<RXmlStyleDefiner>(*this, context.GetDocument(), context.GetImportFlags())),
-      registry_(std::make_unique<RXmlParaStyleRegistry>(context)),
- table_styles_(std::make_unique<RXmlTableStyles>()) {}
+      registry_(std::make_unique<RXmlParaStyleRegistry>(context)) {}
 
 RXmlStyleContext::~RXmlStyleContext() = default;
 

@@ -12,7 +12,6 @@ namespace wordml {
 class RXmlImportContext;
 class RXmlParaStyleRegistry;
 class RXmlStyleDefiner;
-class RXmlTableStyles;
 
 // A style that was defined, with the references that only the end of w:styles can resolve.
 struct StyleRecord {
@@ -47,8 +46,6 @@ public:
     // The style of the paragraph that is being read: kFirstStyle unless it names one.
     StyleIndex GetCurrentParaStyle() const { return current_para_style_; }
     void SetCurrentParaStyle(StyleIndex index) { current_para_style_ = index; }
-
-    RXmlTableStyles& GetTableStyles() { return *table_styles_; }
 
     // ---- Defining
 
@@ -86,7 +83,6 @@ private:
     std::vector<Slot> slots_;
     std::unique_ptr<RXmlStyleDefiner> definer_;
     std::unique_ptr<RXmlParaStyleRegistry> registry_;
-    std::unique_ptr<RXmlTableStyles> table_styles_;
     StyleIndex current_para_style_ = kFirstStyle;
 };
 
