@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "host/style_sheet.h"
 #include "hostapi/application.h"
 
 namespace wordml::host {
@@ -16,8 +17,10 @@ public:
     void ShowInformation(WStrView text) override { messages_.emplace_back(text); }
 
     const std::vector<WStr>& GetMessages() const { return messages_; }
+    const IRAppStyleDefaults* GetStyleDefaults() const override { return &style_defaults_; }
 
 private:
+    AppStyleDefaults style_defaults_;
     std::vector<WStr> messages_;
 };
 

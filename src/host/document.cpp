@@ -6,7 +6,9 @@
 #include "host/field_table.h"
 #include "host/font_table.h"
 #include "host/grid_metrics.h"
+#include "host/list_table.h"
 #include "host/revision_tracking.h"
+#include "host/style_sheet.h"
 #include "host/text/section_table.h"
 #include "host/view.h"
 #include "model/doc_settings.h"
@@ -21,6 +23,12 @@ IRBorrowed* As(std::type_identity_t<Service>& service) {
     return static_cast<IRService<Service::kId>*>(&service);
 }
 
+BagPtr CreateGuardParagraph(const StyleSheet& styles) {
+    BagPtr paragraph = PropBagCreate(GetParaPropSchema());
+    PropBagSetParent(paragraph, styles.GetBuiltinStyle(sti::kNormal));
+    return paragraph;
+}
+
 }  // namespace
 
 struct Document::Parts {
@@ -30,8 +38,10 @@ struct Document::Parts {
     View view;
     Settings settings{GetDocSettingsSchema()};
     FontTable fonts;
+    StyleSheet styles;
+    ListTable lists;
 
-    TextModel text{PropBagCreate(GetParaPropSchema())};
+    TextModel text{CreateGuardParagraph(styles)};
     SectionTable sections{text};
     RevisionTracking revision_tracking;
     GridMetrics grid_metrics;
@@ -56,6 +66,8 @@ IRBorrowed* Document::QueryService(ServiceId id) {
 
         case ServiceId::FontTable: return As<IRFontTable>(parts_->fonts);
         case ServiceId::DefaultFonts: return As<IRDefaultFonts>(parts_->fonts);
+        case ServiceId::StyleSheet: return &parts_->styles;
+        case ServiceId::ListTable: return &parts_->lists;
 
         case ServiceId::AuthorTable: return &parts_->authors;
         case ServiceId::FieldTable: return &parts_->fields;
