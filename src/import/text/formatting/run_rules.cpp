@@ -1,8 +1,8 @@
 #include "import/text/formatting/run_rules.h"
 
+#include "common/border_words.h"
 #include "common/language_words.h"
 #include "common/span_words.h"
-#include "common/border_words.h"
 #include "import/text/formatting/border_parsers.h"
 
 namespace wordml {
@@ -24,7 +24,8 @@ void ReadHalfPoints(const XmlRoAttr& element, BagPtr& run) {
 }
 
 void ReadSpacing(const XmlRoAttr& element, BagPtr& run) {
-    if (const auto twips = element.FindInt(tok::w::val)) PropBagSet(run, SpanProp_Spacing, static_cast<int16_t>(*twips));
+    if (const auto twips = element.FindInt(tok::w::val))
+        PropBagSet(run, SpanProp_Spacing, static_cast<int16_t>(*twips));
 }
 
 void ReadKern(const XmlRoAttr& element, BagPtr& run) {
@@ -61,7 +62,8 @@ void ReadBorder(const XmlRoAttr& element, BagPtr& run) {
     PropBagSet(run, SpanProp_BorderOn, is_on);
     if (is_on) PropBagSet(run, SpanProp_BorderKind, kind);
     StoreColor(element, tok::w::color, SpanProp_BorderColor, run);
-    if (const auto size = element.FindInt(tok::w::sz)) PropBagSet(run, SpanProp_BorderWidth, EighthPointsToTwips(*size));
+    if (const auto size = element.FindInt(tok::w::sz))
+        PropBagSet(run, SpanProp_BorderWidth, EighthPointsToTwips(*size));
 }
 
 void ReadShading(const XmlRoAttr& element, BagPtr& run) {
@@ -75,7 +77,8 @@ void ReadLanguages(const XmlRoAttr& element, BagPtr& run) {
         {tok::w::bidi, SpanProp_LangBidi},
     };
     for (const auto& [attribute, prop] : kAttributes) {
-        if (const auto tag = element.FindText(attribute)) PropBagSetIfPresent(run, prop, FindEnumValue(kLanguages, *tag));
+        if (const auto tag = element.FindText(attribute))
+            PropBagSetIfPresent(run, prop, FindEnumValue(kLanguages, *tag));
     }
 }
 
