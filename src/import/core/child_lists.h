@@ -1,4 +1,4 @@
-// Which children the containers of text accept. Both passes go by these lists, so that they see the same content.
+// Which children the containers of text accept.
 #pragma once
 
 #include <algorithm>
@@ -8,10 +8,12 @@
 
 namespace wordml {
 
+// A tok::<prefix>::kNamespace among the entries stands for every element of that namespace.
 using ChildList = std::span<const Token>;
 
 constexpr bool IsListed(ChildList list, Token token) {
-    return std::find(list.begin(), list.end(), token) != list.end();
+    return std::any_of(list.begin(), list.end(),
+                       [token](Token entry) { return entry == token || entry == NamespaceOf(token); });
 }
 
 // Any element of the two namespaces: a producer may wrap words in tags of its own choice.
@@ -19,8 +21,13 @@ constexpr bool IsSmartTag(Token token) {
     return NamespaceOf(token) == tok::st::kNamespace || NamespaceOf(token) == tok::contacts::kNamespace;
 }
 
-// Of a header, a footer or a note.
+// Both passes go by these lists, so that they see the same content.
+
+// Of a header, a footer, a note or a text box.
 inline constexpr Token kStoryChildren[] = {tok::w::p,         tok::w::tbl,     tok::aml::annotation,
                                            tok::w::permStart, tok::w::permEnd, tok::wx::pBdrGroup};
+
+inline constexpr Token kSubSectionChildren[] = {
+    tok::w::p, tok::w::tbl, tok::w::sectPr, tok::aml::annotation, tok::wx::sub_section, tok::wx::pBdrGroup};
 
 }  // namespace wordml

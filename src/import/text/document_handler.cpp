@@ -1,18 +1,33 @@
 #include "import/text/document_handler.h"
 
+#include "import/core/import_context.h"
+#include "import/core/section_tree.h"
+#include "import/text/body/section_handlers.h"
 #include "import/text/fonts/fonts_handler.h"
 #include "import/text/lists/lists_handler.h"
+#include "import/text/paragraphs/text_handler.h"
 #include "import/text/styles/styles_handler.h"
 
 namespace wordml {
+
+bool RXmlDocumentHandler::StartElement(Token, const XmlRoAttr&) {
+    if (const auto width = context_.GetTargetTextWidth()) context_.GetSections().SetLastRecordedWidth(*width);
+    return true;
+}
 
 XmlAttrHandler* RXmlDocumentHandler::EnterSubElement(Token token) {
     switch (token) {
         case tok::w::fonts: return Child<RXmlFontsHandler>();
         case tok::w::lists: return Child<RXmlListsHandler>();
         case tok::w::styles: return Child<RXmlStylesHandler>();
+        case tok::w::body: return Child<RXmlBodyHandler>();
+        case tok::w::br: return SimpleChild();
         default: return nullptr;
     }
+}
+
+void RXmlDocumentHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
+    if (token == tok::w::br) ImportBreak(context_, attributes);
 }
 
 }  // namespace wordml

@@ -9,7 +9,9 @@ class RXmlDocumentHandler final : public RXmlElementHandler {
 public:
     using RXmlElementHandler::RXmlElementHandler;
 
+    bool StartElement(Token token, const XmlRoAttr& attributes) override;
     XmlAttrHandler* EnterSubElement(Token token) override;
+    void OnAttributes(Token token, const XmlRoAttr& attributes) override;
 };
 
 }  // namespace wordml

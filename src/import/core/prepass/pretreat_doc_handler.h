@@ -5,11 +5,22 @@
 
 namespace wordml {
 
-class RXmlPretreatDocHandlerEx final : public RXmlElementHandler {
+// Walks through every element, in search of tables and shape groups.
+class RXmlPrevSearchHandler : public RXmlElementHandler {
 public:
     using RXmlElementHandler::RXmlElementHandler;
 
-    XmlAttrHandler* EnterSubElement(Token) override { return nullptr; }
+    XmlAttrHandler* EnterSubElement(Token token) override;
+};
+
+// Also looks for the styles and the sections.
+class RXmlPretreatDocHandlerEx final : public RXmlPrevSearchHandler {
+public:
+    using RXmlPrevSearchHandler::RXmlPrevSearchHandler;
+
+    bool StartElement(Token token, const XmlRoAttr& attributes) override;
+    XmlAttrHandler* EnterSubElement(Token token) override;
+    void EndElement(Token token) override;
 };
 
 }  // namespace wordml

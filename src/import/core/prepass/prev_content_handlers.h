@@ -6,8 +6,8 @@
 
 namespace wordml {
 
-// Accepts the children that its list names, and follows each exactly as far as the second pass will. For wx:pBdrGroup
-// it names itself, so StartElement and EndElement must look at their token.
+// Accepts the children that its list names, and follows each as far as the second pass will. For wx:pBdrGroup and
+// smart tags it names itself, so StartElement and EndElement must look at their token.
 class RXmlPrevBlockHandler : public RXmlElementHandler {
 public:
     // The list must outlive the handler.
@@ -17,6 +17,8 @@ public:
     XmlAttrHandler* EnterSubElement(Token token) override;
 
 private:
+    XmlAttrHandler* EnterPicture();
+
     ChildList children_;
 };
 
@@ -24,16 +26,12 @@ private:
 class RXmlPrevParaHandler final : public RXmlPrevBlockHandler {
 public:
     explicit RXmlPrevParaHandler(RXmlImportContext& context);
-
-    XmlAttrHandler* EnterSubElement(Token token) override;
 };
 
 // aml:annotation.
-class RXmlPrevRevisionsHandler final : public RXmlElementHandler {
+class RXmlPrevRevisionsHandler final : public RXmlPrevBlockHandler {
 public:
-    using RXmlElementHandler::RXmlElementHandler;
-
-    XmlAttrHandler* EnterSubElement(Token token) override;
+    explicit RXmlPrevRevisionsHandler(RXmlImportContext& context);
 };
 
 // w:txbxContent.

@@ -2,10 +2,12 @@
 #pragma once
 
 #include "import/text/body/block_handler.h"
+#include "model/property_bag.h"
 
 namespace wordml {
 
 class RXmlpprHandler;
+class RXmlStorySlot;
 
 class RXmlParaHandler : public RXmlBlockHandler {
 public:
@@ -16,7 +18,12 @@ public:
     void EndElement(Token token) override;
 
 private:
+    void UpdateFrame(RXmlStorySlot& story);
+    BagPtr TakeParaProps();
+    void WriteMark(RXmlStorySlot& story);
+
     RXmlpprHandler& properties_;
+    const BagPtr no_mark_props_;  // shared by the marks without w:rPr
 };
 
 // For a w:p that stands directly in w:tbl, and so belongs to the level outside that table.

@@ -6,6 +6,7 @@
 
 namespace wordml {
 
+class IRStyle;
 class RXmlrPrHandler;
 
 class RXmlrHandler : public RXmlElementHandler {
@@ -13,7 +14,7 @@ public:
     explicit RXmlrHandler(RXmlImportContext& context);
 
     // The bag of the paragraph that holds the run.
-    void SetParaProps(const BagPtr& paragraph) { para_props_ = paragraph; }
+    void SetParaProps(const BagPtr& paragraph);
 
     // The base of the next run's properties, for a run inside a w:t.
     void SetInheritedProps(const BagPtr& run) { inherited_props_ = run; }
@@ -30,14 +31,17 @@ protected:
 
 private:
     void ApplyRunProps();
+    void MergeTableStyleProps(BagPtr& run) const;
+    XmlAttrHandler* EnterContent(Token token);
     XmlAttrHandler* EnterText(Token token);
     XmlAttrHandler* EnterPicture();
+    XmlAttrHandler* EnterRuby();
     void ImportSymbol(const XmlRoAttr& attributes);
     WStr GetAsciiFontName();
 
-    BagPtr own_props_;  // for a run without w:rPr
-    BagPtr para_props_;
+    const BagPtr no_props_;  // shared by the runs without w:rPr
     BagPtr inherited_props_;
+    const IRStyle* para_style_ = nullptr;
 };
 
 }  // namespace wordml

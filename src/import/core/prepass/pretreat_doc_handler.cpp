@@ -1,0 +1,75 @@
+#include "import/core/prepass/pretreat_doc_handler.h"
+
+#include "import/core/import_context.h"
+#include "import/core/section_tree.h"
+
+namespace wordml {
+namespace {
+
+// w:sectPr, for the section's text width.
+class RXmlSectPrHandlerEx final : public RXmlElementHandler {
+public:
+    using RXmlElementHandler::RXmlElementHandler;
+
+    bool StartElement(Token, const XmlRoAttr&) override {
+        page_width_ = left_margin_ = right_margin_ = 0;
+        return true;
+    }
+
+    // Only its own children count: a page size further down is that of a header's w:sectPr, or a former one.
+    XmlAttrHandler* EnterSubElement(Token token) override {
+        if (token == tok::w::pgSz || token == tok::w::pgMar) return SimpleChild();
+        return Child<RXmlPrevSearchHandler>()->EnterSubElement(token);
+    }
+
+    void OnAttributes(Token token, const XmlRoAttr& attributes) override {
+        if (token == tok::w::pgSz) {
+            Read(attributes, tok::w::w, page_width_);
+        } else {
+            Read(attributes, tok::w::left, left_margin_);
+            Read(attributes, tok::w::right, right_margin_);
+        }
+    }
+
+    // The sum wraps, which lets one negative margin count as what it is.
+    void EndElement(Token) override {
+        const uint32_t margins = left_margin_ + right_margin_;
+        if (page_width_ > margins) context_.GetSections().RecordWidth(Saturate(page_width_ - margins));
+    }
+
+private:
+    static void Read(const XmlRoAttr& attributes, Token name, uint32_t& length) {
+        if (const auto value = attributes.FindInt(name)) length = static_cast<uint32_t>(*value);
+    }
+
+    uint32_t page_width_ = 0;
+    uint32_t left_margin_ = 0;
+    uint32_t right_margin_ = 0;
+};
+
+}  // namespace
+
+XmlAttrHandler* RXmlPrevSearchHandler::EnterSubElement(Token token) {
+    switch (token) {
+        default: return this;
+    }
+}
+
+bool RXmlPretreatDocHandlerEx::StartElement(Token token, const XmlRoAttr&) {
+    if (token == tok::wx::sect) context_.GetSections().AddRoot();
+    if (token == tok::wx::sub_section) context_.GetSections().AddChild();
+    return true;
+}
+
+XmlAttrHandler* RXmlPretreatDocHandlerEx::EnterSubElement(Token token) {
+    switch (token) {
+        case tok::w::sectPr: return Child<RXmlSectPrHandlerEx>();
+        default: return RXmlPrevSearchHandler::EnterSubElement(token);
+    }
+}
+
+void RXmlPretreatDocHandlerEx::EndElement(Token token) {
+    if (token == tok::wx::sect || token == tok::wx::sub_section) context_.GetSections().CloseNode();
+}
+
+}  // namespace wordml

@@ -1,0 +1,96 @@
+#include "import/text/body/sect_pr_handler.h"
+
+#include "import/core/import_context.h"
+#include "import/core/story_slot.h"
+#include "import/text/body/section_properties.h"
+#include "model/sect_props.h"
+
+namespace wordml {
+namespace {
+
+constexpr Token kSectPrChildren[] = {tok::w::p, tok::w::tbl, tok::w::br};
+
+// More w:sectPr elements than this before one section break are dropped.
+constexpr int kMaxMergedSections = 18;
+
+struct HeaderFooterProps {
+    HeaderFooterProp header;
+    HeaderFooterProp footer;
+};
+
+constexpr HeaderFooterProps kOddPages{SectProp_HeaderOdd, SectProp_FooterOdd};
+
+constexpr auto kHeaderFooterTypes = LoadEnumTable<HeaderFooterProps>(
+    {
+        {"first", {SectProp_HeaderFirst, SectProp_FooterFirst}},
+        {"even", {SectProp_HeaderEven, SectProp_FooterEven}},
+    },
+    kOddPages);
+
+// w:hdr and w:ftr. Where their story cannot be opened, the paragraphs stay in the enclosing one.
+class RXmlHdrFtrHandler final : public RXmlBlockHandler {
+public:
+    explicit RXmlHdrFtrHandler(RXmlImportContext& context) : RXmlBlockHandler(context, kStoryChildren) {}
+
+    bool StartElement(Token token, const XmlRoAttr& attributes) override {
+        if (token == tok::wx::pBdrGroup || Failed(context_.OpenStory(StoryKind::HeadersFooters))) return true;
+        start_ = context_.GetCurrentStory().OpenRangeMark(RangeKind::HeaderFooter);
+        const HeaderFooterProps props = attributes.FindEnum(tok::w::type, kHeaderFooterTypes).value_or(kOddPages);
+        prop_ = token == tok::w::hdr ? props.header : props.footer;
+        return true;
+    }
+
+    void EndElement(Token token) override {
+        if (token == tok::wx::pBdrGroup || !start_) return;
+        context_.EnsureFinalParagraphMark();
+        IRRangeObject* object = context_.GetCurrentStory().CloseRangeMark(*start_);
+        start_.reset();
+        context_.CloseStory();
+        if (object) context_.GetCurrentStory().SetSectionProp(prop_, object);
+    }
+
+private:
+    std::optional<RangeMark> start_;
+    HeaderFooterProp prop_;
+};
+
+constexpr bool IsSectionProperty(Token token) {
+    return token == tok::w::bidi || (token >= tok::w::footnotePr && token <= tok::w::docGrid);
+}
+
+}  // namespace
+
+RXmlSectPrHandler::RXmlSectPrHandler(RXmlImportContext& context) : RXmlBlockHandler(context, kSectPrChildren) {}
+
+bool RXmlSectPrHandler::StartElement(Token, const XmlRoAttr&) {
+    RXmlStorySlot& story = context_.GetCurrentStory();
+    if (story.GetSectionCount() == 0) story.SetSectionProps(PropBagCreate(GetSectPropSchema()));
+    pending_ = PropBagCreate(GetSectPropSchema());
+    return true;
+}
+
+XmlAttrHandler* RXmlSectPrHandler::EnterSubElement(Token token) {
+    if (IsSectionProperty(token)) return SimpleChild();
+    if (token != tok::w::hdr && token != tok::w::ftr) return RXmlBlockHandler::EnterSubElement(token);
+
+    const bool is_paste = context_.GetImportFlags().Mode() == ImportMode::Paste;
+    return is_paste && context_.GetCurrentStoryIndex() != StoryKind::Main ? nullptr : Child<RXmlHdrFtrHandler>();
+}
+
+void RXmlSectPrHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
+    if (!IsSectionProperty(token)) return RXmlBlockHandler::OnAttributes(token, attributes);
+    ReadSectionProperty(token, attributes, pending_);
+    if (token == tok::w::titlePg && context_.GetImportFlags().Options() == ImportFlags::kNoTitlePage) {
+        PropBagSet(pending_, SectProp_TitlePage, false);
+    }
+}
+
+void RXmlSectPrHandler::EndElement(Token) {
+    const BagPtr properties = std::move(pending_);
+    RXmlStorySlot& story = context_.GetCurrentStory();
+    if (story.GetSectionCount() >= kMaxMergedSections) return;
+    story.MergeSectionProps(properties);
+    story.CountSection();
+}
+
+}  // namespace wordml

@@ -1,0 +1,59 @@
+#include "import/text/body/section_handlers.h"
+
+#include "import/core/import_context.h"
+#include "import/core/section_tree.h"
+#include "import/core/story_slot.h"
+#include "import/text/body/section_properties.h"
+
+namespace wordml {
+namespace {
+
+constexpr Token kBodyChildren[] = {tok::w::p,       tok::w::tbl,          tok::w::sectPr,    tok::w::permStart,
+                                   tok::w::permEnd, tok::wx::sub_section, tok::wx::pBdrGroup};
+
+constexpr Token kSectionChildren[] = {tok::w::p,         tok::w::tbl,     tok::w::sectPr,       tok::aml::annotation,
+                                      tok::w::permStart, tok::w::permEnd, tok::wx::sub_section, tok::wx::pBdrGroup};
+
+// wx:sect.
+class RXmlSectionHandler final : public RXmlBlockHandler {
+public:
+    explicit RXmlSectionHandler(RXmlImportContext& context) : RXmlBlockHandler(context, kSectionChildren) {}
+
+    // The defaults last only until the section's first w:sectPr.
+    bool StartElement(Token token, const XmlRoAttr&) override {
+        if (token != tok::wx::sect) return true;
+        context_.GetSections().EnterSection();
+        RXmlStorySlot& story = context_.GetCurrentStory();
+        if (story.GetSectionCount() == 0) story.SetSectionProps(CreateLanguageSectionProps());
+        return true;
+    }
+
+    void EndElement(Token token) override {
+        if (token == tok::wx::sect) context_.GetSections().LeaveSection();
+    }
+};
+
+}  // namespace
+
+RXmlBodyHandler::RXmlBodyHandler(RXmlImportContext& context) : RXmlBlockHandler(context, kBodyChildren) {}
+
+XmlAttrHandler* RXmlBodyHandler::EnterSubElement(Token token) {
+    return token == tok::wx::sect ? Child<RXmlSectionHandler>() : RXmlBlockHandler::EnterSubElement(token);
+}
+
+RXmlSubSectHandler::RXmlSubSectHandler(RXmlImportContext& context) : RXmlBlockHandler(context, kSubSectionChildren) {}
+
+bool RXmlSubSectHandler::StartElement(Token token, const XmlRoAttr&) {
+    if (token == tok::wx::sub_section) context_.GetSections().EnterSubSection();
+    return true;
+}
+
+XmlAttrHandler* RXmlSubSectHandler::EnterSubElement(Token token) {
+    return token == tok::wx::sub_section ? this : RXmlBlockHandler::EnterSubElement(token);
+}
+
+void RXmlSubSectHandler::EndElement(Token token) {
+    if (token == tok::wx::sub_section) context_.GetSections().LeaveSubSection();
+}
+
+}  // namespace wordml

@@ -1,0 +1,210 @@
+#include "import/text/body/section_properties.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "common/number_format_words.h"
+#include "common/section_words.h"
+#include "import/text/body/page_borders.h"
+#include "runtime/environment.h"
+
+namespace wordml {
+namespace {
+
+constexpr int32_t kThai = 1054;
+
+struct Length {
+    IntProp prop;
+    int32_t twips;
+};
+
+constexpr Length kThaiPage[] = {
+    {SectProp_PageWidth, 12240},      {SectProp_PageHeight, 15840},   {SectProp_MarginLeft, 1440},
+    {SectProp_MarginRight, 1440},     {SectProp_HeaderDistance, 708}, {SectProp_FooterDistance, 708},
+    {SectProp_DocGridLinePitch, 360},
+};
+constexpr Length kUsualPage[] = {
+    {SectProp_PageWidth, 11906},
+    {SectProp_PageHeight, 16838},
+    {SectProp_DocGridLinePitch, 312},
+};
+constexpr uint16_t kThaiColumnSpacing = 708;
+constexpr uint16_t kUsualColumnSpacing = 720;
+
+int32_t AsRead(int32_t value) {
+    return value;
+}
+
+int32_t NotZero(int32_t value) {
+    return value == 0 ? 1 : value;
+}
+
+int32_t WithoutSign(int32_t value) {
+    return Saturate(std::abs(int64_t{value}));
+}
+
+struct NumberRule {
+    Token element;
+    Token attribute;
+    IntProp prop;
+    int32_t (*convert)(int32_t) = AsRead;
+};
+
+constexpr NumberRule kNumbers[] = {
+    {tok::w::pgSz, tok::w::w, SectProp_PageWidth, NotZero},
+    {tok::w::pgSz, tok::w::h, SectProp_PageHeight, NotZero},
+    {tok::w::pgMar, tok::w::top, SectProp_MarginTop, WithoutSign},
+    {tok::w::pgMar, tok::w::bottom, SectProp_MarginBottom, WithoutSign},
+    {tok::w::pgMar, tok::w::left, SectProp_MarginLeft},
+    {tok::w::pgMar, tok::w::right, SectProp_MarginRight},
+    {tok::w::pgMar, tok::w::header, SectProp_HeaderDistance},
+    {tok::w::pgMar, tok::w::footer, SectProp_FooterDistance},
+    {tok::w::pgMar, tok::w::gutter, SectProp_Gutter},
+    {tok::w::paperSrc, tok::w::first, SectProp_PaperSrcFirst},
+    {tok::w::paperSrc, tok::w::other, SectProp_PaperSrcOther},
+    {tok::w::docGrid, tok::w::line_pitch, SectProp_DocGridLinePitch},
+    {tok::w::docGrid, tok::w::char_space, SectProp_DocGridCharSpace},
+};
+
+template <class T, size_t N>
+void ReadWord(const XmlRoAttr& element, Token attribute, const REnumNameMap<T, N>& words, PlainProp<T> prop,
+              BagPtr& section) {
+    PropBagSetIfPresent(section, prop, element.FindEnum(attribute, words));
+}
+
+// For the properties that are stored only when they differ from their default.
+template <class T, size_t N>
+void ReadUnusualWord(const XmlRoAttr* element, Token attribute, const REnumNameMap<T, N>& words, PlainProp<T> prop,
+                     BagPtr& section) {
+    const auto value = element ? element->FindEnum(attribute, words) : std::nullopt;
+    if (value && *value != words.default_value) PropBagSet(section, prop, *value);
+}
+
+void ReadNumberFormat(const XmlRoAttr& element, Token attribute, PlainProp<NumberFormat> prop, BagPtr& section) {
+    PropBagSetIfPresent(section, prop, NumberFormatFromName(element.FindText(attribute).value_or(u"")));
+}
+
+void ReadNoteNumbering(const XmlRoAttr& element, PlainProp<NumberFormat> format, IntProp start, BagPtr& section) {
+    if (const XmlRoAttr* child = element.Find(tok::w::numFmt)) ReadNumberFormat(*child, tok::w::val, format, section);
+    if (const XmlRoAttr* child = element.Find(tok::w::numStart)) {
+        PropBagSetIfPresent(section, start, child->FindInt(tok::w::val));
+    }
+}
+
+void ReadFootnotePr(const XmlRoAttr& element, BagPtr& section) {
+    ReadUnusualWord(element.Find(tok::w::pos), tok::w::val, kFootnotePositions, SectProp_FootnotePos, section);
+    ReadNoteNumbering(element, SectProp_FootnoteNumFmt, SectProp_FootnoteNumStart, section);
+    ReadUnusualWord(element.Find(tok::w::numRestart), tok::w::val, kNoteRestarts, SectProp_FootnoteNumRestart, section);
+}
+
+// Endnotes cannot restart on each page.
+void ReadEndnotePr(const XmlRoAttr& element, BagPtr& section) {
+    ReadUnusualWord(element.Find(tok::w::pos), tok::w::val, kEndnotePositions, SectProp_EndnotePos, section);
+    ReadNoteNumbering(element, SectProp_EndnoteNumFmt, SectProp_EndnoteNumStart, section);
+    const XmlRoAttr* restart = element.Find(tok::w::numRestart);
+    if (restart && restart->FindEnum(tok::w::val, kNoteRestarts) == NoteRestart::EachSection) {
+        PropBagSet(section, SectProp_EndnoteNumRestart, NoteRestart::EachSection);
+    }
+}
+
+void ReadPageBorders(const XmlRoAttr& element, BagPtr& section) {
+    ReadUnusualWord(&element, tok::w::z_order, kPageBorderZOrders, SectProp_PageBorderZOrder, section);
+    ReadUnusualWord(&element, tok::w::display, kPageBorderDisplays, SectProp_PageBorderDisplay, section);
+    ReadUnusualWord(&element, tok::w::offset_from, kPageBorderOffsets, SectProp_PageBorderOffsetFrom, section);
+    ReadPageBorderSides(element, section);
+}
+
+void ReadPageNumbering(const XmlRoAttr& element, BagPtr& section) {
+    ReadNumberFormat(element, tok::w::fmt, SectProp_PageNumFmt, section);
+    if (const auto start = element.FindInt(tok::w::start)) {
+        PropBagSet(section, SectProp_PageNumContinue, false);
+        PropBagSet(section, SectProp_PageNumStart, std::max(*start, 0));
+    }
+}
+
+uint16_t ReadShort(const XmlRoAttr& element, Token attribute, uint16_t fallback = 0) {
+    return static_cast<uint16_t>(element.FindInt(attribute).value_or(fallback));
+}
+
+RXmlLineNumberRecord ReadLineNumbering(const XmlRoAttr& element) {
+    return {.restart = element.FindEnum(tok::w::restart, kLineNumberRestarts).value_or(LineNumberRestart::NewPage),
+            .start = ReadShort(element, tok::w::start),
+            .count_by = ReadShort(element, tok::w::count_by),
+            .distance = ReadShort(element, tok::w::distance)};
+}
+
+RXmlColumnsRecord CreateSingleColumn() {
+    return {.spacings = {GetCurrentLanguage() == kThai ? kThaiColumnSpacing : kUsualColumnSpacing}};
+}
+
+void ReadUnequalColumns(const XmlRoAttr& element, RXmlColumnsRecord& columns) {
+    columns.count = 0;
+    for (const XmlAttrPtr& child : element) {
+        if (child->GetToken() != tok::w::col) continue;
+        const size_t index = columns.count++;
+        columns.widths[index] = ReadShort(*child, tok::w::w);
+        if (index == columns.spacings.size()) break;
+        columns.spacings[index] = ReadShort(*child, tok::w::space, columns.spacings[index]);
+    }
+}
+
+// The section's direction is kept in the same record, and w:bidi may have come first.
+void ReadColumns(const XmlRoAttr& element, BagPtr& section) {
+    RXmlColumnsRecord columns = CreateSingleColumn();
+    if (const RXmlColumnsRecord* earlier = PropBagFind(section, SectProp_Columns)) {
+        columns.right_to_left = earlier->right_to_left;
+    }
+    columns.equal_width = element.FindBool(tok::w::equalWidth).value_or(true);
+    columns.spacings[0] = ReadShort(element, tok::w::space, columns.spacings[0]);
+    columns.count = static_cast<uint8_t>(std::clamp(element.FindInt(tok::w::num).value_or(1), 1, UINT8_MAX));
+    columns.separator = element.FindBool(tok::w::sep).value_or(false);
+    if (!columns.equal_width) ReadUnequalColumns(element, columns);
+    PropBagSet(section, SectProp_Columns, columns);
+}
+
+void ReadBidi(const XmlRoAttr& element, BagPtr& section) {
+    if (!element.IsOn()) return;
+    const RXmlColumnsRecord* earlier = PropBagFind(section, SectProp_Columns);
+    RXmlColumnsRecord columns = earlier ? *earlier : CreateSingleColumn();
+    columns.right_to_left = true;
+    PropBagSet(section, SectProp_Columns, columns);
+}
+
+}  // namespace
+
+BagPtr CreateLanguageSectionProps() {
+    BagPtr section = PropBagCreate(GetSectPropSchema());
+    const bool is_thai = GetCurrentLanguage() == kThai;
+    for (const auto& [prop, twips] : is_thai ? std::span<const Length>(kThaiPage) : kUsualPage) {
+        PropBagSet(section, prop, twips);
+    }
+    if (!is_thai) PropBagSet(section, SectProp_DocGridType, DocGridType::Lines);
+    return section;
+}
+
+void ReadSectionProperty(Token token, const XmlRoAttr& element, BagPtr& section) {
+    for (const NumberRule& rule : kNumbers) {
+        const auto value = rule.element == token ? element.FindInt(rule.attribute) : std::nullopt;
+        if (value) PropBagSet(section, rule.prop, rule.convert(*value));
+    }
+    switch (token) {
+        case tok::w::type: return ReadWord(element, tok::w::val, kSectionStarts, SectProp_StartType, section);
+        case tok::w::textFlow: return ReadWord(element, tok::w::val, kSectionTextFlows, SectProp_TextFlow, section);
+        case tok::w::docGrid: return ReadWord(element, tok::w::type, kDocGridTypes, SectProp_DocGridType, section);
+        case tok::w::pgSz:
+            return ReadUnusualWord(&element, tok::w::orient, kPageOrientations, SectProp_Orientation, section);
+        case tok::w::pgBorders: return ReadPageBorders(element, section);
+        case tok::w::pgNumType: return ReadPageNumbering(element, section);
+        case tok::w::lnNumType: return PropBagSet(section, SectProp_LineNumbering, ReadLineNumbering(element));
+        case tok::w::cols: return ReadColumns(element, section);
+        case tok::w::bidi: return ReadBidi(element, section);
+        case tok::w::formProt: return PropBagSet(section, SectProp_FormProt, !element.IsOn());
+        case tok::w::titlePg: return PropBagSet(section, SectProp_TitlePage, element.IsOn());
+        case tok::w::rtlGutter: return PropBagSet(section, SectProp_RtlGutter, element.IsOn());
+        case tok::w::footnotePr: return ReadFootnotePr(element, section);
+        case tok::w::endnotePr: return ReadEndnotePr(element, section);
+        default: return;
+    }
+}
+
+}  // namespace wordml

@@ -1,0 +1,111 @@
+#include "import/text/paragraphs/para_handler.h"
+
+#include "import/core/import_context.h"
+#include "import/core/nest_stack.h"
+#include "import/core/para_prop_state.h"
+#include "import/core/story_slot.h"
+#include "import/text/fields/simple_field_handler.h"
+#include "import/text/formatting/para_properties_handler.h"
+#include "import/text/paragraphs/run_handler.h"
+#include "import/text/paragraphs/smart_tag_handler.h"
+#include "import/text/styles/style_context.h"
+#include "import/text/tables/table_styles.h"
+#include "model/frame_props.h"
+#include "model/span_props.h"
+
+namespace wordml {
+namespace {
+
+constexpr Token kParagraphChildren[] = {tok::aml::annotation, tok::w::br, tok::w::permStart, tok::w::permEnd,
+                                        tok::wx::sub_section};
+
+// The paragraph's own frame properties over its style's; null when neither has any.
+BagPtr MergeFrameProps(const BagPtr& style, const BagPtr& own) {
+    if (PropBagIsEmpty(style) && PropBagIsEmpty(own)) return nullptr;
+    BagPtr frame = PropBagCreate(GetFramePropSchema());
+    PropBagMergeInto(style, frame);
+    PropBagMergeInto(own, frame);
+    PropBagSet(frame, FrameProp_X,
+               PropBagFindInherited(own, FrameProp_X).value_or(PropBagGetValue(style, FrameProp_X)));
+    return frame;
+}
+
+}  // namespace
+
+RXmlParaHandler::RXmlParaHandler(RXmlImportContext& context)
+    : RXmlBlockHandler(context, kParagraphChildren),
+      properties_(*Child<RXmlpprHandler>()),
+      no_mark_props_(PropBagCreate(GetSpanPropSchema())) {}
+
+bool RXmlParaHandler::StartElement(Token, const XmlRoAttr&) {
+    properties_.ResetRecord();
+    return true;
+}
+
+XmlAttrHandler* RXmlParaHandler::EnterSubElement(Token token) {
+    switch (token) {
+        case tok::w::pPr: return &properties_;
+        case tok::w::r:
+        case tok::m::r: {
+            auto* run = Child<RXmlrHandler>();
+            run->SetParaProps(properties_.GetParaProps());
+            return run;
+        }
+        default:
+            return IsSmartTag(token) ? Child<RXmlSmartTagHandler>(*this) : RXmlBlockHandler::EnterSubElement(token);
+    }
+}
+
+void RXmlParaHandler::EndElement(Token) {
+    if (!(context_.GetImportFlags().Options() & ImportFlags::kContentOnly)) {
+        RXmlStorySlot& story = context_.GetCurrentStory();
+        if (story.GetKind() == StoryKind::Main || story.GetKind() == StoryKind::HeadersFooters) UpdateFrame(story);
+        story.SetParaProps(TakeParaProps());
+        WriteMark(story);
+    }
+    if (properties_.HasCnfStyle()) context_.GetTableStyles().LeaveLevelsFrom(TablePart::Paragraph);
+}
+
+// Neighbours with equal frame properties share one frame. A paragraph in a table has none.
+void RXmlParaHandler::UpdateFrame(RXmlStorySlot& story) {
+    const auto& [own, drop_cap] = properties_.GetFrameProps();
+    const BagPtr& style = context_.GetStyleContext().GetFrameProps(properties_.GetStyleIndex());
+    BagPtr frame = context_.GetTableStyles().IsInTable() ? nullptr : MergeFrameProps(style, own);
+
+    const auto change = story.GetPrevParaRecord().Compare(frame, drop_cap);
+    if (change.leaves_frame) story.GetNesting().LeaveFrame();
+    if (change.enters_frame) {
+        story.GetNesting().EnterFrame(MakeRef<RFrameAtom>(frame),
+                                      drop_cap.kind != DropCapKind::None ? &drop_cap : nullptr);
+    }
+    story.GetPrevParaRecord().Assign(std::move(frame), drop_cap);
+}
+
+// A table style's properties become the paragraph's own. Those of its style go first, or they would be overridden.
+BagPtr RXmlParaHandler::TakeParaProps() {
+    BagPtr paragraph = std::move(properties_.GetParaProps());
+    if (context_.GetTableStyles().IsInStyledTable() && !properties_.HasFormatRevision()) {
+        if (const IRStyle* style = GetParentStyle(paragraph)) PropBagMergeMissing(style->GetProperties(), paragraph);
+        context_.GetTableStyles().GetStyleProps(TablePart::Paragraph, paragraph);
+    }
+    return paragraph;
+}
+
+void RXmlParaHandler::WriteMark(RXmlStorySlot& story) {
+    const BagPtr& mark = properties_.GetMarkRunProps().TakeRecord();
+    story.SetRunProps(mark ? mark : no_mark_props_);
+    if (properties_.HasSectionBreak() && story.InsertChar(ch::kSectionBreak)) return;
+    story.InsertParagraphMark();
+}
+
+bool RXmlTableNestParaHandler::StartElement(Token token, const XmlRoAttr& attributes) {
+    context_.GetCurrentStory().PushOuterNestLevel();
+    return RXmlParaHandler::StartElement(token, attributes);
+}
+
+void RXmlTableNestParaHandler::EndElement(Token token) {
+    RXmlParaHandler::EndElement(token);
+    context_.GetCurrentStory().PopTableNest();
+}
+
+}  // namespace wordml

@@ -1,0 +1,146 @@
+#include "import/text/paragraphs/run_handler.h"
+
+#include "hostapi/font_table.h"
+#include "import/core/import_context.h"
+#include "import/core/story_slot.h"
+#include "import/text/annotations/revisions_handler.h"
+#include "import/text/body/note_handler.h"
+#include "import/text/fields/field_context.h"
+#include "import/text/fields/field_handler.h"
+#include "import/text/fields/ruby_handler.h"
+#include "import/text/formatting/run_properties_handler.h"
+#include "import/text/paragraphs/text_handler.h"
+#include "import/text/styles/style_context.h"
+#include "import/text/tables/table_styles.h"
+#include "model/span_props.h"
+
+namespace wordml {
+
+RXmlrHandler::RXmlrHandler(RXmlImportContext& context)
+    : RXmlElementHandler(context),
+      properties_(*Child<RXmlrPrHandler>()),
+      no_props_(PropBagCreate(GetSpanPropSchema())) {}
+
+void RXmlrHandler::SetParaProps(const BagPtr& paragraph) {
+    para_style_ = GetParentStyle(paragraph);
+}
+
+// A w:pPr in a run is read as if its children stood in the run.
+bool RXmlrHandler::StartElement(Token token, const XmlRoAttr&) {
+    if (token == tok::w::pPr) return true;
+    properties_.ClearRecord();
+    properties_.SetPendingBag(inherited_props_);
+    return true;
+}
+
+XmlAttrHandler* RXmlrHandler::EnterSubElement(Token token) {
+    if (token == tok::w::rPr) return &properties_;
+    ApplyRunProps();
+    return EnterContent(token);
+}
+
+void RXmlrHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
+    if (token == tok::w::br) ImportBreak(context_, attributes);
+    if (token == tok::w::sym) ImportSymbol(attributes);
+}
+
+void RXmlrHandler::EndElement(Token token) {
+    if (token == tok::w::pPr) return;
+    inherited_props_ = nullptr;
+}
+
+void RXmlrHandler::ApplyRunProps() {
+    BagPtr run = properties_.TakeRecord();
+    if (!run) {
+        run = no_props_;
+        properties_.StoreRevisionMarks(run);
+    }
+    if (context_.GetTableStyles().IsInStyledTable()) MergeTableStyleProps(run);
+    context_.GetCurrentStory().SetRunProps(std::move(run));
+    OnRunPropsApplied();
+}
+
+// The table style's properties become the run's own, and so must leave out those that the paragraph's style sets.
+void RXmlrHandler::MergeTableStyleProps(BagPtr& run) const {
+    BagPtr table_style;
+    context_.GetTableStyles().GetStyleProps(TablePart::Run, table_style);
+    const RXmlStyleContext& styles = context_.GetStyleContext();
+    const BagPtr para_style = GetCompanionProperties(styles.GetParaStyle(styles.GetCurrentParaStyle()));
+    for (const PropEntry& entry : PropBagEntries(table_style)) {
+        if (!PropBagHas(run, entry.id) && !PropBagHas(para_style, entry.id)) PropBagSet(run, entry.id, entry.value);
+    }
+}
+
+XmlAttrHandler* RXmlrHandler::EnterContent(Token token) {
+    switch (token) {
+        case tok::w::t:
+        case tok::w::delText:
+        case tok::w::instrText:
+        case tok::w::delInstrText:
+        case tok::w::tab:
+        case tok::w::cr:
+        case tok::w::noBreakHyphen:
+        case tok::w::softHyphen:
+        case tok::m::t: return EnterText(token);
+        case tok::w::br:
+        case tok::w::sym: return SimpleChild();
+        case tok::w::fldChar: return Child<RXmlFieldHandler>();
+        case tok::w::pict: return EnterPicture();
+        case tok::w::footnote:
+        case tok::w::endnote: return context_.IsPictureBlocked() ? nullptr : Child<RXmlFootEndNoteHandler>();
+        case tok::aml::annotation: return context_.IsPictureBlocked() ? nullptr : Child<RXmlRevisionsHandler>();
+        case tok::w::footnoteRef:
+        case tok::w::endnoteRef: context_.GetCurrentStory().InsertChar(ch::kNoteReference); return nullptr;
+        case tok::w::pPr: return this;
+        default: return nullptr;
+    }
+}
+
+XmlAttrHandler* RXmlrHandler::EnterText(Token token) {
+    auto* text = Child<RXmlTextHandler>();
+    text->SetRunProps(properties_.TakeRecord());
+
+    // An equation has no w:instrText: its fields keep their instructions in m:t.
+    if (token == tok::w::instrText || token == tok::m::t) text->FeedFieldInstruction();
+    return text;
+}
+
+XmlAttrHandler* RXmlrHandler::EnterPicture() {
+    context_.GetFieldContext().SettleInstruction();
+    if (context_.IsPictureBlocked()) {
+        context_.SetDroppedGraphics();
+        return nullptr;
+    }
+    return nullptr;
+}
+
+void RXmlrHandler::ImportSymbol(const XmlRoAttr& attributes) {
+    context_.GetFieldContext().SettleInstruction();
+    RXmlStorySlot& story = context_.GetCurrentStory();
+    BagPtr run = story.GetRunProps();
+    story.SetRunProp(SpanProp_IsSymbol, true);
+    if (const auto font = attributes.FindText(tok::w::font)) {
+        if (const auto index = context_.AddFont(*font)) story.SetRunProp(SpanProp_SymFont, *index);
+    }
+    if (const auto code = attributes.FindText(tok::w::char_)) {
+        story.SetRunProp(SpanProp_SymChar, static_cast<int32_t>(ParseHex32(*code)));
+    }
+    story.InsertChar(ch::kSymbol);
+
+    // A break or mark that follows outside any run must not be a symbol too.
+    story.SetRunProps(std::move(run));
+}
+
+WStr RXmlrHandler::GetAsciiFontName() {
+    auto font = PropBagFind(properties_.TakeRecord(), SpanProp_FontAscii);
+    if (!font) font = PropBagFind(GetCompanionProperties(para_style_), SpanProp_FontAscii);
+    if (auto* defaults = Query<IRDefaultFonts>(context_.GetDocument()); !font && defaults) {
+        font = defaults->GetDefaultFont(FontScript::Ascii);
+    }
+    for (const auto& [name, index] : context_.GetFonts()) {
+        if (index == font) return name;
+    }
+    return {};
+}
+
+}  // namespace wordml

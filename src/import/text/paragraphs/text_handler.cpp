@@ -1,0 +1,71 @@
+#include "import/text/paragraphs/text_handler.h"
+
+#include <algorithm>
+
+#include "common/span_words.h"
+#include "import/core/import_context.h"
+#include "import/core/story_slot.h"
+#include "import/text/fields/field_context.h"
+#include "import/text/paragraphs/run_handler.h"
+
+namespace wordml {
+namespace {
+
+constexpr Token kTextChildren[] = {tok::w::p, tok::w::tbl, tok::w::br};
+
+constexpr std::optional<char16_t> CharacterOf(Token element) {
+    switch (element) {
+        case tok::w::tab: return ch::kTab;
+        case tok::w::cr: return ch::kLineBreak;
+        case tok::w::noBreakHyphen: return ch::kNoBreakHyphen;
+        case tok::w::softHyphen: return ch::kSoftHyphen;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+RXmlTextHandler::RXmlTextHandler(RXmlImportContext& context) : RXmlBlockHandler(context, kTextChildren) {}
+
+bool RXmlTextHandler::StartElement(Token token, const XmlRoAttr&) {
+    if (const auto character = CharacterOf(token)) context_.GetCurrentStory().InsertChar(*character);
+    return true;
+}
+
+void RXmlTextHandler::Characters(WStrView text) {
+    if (std::exchange(feeds_instruction_, false)) context_.GetFieldContext().AppendInstruction(text);
+    if (text.find(u'\n') == WStrView::npos) return context_.GetCurrentStory().InsertText(text);
+    WStr line(text);
+    std::replace(line.begin(), line.end(), u'\n', u' ');
+    context_.GetCurrentStory().InsertText(line);
+}
+
+XmlAttrHandler* RXmlTextHandler::EnterSubElement(Token token) {
+    switch (token) {
+        case tok::w::r: {
+            auto* run = Child<RXmlrHandler>();
+            run->SetInheritedProps(run_props_);
+            return run;
+        }
+        case tok::w::t: {
+            auto* text = Child<RXmlTextHandler>();
+            text->SetRunProps(run_props_);
+            return text;
+        }
+        default: return RXmlBlockHandler::EnterSubElement(token);
+    }
+}
+
+void RXmlTextHandler::EndElement(Token) {
+    run_props_ = nullptr;
+    feeds_instruction_ = false;
+}
+
+void ImportBreak(RXmlImportContext& context, const XmlRoAttr& attributes) {
+    RXmlStorySlot& story = context.GetCurrentStory();
+    if (const auto clear = attributes.FindEnum(tok::w::clear, kBreakClears))
+        story.SetRunProp(SpanProp_BreakClear, *clear);
+    story.InsertChar(attributes.FindEnum(tok::w::type, kBreakTypes).value_or(ch::kLineBreak));
+}
+
+}  // namespace wordml
