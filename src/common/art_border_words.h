@@ -26,7 +26,12 @@ inline constexpr std::string_view kArtBorders[] = {
     "zany-triangles", "pyramids", "pyramids-above", "confetti-grays", "confetti-outline", "confetti-white", "mosaic",
     "lightning-2", "heebie-jeebies", "light-bulb", "gradient", "triangle-party", "twisted-lines-2", "moons", "ovals",
     "double-diamonds", "chain-link", "triangles", "tribal-1", "marquee-toothed", "sharks-teeth", "sawtooth",
-    "sawtooth-gray", "postage-stamp", "weaving-strips",
+    "sawtooth-gray", "postage-stamp", "weaving-strips", "zig-zag", "cross-stitch", "gems", "circles-rectangles",
+    "corner-triangles", "creatures-insects", "zig-zag-stitch", "checkered", "checked-bar-black", "marquee",
+    "basic-white-dots", "basic-wide-midline", "basic-wide-outline", "basic-wide-inline", "basic-thin-lines",
+    "basic-white-dashes", "basic-white-squares", "basic-black-squares", "basic-black-dashes", "basic-black-dots",
+    "stars-top", "certificate-banner", "handmade-1", "handmade-2", "torn-paper", "torn-paper-black",
+    "coupon-cutout-dashes", "coupon-cutout-dots",
 };
 // clang-format on
 

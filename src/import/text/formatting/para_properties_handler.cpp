@@ -92,6 +92,8 @@ XmlAttrHandler* RXmlpprHandler::EnterSubElement(Token token) {
         case tok::w::cnfStyle: return SimpleChild();
         case tok::w::listPr: return Child<RXmlListPrHandler>(*this);
         case tok::w::rPr: return &mark_;
+        case tok::w::r: return Child<RXmlrHandler>();
+        case tok::w::sectPr: has_section_ = true; return Child<RXmlSectPrHandler>();
         case tok::aml::annotation:
             has_revision_ = true;
             OfferToAnnotation(context_, AnnotationKind::ParaFormatting, paragraph_);
