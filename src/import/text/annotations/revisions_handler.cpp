@@ -147,7 +147,7 @@ bool RXmlRevisionsHandler::StartElement(Token, const XmlRoAttr& attributes) {
 }
 
 XmlAttrHandler* RXmlRevisionsHandler::EnterSubElement(Token token) {
-    return token == tok::aml::content ? SimpleChild() : nullptr;
+    return token == tok::aml::content ? Child<RXmlContentHandler>() : nullptr;
 }
 
 // A commented range ends at the comment's mark, so "Word.Comment.End" has nothing to do.

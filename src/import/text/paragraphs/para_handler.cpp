@@ -51,6 +51,8 @@ XmlAttrHandler* RXmlParaHandler::EnterSubElement(Token token) {
             run->SetParaProps(properties_.GetParaProps());
             return run;
         }
+        case tok::w::hlink:
+        case tok::w::fldSimple: return Child<RXmlSimpleFieldHandler>();
         default:
             return IsSmartTag(token) ? Child<RXmlSmartTagHandler>(*this) : RXmlBlockHandler::EnterSubElement(token);
     }

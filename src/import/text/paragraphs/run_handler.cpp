@@ -85,6 +85,7 @@ XmlAttrHandler* RXmlrHandler::EnterContent(Token token) {
         case tok::w::br:
         case tok::w::sym: return SimpleChild();
         case tok::w::fldChar: return Child<RXmlFieldHandler>();
+        case tok::w::ruby: return EnterRuby();
         case tok::w::pict: return EnterPicture();
         case tok::w::footnote:
         case tok::w::endnote: return context_.IsPictureBlocked() ? nullptr : Child<RXmlFootEndNoteHandler>();
@@ -103,6 +104,12 @@ XmlAttrHandler* RXmlrHandler::EnterText(Token token) {
     // An equation has no w:instrText: its fields keep their instructions in m:t.
     if (token == tok::w::instrText || token == tok::m::t) text->FeedFieldInstruction();
     return text;
+}
+
+XmlAttrHandler* RXmlrHandler::EnterRuby() {
+    auto* ruby = Child<RXmlrubyHandler>();
+    ruby->SetRunFont(GetAsciiFontName());
+    return ruby;
 }
 
 XmlAttrHandler* RXmlrHandler::EnterPicture() {

@@ -1,0 +1,59 @@
+#include "import/text/annotations/content_handler.h"
+
+#include "import/core/import_context.h"
+#include "import/core/story_slot.h"
+#include "import/text/annotations/annotation_stack.h"
+#include "import/text/fields/simple_field_handler.h"
+#include "import/text/formatting/para_properties_handler.h"
+#include "import/text/paragraphs/run_handler.h"
+#include "import/text/paragraphs/smart_tag_handler.h"
+#include "import/text/paragraphs/text_handler.h"
+#include "import/text/tables/former_props_handler.h"
+#include "model/span_props.h"
+
+namespace wordml {
+namespace {
+
+constexpr Token kBlockChildren[] = {tok::w::p, tok::w::tbl, tok::aml::annotation, tok::wx::pBdrGroup};
+
+}  // namespace
+
+RXmlContentHandler::RXmlContentHandler(RXmlImportContext& context)
+    : RXmlBlockHandler(context, kBlockChildren), run_properties_(*Child<RXmlrPrHandler>()) {}
+
+BagPtr RXmlContentHandler::TakeRunProps() {
+    return run_properties_.TakeRecord();
+}
+
+bool RXmlContentHandler::StartElement(Token token, const XmlRoAttr&) {
+    if (token != tok::aml::content) return true;
+    run_properties_.ClearRecord();
+    return true;
+}
+
+XmlAttrHandler* RXmlContentHandler::EnterSubElement(Token token) {
+    switch (token) {
+        case tok::w::r: return Child<RXmlrHandler>();
+        case tok::w::rPr: return &run_properties_;
+        case tok::w::pPr: return Child<RXmlpprHandler>();
+        case tok::w::hlink:
+        case tok::w::fldSimple: return Child<RXmlSimpleFieldHandler>();
+        case tok::w::delText:
+        case tok::m::t: return GetTextHandler();
+        default: break;
+    }
+    if (IsSmartTag(token)) return Child<RXmlSmartTagHandler>(*this);
+    return RXmlBlockHandler::EnterSubElement(token);
+}
+
+void RXmlContentHandler::EndElement(Token) {}
+
+XmlAttrHandler* RXmlContentHandler::GetTextHandler() {
+    BagPtr props = TakeRunProps();
+    if (!props) props = PropBagCreate(GetSpanPropSchema());
+    run_properties_.StoreRevisionMarks(props);
+    context_.GetCurrentStory().SetRunProps(std::move(props));
+    return Child<RXmlTextHandler>();
+}
+
+}  // namespace wordml

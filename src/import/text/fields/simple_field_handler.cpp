@@ -1,0 +1,82 @@
+#include "import/text/fields/simple_field_handler.h"
+
+#include "import/core/child_lists.h"
+#include "import/core/import_context.h"
+#include "import/core/story_slot.h"
+#include "import/text/annotations/annotation_stack.h"
+#include "import/text/annotations/revisions_handler.h"
+#include "import/text/fields/field_context.h"
+#include "import/text/fields/instruction_text.h"
+#include "import/text/paragraphs/run_handler.h"
+#include "import/text/paragraphs/smart_tag_handler.h"
+#include "model/span_props.h"
+
+namespace wordml {
+namespace {
+
+struct HyperlinkArgument {
+    Token attribute;
+    WStrView field_switch;
+};
+
+constexpr HyperlinkArgument kHyperlinkArguments[] = {
+    {tok::w::dest, u""},      {tok::w::bookmark, u"\\l"},    {tok::w::screenTip, u"\\o"},
+    {tok::w::target, u"\\t"}, {tok::w::arbLocation, u"\\s"},
+};
+
+WStr BuildHyperlinkInstruction(const XmlRoAttr& attributes) {
+    WStr instruction = u"HYPERLINK ";
+    for (const auto& [attribute, field_switch] : kHyperlinkArguments) {
+        if (const auto value = attributes.FindText(attribute)) AppendQuoted(instruction.append(field_switch), *value);
+    }
+    return instruction;
+}
+
+}  // namespace
+
+RXmlSimpleFieldHandler::RXmlSimpleFieldHandler(RXmlImportContext& context)
+    : RXmlElementHandler(context), run_props_(PropBagCreate(GetSpanPropSchema())) {}
+
+bool RXmlSimpleFieldHandler::StartElement(Token token, const XmlRoAttr& attributes) {
+    if (token == tok::w::hlink) {
+        WriteInstruction(FieldType::Hyperlink, false, BuildHyperlinkInstruction(attributes));
+        return true;
+    }
+    const auto instruction = attributes.FindText(tok::w::instr);
+    if (!instruction) return false;
+    const bool locked = attributes.FindBool(tok::w::fldLock).value_or(false);
+    WriteInstruction(FieldTypeFromInstruction(*instruction), locked, *instruction);
+    return true;
+}
+
+XmlAttrHandler* RXmlSimpleFieldHandler::EnterSubElement(Token token) {
+    switch (token) {
+        case tok::w::r: return Child<RXmlrHandler>();
+        case tok::aml::annotation: return Child<RXmlRevisionsHandler>();
+        case tok::w::fldSimple:
+        case tok::w::hlink: return this;
+        default: return IsSmartTag(token) ? Child<RXmlSmartTagHandler>(*this) : nullptr;
+    }
+}
+
+void RXmlSimpleFieldHandler::EndElement(Token) {
+    context_.GetCurrentStory().SetRunProps(GetRunProps());
+    context_.GetFieldContext().EndField();
+}
+
+// A link that was inserted or deleted as a whole has its marks tracked with its text.
+BagPtr RXmlSimpleFieldHandler::GetRunProps() {
+    BagPtr props = run_props_;
+    context_.GetAnnotationStack().StampRevisions(props, context_.GetCurrentStory().GetKind());
+    return props;
+}
+
+void RXmlSimpleFieldHandler::WriteInstruction(FieldType type, bool locked, WStrView instruction) {
+    RXmlStorySlot& story = context_.GetCurrentStory();
+    story.SetRunProps(GetRunProps());
+    context_.GetFieldContext().BeginField(type, locked);
+    story.InsertText(instruction);
+    context_.GetFieldContext().SeparateField();
+}
+
+}  // namespace wordml

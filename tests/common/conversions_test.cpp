@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "common/base64.h"
+#include "common/field_types.h"
+#include "common/number_format_words.h"
+#include "common/unit_conversions.h"
+#include "common/xml_date.h"
+
+namespace wordml::test {
+namespace {
+
+TEST(Base64, EncodesAndDecodesEveryLengthOfTail) {
+    const std::pair<std::string, std::string> kCases[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"\xFB\xFF\xFE", "+//+"},
+    };
+    for (const auto& [bytes, text] : kCases) {
+        EXPECT_EQ(EncodeBase64(AsBytes(bytes)), text);
+        EXPECT_EQ(AsChars(DecodeBase64(FromUtf8(text))), bytes);
+    }
+}
+
+TEST(Base64, DecodingPassesOverWhatIsNoDigit) {
+    for (const WStrView text : {u"Zm9vYmE", u"Zm\r\n9vY mE=", u"\u015AZm9v*YmE==\n", u"Zm9vYmF="}) {
+        EXPECT_EQ(AsChars(DecodeBase64(text)), "fooba") << ToUtf8(text);
+    }
+}
+
+TEST(XmlDate, KeepsTheSecondAndConvertsNoZone) {
+    EXPECT_EQ(FormatXmlDateTime(45292.5), "2024-01-01T12:00:00Z");
+    EXPECT_EQ(FormatXmlDateTime(0.0), "1899-12-31T00:00:00Z");
+    for (const WStrView text : {u"2003-10-05T10:20:30Z", u"2003-10-05T10:20:30+08:00", u"2003-10-05T10:20:30.25Z"}) {
+        EXPECT_EQ(FormatXmlDateTime(ParseXmlDateTime(text, TimeZone::AsWritten).value()), "2003-10-05T10:20:30Z");
+    }
+}
+
+TEST(XmlDate, TextThatIsNoDateGivesNothing) {
+    for (const WStrView text : {u"", u"soon", u"2003-02-30T10:20:30Z", u"2003-10-05T25:00:00Z"}) {
+        EXPECT_FALSE(ParseXmlDateTime(text, TimeZone::Local)) << ToUtf8(text);
+    }
+}
+
+TEST(FieldTypes, AnInstructionIsKnownByItsFirstWord) {
+    const std::pair<WStrView, int> kCases[] = {
+        {u" PAGE \\* Arabic", 33},
+        {u"=1+2", 34},
+        {u"ref here", 3},
+        {u"DATABASE", 40},
+        {u"HtmlCtro", 91},
+        {u"SHAPE", 95},
+        {u"PAGE=", 0},
+        {u"PAGES", 0},
+        {u"  ", 0},
+    };
+    for (const auto& [instruction, code] : kCases) {
+        EXPECT_EQ(FieldTypeFromInstruction(instruction), FieldType{code}) << ToUtf8(instruction);
+    }
+    EXPECT_EQ(FieldTypeName(FieldType::Embed), "EMBED");
+    EXPECT_EQ(FieldTypeName(FieldType{96}), "");
+}
+
+TEST(NumberFormats, AnUnknownNameIsDecimalAndAnEmptyOneIsNone) {
+    EXPECT_EQ(NumberFormatFromName(u"none"), NumberFormat{60});
+    EXPECT_EQ(NumberFormatFromName(u"sexagesimal"), NumberFormat::Decimal);
+    EXPECT_FALSE(NumberFormatFromName(u""));
+}
+
+TEST(UnitConversions, FixedPointValuesLoseTheirLowBitsTowardZero) {
+    EXPECT_EQ(Fixed16ToFloat(65536), 1.0F);
+    EXPECT_EQ(Fixed16ToFloat(-65), -0.0009765625F);
+    EXPECT_EQ(TwipsToEmu(20), 12700.0F);
+}
+
+}  // namespace
+}  // namespace wordml::test

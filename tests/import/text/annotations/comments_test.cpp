@@ -1,0 +1,74 @@
+#include "model/comment_data.h"
+#include "support/annotations.h"
+
+namespace wordml::test {
+namespace {
+
+using testing::ElementsAre;
+
+std::string Start(int id) {
+    return Marker("Comment.Start", id);
+}
+
+TEST(Comments, TheRangeRunsFromItsStartThroughTheMark) {
+    TestDocument document(
+        Body(Para(R("a") + Start(3) + R("word") + Marker("Comment.End", 3) + R("s") +
+                  CommentRun(3, P("one") + R("two"), std::string(kByAnn) + " w:initials='A'") + R("z"))));
+
+    ASSERT_THAT(TextsOf(document, RangeKind::Annotation), ElementsAre("words<5>"));
+    ASSERT_THAT(TextsOf(document, RangeKind::CommentText), ElementsAre("one¶two¶"));
+    IRRangeObject* commented = document.Objects(RangeKind::Annotation)[0];
+    IRRangeObject* text = document.Objects(RangeKind::CommentText)[0];
+    EXPECT_EQ(commented->GetDataAs<RCommentData>()->GetOwner(), text);
+    EXPECT_EQ(text->GetData(), commented);
+
+    const SavedXml saved = document.Save();
+    EXPECT_EQ(Outline(saved), "a Comment.Start words Comment.End Comment one two z");
+    EXPECT_THAT(saved.Values("//w:r/aml:annotation/@*"),
+                ElementsAre("0", "Ann", "2024-01-01T10:20:30Z", "Word.Comment", "A"));
+}
+
+TEST(Comments, InitialsAreTheAuthorsAndADateMayBeMissing) {
+    const SavedXml saved =
+        Convert(Body(Para(CommentRun(0, P("x"), "aml:author='Ann' w:initials='A'") +
+                          CommentRun(1, P("y"), "aml:author='Ann' w:initials='B'") + CommentRun(2, P("z"), ""))));
+
+    EXPECT_THAT(saved.Values("//@w:initials"), ElementsAre("A", "A", ""));
+    EXPECT_EQ(saved.Value("//@aml:createdate"), "1899-12-31T00:00:00Z");
+}
+
+TEST(Comments, StartsAndEndsAlwaysComeBackInPairs) {
+    const std::pair<std::string, std::string> kCases[] = {
+        {R("a") + CommentRun(0, P("x")), "a Comment x"},
+        {Start(0) + R("a"), "a"},
+        {CommentRun(0, P("x")) + Start(1) + R("a") + CommentRun(1, P("y")),
+         "Comment x Comment.Start a Comment.End Comment y"},
+        {Start(1) + CommentRun(0, P("x")) + R("a") + CommentRun(1, P("y")),
+         "Comment.Start Comment x a Comment.End Comment y"},
+        {Start(0) + R("a") + CommentRun(0, P("x")) + R("b") + CommentRun(0, P("y")),
+         "Comment.Start a Comment.End Comment x b Comment y"},
+        {Start(0) + R("a") + Start(1) + R("b") + CommentRun(0, P("x")) + CommentRun(1, P("y")),
+         "Comment.Start a Comment.Start b Comment.End Comment x Comment.End Comment y"},
+    };
+    for (const auto& [content, outline] : kCases) EXPECT_EQ(Outline(Convert(Body(Para(content)))), outline);
+}
+
+TEST(Comments, ANoteTakesCommentsButNotTheStartsOfAnotherStory) {
+    TestDocument document(Body(
+        Para(Start(0) + R("body") + FootnoteRun(Para(R("note") + CommentRun(0, P("remark")) + R("on"))) + R("end"))));
+
+    EXPECT_EQ(document.Text(), "body<2>end¶");
+    EXPECT_EQ(document.Text(StoryKind::Footnotes), "note<5>on¶");
+    EXPECT_THAT(TextsOf(document, RangeKind::Annotation), ElementsAre("<5>"));
+    EXPECT_EQ(document.Save().Value("//w:footnote//aml:content"), "remark");
+}
+
+TEST(Comments, ACommentInACommentIsSkippedWhole) {
+    TestDocument document(Body(Para(CommentRun(0, Para(R("a") + CommentRun(1, P("inner")) + R("b"))) + R("end"))));
+
+    EXPECT_EQ(document.Text(), "<5>end¶");
+    EXPECT_EQ(document.Text(StoryKind::Comments), "ab¶");
+}
+
+}  // namespace
+}  // namespace wordml::test

@@ -1,0 +1,120 @@
+#include "hostapi/field_table.h"
+#include "hostapi/text_service.h"
+#include "support/annotations.h"
+
+namespace wordml::test {
+namespace {
+
+using testing::ElementsAre;
+
+const std::string kBegin = FieldChar("begin");
+const std::string kSeparate = FieldChar("separate");
+const std::string kEnd = FieldChar("end");
+
+std::vector<std::string> TypeNames(TestDocument& document) {
+    std::vector<std::string> names;
+    for (const IRRangeObject* object : document.Objects(RangeKind::Field)) {
+        names.push_back(ToUtf8(Require<IRFieldTable>(document).GetFieldAt(object->GetRange().start)->GetTypeName()));
+    }
+    return names;
+}
+
+std::string Ruby(const std::string& properties, const std::string& text, const std::string& base) {
+    return "<w:r><w:ruby><w:rubyPr>" + properties + "</w:rubyPr><w:rt>" + text + "</w:rt><w:rubyBase>" + base +
+           "</w:rubyBase></w:ruby></w:r>";
+}
+
+TEST(Fields, NestedFieldsEachHaveTheirTypeAndMarks) {
+    const std::string inner = kBegin + Instruction(" PA") + Instruction("GE") + kEnd;
+    TestDocument document(
+        Body(Para(kBegin + Instruction("IF ") + inner + Instruction("=1") + kSeparate + R("yes") + kEnd + R("z"))));
+
+    EXPECT_EQ(document.Text(), "{IF { PAGE|}=1|yes}z¶");
+    EXPECT_THAT(TypeNames(document), ElementsAre("If", "Page"));
+    EXPECT_EQ(Outline(document.Save()), "begin IF  begin  PAGE separate end =1 separate yes end z");
+    EXPECT_THAT(document.Save().Values("//w:t"), ElementsAre("yes", "z"));
+}
+
+TEST(Fields, MarksMoveWithTheText) {
+    TestDocument document(Body(Para("<w:fldSimple w:instr='PAGE' w:fldLock='on'>" + R("1") + "</w:fldSimple>")));
+    ASSERT_EQ(document.Import(Body(P("ab")), ImportFlags::Of(ImportMode::Paste), 2), Result::Ok);
+
+    const IRField* field = Require<IRFieldTable>(document).GetFieldAt(0);
+    ASSERT_TRUE(field);
+    EXPECT_TRUE(field->IsLocked());
+    EXPECT_EQ(field->GetMarks().separator, document.Find(u"\x14"));
+    EXPECT_EQ(field->GetMarks().end, document.Find(u"\x15"));
+}
+
+TEST(Fields, AnUnknownKeywordStillMakesAField) {
+    TestDocument document(Body(Para(kBegin + Instruction("ODD") + kEnd + "<w:fldSimple w:instr='ODD'/>")));
+
+    EXPECT_THAT(TypeNames(document), ElementsAre("AutoTextList", ""));
+    EXPECT_EQ(Outline(document.Save()), "begin ODD separate end begin ODD separate end");
+}
+
+TEST(Fields, StrayMarksCostNoText) {
+    const std::string page = kBegin + Instruction("PAGE");
+    const std::pair<std::string, std::string> kCases[] = {
+        {kSeparate + R("a") + kEnd + R("b"), "ab"},
+        {kBegin + R("a") + kSeparate + R("b"), "a b"},
+        {FieldChar("other") + R("a"), "a"},
+        {page + kSeparate + R("a") + kSeparate + R("b") + kEnd, "begin PAGE separate ab end"},
+        {page + kSeparate + FootnoteRun(Para(R("n") + kEnd)) + R("a") + kEnd, "begin PAGE separate n a end"},
+        {FootnoteRun(Para(kBegin + R("n"))) + kEnd + FootnoteRun(Para(R("m") + kEnd)) + R("a"), "n m a"},
+        {"<w:fldSimple w:instr='PAGE'>" + R("a") + kEnd + R("b") + "</w:fldSimple>", "begin PAGE separate a end b"},
+    };
+    for (const auto& [content, outline] : kCases) {
+        const SavedXml saved = Convert(Body(Para(content)));
+        EXPECT_EQ(Outline(saved), outline);
+        EXPECT_EQ(saved.Count("//w:instrText[. != 'PAGE']"), 0) << outline;
+    }
+}
+
+TEST(Fields, AFieldWithoutSeparatorEndsItsOwnCode) {
+    TestDocument document(
+        Body(Para(kBegin + "<w:fldSimple w:instr='PAGE'>" + R("1") + "</w:fldSimple>" + R("x") + R("after"))));
+    // Only a host makes such a field: the import gives each a separator.
+    ASSERT_EQ(Require<IRReadIteratorFactory>(document).InsertSpecialChar(document.Find(u"after"), ch::kFieldEnd,
+                                                                         document.RunAt(0)),
+              Result::Ok);
+    Require<IRFieldTable>(document).CreateField({.begin = 0, .end = document.Find(u"after") - 1}, "", false);
+
+    EXPECT_THAT(document.Save().Values("//w:t"), ElementsAre("after"));
+}
+
+TEST(Fields, TextBeforeATabIsStillInstruction) {
+    const std::string code = "<w:r><w:instrText>TC a</w:instrText><w:tab/><w:instrText>b</w:instrText></w:r>";
+    EXPECT_THAT(Convert(Body(Para(kBegin + code + kEnd))).Values("//w:instrText"), ElementsAre("TC a", "b"));
+}
+
+TEST(Fields, LinksAndSimpleFieldsBecomeInstructions) {
+    const std::pair<std::string, std::string> kCases[] = {
+        {"<w:hlink w:bookmark='top'>" + R("a") + "</w:hlink>", R"({HYPERLINK \l"top"|a})"},
+        {R"(<w:hlink w:arbLocation='s' w:target='t' w:screenTip='say "hi"\' w:dest='c:\"x'/>)",
+         R"({HYPERLINK "c:\\\"x"\o"say \"hi\"\\"\t"t"\s"s"|})"},
+        {"<w:hlink><w:fldSimple w:instr='PAGE'>" + R("1") + "</w:fldSimple>" + R("a") + "</w:hlink>",
+         "{HYPERLINK |{PAGE|1}a}"},
+        {"<w:hlink><st:City>" + R("a") + "</st:City>" + R("b") + "</w:hlink>", "{HYPERLINK |ab}"},
+        {"<w:fldSimple>" + R("skipped") + "</w:fldSimple>", ""},
+    };
+    for (const auto& [content, text] : kCases) EXPECT_EQ(TestDocument(Body(Para(content))).Text(), text + "¶");
+}
+
+TEST(Ruby, EachBecomesAnEquationFieldOfItsOwn) {
+    const std::string layout = "<w:rubyAlign w:val='left'/><w:hps w:val='20'/><w:hpsRaise w:val='19'/>";
+    const std::string text = "<w:r><w:rPr><w:rFonts w:ascii='F'/></w:rPr><w:t>r</w:t></w:r>" + R("t");
+    TestDocument document(Body(Para(Ruby(layout, text, R("B")) + Ruby("", R("(a,b)"), R("c\\,)")))));
+
+    EXPECT_EQ(document.Text(), R"x({EQ \* jc3 \* "font:F"\* hps20\o\al(\s\up 9(rt),B)|})x"
+                               R"x({EQ \* jc0 \* hps\o\ac(\s\up (\(a\,b\)),c\\\,\))|}¶)x");
+    EXPECT_THAT(TypeNames(document), ElementsAre("EQ", "EQ"));
+}
+
+TEST(Ruby, WithoutAFontOfItsOwnItTakesTheRuns) {
+    const std::string run = "<w:r><w:rPr><w:rFonts w:ascii='Outer'/></w:rPr><w:ruby><w:rt/></w:ruby></w:r>";
+    EXPECT_THAT(TestDocument(Body(Para(run))).Text(), testing::HasSubstr("\"font:Outer\""));
+}
+
+}  // namespace
+}  // namespace wordml::test
