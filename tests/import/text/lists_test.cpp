@@ -1,0 +1,152 @@
+#include "hostapi/list_table.h"
+#include "hostapi/style_sheet.h"
+#include "model/para_props.h"
+#include "model/span_props.h"
+#include "support/fixture.h"
+
+namespace wordml::test {
+namespace {
+
+std::string Val(const std::string& element, const std::string& value) {
+    return "<w:" + element + " w:val='" + value + "'/>";
+}
+
+std::string Level(int level, const std::string& children) {
+    return "<w:lvl w:ilvl='" + std::to_string(level) + "'>" + children + "</w:lvl>";
+}
+
+std::string Definition(const std::string& id, const std::string& children) {
+    return "<w:listDef w:listDefId='" + id + "'>" + children + "</w:listDef>";
+}
+
+// List 1, on definition 0.
+std::string Lists(const std::string& definitions, const std::string& overrides = "") {
+    return "<w:lists>" + definitions + "<w:list w:ilfo='1'>" + Val("ilst", "0") + overrides + "</w:list></w:lists>";
+}
+
+std::string StartOverride(int level, const std::string& start, const std::string& rest = "") {
+    return "<w:lvlOverride w:ilvl='" + std::to_string(level) + "'>" + Val("startOverride", start) + rest +
+           "</w:lvlOverride>";
+}
+
+std::string ListPr(const std::string& children) {
+    return "<w:listPr>" + children + "</w:listPr>";
+}
+
+std::string Style(const std::string& id, const std::string& base, const std::string& list_pr) {
+    return "<w:style w:type='paragraph' w:styleId='" + id + "'>" + Val("name", "Name " + id) + Val("basedOn", base) +
+           "<w:pPr>" + ListPr(list_pr) + "</w:pPr></w:style>";
+}
+
+std::string Numbered(const std::string& lists) {
+    return Body("<w:p><w:pPr>" + ListPr(Val("ilfo", "1")) + "</w:pPr></w:p>", lists);
+}
+
+IRList* ListOf(const BagPtr& paragraph) {
+    return PropBagFind(paragraph, ParaProp_ListObject).value_or(nullptr);
+}
+
+TEST(ListsImport, ALevelReachesTheHostAndItsTabsTheParagraph) {
+    TestDocument document(Numbered(Lists(Definition(
+        "0",
+        Level(0, Val("start", "3") + Val("nfc", "255") + Val("lvlRestart", "2") + "<w:isLgl/>" + Val("suff", "Space") +
+                     "<w:legacy w:legacy='on' w:legacySpace='4' w:legacyIndent='-5'/>" + Val("lvlJc", "right") +
+                     "<w:pPr><w:tabs><w:tab w:val='list' w:pos='720'/></w:tabs></w:pPr><w:rPr><w:b/></w:rPr>") +
+            Level(9, Val("start", "9")) + Level(1, "")))));
+    IRList* list = ListOf(document.ParagraphAt(0));
+    ASSERT_TRUE(list);
+    const ListLevel level = list->GetLevel(0);
+
+    EXPECT_EQ(&list->GetDefinition(), list);
+    EXPECT_EQ(std::tuple(level.start, level.number_format, level.restart, level.legal), std::tuple(3, 60, 2, true));
+    EXPECT_EQ(std::tuple(level.legacy, level.legacy_space, level.legacy_indent), std::tuple(true, 4, -5));
+    EXPECT_EQ(level.suffix, LevelSuffix::Space);
+    EXPECT_EQ(level.justification, LevelJustification::Right);
+    EXPECT_EQ(PropBagFind(level.run, SpanProp_Bold), Toggle::On);
+    EXPECT_EQ(list->GetLevel(1).start, 0);
+    EXPECT_TRUE(PropBagIsEmpty(list->GetLevel(1).run));
+    EXPECT_EQ(*PropBagFind(document.ParagraphAt(0), ParaProp_Tabs), TabStops{{720}});
+}
+
+TEST(ListsImport, PlaceholdersBecomeControlCharacters) {
+    const struct {
+        const char* source;
+        WStrView text;
+        std::array<uint8_t, kListLevelCount> placeholders;
+    } cases[] = {
+        {"%1.%2", u"\1.\2", {1, 3}}, {"(%3)", u"(\3)", {0, 0, 2}}, {"100%", u"100%", {}},
+        {"%%1%a", u"%\1%a", {2}},    {"ab%0", u"0", {}},           {"a%0bc", u"c", {}},
+    };
+    for (const auto& [source, text, placeholders] : cases) {
+        TestDocument document(Numbered(Lists(Definition("0", Level(0, Val("lvlText", source))))));
+        const ListLevel level = ListOf(document.ParagraphAt(0))->GetLevel(0);
+        EXPECT_EQ(level.text, text) << source;
+        EXPECT_EQ(level.placeholders, placeholders) << source;
+    }
+}
+
+TEST(ListsImport, OverridesLeaveTheDefinitionAlone) {
+    const std::string levels = Level(0, Val("nfc", "1")) + Level(1, Val("nfc", "2")) + Level(2, Val("start", "4"));
+    TestDocument document(Numbered(
+        Lists(Definition("0", levels), StartOverride(0, "5") + StartOverride(1, "6", Level(1, Val("nfc", "3"))))));
+    IRList& list = *ListOf(document.ParagraphAt(0));
+    const auto summary = [&list](int32_t level) {
+        const LevelOverride overridden = list.GetOverrideFlags(level);
+        return std::tuple(overridden.start, overridden.whole_level, list.GetLevel(level).start,
+                          list.GetLevel(level).number_format);
+    };
+
+    EXPECT_EQ(summary(0), std::tuple(true, false, 5, 1));
+    EXPECT_EQ(summary(1), std::tuple(true, true, 6, 3));
+    EXPECT_EQ(summary(2), std::tuple(false, false, 4, 0));
+    EXPECT_EQ(list.GetDefinition().GetLevel(1).number_format, 2);
+}
+
+TEST(ListsImport, AListOfAnUnknownDefinitionIsNoList) {
+    TestDocument document(Numbered(Lists("", StartOverride(0, "5") + StartOverride(1, "6", Level(1, "")))));
+    EXPECT_EQ(PropBagFind(document.ParagraphAt(0), ParaProp_ListObject), std::optional<IRList*>(nullptr));
+}
+
+TEST(ListsImport, ADefinitionLinkedToAListStyleHasThatStylesLevels) {
+    const std::string definitions =
+        Definition("0", Val("listStyleLink", "s")) +
+        Definition("1", Val("styleLink", "s") + Val("listStyleLink", "s") + Level(0, Val("nfc", "4")));
+    for (const std::string& overrides : {std::string(), StartOverride(0, "5")}) {
+        TestDocument document(Numbered(Lists(definitions, overrides)));
+        EXPECT_EQ(ListOf(document.ParagraphAt(0))->GetLevel(0).number_format, 4);
+    }
+}
+
+TEST(ListsImport, AStyleThatItsLevelDoesNotNameTakesTheLevelsFormattingInstead) {
+    const std::string lists =
+        Lists(Definition("0", Level(0, Val("pStyle", "a") + "<w:pPr><w:ind w:left='9'/></w:pPr>")));
+    TestDocument document(Body(P("x"), lists + "<w:styles>" + Style("a", "none", Val("ilfo", "1")) +
+                                           Style("b", "none", Val("ilfo", "1")) + "</w:styles>"));
+    const BagPtr linked = Require<IRStyleSheet>(document).FindStyle(u"Name a")->GetProperties();
+    const BagPtr unlinked = Require<IRStyleSheet>(document).FindStyle(u"Name b")->GetProperties();
+
+    EXPECT_EQ(ListOf(linked)->GetLevel(0).style_name, u"Name a");
+    EXPECT_EQ(PropBagFind(linked, ParaProp_ListLevel), 0);
+    EXPECT_FALSE(PropBagHas(linked, ParaProp_IndLeft));
+    EXPECT_FALSE(PropBagHas(unlinked, ParaProp_ListLevel));
+    EXPECT_EQ(PropBagFind(unlinked, ParaProp_IndLeft), 9);
+}
+
+TEST(ListsImport, ALevelWithoutAListIsOneOfTheStylesList) {
+    const std::string lists = Lists(Definition("0", Level(0, Val("pStyle", "top")) + Level(1, Val("pStyle", "sub"))));
+    const std::string styles =
+        Style("sub", "middle", Val("ilvl", "1")) + Style("middle", "top", "") + Style("top", "none", Val("ilfo", "1"));
+    TestDocument document(Body("<w:p><w:pPr>" + Val("pStyle", "sub") + ListPr(Val("ilvl", "2")) + "</w:pPr></w:p>",
+                               lists + "<w:styles>" + styles + "</w:styles>"));
+    IRList* list = Require<IRListTable>(document).EnumDefinitions().at(0);
+    const BagPtr style = GetParentStyle(document.ParagraphAt(0))->GetProperties();
+
+    EXPECT_EQ(ListOf(style), list);
+    EXPECT_EQ(PropBagFind(style, ParaProp_ListLevel), 1);
+    EXPECT_EQ(list->GetLevel(1).style_name, u"Name sub");
+    EXPECT_EQ(ListOf(document.ParagraphAt(0)), list);
+    EXPECT_EQ(PropBagFind(document.ParagraphAt(0), ParaProp_ListLevel), 2);
+}
+
+}  // namespace
+}  // namespace wordml::test

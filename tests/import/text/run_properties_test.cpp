@@ -1,0 +1,114 @@
+#include "hostapi/font_table.h"
+#include "hostapi/settings.h"
+#include "hostapi/style_sheet.h"
+#include "model/doc_settings.h"
+#include "model/span_props.h"
+#include "support/expected_props.h"
+#include "support/fixture.h"
+
+namespace wordml::test {
+namespace {
+
+std::string WithRun(const std::string& properties, const std::string& head = "") {
+    return Body("<w:p><w:r><w:rPr>" + properties + "</w:rPr><w:t>x</w:t></w:r></w:p>", head);
+}
+
+TEST(RunPropertiesImport, EachElementStoresItsPropertiesAndNoOthers) {
+    const PropsCase cases[] = {
+        {"<w:b/><w:i w:val='off'/><w:b-cs w:val='on'/><w:i-cs/>",
+         {{SpanProp_Bold, Toggle::On},
+          {SpanProp_Italic, Toggle::Off},
+          {SpanProp_BoldCs, Toggle::On},
+          {SpanProp_ItalicCs, Toggle::On}}},
+        {"<w:caps/><w:strike/><w:outline/><w:emboss/><w:rtl/>",
+         {{SpanProp_Caps, Toggle::On},
+          {SpanProp_Strike, Toggle::On},
+          {SpanProp_Outline, Toggle::On},
+          {SpanProp_Emboss, Toggle::On},
+          {SpanProp_Rtl, true}}},
+        {"<w:smallCaps/><w:dstrike/><w:shadow/><w:imprint/><w:cs/>",
+         {{SpanProp_SmallCaps, Toggle::On},
+          {SpanProp_DoubleStrike, Toggle::On},
+          {SpanProp_Shadow, Toggle::On},
+          {SpanProp_Imprint, Toggle::On},
+          {SpanProp_ComplexScript, true}}},
+        {"<w:vanish/><w:snapToGrid w:val='off'/>", {{SpanProp_Vanish, Toggle::On}, {SpanProp_SnapToGrid, false}}},
+        {"<w:sz w:val='21'/><w:sz-cs w:val='2000000000'/><w:position w:val='-6'/>",
+         {{SpanProp_Size, 210}, {SpanProp_SizeCs, INT32_MAX}, {SpanProp_Position, -60}}},
+        {"<w:kern w:val='32'/><w:spacing w:val='65526'/><w:w w:val='150'/>",
+         {{SpanProp_Kern, true}, {SpanProp_KernMinSize, 320}, {SpanProp_Spacing, -10}, {SpanProp_CharScale, 150}}},
+        {"<w:color w:val='123456'/><w:highlight w:val='dark-red'/>",
+         {{SpanProp_Color, {0xFF123456}}, {SpanProp_Highlight, {0xFF800000}}}},
+        {"<w:color w:val='auto'/><w:highlight w:val='white'/>",
+         {{SpanProp_Color, {kAutoLineColor}}, {SpanProp_Highlight, {kAutoHighlightColor}}}},
+        {"<w:u w:val='words' w:color='000000'/>",
+         {{SpanProp_Underline, Underline::Words},
+          {SpanProp_UnderlineKind, UnderlineKind::Single},
+          {SpanProp_UnderlineColor, {kOpaque}}}},
+        {"<w:u w:val='wavy-heavy'/>",
+         {{SpanProp_Underline, Underline::All}, {SpanProp_UnderlineKind, UnderlineKind::WavyHeavy}}},
+        {"<w:u w:val='none'/>", {{SpanProp_Underline, Underline::None}}},
+        {"<w:bdr w:val='triple' w:sz='5' w:space='4' w:color='00FF00'/>",
+         {{SpanProp_BorderOn, true},
+          {SpanProp_BorderKind, BorderKind::Triple},
+          {SpanProp_BorderWidth, 12},
+          {SpanProp_BorderColor, {0xFF00FF00}}}},
+        {"<w:bdr w:val='thick' w:sz='8'/>", {{SpanProp_BorderOn, false}, {SpanProp_BorderWidth, 20}}},
+        {"<w:shd w:val='pct-15' w:color='auto' w:fill='auto'/>",
+         {{SpanProp_ShadingPattern, ShadingPattern::Pct10},
+          {SpanProp_ShadingColor, {kAutoLineColor}},
+          {SpanProp_ShadingFill, {kAutoFillColor}}}},
+        {"<w:vertAlign w:val='subscript'/><w:em w:val='comma'/>",
+         {{SpanProp_VertAlign, VertAlign::Subscript}, {SpanProp_EmphasisMark, EmphasisMark::Comma}}},
+        {"<w:lang w:val='EN-GB' w:fareast='JA' w:bidi='AR-SA'/>",
+         {{SpanProp_LangFareast, 1041}, {SpanProp_LangBidi, 1025}}},
+        {"<w:asianLayout w:combine='lines' w:vert='off' w:vert-compress='on' w:combine-brackets='round'/>",
+         {{SpanProp_AsianLayout, {0x0102}}}},
+        {"<w:asianLayout w:combine='lines' w:vert='on' w:vert-compress='on'/>", {{SpanProp_AsianLayout, {0x1001}}}},
+        {"<w:noProof/><w:webHidden/><w:kern/><w:u w:color='FF0000'/><w:fitText w:val='0'/><w:rStyle w:val='none'/>",
+         {}},
+    };
+    for (const auto& [xml, expected] : cases)
+        EXPECT_TRUE(HasOnly(TestDocument(WithRun(xml)).RunAt(0), expected)) << xml;
+}
+
+TEST(RunPropertiesImport, FontsJoinTheTableOnceAndBidiWinsOverCs) {
+    TestDocument document(
+        WithRun("<w:rFonts w:h-ansi='A' w:ascii='A' w:fareast='F' w:cs='C' w:bidi='B' w:hint='cs'/>"));
+
+    EXPECT_TRUE(HasOnly(document.RunAt(0), {{SpanProp_FontAscii, 0},
+                                            {SpanProp_FontHAnsi, 0},
+                                            {SpanProp_FontFareast, 1},
+                                            {SpanProp_FontCs, 3},
+                                            {SpanProp_FontHint, FontHint::Complex}}));
+    EXPECT_EQ(Require<IRFontTable>(document).GetFont(3)->face_name, u"B");
+}
+
+TEST(RunPropertiesImport, FitTextIsNotedInTheSettings) {
+    TestDocument document(WithRun("<w:fitText w:val='900' w:id='-7'/>"));
+
+    EXPECT_EQ(PropBagFind(document.RunAt(0), SpanProp_FitTextWidth), 900);
+    EXPECT_EQ(PropBagFind(document.RunAt(0), SpanProp_FitTextId), -7);
+    EXPECT_TRUE(Require<IRSettings>(document).Get(DocSetting_HasFitText));
+}
+
+TEST(RunPropertiesImport, ATrackedChangeKeepsTheFormerPropertiesAndWhatDiffers) {
+    TestDocument document(WithRun(
+        "<w:b/><w:caps/><aml:annotation w:type='Word.Formatting' aml:author='A'><aml:content>"
+        "<w:rPr><w:rStyle w:val='c'/><w:caps/><w:sz w:val='40'/></w:rPr></aml:content></aml:annotation>",
+        "<w:styles><w:style w:type='paragraph' w:styleId='n'><w:name w:val='Normal'/><w:rPr><w:sz w:val='24'/></w:rPr>"
+        "</w:style><w:style w:type='character' w:styleId='c'><w:name w:val='C'/></w:style></w:styles>"));
+    const BagPtr run = document.RunAt(0);
+    const BagPtr former = PropBagGetSubBag(run);
+
+    EXPECT_EQ(PropBagFind(run, SpanProp_Bold), Toggle::On);
+    EXPECT_EQ(PropBagFind(run, SpanProp_Size), 240);
+    EXPECT_FALSE(PropBagHas(run, SpanProp_Caps));
+    EXPECT_FALSE(GetParentStyle(run));
+    EXPECT_TRUE(PropBagFind(run, SpanProp_RevisionMarks)->formatting.IsSet());
+    EXPECT_EQ(PropBagFind(former, SpanProp_Size), 400);
+    EXPECT_EQ(GetParentStyle(former)->GetName(), u"C");
+}
+
+}  // namespace
+}  // namespace wordml::test

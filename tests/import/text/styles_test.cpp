@@ -1,0 +1,176 @@
+#include "hostapi/style_sheet.h"
+#include "model/para_props.h"
+#include "model/span_props.h"
+#include "support/fixture.h"
+
+namespace wordml::test {
+namespace {
+
+std::string Style(const std::string& type, const std::string& id, const std::string& name,
+                  const std::string& rest = "") {
+    return "<w:style w:type='" + type + "' w:styleId='" + id + "'><w:name w:val='" + name + "'/>" + rest + "</w:style>";
+}
+
+std::string Para(const std::string& id, const std::string& rest = "") {
+    return Style("paragraph", id, id, rest);
+}
+
+std::string Ref(const std::string& element, const std::string& id) {
+    return "<w:" + element + " w:val='" + id + "'/>";
+}
+
+std::string Format(const std::string& jc, int size) {
+    return "<w:pPr>" + Ref("jc", jc) + "</w:pPr><w:rPr>" + Ref("sz", std::to_string(size)) + "</w:rPr>";
+}
+
+std::string Styles(const std::string& styles, const std::string& body = P("x")) {
+    return Body(body, "<w:styles>" + styles + "</w:styles>");
+}
+
+IRStyle* Find(TestDocument& document, WStrView name) {
+    return Require<IRStyleSheet>(document).FindStyle(name);
+}
+
+IRStyle* BaseOf(const IRStyle* style) {
+    return GetParentStyle(style->GetProperties());
+}
+
+std::optional<Justification> JcOf(const IRStyle* style) {
+    return PropBagFind(style->GetProperties(), ParaProp_Jc);
+}
+
+std::optional<int32_t> SizeOf(const IRStyle* style) {
+    return PropBagFind(GetCompanionProperties(style), SpanProp_Size);
+}
+
+TEST(StylesImport, ReferencesMayPointForward) {
+    TestDocument document(Styles(
+        Para("A", Ref("basedOn", "B") + Ref("next", "B") + Ref("link", "c") + Format("right", 30)) +
+        Para("B", Ref("basedOn", "c") + Ref("next", "missing")) + Style("character", "c", "C", Ref("link", "A"))));
+    const IRStyle* a = Find(document, u"A");
+    const IRStyle* b = Find(document, u"B");
+
+    EXPECT_EQ(BaseOf(a), b);
+    EXPECT_EQ(a->GetNext(), b);
+    EXPECT_EQ(a->GetLinked(), Find(document, u"C"));
+    EXPECT_EQ(a->GetLinked()->GetLinked(), a);
+    EXPECT_EQ(JcOf(a), Justification::Right);
+    EXPECT_EQ(SizeOf(a), 300);
+    EXPECT_EQ(a->GetCompanion(), Find(document, u"A CharProp"));
+    EXPECT_TRUE(a->GetFlags().in_use);
+    EXPECT_FALSE(a->GetCompanion()->GetFlags().in_use);
+    EXPECT_FALSE(BaseOf(b));
+    EXPECT_FALSE(b->GetNext());
+}
+
+TEST(StylesImport, BuiltInStylesAreKnownByNameOrIndex) {
+    TestDocument document(Styles(Para("heading 1") + Para("Heading 2") + Para("Titel", Ref("sti", "62")) +
+                                 Para("Normal", Ref("basedOn", "Titel") + Format("center", 24))));
+    const IRStyleSheet& sheet = Require<IRStyleSheet>(document);
+
+    EXPECT_EQ(sheet.GetBuiltinStyle(1), Find(document, u"heading 1"));
+    EXPECT_EQ(Find(document, u"Heading 2")->GetBuiltinIndex(), sti::kUser);
+    EXPECT_EQ(sheet.GetBuiltinStyle(62), Find(document, u"Titel"));
+    EXPECT_EQ(JcOf(GetParentStyle(document.ParagraphAt(0))), Justification::Center);
+    EXPECT_FALSE(BaseOf(sheet.GetBuiltinStyle(sti::kNormal)));
+}
+
+TEST(StylesImport, ASecondStyleOfOneNameGivesWay) {
+    TestDocument document(Styles(Style("paragraph", "1", "A", Format("left", 10)) +
+                                 Style("paragraph", "2", "A", Format("right", 20)) +
+                                 Style("character", "other type", "A") + Repeat(Style("paragraph", "n", "A"), 100)));
+
+    EXPECT_EQ(JcOf(Find(document, u"A")), Justification::Left);
+    EXPECT_EQ(SizeOf(Find(document, u"A")), 100);
+    EXPECT_EQ(SizeOf(Find(document, u"A Char")), 200);
+    EXPECT_EQ(Find(document, u"A Char Char")->GetType(), StyleType::Paragraph);
+    EXPECT_LT(Require<IRStyleSheet>(document).EnumStyles().back()->GetName().size(), 60);
+}
+
+TEST(StylesImport, OnlyStylesOfTheThreeTypesAreMadeAndANamelessOneGetsAGuid) {
+    TestDocument document(Styles(Style("list", "l", "L") + Style("odd", "o", "O") + "<w:style w:type='character'/>"));
+
+    EXPECT_FALSE(Find(document, u"L"));
+    EXPECT_FALSE(Find(document, u"O"));
+    EXPECT_THAT(ToUtf8(Require<IRStyleSheet>(document).EnumStyles().back()->GetName()),
+                testing::MatchesRegex("\\{[-0-9a-f]{36}\\}"));
+}
+
+TEST(StylesImport, SemiHiddenIsNotHidden) {
+    TestDocument document(Styles(Para("P", "<w:semiHidden/>") + Style("character", "C", "C", "<w:semiHidden/>")));
+    for (const WStrView name : {u"P", u"C"}) {
+        EXPECT_TRUE(Find(document, name)->GetFlags().semi_hidden);
+        EXPECT_FALSE(Find(document, name)->GetFlags().hidden);
+    }
+}
+
+TEST(StylesImport, ALockOfItsOwnWinsOverTheLatentOne) {
+    TestDocument document(
+        Styles("<w:latentStyles w:defLockedState='on'><w:lsdException w:name='B' w:locked='off'/>"
+               "<w:lsdException w:name='C' w:locked='off'/></w:latentStyles>" +
+               Para("A") + Para("B") + Para("C", "<w:locked/>")));
+
+    EXPECT_TRUE(Find(document, u"A")->GetFlags().locked);
+    EXPECT_FALSE(Find(document, u"B")->GetFlags().locked);
+    EXPECT_TRUE(Find(document, u"C")->GetFlags().locked);
+}
+
+TEST(StylesImport, NoRingOfBasesIsEverClosed) {
+    const auto strong = [](const std::string& rest) { return Style("character", "s", "Strong", rest); };
+    TestDocument document(Styles(Para("A", Ref("basedOn", "B")) + Para("B", Ref("basedOn", "A")) +
+                                 Para("C", Ref("basedOn", "C")) + strong("") +
+                                 Style("character", "d", "D", "<w:rPr>" + Ref("rStyle", "s") + "</w:rPr>") +
+                                 strong("<w:rPr>" + Ref("rStyle", "d") + "</w:rPr>")));
+
+    EXPECT_EQ(BaseOf(Find(document, u"A")), Find(document, u"B"));
+    for (const WStrView name : {u"B", u"C", u"Strong"}) EXPECT_FALSE(BaseOf(Find(document, name)));
+}
+
+TEST(StylesImport, ALongChainOfBasesDoesNotFillTheStack) {
+    constexpr int kCount = 20000;
+    std::string styles;
+    for (int i = 0; i < kCount; ++i) styles += Para(std::to_string(i), Ref("basedOn", std::to_string(i + 1)));
+    TestDocument document(Styles(styles));
+
+    EXPECT_EQ(BaseOf(Find(document, u"0")), Find(document, u"1"));
+}
+
+TEST(StylesImport, ASecondStylesElementDefinesNothing) {
+    TestDocument document(Body(P("x"), "<w:styles/><w:styles>" + Para("A") + "</w:styles>"));
+    EXPECT_FALSE(Find(document, u"A"));
+}
+
+TEST(StylesImport, AnInsertionRedefinesOnlyBuiltInStylesThatAreUntouched) {
+    TestDocument document(Styles(Para("A", Format("left", 10)) + Para("Title", Format("left", 10))));
+    const std::string other = Format("right", 20);
+    ASSERT_EQ(
+        document.Import(Styles(Para("A", other) + Para("Title", other) + Para("Normal", other) + Para("New", other)),
+                        ImportFlags::Of(ImportMode::Insert2)),
+        Result::Ok);
+
+    for (const WStrView kept : {u"A", u"Title"}) {
+        EXPECT_EQ(JcOf(Find(document, kept)), Justification::Left);
+        EXPECT_EQ(SizeOf(Find(document, kept)), 100);
+    }
+    for (const WStrView taken : {u"Normal", u"New"}) {
+        EXPECT_EQ(JcOf(Find(document, taken)), Justification::Right);
+        EXPECT_EQ(SizeOf(Find(document, taken)), 200);
+    }
+}
+
+TEST(StylesImport, APastedStyleKeepsItsLookOnTheTargetsBase) {
+    TestDocument document(Styles(Para("Base", "<w:pPr><w:keepNext/></w:pPr><w:rPr><w:sz w:val='10'/></w:rPr>")));
+    ASSERT_EQ(document.Import(Styles(Para("Base", Format("right", 20)) + Para("Heir", Ref("basedOn", "Base"))),
+                              ImportFlags::Of(ImportMode::Paste)),
+              Result::Ok);
+    const IRStyle* heir = Find(document, u"Heir");
+
+    EXPECT_EQ(BaseOf(heir), Find(document, u"Base"));
+    EXPECT_EQ(SizeOf(BaseOf(heir)), 100);
+    EXPECT_EQ(SizeOf(heir), 200);
+    EXPECT_EQ(JcOf(heir), Justification::Right);
+    EXPECT_EQ(PropBagFind(heir->GetProperties(), ParaProp_KeepNext), false);
+}
+
+}  // namespace
+}  // namespace wordml::test
