@@ -1,9 +1,6 @@
 #include "common/shape_helpers.h"
 
-#include <cmath>
-
 #include "hostapi/range_objects.h"
-#include "model/units.h"
 
 namespace wordml {
 
@@ -23,11 +20,6 @@ bool FindShapeObject(IRShape& shape, IRDocument& document) {
     auto* tables = Query<IRRangeObjectTables>(document);
     if (!anchor || !tables) return false;
     return tables->GetTable(RangeKind::InlineDrawing).GetObjectAt(anchor->GetAnchorRange().GetRange().start);
-}
-
-double NormalizeAngle(double degrees) {
-    const double remainder = std::fmod(degrees, kFullTurn);
-    return remainder < 0 ? remainder + kFullTurn : remainder;
 }
 
 double GroupRotationOf(const IRShape& shape) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "hostapi/drawing.h"
+#include "model/rotation.h"
 
 namespace wordml {
 
@@ -17,9 +18,6 @@ IRShape& TopLevelShapeOf(IRShape& shape);
 
 // Whether the shape, or the group that it lies in, is among the document's inline drawings.
 bool FindShapeObject(IRShape& shape, IRDocument& document);
-
-// Into [0, 360).
-double NormalizeAngle(double degrees);
 
 // In degrees: the shape's own rotation and that of every group round it.
 double GroupRotationOf(const IRShape& shape);

@@ -3,6 +3,7 @@
 #include "host/application.h"
 #include "host/author_table.h"
 #include "host/doc_protection.h"
+#include "host/drawing/drawing.h"
 #include "host/field_table.h"
 #include "host/font_table.h"
 #include "host/grid_metrics.h"
@@ -38,6 +39,7 @@ struct Document::Parts {
     View view;
     Settings settings{GetDocSettingsSchema()};
     FontTable fonts;
+    Drawing drawing;
     StyleSheet styles;
     ListTable lists;
 
@@ -72,6 +74,8 @@ IRBorrowed* Document::QueryService(ServiceId id) {
         case ServiceId::AuthorTable: return &parts_->authors;
         case ServiceId::FieldTable: return &parts_->fields;
         case ServiceId::DocProtection: return &parts_->protection;
+
+        case ServiceId::Drawing: return &parts_->drawing;
 
         case ServiceId::Settings: return &parts_->settings;
         default: return nullptr;

@@ -21,6 +21,9 @@ struct Rect {
 
     constexpr int32_t Width() const { return SaturatingSub(right, left); }
     constexpr int32_t Height() const { return SaturatingSub(bottom, top); }
+    constexpr Rect Offset(int32_t x, int32_t y) const {
+        return {SaturatingAdd(left, x), SaturatingAdd(top, y), SaturatingAdd(right, x), SaturatingAdd(bottom, y)};
+    }
     bool operator==(const Rect&) const = default;
 };
 

@@ -128,6 +128,14 @@ constexpr PathSegment MakePathSegment(PathCommand command, uint8_t count) {
     return static_cast<PathSegment>(static_cast<uint8_t>(command) << 8 | count);
 }
 
+constexpr PathCommand CommandOfSegment(PathSegment segment) {
+    return static_cast<PathCommand>(segment >> 8);
+}
+
+constexpr uint8_t CountOfSegment(PathSegment segment) {
+    return static_cast<uint8_t>(segment);
+}
+
 // A coordinate of a vertex or of the text rectangle is a number, or the result of a formula.
 constexpr int32_t MakeFormulaCoordinate(uint32_t formula) {
     return static_cast<int32_t>(formula | 0x80000000);

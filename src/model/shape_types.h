@@ -63,6 +63,9 @@ struct ShapeColorReference {
     }
 };
 
+// How a shape is printed in black and white.
+enum class BlackWhiteMode { Colored, Auto, GrayScale, Black, White, Hide };
+
 // ---- Fills and outlines
 
 enum class ShapeFillType {

@@ -39,6 +39,15 @@ inline constexpr auto kColorOperations = LoadEnumTable<ShapeColorOperation>({
     {"subtract", ShapeColorOperation::Subtract},
 });
 
+inline constexpr auto kBlackWhiteModes = LoadEnumTable<BlackWhiteMode>({
+    {"color", BlackWhiteMode::Colored},
+    {"auto", BlackWhiteMode::Auto},
+    {"grayScale", BlackWhiteMode::GrayScale},
+    {"black", BlackWhiteMode::Black},
+    {"white", BlackWhiteMode::White},
+    {"hide", BlackWhiteMode::Hide},
+});
+
 // ---- Fills and outlines
 
 inline constexpr auto kFillTypes = LoadEnumTable<ShapeFillType>({

@@ -1,5 +1,9 @@
 #include "export/core/export_context.h"
 
+#include "export/content/drawing/background_exporter.h"
+#include "export/content/drawing/doc_ole_data.h"
+#include "export/content/drawing/shape_defaults.h"
+#include "export/content/drawing/shape_names.h"
 #include "export/content/genko/genko_exporter.h"
 #include "export/content/peripherals/peripherals.h"
 #include "export/content/text/run_record_cache.h"
@@ -16,6 +20,7 @@
 #include "hostapi/range_objects.h"
 #include "hostapi/text_service.h"
 #include "hostapi/text_structure.h"
+#include "vml/media_pool.h"
 #include "xmlfx/token.h"
 
 namespace wordml {
@@ -67,7 +72,9 @@ RXmlExportContext::RXmlExportContext(RefPtr<IStream> output, IRDocument& documen
       font_list_(std::make_unique<RXmlFontList>()),
       style_cache_(std::make_unique<RXmlStyleCache>(*this)),
       list_context_(std::make_unique<RXmlListContext>(*this)),
-      tab_sets_(std::make_unique<RXmlTabSets>()) {}
+      tab_sets_(std::make_unique<RXmlTabSets>()),
+      shape_names_(std::make_unique<RXmlShapeNames>()),
+      media_pool_(std::make_unique<vml::RIOMediaPool>()) {}
 
 RXmlExportContext::~RXmlExportContext() = default;
 
@@ -84,11 +91,16 @@ void RXmlExportContext::Run() {
 }
 
 void RXmlExportContext::Prepare() {
+    shape_names_->NameShapes(document_);
     font_list_->Fill(document_);
     style_cache_->Fill(document_);
     list_context_->LoadLists(document_);
     peripherals_->Init(*this);
     style_cache_->BuildRecords();
+
+    const EmbeddedObjectsPresent present = ScanEmbeddedObjects(document_);
+    embedded_objects_present_ = present.objects;
+    controls_present_ = present.controls;
 }
 
 void RXmlExportContext::WriteRoot() {
@@ -104,6 +116,9 @@ void RXmlExportContext::WriteRoot() {
 // All that follows the lists: styles, shape defaults, OLE data, background, settings and body.
 void RXmlExportContext::WriteMiddle() {
     RXmlStylesWriter(*this).Write();
+    ExportShapeDefaults(*this);
+    if (embedded_objects_present_) RXmlDocOleDataExporter(*this).Write();
+    RXmlBackgroundExporter(*this).Write();
     RXmlBodyExporter(*this).Write();
 }
 

@@ -17,9 +17,14 @@ class RXmlGenkoExporter;
 class RXmlListContext;
 class RXmlPeripherals;
 class RXmlRunRecordCache;
+class RXmlShapeNames;
 class RXmlStateStack;
 class RXmlStyleCache;
 struct RXmlTabSets;
+
+namespace vml {
+class RIOMediaPool;
+}
 
 // Nearly every file of the export includes this header, so each topic's state is a class of its own that is only
 // declared here and held through a pointer.
@@ -75,6 +80,9 @@ public:
 
     // ---- Drawings
 
+    const RXmlShapeNames& GetShapeNames() const { return *shape_names_; }
+    vml::RIOMediaPool& GetMediaPool() { return *media_pool_; }
+
 private:
     void Prepare();
     void WriteRoot();
@@ -105,6 +113,8 @@ private:
     // Tables
 
     // Drawings
+    std::unique_ptr<RXmlShapeNames> shape_names_;
+    std::unique_ptr<vml::RIOMediaPool> media_pool_;
     bool embedded_objects_present_ = false;
     bool controls_present_ = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "export/content/drawing/drawing_peripheral.h"
 #include "export/content/peripherals/bookmark_peripheral.h"
 #include "export/content/peripherals/comment_peripheral.h"
 #include "export/content/peripherals/note_peripheral.h"
@@ -20,6 +21,7 @@ bool ComesBefore(const RXmlBoundary& a, const RXmlBoundary& b) {
 RXmlPeripherals::RXmlPeripherals()
     : bookmark_(std::make_unique<RPeripheralBookmark>()),
       comment_(std::make_unique<RPeripheralComment>()),
+      drawing_(std::make_unique<RPeripheralDrawing>()),
       footnote_(std::make_unique<RPeripheralFootnote>()),
       endnote_(std::make_unique<RPeripheralEndnote>()),
       permission_(std::make_unique<RPeripheralExpEditor>()) {}
@@ -34,6 +36,7 @@ void RXmlPeripherals::Init(RXmlExportContext& context) {
         peripheral->Init(context);
         peripheral->Prepare();
     }
+    drawing_->Init(context);
 }
 
 void RXmlPeripherals::AddBoundary(Range range, IRPeriperalExporter& peripheral) {

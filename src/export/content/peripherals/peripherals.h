@@ -11,6 +11,7 @@ namespace wordml {
 
 class RPeripheralBookmark;
 class RPeripheralComment;
+class RPeripheralDrawing;
 class RPeripheralExpEditor;
 template <RangeKind Kind>
 class RPeripheralNote;
@@ -55,6 +56,7 @@ private:
 
     std::unique_ptr<RPeripheralBookmark> bookmark_;
     std::unique_ptr<RPeripheralComment> comment_;
+    std::unique_ptr<RPeripheralDrawing> drawing_;
     std::unique_ptr<RPeripheralFootnote> footnote_;
     std::unique_ptr<RPeripheralEndnote> endnote_;
     std::unique_ptr<RPeripheralExpEditor> permission_;

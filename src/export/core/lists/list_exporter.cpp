@@ -1,6 +1,7 @@
 #include "export/core/lists/list_exporter.h"
 
 #include "common/list_words.h"
+#include "export/content/drawing/picture_bullets.h"
 #include "export/core/export_context.h"
 #include "export/core/lists/list_context.h"
 #include "export/core/props/optional_values.h"
@@ -66,7 +67,10 @@ void WriteLabel(const RXmlListLevelRecord& record, RXmlWriter& writer) {
 
 void RXmlListExporter::Write() {
     if (context_.GetListContext().GetInstances().empty()) return;
-    context_.GetWriter().WriteElement("w:lists", [&] { WriteInstances(WriteDefinitions()); });
+    context_.GetWriter().WriteElement("w:lists", [&] {
+        ExportPicBullets(context_);
+        WriteInstances(WriteDefinitions());
+    });
 }
 
 RXmlListExporter::DefinitionIds RXmlListExporter::WriteDefinitions() {

@@ -1,5 +1,6 @@
 #include "export/core/props/color.h"
 
+#include "export/core/props/scheme_color.h"
 #include "export/core/xml_writer.h"
 
 namespace wordml {
@@ -9,8 +10,8 @@ constexpr Color kHostCodeLimit = 64;
 
 }  // namespace
 
-Color ColorFromRecord(const RXmlColorRecord* record, IRDocument&) {
-    const Color color = record ? record->color : kAutoColor;
+Color ColorFromRecord(const RXmlColorRecord* record, IRDocument& document) {
+    const Color color = ResolveSchemeColor(record, document);
     return color < kHostCodeLimit || color == kRgbMask ? kAutoColor : color;
 }
 

@@ -1,12 +1,16 @@
-#include "common/quarter_turn.h"
+#include "model/rotation.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "common/shape_helpers.h"
 #include "model/units.h"
 
 namespace wordml {
+
+double NormalizeAngle(double degrees) {
+    const double remainder = std::fmod(degrees, kFullTurn);
+    return remainder < 0 ? remainder + kFullTurn : remainder;
+}
 
 bool IsQuarterTurnAngle(int32_t degrees, NegativeDiagonals diagonals) {
     constexpr int32_t kRisingDiagonal = 45;

@@ -5,6 +5,9 @@
 
 namespace wordml {
 
+// Into [0, 360).
+double NormalizeAngle(double degrees);
+
 // Whether -45 and -225 degrees, and their like, count as sideways. 315 and 135 degrees never do.
 enum class NegativeDiagonals { Sideways, Upright };
 

@@ -1,0 +1,54 @@
+#include "export/content/drawing/doc_ole_data.h"
+
+#include "export/content/drawing/binary_parts.h"
+#include "export/content/drawing/ole_objects.h"
+#include "export/core/export_context.h"
+#include "hostapi/drawing.h"
+#include "hostapi/embedded_objects.h"
+#include "runtime/compression.h"
+
+namespace wordml {
+namespace {
+
+std::span<IREmbeddedObject* const> QueryEmbeddedObjects(IRDocument& document) {
+    auto* drawing = Query<IRDocDrawing>(document);
+    return drawing ? drawing->GetObjectStore().GetEmbeddedObjects() : std::span<IREmbeddedObject* const>();
+}
+
+// The length of the object's own compound file, with the low byte first, and then that file compressed.
+Bytes PackStorage(const Storage& storage) {
+    const Bytes file = WriteCompoundFile(storage);
+    const Bytes compressed = ZlibCompress(file, DeflateFormat::Zlib);
+    Bytes packed;
+    for (size_t i = 0; i < sizeof(uint32_t); ++i) packed.push_back(static_cast<uint8_t>(file.size() >> 8 * i));
+    packed.insert(packed.end(), compressed.begin(), compressed.end());
+    return packed;
+}
+
+}  // namespace
+
+EmbeddedObjectsPresent ScanEmbeddedObjects(IRDocument& document) {
+    EmbeddedObjectsPresent present;
+    for (const IREmbeddedObject* object : QueryEmbeddedObjects(document)) {
+        const bool is_control = object->GetObjectType() == EmbeddedObjectType::Control;
+        present.controls |= is_control;
+        present.objects |= !is_control && !IsLinkedObject(*object);
+    }
+    return present;
+}
+
+void RXmlDocOleDataExporter::Write() {
+    Storage root;
+    for (IREmbeddedObject* object : QueryEmbeddedObjects(context_.GetDocument())) {
+        object->SetObjectNumber(context_.GetIdCounters().shapes.Next());
+        if (const Storage* storage = object->GetStorage()) {
+            root.streams.push_back(
+                {GetObjectStreamName(*object), std::make_shared<const Bytes>(PackStorage(*storage))});
+        }
+    }
+    RXmlWriter& writer = context_.GetWriter();
+    writer.WriteElement("w:docOleData",
+                        [&] { WriteBinaryPartOnOneLine(u"oledata.mso", WriteCompoundFile(root), writer); });
+}
+
+}  // namespace wordml

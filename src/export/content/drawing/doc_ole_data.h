@@ -1,0 +1,27 @@
+// The embedded objects of a document as a whole: what the root says of them, and w:docOleData, which holds them.
+#pragma once
+
+namespace wordml {
+
+class IRDocument;
+class RXmlExportContext;
+
+struct EmbeddedObjectsPresent {
+    bool objects = false;  // links do not count
+    bool controls = false;
+};
+
+EmbeddedObjectsPresent ScanEmbeddedObjects(IRDocument& document);
+
+class RXmlDocOleDataExporter {
+public:
+    explicit RXmlDocOleDataExporter(RXmlExportContext& context) : context_(context) {}
+
+    // Also gives every object its number, so it must come before the body.
+    void Write();
+
+private:
+    RXmlExportContext& context_;
+};
+
+}  // namespace wordml

@@ -1,0 +1,145 @@
+#include "export/content/drawing/ole_objects.h"
+
+#include <algorithm>
+
+#include "export/content/drawing/shape_rect.h"
+#include "export/core/export_context.h"
+#include "export/core/field_state.h"
+#include "hostapi/embedded_objects.h"
+#include "hostapi/shape.h"
+#include "model/units.h"
+#include "runtime/prog_id.h"
+#include "vml/media_pool.h"
+
+namespace wordml {
+namespace {
+
+constexpr WStrView kControlNameStream = u"\x03OCXNAME";
+constexpr WStrView kObjectInfoStream = u"\x03ObjInfo";
+constexpr uint8_t kControlObjectInfo[] = {0x00, 0x12, 0x03, 0x00, 0x04, 0x00};
+
+// ---- A control's data
+
+WStr FormatClassId(WStrView prog_id) {
+    const auto class_id = CLSIDFromProgID(prog_id);
+    if (!class_id) return {};
+    WStr text = u"CLSID:";
+    for (const char digit : FormatGuid(*class_id)) {
+        if (digit != '{' && digit != '}') text += static_cast<char16_t>(digit >= 'a' ? digit - 'a' + 'A' : digit);
+    }
+    return text;
+}
+
+// In UTF-16, with the low byte first and a final 0.
+Bytes EncodeControlName(WStrView name) {
+    Bytes bytes;
+    for (const char16_t unit : WStr(name) + u'\0') {
+        bytes.insert(bytes.end(), {static_cast<uint8_t>(unit), static_cast<uint8_t>(unit >> 8)});
+    }
+    return bytes;
+}
+
+// The name replaces any that the control has saved; information of the control's own stays.
+Bytes MakeControlFile(Storage storage, WStrView name) {
+    std::vector<StorageStream>& streams = storage.streams;
+    if (!name.empty()) {
+        std::erase_if(streams, [](const StorageStream& stream) { return stream.name == kControlNameStream; });
+        streams.push_back({WStr(kControlNameStream), std::make_shared<const Bytes>(EncodeControlName(name))});
+    }
+    if (std::ranges::find(streams, kObjectInfoStream, &StorageStream::name) == streams.end()) {
+        streams.push_back({WStr(kObjectInfoStream), std::make_shared<const Bytes>(std::begin(kControlObjectInfo),
+                                                                                  std::end(kControlObjectInfo))});
+    }
+    return WriteCompoundFile(storage);
+}
+
+// ---- The elements
+
+// What the code of the object's field says beyond its keyword and the ProgID. The blank behind the ProgID may be the
+// final one too.
+std::optional<WStrView> FindFieldCodes(WStrView code, const vml::RVmlOleData& ole) {
+    const WStr prefix = (ole.link ? u" LINK " : u" EMBED ") + ole.prog_id + u' ';
+    if (!code.starts_with(prefix) || !code.ends_with(u' ')) return std::nullopt;
+    code.remove_suffix(1);
+    return code.substr(std::min(prefix.size(), code.size()));
+}
+
+void WriteOleObject(const vml::RVmlOleData& ole, RXmlExportContext& context) {
+    RXmlWriter& writer = context.GetWriter();
+    writer.WriteElement("o:OLEObject", [&] {
+        writer.WriteNarrowAttr("Type", ole.link ? "Link" : "Embed");
+        writer.WriteStringAttr("ProgID", ole.prog_id);
+        writer.WriteStringAttr("ShapeID", ole.shape_id);
+        writer.WriteNarrowAttr("DrawAspect", ole.aspect_type);
+        writer.WriteStringAttr(ole.link ? "Moniker" : "ObjectID", ole.link ? ole.link_source : ole.object_id);
+        if (const auto codes = FindFieldCodes(context.GetFieldState().GetFieldCodeText(), ole)) {
+            writer.WriteElement("o:WordFieldCodes", [&] { writer.WriteText(*codes); });
+        }
+    });
+}
+
+void WriteControl(const vml::RVmlCtrolData& control, RXmlWriter& writer) {
+    writer.WriteElement("w:ocx", [&] {
+        writer.WriteStringAttr("w:data", control.data);
+        writer.WriteStringAttr("w:id", control.name);
+        writer.WriteStringAttr("w:name", control.name);
+        writer.WriteStringAttr("w:classid", control.class_id);
+        if (!control.shape_id.empty()) {
+            writer.WriteStringAttr("w:shapeid", control.shape_id);
+            writer.WriteNarrowAttr("w:class", "shape");
+        }
+        writer.WriteIntAttr("w:w", control.width);
+        writer.WriteIntAttr("w:h", control.height);
+    });
+}
+
+void WriteOleObjects(const vml::RVmlShape& shape, RXmlExportContext& context) {
+    if (shape.ole && !shape.control) return WriteOleObject(*shape.ole, context);
+    for (const vml::RVmlShape& child : shape.children) WriteOleObjects(child, context);
+}
+
+}  // namespace
+
+bool IsLinkedObject(const IREmbeddedObject& object) {
+    return object.GetObjectType() == EmbeddedObjectType::Link && object.GetProgID() != u"Package";
+}
+
+WStr GetObjectStreamName(const IREmbeddedObject& object) {
+    return u'_' + ToWStr(object.GetObjectNumber());
+}
+
+void PrepareOleData(const IRShape& shape, vml::RVmlShape& vml_shape) {
+    const IREmbeddedObject* object = shape.GetObject();
+    if (!object) return;
+    vml_shape.ole = vml::RVmlOleData{
+        .link = IsLinkedObject(*object),
+        .prog_id = object->GetProgID(),
+        .shape_id = vml_shape.id,
+        .object_id = GetObjectStreamName(*object),
+        .aspect_type = object->GetDrawAspect() == DrawAspect::Content ? "Content" : "Icon",
+        .link_source = object->GetLinkSource(),
+    };
+}
+
+void PrepareControl(IRShape& shape, vml::RVmlShape& vml_shape, vml::RIOMediaPool& pool) {
+    const IREmbeddedObject* object = shape.GetObject();
+    if (!object || object->GetObjectType() != EmbeddedObjectType::Control) return;
+
+    const Rect rect = ShapeRectOf(shape);
+    vml::RVmlCtrolData& control = vml_shape.control.emplace();
+    control.class_id = FormatClassId(object->GetProgID());
+    control.name = object->GetControlName();
+    control.width = rect.Width() / kTwipsPerPixel;
+    control.height = rect.Height() / kTwipsPerPixel;
+    control.shape_id = vml_shape.id;
+    if (const Storage* storage = object->GetStorage()) {
+        control.data = u"wordml://" + ToWStr(pool.GetObjectId(*object)) + u".mso";
+        vml_shape.ocx_part = vml::RVMLOcxBinData{control.data, MakeControlFile(*storage, control.name)};
+    }
+}
+
+void WriteEmbeddedObjects(const vml::RVmlShape& shape, RXmlExportContext& context) {
+    shape.control ? WriteControl(*shape.control, context.GetWriter()) : WriteOleObjects(shape, context);
+}
+
+}  // namespace wordml

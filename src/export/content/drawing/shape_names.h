@@ -1,0 +1,25 @@
+// The names under which an export writes the document's shapes, and by which it refers to them.
+#pragma once
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "hostapi/shape.h"
+
+namespace wordml {
+
+class RXmlShapeNames {
+public:
+    // A shape keeps a name that it was given, unless an earlier one has it too.
+    void NameShapes(IRDocument& document);
+
+    // The host's own name for a shape that lies in no layer.
+    WStr GetName(IRShape& shape) const;
+
+private:
+    void NameGroupShapes(const IRShapeContainer& group, IRDocument& document, std::unordered_set<WStr>& used);
+
+    std::unordered_map<ShapeId, WStr> names_;
+};
+
+}  // namespace wordml

@@ -1,0 +1,46 @@
+// What the drawings of one export share: the names of the binary parts, and which parts and shape types are written.
+#pragma once
+
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "vml/patterns.h"
+#include "vml/shape.h"
+
+namespace wordml {
+class IREmbeddedObject;
+class IRPictureObject;
+}  // namespace wordml
+
+namespace wordml::vml {
+
+class RIOMediaPool {
+public:
+    // The picture must have data. Pictures that share their bytes share their part.
+    const RVMLBlipData& GetPicturePart(const IRPictureObject& picture);
+
+    // Null for a number that is no pattern's.
+    const RVMLBlipData* GetPatternPart(PatternNumber pattern);
+
+    // The number in the name of the object's data part.
+    int32_t GetObjectId(const IREmbeddedObject& object);
+
+    // Each is true the first time only. Ask when writing, not when converting: the drawings in a text box are converted
+    // later than the shapes that follow the box in its group, but written earlier.
+    bool ClaimPart(const WStr& name) { return written_parts_.insert(name).second; }
+    bool ClaimShapeType(ShapeKind kind) { return written_types_.insert(kind).second; }
+
+private:
+    WStr MakePartName(WStrView extension);
+
+    int32_t part_count_ = 0;
+    std::unordered_map<const Bytes*, RVMLBlipData> pictures_;
+    std::map<PatternNumber, RVMLBlipData> patterns_;
+    std::unordered_map<const IREmbeddedObject*, int32_t> object_ids_;
+    std::unordered_set<WStr> written_parts_;
+    std::set<ShapeKind> written_types_;
+};
+
+}  // namespace wordml::vml

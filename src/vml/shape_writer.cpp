@@ -1,0 +1,107 @@
+#include "vml/shape_writer.h"
+
+#include "vml/anchor_words.h"
+#include "vml/media_pool.h"
+#include "vml/value_text.h"
+
+namespace wordml::vml {
+namespace {
+
+bool HasShapeType(const RVmlShape& shape) {
+    return shape.kind != ShapeKind::Custom && shape.element.name == "v:shape";
+}
+
+WStr GetShapeTypeId(ShapeKind kind) {
+    return u"_x0000_t" + ToWStr(static_cast<uint32_t>(kind));
+}
+
+// The number alone tells a word processor the preset. The path of the frames serves readers that draw only paths.
+RVmlElement MakeShapeType(ShapeKind kind) {
+    using enum ShapeKind;
+    RVmlElement type{"v:shapetype"};
+    type.Add("id", GetShapeTypeId(kind));
+    type.Add("coordsize", FormatInteger(kShapeCoordSize) + ',' + FormatInteger(kShapeCoordSize));
+    type.Add("o:spt", ToWStr(static_cast<uint32_t>(kind)));
+    if (kind == PictureFrame || kind == HostControl || kind == TextBox) type.Add("path", "m,l,21600r21600,l21600,xe");
+    if (IsTextEffect(kind)) {
+        type.AddChild({"v:path", {{"textpathok", u"t"}}});
+        type.AddChild({"v:textpath", {{"on", u"t"}, {"fitshape", u"t"}}});
+    }
+    return type;
+}
+
+// With blanks: a comma would end the list for the import.
+std::string FormatWrapCoordinates(std::span<const Point> points) {
+    std::string text;
+    for (const auto& [x, y] : points) text += (text.empty() ? "" : " ") + FormatInteger(x) + ' ' + FormatInteger(y);
+    return text;
+}
+
+void AddRuleAttributes(RVmlElement& tag, const RVmlHorizontalRule& rule) {
+    if (rule.percentage) tag.Add("o:hrpct", FormatInteger(*rule.percentage));
+    if (rule.align) tag.Add("o:hralign", LookupEnumName(kRuleAligns, *rule.align));
+    if (rule.standard) tag.Add("o:hrstd", "t");
+    if (rule.no_shade) tag.Add("o:hrnoshade", "t");
+    tag.Add("o:hr", "t");
+}
+
+}  // namespace
+
+void RVmlShapeWriter::Transform(const RVmlShape& shape) {
+    if (HasShapeType(shape) && pool_.ClaimShapeType(shape.kind)) Transform(MakeShapeType(shape.kind));
+    client_.WriteBinData(shape);
+    WriteStartTag(shape);
+    for (const RVmlElement& child : shape.element.children) Transform(child);
+    for (const RVmlShape& child : shape.children) Transform(child);
+    client_.WriteTextbox(shape);
+    WriteWrap(shape);
+    client_.EndElement(shape.element.name);
+}
+
+void RVmlShapeWriter::Transform(const RVmlElement& element) {
+    if (element.IsEmpty()) return;
+    client_.StartElement(element.name);
+    WriteAttributes(element);
+    for (const RVmlElement& child : element.children) Transform(child);
+    client_.EndElement(element.name);
+}
+
+void RVmlShapeWriter::WriteStartTag(const RVmlShape& shape) {
+    RVmlElement tag{shape.element.name};
+    tag.Add("id", shape.id);
+    if (HasShapeType(shape)) tag.Add("type", u'#' + GetShapeTypeId(shape.kind));
+    tag.Add("style", shape.style.ToString());
+    tag.Add("wrapcoords", FormatWrapCoordinates(shape.wrap_coordinates));
+    if (!shape.allow_overlap) tag.Add("o:allowoverlap", "f");
+    if (!shape.allow_in_cell) tag.Add("o:allowincell", "f");
+    if (shape.rule) AddRuleAttributes(tag, *shape.rule);
+    if (shape.ole) tag.attributes.push_back({"o:ole", {}});
+
+    client_.StartElement(tag.name);
+    WriteAttributes(tag);
+    WriteAttributes(shape.element);
+}
+
+// A picture is in line with the text by its style alone; any other shape has to say so.
+void RVmlShapeWriter::WriteWrap(const RVmlShape& shape) {
+    if (!shape.anchor) return;
+    const AnchorWrapType type = shape.anchor->wrap_type;
+    const bool is_inline = type == AnchorWrapType::Inline;
+    if (is_inline && shape.kind == ShapeKind::PictureFrame) return;
+
+    RVmlElement wrap{"w10:wrap"};
+    if (type != AnchorWrapType::None)
+        wrap.Add("type", LookupEnumName(kWrapTypes, is_inline ? AnchorWrapType::None : type));
+    wrap.Add("side", LookupEnumName(kWrapSides, shape.anchor->wrap_side));
+    Transform(wrap);
+    if (shape.anchor->locked) {
+        client_.StartElement("w10:anchorlock");
+        client_.EndElement("w10:anchorlock");
+    }
+}
+
+void RVmlShapeWriter::WriteAttributes(const RVmlElement& element) {
+    for (const auto& [name, value] : element.attributes) client_.WriteAttribute(name, value);
+}
+
+}  // namespace wordml::vml
