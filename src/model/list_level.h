@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "model/picture_data.h"
 #include "model/property_bag.h"
 #include "runtime/wstr.h"
 
@@ -45,9 +46,7 @@ struct ListLevel {
     int32_t legacy_space = 0;
     int32_t legacy_indent = 0;
 
-    RefPtr<IRPropObject> picture;  // a picture bullet's IRPictureData
-    int32_t picture_type = 0;
-
+    BulletPicture picture;
     BagPtr run;
     BagPtr paragraph;
     WStr style_name;  // the own name of the paragraph style that belongs to the level

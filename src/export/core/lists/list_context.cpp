@@ -84,10 +84,10 @@ void RXmlListContext::RecordOverrideTabs(const ListLevel& source, ListLevelKey k
 }
 
 std::optional<int32_t> RXmlListContext::GetPicBulletNumber(const ListLevel& source) {
-    const auto* picture = dynamic_cast<const IRPictureData*>(source.picture.get());
+    const IRPictureData* picture = source.picture.data.get();
     if (!picture) return std::nullopt;
     const auto [entry, is_new] = pic_bullet_numbers_.try_emplace(picture, static_cast<int32_t>(pic_bullets_.size()));
-    if (is_new) pic_bullets_.push_back({*picture, static_cast<PictureType>(source.picture_type)});
+    if (is_new) pic_bullets_.push_back({*picture, source.picture.type});
     return entry->second;
 }
 

@@ -85,6 +85,7 @@ void RXmlLvlHandler::ReadValue(Token element, const XmlAttrValue& value) {
         case tok::w::lvlRestart: record_.restart = value.ToUInt() & kRestartLevelMask; break;
         case tok::w::suff: record_.suffix = LookupEnumValue(kLevelSuffixes, text); break;
         case tok::w::lvlText: ParseLevelText(text, record_); break;
+        case tok::w::lvlPicBulletId: record_.picture = context_.GetLists().GetPictureBullets()[value.ToUInt()]; break;
         case tok::w::lvlJc: record_.justification = LookupEnumValue(kLevelJustifications, text); break;
         case tok::w::pStyle:
             if (level_) (*styles_)[*level_] = text;

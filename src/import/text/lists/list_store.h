@@ -30,6 +30,9 @@ public:
     Definition& GetDefinition(int32_t id) { return definitions_[id]; }
     List& GetList(int32_t number) { return lists_[number]; }
 
+    // By the w:listPicBulletId of each.
+    std::map<int32_t, BulletPicture>& GetPictureBullets() { return picture_bullets_; }
+
     void SetStyleLink(WStrView list_style, int32_t definition_id);
 
     IRList* FindDefinitionObject(std::optional<int32_t> id) const;
@@ -49,6 +52,7 @@ private:
     std::map<int32_t, Definition> definitions_;
     std::map<int32_t, List> lists_;
     std::map<WStr, int32_t> definition_of_list_style_;
+    std::map<int32_t, BulletPicture> picture_bullets_;
 };
 
 // Tells the list in a style's bag, if it has one and a level, that the style belongs to that level.
