@@ -1,5 +1,6 @@
 #include "import/text/annotations/content_handler.h"
 
+#include "import/core/child_lists.h"
 #include "import/core/import_context.h"
 #include "import/core/story_slot.h"
 #include "import/text/annotations/annotation_stack.h"
@@ -12,14 +13,10 @@
 #include "model/span_props.h"
 
 namespace wordml {
-namespace {
 
-constexpr Token kBlockChildren[] = {tok::w::p, tok::w::tbl, tok::aml::annotation, tok::wx::pBdrGroup};
-
-}  // namespace
-
+// Permissions are among the children, since the export writes the markers of a tracked run inside its annotation.
 RXmlContentHandler::RXmlContentHandler(RXmlImportContext& context)
-    : RXmlBlockHandler(context, kBlockChildren), run_properties_(*Child<RXmlrPrHandler>()) {}
+    : RXmlBlockHandler(context, kStoryChildren), run_properties_(*Child<RXmlrPrHandler>()) {}
 
 BagPtr RXmlContentHandler::TakeRunProps() {
     return run_properties_.TakeRecord();

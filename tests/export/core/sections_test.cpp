@@ -1,0 +1,121 @@
+#include "hostapi/text_structure.h"
+#include "model/sect_props.h"
+#include "support/fixture.h"
+
+namespace wordml::test {
+namespace {
+
+using testing::ElementsAre;
+
+std::string SectPr(const std::string& children) {
+    return "<w:sectPr>" + children + "</w:sectPr>";
+}
+
+std::string SectionEnd(const std::string& text, const std::string& children) {
+    return "<w:p><w:pPr>" + SectPr(children) + "</w:pPr>" + R(text) + "</w:p>";
+}
+
+std::string SaveSectPr(const BagPtr& section) {
+    TestDocument document(Body(P("a")));
+    Require<IRTextStructure>(document).GetSectionTable().SetSectionProperties(0, section);
+    return document.Save().Markup("//wx:sect/w:sectPr/*");
+}
+
+TEST(SectionExport, EveryPropertyComesBackInTheSchemasOrder) {
+    const std::string children =
+        "<w:footnotePr><w:pos w:val='beneath-text'/><w:numFmt w:val='chicago'/><w:numStart w:val='3'/>"
+        "<w:numRestart w:val='each-page'/></w:footnotePr>"
+        "<w:endnotePr><w:numFmt w:val='decimal'/><w:numStart w:val='2'/><w:numRestart w:val='each-sect'/></w:endnotePr>"
+        "<w:type w:val='odd-page'/><w:pgSz w:w='16838' w:h='11906' w:orient='landscape'/>"
+        "<w:pgMar w:top='1' w:right='2' w:bottom='3' w:left='4' w:header='5' w:footer='6' w:gutter='7'/>"
+        "<w:paperSrc w:first='0' w:other='15'/>"
+        "<w:lnNumType w:count-by='5' w:start='2' w:distance='360' w:restart='continuous'/>"
+        "<w:pgNumType w:fmt='upper-roman' w:start='0'/>"
+        "<w:cols w:num='2' w:sep='on' w:equalWidth='off'><w:col w:w='3000' w:space='400'/><w:col w:w='5000'/></w:cols>"
+        "<w:formProt w:val='off'/><w:titlePg/><w:textFlow w:val='bt-lr'/><w:bidi w:val='on'/><w:rtlGutter w:val='on'/>"
+        "<w:docGrid w:type='lines-and-chars' w:line-pitch='312' w:char-space='-1541'/>";
+
+    EXPECT_EQ(Convert(Body(P("a") + SectPr(children))).Markup("//w:sectPr/*"), children);
+}
+
+TEST(SectionExport, WhatAReaderAssumesIsLeftOut) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<w:type w:val='next-page'/><w:titlePg w:val='off'/><w:textFlow w:val='lr-tb'/>", ""},
+        {"<w:footnotePr><w:numFmt w:val='decimal'/><w:numStart w:val='1'/></w:footnotePr>", ""},
+        {"<w:endnotePr><w:pos w:val='sect-end'/><w:numFmt w:val='lower-roman'/></w:endnotePr>", ""},
+        {"<w:pgSz w:w='9000' w:orient='portrait'/>", "<w:pgSz w:w='9000'/>"},
+        {"<w:pgMar w:gutter='9'/>",
+         "<w:pgMar w:top='1440' w:right='1800' w:bottom='1440' w:left='1800' w:header='720' w:footer='720' "
+         "w:gutter='9'/>"},
+        {"<w:cols w:num='2' w:space='720'/>", "<w:cols w:num='2' w:space='720'/>"},
+        {"<w:pgBorders w:z-order='back'/>", ""},
+        {"<w:formProt/>", "<w:formProt w:val='on'/>"},
+    };
+    for (const auto& [children, expected] : cases) {
+        EXPECT_EQ(Convert(Body(P("a") + SectPr(children))).Markup("//w:sectPr/*"), expected) << children;
+    }
+}
+
+TEST(SectionExport, PageBordersKeepTheirSidesAndOptions) {
+    const SavedXml saved = Convert(
+        Body(P("a") + SectPr("<w:pgBorders w:z-order='back' w:display='not-first-page' w:offset-from='page'>"
+                             "<w:right w:val='double' w:sz='4'/><w:top w:val='single' w:sz='4'/></w:pgBorders>")));
+
+    EXPECT_THAT(saved.Values("//w:pgBorders/@*"), ElementsAre("back", "not-first-page", "page"));
+    EXPECT_EQ(saved.Value("//w:pgBorders/*[1]/self::w:top/@w:val"), "single");
+    EXPECT_EQ(saved.Value("//w:pgBorders/*[2]/self::w:right/@w:val"), "double");
+}
+
+TEST(SectionExport, EachSectionButTheLastEndsInsideAParagraph) {
+    const SavedXml saved = Convert(
+        Body(SectionEnd("a", "<w:pgSz w:w='1000'/>") + SectionEnd("b", "") + P("c") + SectPr("<w:pgSz w:w='3000'/>")));
+
+    EXPECT_THAT(saved.Values("/*/w:body/wx:sect"), ElementsAre("a", "b", "c"));
+    EXPECT_EQ(saved.Value("//wx:sect[1]/w:p/w:pPr/w:sectPr/w:pgSz/@w:w"), "1000");
+    EXPECT_EQ(saved.Count("//wx:sect[2]/w:p/w:pPr/w:sectPr"), 1);
+    EXPECT_EQ(saved.Value("//wx:sect[3]/w:sectPr/w:pgSz/@w:w"), "3000");
+    EXPECT_EQ(saved.Count("//w:sectPr"), 3);
+}
+
+TEST(SectionExport, HeadersAndFootersComeFirstInAFixedOrder) {
+    std::string children = "<w:titlePg/>";
+    for (const std::string type : {"first", "odd", "even"}) {
+        children += "<w:ftr w:type='" + type + "'>" + P(type + " footer") + "</w:ftr>";
+        children += "<w:hdr w:type='" + type + "'>" + P(type + " header") + "</w:hdr>";
+    }
+    const SavedXml saved = Convert(Body(SectionEnd("a", children) + P("b") + SectPr("")));
+
+    EXPECT_THAT(saved.Values("//w:pPr/w:sectPr/*"), ElementsAre("even header", "odd header", "even footer",
+                                                                "odd footer", "first header", "first footer", ""));
+    EXPECT_THAT(saved.Values("//w:hdr/@w:type"), ElementsAre("even", "odd", "first"));
+    EXPECT_THAT(saved.Values("//w:ftr/@w:type"), ElementsAre("even", "odd", "first"));
+}
+
+TEST(SectionExport, ChapterNumbersAndUnlistedCodesOfAHostAreWritten) {
+    BagPtr section = PropBagCreate(GetSectPropSchema());
+    PropBagSet(section, SectProp_StartType, SectionStart{99});
+    PropBagSet(section, SectProp_TextFlow, SectionTextFlow{3});
+    PropBagSet(section, SectProp_ChapterNumbering, true);
+    PropBagSet(section, SectProp_ChapterStyle, 1);
+    PropBagSet(section, SectProp_ChapterSeparator, ChapterSeparator::Colon);
+
+    EXPECT_EQ(SaveSectPr(section), "<w:type w:val='continuous'/><w:pgNumType w:chap-style='1' w:chap-sep='colon'/>");
+}
+
+TEST(SectionExport, ATrackedChangeFollowsTheMergedProperties) {
+    BagPtr original = PropBagCreate(GetSectPropSchema());
+    PropBagSet(original, SectProp_PageWidth, 1000);
+    PropBagSet(original, SectProp_PageHeight, 2000);
+    BagPtr section = PropBagCreate(GetSectPropSchema());
+    PropBagSet(section, SectProp_PageWidth, 3000);
+    PropBagSet(section, SectProp_Revision, RevisionMark{0, 0.0});
+    PropBagSetSubBag(section, original);
+
+    EXPECT_THAT(
+        SaveSectPr(section),
+        testing::MatchesRegex("<w:pgSz w:w='3000' w:h='2000'/><aml:annotation [^>]*'Word.Formatting'><aml:content>"
+                              "<w:sectPr><w:pgSz w:w='1000' w:h='2000'/></w:sectPr></aml:content></aml:annotation>"));
+}
+
+}  // namespace
+}  // namespace wordml::test
