@@ -9,6 +9,7 @@
 
 #include "hostapi/filter_host.h"
 #include "model/font.h"
+#include "runtime/wstr_map.h"
 #include "wordml/result.h"
 
 namespace wordml {
@@ -29,7 +30,7 @@ class RXmlTableStyles;
 // declared here and held through a pointer. That state exists from a successful Attach on.
 class RXmlImportContext {
 public:
-    using FontMap = std::map<WStr, FontIndex, std::less<>>;
+    using FontMap = WStrMap<FontIndex>;
     using StyleLocks = std::map<WStr, bool, std::less<>>;
 
     RXmlImportContext();

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 
 #include "hostapi/style_sheet.h"
 #include "import/text/styles/style_index.h"
+#include "runtime/wstr_map.h"
 
 namespace wordml {
 
@@ -71,15 +71,11 @@ private:
         bool has_frame_entry = false;
     };
 
-    struct IdHash : std::hash<WStrView> {
-        using is_transparent = void;
-    };
-
     const Slot& GetSlot(StyleIndex index) const;
     static StyleRecord Slot::*RecordOf(StyleType type);
 
     IRStyleSheet* style_sheet_;
-    std::unordered_map<WStr, StyleIndex, IdHash, std::equal_to<>> indexes_;
+    WStrMap<StyleIndex> indexes_;
     std::vector<Slot> slots_;
     std::unique_ptr<RXmlStyleDefiner> definer_;
     std::unique_ptr<RXmlParaStyleRegistry> registry_;
