@@ -1,9 +1,23 @@
 #include "common/xml_date.h"
 
 #include <QDateTime>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace wordml {
+namespace {
+
+constexpr OleDate kStartOf1900 = 2;
+constexpr double kMinutesPerDay = 24 * 60;
+
+OleDate ToOleDate(const QDateTime& moment) {
+    const QDate day = moment.date();
+    const QTime time = moment.time();
+    return DateFromTm({day.year(), day.month(), day.day(), time.hour(), time.minute(), time.second()});
+}
+
+}  // namespace
 
 std::string FormatXmlDateTime(OleDate date) {
     constexpr DateFields kNoDate{.year = 1899, .month = 12, .day = 31};
@@ -13,13 +27,26 @@ std::string FormatXmlDateTime(OleDate date) {
     return text;
 }
 
+std::string FormatFileTime(OleDate local_date) {
+    const auto fields = TmFromDate(local_date);
+    if (!fields) return FormatXmlDateTime(local_date);
+    const auto [year, month, day, hour, minute, second] = *fields;
+    return FormatXmlDateTime(ToOleDate(QDateTime({year, month, day}, {hour, minute, second}).toUTC()));
+}
+
 std::optional<OleDate> ParseXmlDateTime(WStrView text, TimeZone zone) {
-    QDateTime moment = QDateTime::fromString(QStringView(text.data(), std::ssize(text)), Qt::ISODate);
+    const QDateTime moment = QDateTime::fromString(QStringView(text.data(), std::ssize(text)), Qt::ISODate);
     if (!moment.isValid()) return std::nullopt;
-    if (zone == TimeZone::Local) moment = moment.toLocalTime();
-    const QDate day = moment.date();
-    const QTime time = moment.time();
-    return DateFromTm({day.year(), day.month(), day.day(), time.hour(), time.minute(), time.second()});
+    return ToOleDate(zone == TimeZone::Local ? moment.toLocalTime() : moment);
+}
+
+OleDate OleDateFromMinutes(uint32_t minutes) {
+    return kStartOf1900 + minutes / kMinutesPerDay;
+}
+
+uint32_t MinutesFromOleDate(OleDate date) {
+    const double minutes = std::round((date - kStartOf1900) * kMinutesPerDay);
+    return minutes > 0 ? static_cast<uint32_t>(std::min<double>(minutes, UINT32_MAX)) : 0;
 }
 
 }  // namespace wordml

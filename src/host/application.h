@@ -10,7 +10,7 @@ namespace wordml::host {
 
 class Application final : public IRApplication {
 public:
-    WStr GetVersion() const override { return u"11.0000"; }
+    int32_t GetVersion() const override { return 11; }
     WStr Translate(std::string_view, std::string_view, std::string_view source) const override {
         return FromUtf8(source);
     }

@@ -8,6 +8,7 @@
 #include "host/font_table.h"
 #include "host/grid_metrics.h"
 #include "host/list_table.h"
+#include "host/property_store.h"
 #include "host/revision_tracking.h"
 #include "host/style_sheet.h"
 #include "host/text/section_table.h"
@@ -38,6 +39,7 @@ struct Document::Parts {
     Application application;
     View view;
     Settings settings{GetDocSettingsSchema()};
+    PropertyStore properties;
     FontTable fonts;
     Drawing drawing;
     StyleSheet styles;
@@ -78,6 +80,7 @@ IRBorrowed* Document::QueryService(ServiceId id) {
         case ServiceId::Drawing: return &parts_->drawing;
 
         case ServiceId::Settings: return &parts_->settings;
+        case ServiceId::PropertyStore: return &parts_->properties;
         default: return nullptr;
     }
 }

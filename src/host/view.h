@@ -14,6 +14,11 @@ public:
     IRDocument& GetDocument() override { return document_; }
     IRSettings& GetSettings() override { return settings_; }
 
+    Zoom GetZoom() const override {
+        const auto& saved = Require<IRSettings>(document_);
+        return {saved.Get(DocSetting_ZoomKind), saved.Get(DocSetting_ZoomPercent)};
+    }
+
 private:
     IRDocument& document_;
     Settings settings_{GetViewSettingsSchema()};

@@ -10,7 +10,7 @@ class IRAppStyleDefaults;
 
 class IRApplication : public IRBorrowed {
 public:
-    virtual WStr GetVersion() const = 0;
+    virtual int32_t GetVersion() const = 0;
 
     // The text in the user's language; `source` itself when the host has no translation.
     virtual WStr Translate(std::string_view context, std::string_view key, std::string_view source) const = 0;

@@ -37,6 +37,7 @@ enum class ServiceId {
 
     // The document as a whole
     Settings,
+    PropertyStore,
 };
 
 // The base of the interfaces whose objects the host owns: the filter only ever borrows them.

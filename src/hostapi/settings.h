@@ -2,7 +2,7 @@
 #pragma once
 
 #include "hostapi/document.h"
-#include "model/prop_value.h"
+#include "model/doc_settings.h"
 
 namespace wordml {
 
@@ -17,6 +17,9 @@ public:
     auto Get(P setting) const {
         return P::Unwrap(GetValue(setting));
     }
+
+    // Whether the switch is on in the sense of its name.
+    bool IsOn(SwitchSetting setting) const { return setting.Translate(Get(setting)); }
 
     template <TypedProp P>
     void Set(P setting, typename P::Argument value) {

@@ -1,13 +1,98 @@
-// The ids of a document's settings.
+// The settings of a document.
 #pragma once
 
 #include "model/font.h"
+#include "model/mail_merge.h"
 #include "model/property_bag.h"
 
 namespace wordml {
 
+enum class ViewKind { Normal, Print, Web, Outline };
+enum class ZoomKind { None, FullPage, BestFit, TextFit };
+enum class DocumentType { NotSpecified, Letter, Email };
+enum class CharacterSpacing { DontCompress, CompressPunctuation, CompressPunctuationAndKana };
+enum class LineBreakRules { Normal, Strict, Custom };
+
+inline constexpr int32_t kAllBookFoldSheets = 0xFFFF;
+
+// The host keeps many switches in the opposite sense of their names: they are stored as 0 when their element is on.
+enum class Sense : bool { AsNamed, Opposite };
+
+struct SwitchSetting : BoolProp {
+    constexpr explicit SwitchSetting(uint32_t id, Sense stored = Sense::AsNamed) : BoolProp{{id}}, sense(stored) {}
+
+    // From the state of the element to the stored value, and back.
+    constexpr bool Translate(bool state) const { return state != (sense == Sense::Opposite); }
+
+    Sense sense;
+};
+
+using TextSetting = BlockProp<WStr>;
+
+inline constexpr IntProp DocSetting_DefaultTabStop{0xE0020001};
+inline constexpr SwitchSetting DocSetting_AdjustLineHeightInTable{0xE0020003, Sense::Opposite};
+inline constexpr SwitchSetting DocSetting_WrapTrailSpaces{0xE0020004};
+inline constexpr SwitchSetting DocSetting_NoColumnBalance{0xE0020005};
+inline constexpr SwitchSetting DocSetting_DoNotUseHTMLParagraphAutoSpacing{0xE0020006};
+inline constexpr SwitchSetting DocSetting_DoNotExpandShiftReturn{0xE0020007, Sense::Opposite};
+inline constexpr SwitchSetting DocSetting_BalanceSingleByteDoubleByteWidth{0xE0020008, Sense::Opposite};
+inline constexpr SwitchSetting DocSetting_UlTrailSpace{0xE0020009, Sense::Opposite};
+inline constexpr SwitchSetting DocSetting_WrapTextWithPunct{0xE002000A, Sense::Opposite};
+inline constexpr SwitchSetting DocSetting_BreakWrappedTables{0xE002000B, Sense::Opposite};
+inline constexpr IntProp DocSetting_DrawingGridHorizontalSpacing{0xE002000C};
+inline constexpr IntProp DocSetting_DrawingGridVerticalSpacing{0xE002000D};
+inline constexpr IntProp DocSetting_DrawingGridHorizontalOrigin{0xE002000E};
+inline constexpr IntProp DocSetting_DrawingGridVerticalOrigin{0xE002000F};
+inline constexpr IntProp DocSetting_DisplayHorizontalDrawingGridEvery{0xE0020010};
+inline constexpr IntProp DocSetting_DisplayVerticalDrawingGridEvery{0xE0020011};
+inline constexpr SwitchSetting DocSetting_UseMarginsForDrawingGridOrigin{0xE0020012, Sense::Opposite};
+inline constexpr SwitchSetting DocSetting_PunctuationKerning{0xE0020016};
+inline constexpr PlainProp<CharacterSpacing> DocSetting_CharacterSpacingControl{0xE0020017};
+inline constexpr PlainProp<LineBreakRules> DocSetting_NoLineBreaksMode{0xE0020019};
+inline constexpr TextSetting DocSetting_NoLineBreaksBefore{0xF002001A};
+inline constexpr TextSetting DocSetting_NoLineBreaksAfter{0xF002001B};
 inline constexpr PlainProp<FontHint> DocSetting_DefaultFontsHint{0xE002001D};
-inline constexpr BoolProp DocSetting_HasFitText{0xE00200CC};
+inline constexpr SwitchSetting DocSetting_MailMergeViewMergedData{0xE002001F, Sense::Opposite};
+inline constexpr PlainProp<ViewKind> DocSetting_View{0xE0020020};
+inline constexpr IntProp DocSetting_ZoomPercent{0xE0020021};
+inline constexpr PlainProp<MergeDocumentType> DocSetting_MailMergeMainDocumentType{0xE0020022};
+inline constexpr SwitchSetting DocSetting_MailMergeLinkToQuery{0xE0020023};
+inline constexpr IntProp DocSetting_MailMergeActiveRecord{0xE0020024};
+inline constexpr TextSetting DocSetting_MailMergeQuery{0xF0020025};
+inline constexpr TextSetting DocSetting_MailMergeConnectString{0xF0020026};
+inline constexpr TextSetting DocSetting_OdsoUdl{0xF0020027};
+inline constexpr TextSetting DocSetting_OdsoTable{0xF0020028};
+inline constexpr TextSetting DocSetting_DataSource{0xF0020029};
+inline constexpr ObjectProp<FieldMapDatas> DocSetting_FieldMapData{0xB002002A};
+inline constexpr SwitchSetting DocSetting_AlignBordersAndEdges{0xE002002C};
+inline constexpr SwitchSetting DocSetting_BordersDontSurroundHeader{0xE002002D, Sense::Opposite};
+inline constexpr SwitchSetting DocSetting_BordersDontSurroundFooter{0xE002002E, Sense::Opposite};
+inline constexpr SwitchSetting DocSetting_AlignTablesRowByRow{0xE0020030};
+inline constexpr IntProp DocSetting_BookFoldPrintingSheets{0xE0020031};
+inline constexpr SwitchSetting DocSetting_DoNotShadeFormData{0xE0020032, Sense::Opposite};
+inline constexpr SwitchSetting DocSetting_NoTabHangInd{0xE0020034};
+inline constexpr SwitchSetting DocSetting_UseWord97LineBreakingRules{0xE0020035};
+inline constexpr SwitchSetting DocSetting_ShapeLayoutLikeWW8{0xE0020036};
+inline constexpr SwitchSetting DocSetting_UseAsianBreakRules{0xE0020037, Sense::Opposite};
+inline constexpr SwitchSetting DocSetting_DisplayBackgroundShape{0xE0020038};
+inline constexpr PlainProp<ZoomKind> DocSetting_ZoomKind{0xE0020039};
+inline constexpr SwitchSetting DocSetting_NoteSeparator{0xE002003B};
+inline constexpr SwitchSetting DocSetting_EmbedTrueTypeFonts{0xE002003C};
+inline constexpr SwitchSetting DocSetting_DoNotEmbedSystemFonts{0xE002003D};
+inline constexpr SwitchSetting DocSetting_SaveSubsetFonts{0xE002003E};
+inline constexpr SwitchSetting DocSetting_DontGrowAutofit{0xE0020041, Sense::Opposite};
+inline constexpr SwitchSetting DocSetting_PrintFormsData{0xE0020042};
+inline constexpr IntProp DocSetting_CompatibilityMode{0xE0020043};
+inline constexpr SwitchSetting DocSetting_UseFELayout{0xE0020045};
+inline constexpr PlainProp<DocumentType> DocSetting_DocumentType{0xE0020047};
+inline constexpr SwitchSetting DocSetting_GutterAtTop{0xE0020048};
+inline constexpr SwitchSetting DocSetting_RemovePersonalInformation{0xE0020049};
+inline constexpr SwitchSetting DocSetting_CompatPresent{0xE002005E};
+inline constexpr SwitchSetting DocSetting_SuppressSpBfAfterPgBrk{0xE0020062};
+inline constexpr SwitchSetting DocSetting_SpaceForUL{0xE0020063, Sense::Opposite};
+inline constexpr SwitchSetting DocSetting_FootnoteLayoutLikeWW8{0xE0020087};
+inline constexpr SwitchSetting DocSetting_HasFitText{0xE00200CC};
+inline constexpr SwitchSetting DocSetting_FitTextLaidOut{0xE00200CD};
 
 const PropBagSchema& GetDocSettingsSchema();
 

@@ -5,7 +5,10 @@
 namespace wordml {
 namespace {
 
-int32_t current_language = 1033;
+constexpr int32_t kEnglish = 1033;
+
+int32_t current_language = kEnglish;
+int32_t system_language = kEnglish;
 std::set<Feature> missing_features;
 DebugReceiver debug_receiver;
 
@@ -26,6 +29,14 @@ bool QueryFeatureState(Feature feature) {
 void SetFeatureState(Feature feature, bool on) {
     missing_features.erase(feature);
     if (!on) missing_features.insert(feature);
+}
+
+int32_t GetSystemDefaultLangId() {
+    return system_language;
+}
+
+void SetSystemDefaultLangId(int32_t language) {
+    system_language = language;
 }
 
 void SetDebugReceiver(DebugReceiver receiver) {

@@ -18,6 +18,10 @@ enum class Feature : uint32_t { TrackRevisions = 0x2000008 };
 bool QueryFeatureState(Feature feature);
 void SetFeatureState(Feature feature, bool on);
 
+// The language id of the system: likewise.
+int32_t GetSystemDefaultLangId();
+void SetSystemDefaultLangId(int32_t language);
+
 // Diagnostics for a developer. They go nowhere until a receiver is set.
 using DebugReceiver = std::function<void(WStrView text)>;
 void SetDebugReceiver(DebugReceiver receiver);

@@ -16,8 +16,7 @@ class XmlAttrValue {
 public:
     Token GetToken() const { return token_; }
 
-    // An attribute's value or a piece of text. For an element: its local name when it has no token or is one of the
-    // Office namespace, whose custom properties may have any name.
+    // An attribute's value or a piece of text. For an element: its local name.
     WStrView GetValue() const { return value_; }
 
     bool IsAttribute() const { return is_attribute_; }

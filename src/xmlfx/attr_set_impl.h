@@ -15,7 +15,7 @@ public:
     static XmlAttrPtr ForElement(Token token, WStrView local_name, Attributes attributes,
                                  const MapAttribute& map_attribute) {
         RefPtr<XmlRoAttrImpl> set = New(token, false);
-        if (token == kUnmappedToken || NamespaceOf(token) == tok::o::kNamespace) set->value_ = local_name;
+        set->value_ = local_name;
         for (const SaxAttribute& attribute : attributes) {
             const Token name = map_attribute(*attribute.name);
             if (name != kUnmappedToken) set->AddLeaf(name, attribute.value);

@@ -13,10 +13,13 @@
 #include "export/core/lists/list_context.h"
 #include "export/core/lists/list_exporter.h"
 #include "export/core/sections/body_exporter.h"
+#include "export/core/settings/doc_pr_writer.h"
+#include "export/core/settings/doc_props_writer.h"
 #include "export/core/state_stack.h"
 #include "export/core/styles/style_cache.h"
 #include "export/core/styles/styles_writer.h"
 #include "hostapi/filter_host.h"
+#include "hostapi/property_store.h"
 #include "hostapi/range_objects.h"
 #include "hostapi/text_service.h"
 #include "hostapi/text_structure.h"
@@ -64,6 +67,7 @@ constexpr RangeKind GetTextObjectKind(StoryKind story) {
 RXmlExportContext::RXmlExportContext(RefPtr<IStream> output, IRDocument& document)
     : document_(document),
       main_writer_(std::move(output)),
+      property_map_(std::make_unique<DocProperties>()),
       state_stack_(std::make_unique<RXmlStateStack>()),
       field_state_(std::make_unique<RXmlFieldState>(document)),
       peripherals_(std::make_unique<RXmlPeripherals>()),
@@ -82,6 +86,8 @@ RXmlExportContext::~RXmlExportContext() = default;
 void RXmlExportContext::Run() {
     Prepare();
     WriteRoot();
+    RXmlDocPropsWriter(*this).WriteDocumentProperties();
+    RXmlDocPropsWriter(*this).WriteCustomDocumentProperties();
     RXmlFontsWriter(*this).Write();
     const RefPtr<IStream> middle = WriteMiddleAside();
     RXmlListExporter(*this).Write();
@@ -92,6 +98,7 @@ void RXmlExportContext::Run() {
 
 void RXmlExportContext::Prepare() {
     shape_names_->NameShapes(document_);
+    if (const auto* store = Query<IRPropertyStore>(document_)) *property_map_ = store->SaveProperties();
     font_list_->Fill(document_);
     style_cache_->Fill(document_);
     list_context_->LoadLists(document_);
@@ -119,6 +126,7 @@ void RXmlExportContext::WriteMiddle() {
     ExportShapeDefaults(*this);
     if (embedded_objects_present_) RXmlDocOleDataExporter(*this).Write();
     RXmlBackgroundExporter(*this).Write();
+    RXmlDocPrWriter(*this).Write();
     RXmlBodyExporter(*this).Write();
 }
 

@@ -11,6 +11,7 @@
 
 namespace wordml {
 
+struct DocProperties;
 class RXmlFieldState;
 class RXmlFontList;
 class RXmlGenkoExporter;
@@ -47,6 +48,9 @@ public:
     bool IsLightExport() const;
 
     RXmlIdCounters& GetIdCounters() { return id_counters_; }
+
+    // Empty in a light export.
+    const DocProperties& GetPropertyMap() const { return *property_map_; }
 
     // ---- Text
 
@@ -95,6 +99,7 @@ private:
     std::optional<RMsXml2003Writer> temporary_writer_;
     uint32_t host_options_ = 0;
     RXmlIdCounters id_counters_;
+    std::unique_ptr<DocProperties> property_map_;
 
     // Text
     int32_t current_section_ = 0;

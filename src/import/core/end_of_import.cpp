@@ -7,6 +7,7 @@
 #include "hostapi/text_service.h"
 #include "hostapi/text_structure.h"
 #include "import/core/import_context.h"
+#include "import/core/import_settings.h"
 #include "import/core/note_importer.h"
 #include "import/core/permission_ranges.h"
 #include "import/core/story_slot.h"
@@ -79,6 +80,8 @@ void RXmlImportContext::FinishSection() {
 void RXmlImportContext::ApplyDocumentSettings() {
     notes_->FinishAll();
     fields_->Finish();
+    auto* protection = Query<IRDocProtection>(*document_);
+    if (protection && !(flags_.Options() & ImportFlags::kContentOnly)) doc_settings_->protection.ApplyTo(*protection);
     if (auto* styles = Query<IRStyleSheet>(*document_)) ApplyStyleLocks(*styles, latent_def_locked_, style_locks_);
     perm_ranges_->AddEditExceptions(false);
     perm_ranges_.reset();

@@ -2,6 +2,7 @@
 
 #include "hostapi/doc_protection.h"
 #include "hostapi/font_table.h"
+#include "import/core/import_settings.h"
 #include "import/core/note_importer.h"
 #include "import/core/permission_ranges.h"
 #include "import/core/section_tree.h"
@@ -48,6 +49,7 @@ Result RXmlImportContext::Attach(IRFilterImportHost& host) {
 
 void RXmlImportContext::CreateTopicState() {
     sections_ = std::make_unique<RXmlSectionTree>();
+    doc_settings_ = std::make_unique<RXmlImportSettings>();
 
     // Formatting
     styles_ = std::make_unique<RXmlStyleContext>(*this);

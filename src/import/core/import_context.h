@@ -21,6 +21,7 @@ class RXmlFieldContext;
 class RXmlListStore;
 class RXmlNoteImporter;
 class RXmlPermRanges;
+struct RXmlImportSettings;
 class RXmlSectionTree;
 class RXmlStorySlot;
 class RXmlStyleContext;
@@ -105,6 +106,7 @@ public:
 
     // ---- What takes effect only when all content is written
 
+    RXmlImportSettings& GetDocSettings() { return *doc_settings_; }
     StyleLocks& GetStyleLocks() { return style_locks_; }  // by style name
     bool GetLatentDefLocked() const { return latent_def_locked_; }
     void SetLatentDefLocked(bool locked) { latent_def_locked_ = locked; }
@@ -151,6 +153,7 @@ private:
     // Drawings
 
     // For the end of the import
+    std::unique_ptr<RXmlImportSettings> doc_settings_;
     StyleLocks style_locks_;
     bool latent_def_locked_ = false;
     bool track_revisions_ = false;

@@ -7,6 +7,8 @@
 #include "import/text/lists/lists_handler.h"
 #include "import/text/paragraphs/text_handler.h"
 #include "import/text/styles/styles_handler.h"
+#include "import/text/settings/doc_pr_handler.h"
+#include "import/text/settings/doc_props_handler.h"
 
 namespace wordml {
 
@@ -17,6 +19,9 @@ bool RXmlDocumentHandler::StartElement(Token, const XmlRoAttr&) {
 
 XmlAttrHandler* RXmlDocumentHandler::EnterSubElement(Token token) {
     switch (token) {
+        case tok::o::DocumentProperties: return Child<RXmlDocPropsHandler>();
+        case tok::o::CustomDocumentProperties: return Child<RXmlCustomDocPropsHandler>();
+        case tok::w::docPr: return Child<RXmlDocPrHandler>();
         case tok::w::fonts: return Child<RXmlFontsHandler>();
         case tok::w::lists: return Child<RXmlListsHandler>();
         case tok::w::styles: return Child<RXmlStylesHandler>();

@@ -1,0 +1,51 @@
+// The element names of document properties, built-in and custom.
+#pragma once
+
+#include <string>
+
+#include "model/doc_properties.h"
+
+namespace wordml {
+
+enum class DocPropForm { Text, Integer, Date, Minutes };
+
+struct DocPropElement {
+    std::string_view local_name;
+    DocPropId id;
+    DocPropForm form;
+    bool is_written = true;
+};
+
+// In the order of output.
+inline constexpr DocPropElement kDocPropElements[] = {
+    {"Title", DocProp_Title, DocPropForm::Text},
+    {"Subject", DocProp_Subject, DocPropForm::Text},
+    {"Author", DocProp_Author, DocPropForm::Text},
+    {"Keywords", DocProp_Keywords, DocPropForm::Text},
+    {"Description", DocProp_Description, DocPropForm::Text},
+    {"LastAuthor", DocProp_LastAuthor, DocPropForm::Text},
+    {"Revision", DocProp_Revision, DocPropForm::Text},
+    {"LastPrinted", DocProp_LastPrinted, DocPropForm::Date},
+    {"Created", DocProp_Created, DocPropForm::Date},
+    {"LastSaved", DocProp_LastSaved, DocPropForm::Date},
+    {"Manager", DocProp_Manager, DocPropForm::Text},
+    {"HyperlinkBase", DocProp_HyperlinkBase, DocPropForm::Text},
+    {"TotalTime", DocProp_TotalTime, DocPropForm::Minutes},
+    {"Bytes", DocProp_Bytes, DocPropForm::Integer},
+    {"Pages", DocProp_Pages, DocPropForm::Integer},
+    {"Words", DocProp_Words, DocPropForm::Integer},
+    {"Characters", DocProp_Characters, DocPropForm::Integer},
+    {"Category", DocProp_Category, DocPropForm::Text},
+    {"Company", DocProp_Company, DocPropForm::Text},
+    {"Lines", DocProp_Lines, DocPropForm::Integer},
+    {"Paragraphs", DocProp_Paragraphs, DocPropForm::Integer},
+    {"CharactersWithSpaces", DocProp_CharactersWithSpaces, DocPropForm::Integer},
+    {"AppName", DocProp_AppName, DocPropForm::Text, false},
+    {"PresentationFormat", DocProp_PresentationFormat, DocPropForm::Text, false},
+};
+
+// A custom property's name is its element's. What no XML name may hold is written as _xHHHH_.
+std::string EscapePropertyName(WStrView name);
+WStr UnescapePropertyName(WStrView local_name);
+
+}  // namespace wordml

@@ -1,0 +1,52 @@
+#include "export/core/settings/mail_merge_writer.h"
+
+#include "common/language_words.h"
+#include "common/settings_words.h"
+
+namespace wordml {
+namespace {
+
+void WriteText(RXmlWriter& writer, RXmlWriter::Name element, const WStr* text) {
+    if (text && !text->empty()) writer.WriteValElement(element, *text);
+}
+
+void WriteUnsigned(RXmlWriter& writer, RXmlWriter::Name element, uint32_t value) {
+    writer.WriteValElement(element, std::to_string(value));
+}
+
+void WriteFieldMapEntry(RXmlWriter& writer, const FieldMapData& entry) {
+    writer.WriteElement("w:fieldMapData", [&] {
+        if (entry.kind) writer.WriteValElement("w:type", entry.kind == MergeFieldKind::Null ? "null" : "db-column");
+        if (entry.name) writer.WriteValElement("w:name", *entry.name);
+        if (entry.mapped_name) writer.WriteValElement("w:mappedName", *entry.mapped_name);
+        WriteUnsigned(writer, "w:column", entry.column == FieldMapData::kNoColumn ? 0 : entry.column.value_or(0));
+        if (entry.language) writer.WriteValElement("w:lid", LookupEnumName(kLanguages, *entry.language));
+    });
+}
+
+void WriteOdso(RXmlWriter& writer, const IRSettings& settings) {
+    writer.WriteElement("w:odso", [&] {
+        WriteText(writer, "w:udl", settings.Get(DocSetting_OdsoUdl));
+        WriteText(writer, "w:table", settings.Get(DocSetting_OdsoTable));
+        if (const FieldMapDatas* map = settings.Get(DocSetting_FieldMapData)) {
+            for (const FieldMapData& entry : map->entries) WriteFieldMapEntry(writer, entry);
+        }
+    });
+}
+
+}  // namespace
+
+void WriteMailMerge(RXmlWriter& writer, const IRSettings& settings) {
+    const MergeDocumentType type = settings.Get(DocSetting_MailMergeMainDocumentType);
+    if (type == MergeDocumentType::None) return;
+    writer.WriteElement("w:mailMerge", [&] {
+        writer.WriteValElement("w:mainDocumentType", LookupEnumName(kMergeDocumentTypes, type, "form-letters"));
+        WriteText(writer, "w:connectString", settings.Get(DocSetting_MailMergeConnectString));
+        WriteText(writer, "w:query", settings.Get(DocSetting_MailMergeQuery));
+        if (settings.IsOn(DocSetting_MailMergeViewMergedData)) writer.WriteEmptyElement("w:viewMergedData");
+        WriteUnsigned(writer, "w:activeRecord", settings.Get(DocSetting_MailMergeActiveRecord));
+        WriteOdso(writer, settings);
+    });
+}
+
+}  // namespace wordml

@@ -1,0 +1,174 @@
+#include "import/text/settings/doc_pr_handler.h"
+
+#include "common/settings_words.h"
+#include "import/core/import_context.h"
+#include "import/core/import_settings.h"
+#include "import/text/settings/compat_handler.h"
+#include "import/text/settings/mail_merge_reader.h"
+
+namespace wordml {
+namespace {
+
+template <class Target>
+struct Rule {
+    Token element;
+    Target target;
+};
+
+constexpr PresenceRule kPresenceSwitches[] = {
+    {tok::w::punctuationKerning, DocSetting_PunctuationKerning},
+    {tok::w::displayBackgroundShape, DocSetting_DisplayBackgroundShape},
+    {tok::w::alignBordersAndEdges, DocSetting_AlignBordersAndEdges},
+    {tok::w::doNotShadeFormData, DocSetting_DoNotShadeFormData, false},
+    {tok::w::embedTrueTypeFonts, DocSetting_EmbedTrueTypeFonts},
+    {tok::w::doNotEmbedSystemFonts, DocSetting_DoNotEmbedSystemFonts},
+    {tok::w::saveSubsetFonts, DocSetting_SaveSubsetFonts},
+    {tok::w::printFormsData, DocSetting_PrintFormsData},
+};
+
+constexpr Rule<SwitchSetting> kSwitches[] = {
+    {tok::w::removePersonalInformation, DocSetting_RemovePersonalInformation},
+    {tok::w::bordersDontSurroundHeader, DocSetting_BordersDontSurroundHeader},
+    {tok::w::bordersDontSurroundFooter, DocSetting_BordersDontSurroundFooter},
+    {tok::w::gutterAtTop, DocSetting_GutterAtTop},
+    {tok::w::useMarginsForDrawingGridOrigin, DocSetting_UseMarginsForDrawingGridOrigin},
+};
+
+constexpr Rule<IntProp> kNumbers[] = {
+    {tok::w::defaultTabStop, DocSetting_DefaultTabStop},
+    {tok::w::drawingGridHorizontalSpacing, DocSetting_DrawingGridHorizontalSpacing},
+    {tok::w::drawingGridVerticalSpacing, DocSetting_DrawingGridVerticalSpacing},
+    {tok::w::drawingGridHorizontalOrigin, DocSetting_DrawingGridHorizontalOrigin},
+    {tok::w::drawingGridVerticalOrigin, DocSetting_DrawingGridVerticalOrigin},
+    {tok::w::displayHorizontalDrawingGridEvery, DocSetting_DisplayHorizontalDrawingGridEvery},
+    {tok::w::displayVerticalDrawingGridEvery, DocSetting_DisplayVerticalDrawingGridEvery},
+};
+
+constexpr Rule<bool RXmlImportSettings::*> kLayoutFlags[] = {
+    {tok::w::mirrorMargins, &RXmlImportSettings::mirror_margins},
+    {tok::w::evenAndOddHeaders, &RXmlImportSettings::even_and_odd_headers},
+    {tok::w::bookFoldRevPrinting, &RXmlImportSettings::book_fold_rev_printing},
+    {tok::w::bookFoldPrinting, &RXmlImportSettings::book_fold_printing},
+    {tok::w::printTwoOnOne, &RXmlImportSettings::print_two_on_one},
+};
+
+// Text without a number leaves a setting as it is: a zoom or a tab stop of 0 is nothing that the file meant.
+std::optional<int32_t> ReadNumber(const XmlRoAttr& element, Token attribute) {
+    WStrView text = element.FindText(attribute).value_or(u"");
+    return TakeUInt32(text);
+}
+
+template <class T, size_t N>
+void ReadWord(const XmlRoAttr& element, const REnumNameMap<T, N>& words, IRSettings& settings, PlainProp<T> setting) {
+    if (const auto value = element.FindEnum(tok::w::val, words)) settings.Set(setting, *value);
+}
+
+RXmlDocProtection ReadDocumentProtection(const XmlRoAttr& element) {
+    return {
+        .edit_mode = element.FindEnum(tok::w::edit, kEditModes).value_or(EditMode::None),
+        .password_hash = ParseHex32(element.FindText(tok::w::unprotectPassword).value_or(u"")),
+        .enforcement = element.FindBool(tok::w::enforcement).value_or(false),
+        .formatting = element.FindBool(tok::w::formatting).value_or(false),
+    };
+}
+
+// The first descendant along the path, or null.
+const XmlRoAttr* Descend(const XmlRoAttr* element, std::initializer_list<Token> path) {
+    for (const Token step : path) element = element ? element->Find(step) : nullptr;
+    return element;
+}
+
+bool ShowsAnything(const XmlRoAttr& note) {
+    const XmlRoAttr* paragraph = note.Find(tok::w::p);
+    const XmlRoAttr* run = Descend(paragraph, {tok::w::r});
+    return note.Find(tok::w::tbl) || Descend(paragraph, {tok::w::pPr, tok::w::listPr}) ||
+           Descend(paragraph, {tok::w::fldSimple}) || Descend(paragraph, {tok::w::hlink}) ||
+           Descend(run, {tok::w::separator}) || Descend(run, {tok::w::t, kTextToken}) ||
+           Descend(run, {tok::w::pict, tok::v::shape});
+}
+
+}  // namespace
+
+RXmlDocPrHandler::RXmlDocPrHandler(RXmlImportContext& context)
+    : RXmlElementHandler(context), settings_(Query<IRSettings>(context.GetDocument())), switches_(kPresenceSwitches) {}
+
+bool RXmlDocPrHandler::StartElement(Token, const XmlRoAttr&) {
+    return settings_ && !(context_.GetImportFlags().Options() & ImportFlags::kContentOnly);
+}
+
+XmlAttrHandler* RXmlDocPrHandler::EnterSubElement(Token token) {
+    return token == tok::w::compat ? Child<RXmlCompatHandler>(*settings_) : SimpleChild();
+}
+
+void RXmlDocPrHandler::OnAttributes(Token token, const XmlRoAttr& element) {
+    switch (token) {
+        case tok::w::view: return ReadWord(element, kViewKinds, *settings_, DocSetting_View);
+        case tok::w::documentType: return ReadWord(element, kDocumentTypes, *settings_, DocSetting_DocumentType);
+        case tok::w::characterSpacingControl:
+            return ReadWord(element, kCharacterSpacings, *settings_, DocSetting_CharacterSpacingControl);
+        case tok::w::zoom: return ReadZoom(element);
+        case tok::w::bookFoldPrintingSheets: return ReadBookFoldSheets(element);
+        case tok::w::noLineBreaksAfter: return ReadLineBreakCharacters(element, DocSetting_NoLineBreaksAfter);
+        case tok::w::noLineBreaksBefore: return ReadLineBreakCharacters(element, DocSetting_NoLineBreaksBefore);
+        case tok::w::footnotePr: return ReadSeparatorNote(element.Find(tok::w::footnote));
+        case tok::w::endnotePr: return ReadEndnotePr(element);
+        case tok::w::mailMerge: return ReadMailMerge(element, *settings_);
+        case tok::w::documentProtection: context_.GetDocSettings().protection = ReadDocumentProtection(element); return;
+        case tok::w::trackRevisions:
+            if (element.IsOn()) context_.SetDocPrTrackRevisions();
+            return;
+        default: return ReadByRule(token, element);
+    }
+}
+
+void RXmlDocPrHandler::EndElement(Token) {
+    switches_.Flush(*settings_, context_.GetImportFlags().Mode());
+}
+
+void RXmlDocPrHandler::ReadByRule(Token token, const XmlRoAttr& element) {
+    switches_.Read(token, element);
+    for (const auto& [name, setting] : kSwitches) {
+        if (name == token) settings_->Set(setting, setting.Translate(element.IsOn()));
+    }
+    for (const auto& [name, flag] : kLayoutFlags) {
+        if (name == token) context_.GetDocSettings().*flag = element.IsOn();
+    }
+    for (const auto& [name, setting] : kNumbers) {
+        if (const auto number = name == token ? ReadNumber(element, tok::w::val) : std::nullopt)
+            settings_->Set(setting, *number);
+    }
+}
+
+void RXmlDocPrHandler::ReadZoom(const XmlRoAttr& zoom) {
+    if (const auto percent = ReadNumber(zoom, tok::w::percent)) settings_->Set(DocSetting_ZoomPercent, *percent);
+    ReadWord(zoom, kZoomKinds, *settings_, DocSetting_ZoomKind);
+}
+
+void RXmlDocPrHandler::ReadBookFoldSheets(const XmlRoAttr& sheets) {
+    if (const auto count = ReadNumber(sheets, tok::w::val)) {
+        settings_->Set(DocSetting_BookFoldPrintingSheets,
+                       *count == kAllBookFoldSheetsInFile ? kAllBookFoldSheets : *count);
+    }
+}
+
+void RXmlDocPrHandler::ReadLineBreakCharacters(const XmlRoAttr& element, TextSetting setting) {
+    if (const auto characters = element.FindText(tok::w::val)) settings_->Set(setting, WStr(*characters));
+    settings_->Set(DocSetting_NoLineBreaksMode, LineBreakRules::Custom);
+}
+
+void RXmlDocPrHandler::ReadEndnotePr(const XmlRoAttr& endnote_pr) {
+    const XmlRoAttr* position = endnote_pr.Find(tok::w::pos);
+    if (position && position->FindText(tok::w::val) == u"sect-end") {
+        PropBagSet(context_.GetDocSettings().section_props, SectProp_EndnotePos, EndnotePos::SectionEnd);
+    }
+    ReadSeparatorNote(endnote_pr.Find(tok::w::endnote));
+}
+
+// Of a separator the host only knows whether there is one.
+void RXmlDocPrHandler::ReadSeparatorNote(const XmlRoAttr* note) {
+    if (note && note->FindText(tok::w::type) == u"separator" && !ShowsAnything(*note)) {
+        settings_->Set(DocSetting_NoteSeparator, false);
+    }
+}
+
+}  // namespace wordml
