@@ -83,7 +83,7 @@ void RXmlImportContext::ApplyDocumentSettings() {
     auto* protection = Query<IRDocProtection>(*document_);
     if (protection && !(flags_.Options() & ImportFlags::kContentOnly)) doc_settings_->protection.ApplyTo(*protection);
     if (auto* styles = Query<IRStyleSheet>(*document_)) ApplyStyleLocks(*styles, latent_def_locked_, style_locks_);
-    perm_ranges_->AddEditExceptions(false);
+    perm_ranges_->AddEditExceptions(doc_settings_->protection.edit_mode != EditMode::None);
     perm_ranges_.reset();
     if (track_revisions_ && flags_.Mode() == ImportMode::WholeDocument) StartTrackingRevisions(*document_);
 }

@@ -1,6 +1,7 @@
 #include "import/text/body/sect_pr_handler.h"
 
 #include "import/core/import_context.h"
+#include "import/core/import_settings.h"
 #include "import/core/story_slot.h"
 #include "import/text/body/section_properties.h"
 #include "model/sect_props.h"
@@ -66,6 +67,7 @@ bool RXmlSectPrHandler::StartElement(Token, const XmlRoAttr&) {
     RXmlStorySlot& story = context_.GetCurrentStory();
     if (story.GetSectionCount() == 0) story.SetSectionProps(PropBagCreate(GetSectPropSchema()));
     pending_ = PropBagCreate(GetSectPropSchema());
+    context_.GetDocSettings().StampLayout(pending_);
     return true;
 }
 
@@ -79,6 +81,7 @@ XmlAttrHandler* RXmlSectPrHandler::EnterSubElement(Token token) {
 
 void RXmlSectPrHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
     if (!IsSectionProperty(token)) return RXmlBlockHandler::OnAttributes(token, attributes);
+    PropBagMergeInto(context_.GetDocSettings().section_props, pending_);
     ReadSectionProperty(token, attributes, pending_);
     if (token == tok::w::titlePg && context_.GetImportFlags().Options() == ImportFlags::kNoTitlePage) {
         PropBagSet(pending_, SectProp_TitlePage, false);

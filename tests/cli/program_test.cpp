@@ -1,0 +1,92 @@
+#include <sys/wait.h>
+
+#include "support/fixture.h"
+#include "support/scratch_folder.h"
+
+namespace wordml::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+class Program : public testing::Test {
+protected:
+    Program() { work_.Write("in.xml", Body(P("text"))); }
+
+    // Runs a shell command in the working folder, and gives its exit status.
+    int Run(const std::string& command) {
+        const std::string line = "cd " + work_.Path() + " && PATH=" WORDML_PROGRAM_DIR ":$PATH TMPDIR=" + work_.Path() +
+                                 " && (" + command + ") >" + log_.Path("out") + " 2>" + log_.Path("err");
+        return WEXITSTATUS(std::system(line.c_str()));
+    }
+
+    std::string Output() const { return log_.Read("out"); }
+    std::string Errors() const { return log_.Read("err"); }
+
+    ScratchFolder work_;
+    ScratchFolder log_;
+};
+
+TEST_F(Program, AnswersHelpVersionAndWrongUsage) {
+    EXPECT_EQ(Run("wordml --help"), 0);
+    EXPECT_THAT(Output(), HasSubstr("convert IN OUT"));
+    EXPECT_EQ(Run("wordml --version"), 0);
+    EXPECT_THAT(Output(), MatchesRegex("wordml [0-9.]+\n"));
+    for (const std::string arguments :
+         {"", "frobnicate", "detect", "convert in.xml", "detect a b", "--nonesuch detect in.xml"}) {
+        EXPECT_EQ(Run("wordml " + arguments), 2) << arguments;
+        EXPECT_THAT(Errors(), MatchesRegex("wordml: [^\n]*\n"));
+    }
+}
+
+TEST_F(Program, ConvertsFilesPipesAndAFileOntoItself) {
+    for (const char* command : {
+             "wordml detect in.xml >/dev/null && wordml convert in.xml out.xml && cat out.xml",
+             "cat in.xml | wordml convert - -",
+             "cat in.xml | wordml convert /dev/stdin /dev/stdout | cat",
+             "chmod 640 in.xml && ln -s in.xml link && wordml convert link link && test -L link && "
+             "test $(stat -c %a in.xml) = 640 && grep -q mso-application in.xml && cat in.xml",
+         }) {
+        EXPECT_EQ(Run(command), 0) << command;
+        EXPECT_EQ(Errors(), "");
+        EXPECT_EQ(SavedXml(Output()).Value("//w:t"), "text") << command;
+    }
+}
+
+TEST_F(Program, AFailureIsOneLineAndLeavesTheOldOutput) {
+    work_.Write("old.xml", "old");
+    work_.Write("cut.xml", Body(P("text")).substr(0, 700));
+    work_.Write("big.xml", Body(Repeat(P("text"), 5000)));
+    const std::pair<const char*, const char*> cases[] = {
+        {"wordml convert missing.xml old.xml", "missing.xml: No such file"},
+        {"wordml convert . old.xml", ".: Is a directory"},
+        {"wordml convert old.xml old.xml", "old.xml: not a Word 2003 XML document"},
+        {"wordml convert cut.xml old.xml", "cut.xml: line 1, column [0-9]+: "},
+        {"wordml convert in.xml missing/old.xml", "missing/old.xml: No such file"},
+        {"wordml convert in.xml - >/dev/full", "standard output: no space left"},
+        {"ulimit -f 20; wordml convert big.xml old.xml", "old.xml: no space left"},
+    };
+    for (const auto& [command, message] : cases) {
+        EXPECT_EQ(Run(command), 1) << command;
+        EXPECT_THAT(Errors(), MatchesRegex("wordml: " + std::string(message) + "[^\n]*\n"));
+        EXPECT_EQ(work_.Read("old.xml"), "old");
+        EXPECT_THAT(work_.Names(), ElementsAre("big.xml", "cut.xml", "in.xml", "old.xml"));
+    }
+}
+
+TEST_F(Program, VerboseShowsEachUnknownNameOnce) {
+    work_.Write("in.xml", Body(Repeat("<x:odd xmlns:x='urn:x'/>", 3)));
+    EXPECT_EQ(Run("wordml --verbose convert in.xml out.xml"), 0);
+    EXPECT_EQ(Errors(), "wordml: urn:x odd\n");
+}
+
+TEST_F(Program, TheLibraryExportsOnlyItsInterface) {
+    EXPECT_EQ(Run("nm -DC --defined-only -j " WORDML_FILTER_LIBRARY " | sed 's/(.*//' | LC_ALL=C sort | "
+                  "diff - " WORDML_TESTS_DIR "/filter/exported_symbols.txt"),
+              0)
+        << Output();
+}
+
+}  // namespace
+}  // namespace wordml::test

@@ -1,0 +1,95 @@
+#include "export/core/xml_writer.h"
+
+#include "support/fixture.h"
+
+namespace wordml::test {
+namespace {
+
+using namespace std::string_literals;
+
+std::string Written(const std::function<void(RXmlWriter&)>& write) {
+    const auto stream = MakeRef<MemoryStream>();
+    RXmlWriter writer(stream);
+    write(writer);
+    writer.Close();
+    return std::string(AsChars(stream->GetBytes()));
+}
+
+// Takes at most `take` bytes of a write, after `failures` writes that fail.
+struct GrudgingStream : MemoryStream {
+    Result Write(ByteView bytes, size_t& written) override {
+        largest = std::max(largest, bytes.size());
+        if (bytes.size() > RXmlOutBuffer::kCapacity && failures-- > 0) return Result::WriteFault;
+        return MemoryStream::Write(bytes.first(std::min(bytes.size(), take)), written);
+    }
+    Result Commit() override { return commit; }
+
+    size_t take = SIZE_MAX;
+    int failures = 0;
+    Result commit = Result::Ok;
+    size_t largest = 0;
+};
+
+Result WriteTo(const RefPtr<GrudgingStream>& stream, size_t size) {
+    try {
+        RXmlWriter writer(stream);
+        writer.WriteRawBytes(Bytes(size, 'x'));
+        writer.Close();
+        return stream->GetBytes().size() == size ? Result::Ok : Result::Fail;
+    } catch (const XrbException& failure) {
+        return failure.GetResult();
+    }
+}
+
+TEST(XmlWriter, EscapesTextAndAttributes) {
+    const WStr text = u"a<b&\"'>\t\n\r\1\0é𝒙"s + char16_t{0xD800} + u"A\uFFFE";
+    EXPECT_EQ(Written([&](RXmlWriter& writer) {
+                  writer.WriteElement("e", [&] {
+                      writer.WriteStringAttr("v", text);
+                      writer.WriteText(text);
+                      writer.WriteNarrowText("<\xCB\xCE");
+                      writer.WriteEmptyElement("f");
+                  });
+              }),
+              "<e v=\"a&lt;b&amp;&quot;'&gt;&#9;&#10;&#13;_x0001_é𝒙A\">"
+              "a&lt;b&amp;&quot;'&gt;\t&#10;&#13;_x0001_é𝒙A&lt;宋<f/></e>");
+    EXPECT_EQ(Written([](RXmlWriter& writer) { writer.WriteText(FromUtf8(Repeat("\1𝒙", 2000))); }),
+              Repeat("_x0001_𝒙", 2000));
+}
+
+TEST(XmlWriter, FormatsValuesAndSkipsDefaults) {
+    const std::string written = Written([](RXmlWriter& writer) {
+        EXPECT_FALSE(writer.WriteIntAttr("skipped", 0, 0));
+        EXPECT_FALSE(writer.WriteDoubleAttr("skipped", 1 + 1e-10, 1));
+        writer.WriteUIntAttr("a", 0x12345678, NumberMode::HashRgb);
+        writer.WriteUIntAttr("b", 0x12345678, NumberMode::Hex4);
+        writer.WriteFloatAttr("c", 0.5);
+        writer.WriteDoubleAttr("d", 1.0 / 3);
+        writer.WriteInt64Attr("e", INT64_MIN);
+        writer.WriteDateAttr("f", 2.5);
+        writer.WriteRawStringAttr("g", u"&x;");
+        writer.WriteColorText(0xFF00AB, NumberMode::Rgb);
+        writer.WriteBoolText(true);
+    });
+    EXPECT_EQ(written, R"( a="#345678" b="5678" c="0.500000" d="0.3333333333333333" e="-9223372036854775808")"
+                       R"( f="1900-01-01T12:00:00" g="&x;"FF00ABTrue)");
+}
+
+TEST(XmlWriter, OnlyLargeWritesAreRetried) {
+    const auto stream = [](size_t take, int failures, Result commit = Result::Ok) {
+        auto made = MakeRef<GrudgingStream>();
+        std::tie(made->take, made->failures, made->commit) = std::tie(take, failures, commit);
+        return made;
+    };
+    const auto patient = stream(500'000, 19);
+    EXPECT_EQ(WriteTo(patient, 3'000'000), Result::Ok);
+    EXPECT_EQ(patient->largest, 1'024'000);
+
+    EXPECT_EQ(WriteTo(stream(SIZE_MAX, 20), 3'000'000), Result::WriteFault);
+    EXPECT_EQ(WriteTo(stream(SIZE_MAX, 1), 100'000), Result::WriteFault);
+    EXPECT_EQ(WriteTo(stream(10, 0), 100), Result::StorageAccessDenied);
+    EXPECT_EQ(WriteTo(stream(SIZE_MAX, 0, Result::MediumFull), 100), Result::MediumFull);
+}
+
+}  // namespace
+}  // namespace wordml::test

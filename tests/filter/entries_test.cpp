@@ -1,0 +1,102 @@
+#include "host/filter_hosts.h"
+#include "runtime/stream.h"
+#include "support/fixture.h"
+#include "support/scratch_folder.h"
+#include "wordml/filter.h"
+
+namespace wordml::test {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr uint32_t kVersion = kFilterInterfaceVersion;
+
+Result Detect(const std::string& bytes) {
+    const auto stream = MakeRef<MemoryStream>(AsBytes(bytes));
+    const FilterMedium medium(stream.get());
+    return filterpluginFormatCorrect(&medium, 0, &kVersion);
+}
+
+TEST(Entries, DetectionLooksAtTheFirstStartTag) {
+    for (const std::string& head : {"<w:wordDocument>"s, "<?xml version='1.0'?><!-- <w:body> --><x:wordDocument a='1'"s,
+                                    "\xEF\xBB\xBF<w:wordDocumentX/>"s}) {
+        EXPECT_EQ(Detect(head), Result::Ok) << head;
+    }
+    for (const std::string& head :
+         {""s, "<w:wordDocumen"s, "<wordDocument xmlns='urn:x'/>"s, "<w:document xmlns:w='u'/>"s,
+          "\xFF\xFE<\0w\0:\0w\0o\0r\0d\0D\0o\0c\0u\0m\0e\0n\0t\0"s, std::string(1024, ' ') + "<w:wordDocument>"}) {
+        EXPECT_EQ(Detect(head), Result::Unexpected) << head;
+    }
+}
+
+TEST(Entries, BadArgumentsAreRefused) {
+    TestDocument document;
+    host::ImportHost importer(document);
+    host::ExportHost exporter(document);
+    IRFilterDocumentObject object;
+    const auto stream = MakeRef<MemoryStream>(AsBytes(Root("")));
+    const FilterMedium medium(stream.get());
+    const FilterMedium missing(u"/no/such/file");
+    FilterMedium other_kind = medium;
+    other_kind.kind = static_cast<MediumKind>(3);
+    const uint32_t old_version = kVersion - 1;
+
+    EXPECT_EQ(filterpluginFormatCorrect(&medium, 0, &old_version), Result::Fail);
+    EXPECT_EQ(filterpluginFormatCorrect(&missing, 0, &kVersion), Result::FileNotFound);
+    EXPECT_EQ(filterpluginBuiltinImport(kVersion, &object, &missing, &importer), Result::Fail);
+    for (const Result result : {
+             filterpluginFormatCorrect(nullptr, 0, &kVersion),
+             filterpluginFormatCorrect(&medium, 0, nullptr),
+             filterpluginFormatCorrect(&other_kind, 0, &kVersion),
+             filterpluginBuiltinImport(old_version, &object, &medium, &importer),
+             filterpluginBuiltinImport(kVersion, nullptr, &medium, &importer),
+             filterpluginBuiltinImport(kVersion, &object, nullptr, &importer),
+             filterpluginBuiltinImport(kVersion, &object, &other_kind, &importer),
+             filterpluginBuiltinImport(kVersion, &object, &medium, nullptr),
+             filterpluginBuiltinExport(old_version, &object, &medium, &exporter),
+             filterpluginBuiltinExport(kVersion, &object, nullptr, &exporter),
+             filterpluginBuiltinExport(kVersion, &object, &other_kind, &exporter),
+             filterpluginBuiltinExport(kVersion, &object, &missing, &exporter),
+             filterpluginBuiltinExport(kVersion, &object, &medium, nullptr),
+         }) {
+        EXPECT_EQ(result, Result::Unexpected);
+    }
+}
+
+TEST(Entries, AHostWithoutADocumentOrAPositionFails) {
+    TestDocument document;
+    struct : host::ExportHost {
+        using ExportHost::ExportHost;
+        IRDocument* GetDocument() override { return nullptr; }
+    } empty_handed(document);
+    const auto stream = MakeRef<MemoryStream>();
+    const FilterMedium medium(stream.get());
+
+    EXPECT_EQ(filterpluginBuiltinExport(kVersion, nullptr, &medium, &empty_handed), Result::Unexpected);
+    EXPECT_TRUE(Failed(document.Import(Body(P("text")), ImportFlags::Of(ImportMode::Paste), 1'000'000)));
+    EXPECT_EQ(document.Text(), "");
+}
+
+TEST(Entries, AnIllFormedDocumentFailsBeforeAnyTextIsWritten) {
+    const std::string xml = Body(P("text"));
+    TestDocument document;
+    EXPECT_EQ(document.Import(xml.substr(0, xml.size() - 5)), Result::Fail);
+    EXPECT_THAT(document.Failure(), testing::StartsWith("line 1, column "));
+    EXPECT_THAT(document.Text(), testing::Not(testing::HasSubstr("text")));
+    EXPECT_EQ(TestDocument().Import("<other/>"), Result::Ok);
+}
+
+TEST(Entries, FilesWorkInBothDirectionsWhateverTheirNames) {
+    const ScratchFolder folder;
+    const std::string name = "a%20b é\xFF.xml";
+    const WStr in = PathFromNative(folder.Write(name, Body(P("te\xFFxt"))));
+    const WStr out = PathFromNative(folder.Path("out " + name));
+
+    TestDocument document;
+    EXPECT_EQ(document.Import(FilterMedium(in.c_str())), Result::Ok);
+    EXPECT_EQ(document.Export(FilterMedium(out.c_str())), Result::Ok);
+    EXPECT_EQ(SavedXml(folder.Read("out " + name)).Value("//w:t"), "text");
+}
+
+}  // namespace
+}  // namespace wordml::test

@@ -1,0 +1,160 @@
+#include <algorithm>
+#include <random>
+
+#include "hostapi/text_service.h"
+#include "hostapi/text_structure.h"
+#include "model/para_props.h"
+#include "model/span_props.h"
+#include "support/fixture.h"
+
+namespace wordml::test {
+namespace {
+
+BagPtr Sized(int32_t size) {
+    BagPtr bag = PropBagCreate(GetSpanPropSchema());
+    PropBagSet(bag, SpanProp_Size, size);
+    return bag;
+}
+
+class TextModel : public testing::Test {
+protected:
+    Cp End(StoryKind story = StoryKind::Main) { return structure_.GetStoryTable().GetStoryRange(story).End(); }
+    void Append(WStrView text, int32_t size = 1) { text_.InsertText(End(), text, Sized(size)); }
+    void Append(char16_t special) { text_.InsertSpecialChar(End(), special, Sized(1)); }
+
+    std::string Units(Unit unit, Range limits) {
+        std::string units;
+        for (const auto at = text_.CreateReadIterator(limits); !at->IsAtEnd(unit); at->Next(unit)) {
+            units += "[" + document_.Text(at->GetRange(unit, Clip::ToLimits)) + "]";
+        }
+        return units;
+    }
+
+    TestDocument document_;
+    IRReadIteratorFactory& text_ = Require<IRReadIteratorFactory>(document_);
+    IRTextStructure& structure_ = Require<IRTextStructure>(document_);
+    IRRangeObjectTable& bookmarks_ = Require<IRRangeObjectTables>(document_).GetTable(RangeKind::Bookmark);
+};
+
+TEST_F(TextModel, EqualNeighboursMergeButMarksStandAlone) {
+    Append(u"a");
+    Append(u"\rb");
+    Append(u"c", 2);
+    for (const char16_t mark : {ch::kInlineDrawing, ch::kInlineDrawing, ch::kNoteReference, ch::kParagraphMark})
+        Append(mark);
+    Append(u"d");
+
+    EXPECT_EQ(Units(Unit::Run, {0, End()}), "[a¶b][c][<1>][<1>][<2>][¶][d]");
+    EXPECT_EQ(Units(Unit::Paragraph, {2, End() - 2}), "[bc<1><1><2>¶][d]");
+    EXPECT_EQ(Units(Unit::Run, {End(), 0}), "");
+    EXPECT_EQ(document_.RunAt(0), document_.RunAt(8)) << "equal bags are shared";
+    EXPECT_TRUE(PropBagGetValue(document_.RunAt(4), SpanProp_IsSymbol));
+    EXPECT_FALSE(PropBagHas(document_.RunAt(6), SpanProp_IsSymbol));
+}
+
+TEST_F(TextModel, ParagraphBagsReplaceAndRunBagsMerge) {
+    Append(u"ab");
+    Append(ch::kParagraphMark);
+    Append(u"cd");
+    Append(ch::kParagraphMark);
+    BagPtr paragraph = PropBagCreate(GetParaPropSchema());
+    PropBagSet(paragraph, ParaProp_SpaceAfter, 7);
+    text_.ApplyParaProperties({2, 3}, paragraph);
+    BagPtr spacing = PropBagCreate(GetSpanPropSchema());
+    PropBagSet(spacing, SpanProp_Spacing, 9);
+    text_.ApplyProperties({1, 100}, spacing);
+
+    EXPECT_EQ(PropBagFind(document_.ParagraphAt(0), ParaProp_SpaceAfter), 7);
+    EXPECT_FALSE(PropBagHas(document_.ParagraphAt(3), ParaProp_SpaceAfter));
+    EXPECT_EQ(Units(Unit::Run, {0, 3}), "[a][b][¶]");
+    EXPECT_EQ(PropBagEntries(document_.RunAt(1)).size(), 2);
+    EXPECT_TRUE(PropBagIsEmpty(document_.RunAt(End()))) << "the guard mark never changes";
+}
+
+TEST_F(TextModel, LaterStoriesMoveWithTheirObjects) {
+    text_.InsertText(End(StoryKind::Comments), u"note", nullptr);
+    const IRRangeObject* bookmark = bookmarks_.CreateObject({End(StoryKind::Comments) - 3, 2});
+    Append(u"main");
+    bookmarks_.CreateObject({0, 1});
+
+    EXPECT_EQ(document_.Text(bookmark->GetRange()), "ot");
+    EXPECT_EQ(bookmarks_.GetIndex(*bookmark), 1);
+    EXPECT_EQ(structure_.GetStoryTable().GetStoryAt(End()), StoryKind::Main);
+    EXPECT_EQ(document_.Objects(RangeKind::Story).front()->GetRange(), (Range{0, 5}));
+    EXPECT_FALSE(bookmarks_.CreateObject({2, 5}));
+}
+
+// The same edits on a plain string and a plain list of ranges.
+struct Oracle {
+    void Insert(Cp at, const WStr& piece) {
+        const auto length = static_cast<Cp>(piece.size());
+        text.insert(at, piece);
+        for (auto& [range, object] : objects) {
+            if (range.End() > at) (range.start >= at ? range.start : range.length) += length;
+        }
+    }
+
+    void Delete(Range gone) {
+        text.erase(gone.start, gone.length);
+        std::erase_if(objects, [&](const auto& entry) {
+            const Range range = entry.first;
+            return range.start >= gone.start && range.End() <= gone.End() && range.End() > gone.start &&
+                   range.start < gone.End();
+        });
+        const auto moved = [&](Cp edge) { return edge - std::clamp(edge - gone.start, 0, gone.length); };
+        for (auto& [range, object] : objects) range = Range::Between(moved(range.start), moved(range.End()));
+    }
+
+    std::vector<IRRangeObject*> Ordered() const {
+        auto sorted = objects;
+        std::ranges::stable_sort(sorted, {},
+                                 [](const auto& entry) { return std::pair(entry.first.start, -entry.first.length); });
+        std::vector<IRRangeObject*> order;
+        for (const auto& [range, object] : sorted) order.push_back(object);
+        return order;
+    }
+
+    IRRangeObject* Lookup(Cp at) const {
+        IRRangeObject* innermost = nullptr;
+        for (IRRangeObject* object : Ordered()) {
+            if (object->GetRange().start == at) return object;
+            if (object->GetRange().Contains(at)) innermost = object;
+        }
+        return innermost;
+    }
+
+    WStr text;
+    std::vector<std::pair<Range, IRRangeObject*>> objects;
+};
+
+TEST_F(TextModel, AgreesWithAPlainModelUnderRandomEdits) {
+    std::mt19937 random(1);
+    const auto up_to = [&](Cp limit) { return static_cast<Cp>(random() % (limit + 1)); };
+    Oracle oracle;
+    Cp at = 0;
+    for (int step = 0; step < 1500; ++step) {
+        if (up_to(2) == 0 || at > End()) at = up_to(End());
+        const Range range{at, up_to(std::min(End() - at, 6))};
+        if (const int action = up_to(7); action < 4) {
+            const WStr piece(1 + up_to(1), u'a' + up_to(25));
+            text_.InsertText(at, piece, Sized(piece[0]));
+            oracle.Insert(at, piece);
+            at += static_cast<Cp>(piece.size());
+        } else if (action < 7) {
+            oracle.objects.emplace_back(range, bookmarks_.CreateObject(range));
+        } else if (!range.IsEmpty()) {
+            text_.DeleteRange(range);
+            oracle.Delete(range);
+        }
+
+        ASSERT_EQ(document_.Text(), ToUtf8(oracle.text)) << step;
+        for (const auto& [expected, object] : oracle.objects) ASSERT_EQ(object->GetRange(), expected) << step;
+        ASSERT_EQ(document_.Objects(RangeKind::Bookmark), oracle.Ordered()) << step;
+        const Cp probe = up_to(End());
+        ASSERT_EQ(bookmarks_.LookupObjectAt(probe), oracle.Lookup(probe)) << step;
+        ASSERT_EQ(PropBagFind(document_.RunAt(probe), SpanProp_Size).value_or(0), oracle.text[probe]) << step;
+    }
+}
+
+}  // namespace
+}  // namespace wordml::test

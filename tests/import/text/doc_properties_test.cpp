@@ -1,0 +1,87 @@
+#include <cstdlib>
+#include <ctime>
+
+#include "hostapi/property_store.h"
+#include "support/fixture.h"
+
+namespace wordml::test {
+namespace {
+
+std::string Builtin(const std::string& children) {
+    return "<o:DocumentProperties>" + children + "</o:DocumentProperties>";
+}
+
+std::string Custom(const std::string& children) {
+    return "<o:CustomDocumentProperties>" + children + "</o:CustomDocumentProperties>";
+}
+
+std::string Element(const std::string& name, const std::string& text, const std::string& type = "") {
+    return "<o:" + name + (type.empty() ? "" : " dt:dt='" + type + "'") + ">" + text + "</o:" + name + ">";
+}
+
+TEST(DocProperties, BuiltinOnesReachTheHostTyped) {
+    TestDocument document(
+        Root(Builtin(Element("Title", " a ") + Element("Title", "b") + Element("Pages", "12abc") +
+                     Element("Revision", "7") + Element("TotalTime", "2160") + Element("Created", "soon") +
+                     Element("AppName", "x") + Element("Version", "12") + "<o:Author/>")));
+    const BuiltinProperties expected = {{DocProp_Title, u" a "},
+                                        {DocProp_Pages, 12},
+                                        {DocProp_Revision, u"7"},
+                                        {DocProp_TotalTime, DateValue{3.5}},
+                                        {DocProp_AppName, u"x"}};
+    EXPECT_TRUE(Require<IRPropertyStore>(document).SaveProperties().builtin == expected);
+    EXPECT_EQ(document.Save().Markup("//o:DocumentProperties/*"),
+              Element("Title", " a ") + Element("Revision", "7") + Element("TotalTime", "2160") +
+                  Element("Pages", "12") + Element("Version", "11"));
+}
+
+TEST(DocProperties, AnyEditingTimeComesBack) {
+    for (const std::string minutes : {"0", "84960", "520000", "4294967295"}) {
+        EXPECT_EQ(Convert(Root(Builtin(Element("TotalTime", minutes)))).Value("//o:TotalTime"), minutes);
+    }
+}
+
+TEST(DocProperties, DatesComeBackInAnyTimeZone) {
+    for (const char* zone : {"Europe/Berlin", "America/St_Johns", "Australia/Lord_Howe", "UTC"}) {
+        setenv("TZ", zone, 1);
+        tzset();
+        for (const std::string date :
+             {"2005-01-15T23:30:59Z", "2005-07-15T00:20:30Z", "1901-01-01T05:00:00Z", "2113-07-01T05:00:00Z"}) {
+            const SavedXml saved =
+                Convert(Root(Builtin(Element("Created", date)) + Custom(Element("Due", date, "dateTime.tz"))));
+            EXPECT_THAT(saved.Values("//o:Created | //o:Due"), testing::ElementsAre(date, date)) << zone;
+        }
+    }
+    unsetenv("TZ");
+    tzset();
+}
+
+TEST(DocProperties, CustomOnesKeepTheirNamesTypesAndOrder) {
+    const std::string kept = Element("Version", "1.5", "float") + Element("My_x0020_Prop", "true", "boolean") +
+                             Element("Title", "text", "string") + Element("_x005F_x0041_", "名", "string");
+    TestDocument document(Root(Custom(kept + "<o:Empty dt:dt='string'/>")));
+
+    const auto custom = Require<IRPropertyStore>(document).SaveProperties().custom;
+    ASSERT_EQ(custom.size(), 4);
+    EXPECT_TRUE(custom[0].value == DocPropValue(1.5));
+    EXPECT_EQ(ToUtf8(custom[1].name), "My Prop");
+    EXPECT_EQ(ToUtf8(custom[3].name), "_x0041_");
+    EXPECT_EQ(document.Save().Markup("//o:CustomDocumentProperties/*"), kept);
+}
+
+TEST(DocProperties, NoCustomNameMakesTheFileIllFormed) {
+    const std::vector<WStr> names = {u"1st", u"-", u"a:b<c>", u"\1\u00D7€𝒙", u"名.é", u"_x0041 "};
+    TestDocument document;
+    for (const WStr& name : names) Require<IRPropertyStore>(document).LoadCustomProperty({name, 1});
+    Require<IRPropertyStore>(document).LoadCustomProperty({u"\r", 1});
+
+    TestDocument reloaded(document.Save().Text());
+    std::vector<WStr> reloaded_names;
+    for (const CustomProperty& property : Require<IRPropertyStore>(reloaded).SaveProperties().custom) {
+        reloaded_names.push_back(property.name);
+    }
+    EXPECT_TRUE(reloaded_names == names);
+}
+
+}  // namespace
+}  // namespace wordml::test

@@ -1,0 +1,138 @@
+#include "hostapi/settings.h"
+
+#include "hostapi/doc_protection.h"
+#include "hostapi/revision_tracking.h"
+#include "runtime/environment.h"
+#include "support/fixture.h"
+
+namespace wordml::test {
+namespace {
+
+std::string WithSettings(const std::string& children) {
+    return Body(P("text") + "<w:sectPr><w:pgSz w:w='100'/></w:sectPr>", "<w:docPr>" + children + "</w:docPr>");
+}
+
+std::string Val(const std::string& name, const std::string& value) {
+    return "<w:" + name + " w:val='" + value + "'/>";
+}
+
+TEST(Settings, ReachTheHostInItsOwnSense) {
+    TestDocument document(WithSettings(
+        Val("view", "nonesuch") + "<w:zoom w:val='best-fit' w:percent='75'/><w:bordersDontSurroundHeader/>" +
+        Val("bookFoldPrintingSheets", "65532") + Val("defaultTabStop", "wide") + "<w:trackRevisions/>" +
+        "<w:compat><w:ulTrailSpace/><w:noColumnBalance/></w:compat>"));
+    const auto& settings = Require<IRSettings>(document);
+
+    EXPECT_EQ(settings.Get(DocSetting_View), ViewKind::Print);
+    EXPECT_EQ(settings.Get(DocSetting_ZoomKind), ZoomKind::BestFit);
+    EXPECT_EQ(settings.Get(DocSetting_ZoomPercent), 75);
+    EXPECT_EQ(settings.Get(DocSetting_BookFoldPrintingSheets), 65535);
+    EXPECT_EQ(settings.Get(DocSetting_DefaultTabStop), 500);
+    EXPECT_EQ(settings.Get(DocSetting_CompatibilityMode), 11);
+    EXPECT_FALSE(settings.Get(DocSetting_BordersDontSurroundHeader));
+    EXPECT_FALSE(settings.Get(DocSetting_UlTrailSpace));
+    EXPECT_TRUE(settings.Get(DocSetting_SpaceForUL));
+    EXPECT_TRUE(settings.Get(DocSetting_NoColumnBalance));
+    EXPECT_TRUE(Require<IRRevisionTracking>(document).IsTrackRevisions());
+}
+
+TEST(Settings, AllThatIsWrittenComesBack) {
+    const auto notes = [](const std::string& name) {
+        return "<w:" + name + " w:type='separator'><w:p/></w:" + name + "><w:" + name +
+               " w:type='continuation-separator'><w:p><w:r><w:continuationSeparator/></w:r></w:p></w:" + name + ">";
+    };
+    const std::string all =
+        Val("view", "web") + "<w:zoom w:val='textFit' w:percent='130'/><w:removePersonalInformation/>" +
+        Val("documentType", "letter") + Val("bookFoldRevPrinting", "1") + Val("bookFoldPrintingSheets", "65532") +
+        Val("characterSpacingControl", "CompressPunctuationAndJapaneseKana") + Val("gutterAtTop", "1") +
+        "<w:documentProtection w:enforcement='off'/>" + Val("displayBackgroundShape", "1") +
+        Val("alignBordersAndEdges", "1") + Val("doNotShadeFormData", "1") +
+        "<w:printFormsData/><w:punctuationKerning/><w:embedTrueTypeFonts/><w:doNotEmbedSystemFonts/>"
+        "<w:saveSubsetFonts/><w:bordersDontSurroundHeader/><w:bordersDontSurroundFooter/>" +
+        Val("trackRevisions", "1") + Val("defaultTabStop", "720") + Val("drawingGridHorizontalSpacing", "11") +
+        Val("drawingGridVerticalSpacing", "12") + Val("displayHorizontalDrawingGridEvery", "13") +
+        Val("displayVerticalDrawingGridEvery", "14") + "<w:useMarginsForDrawingGridOrigin/>" +
+        Val("drawingGridHorizontalOrigin", "15") + Val("drawingGridVerticalOrigin", "16") +
+        "<w:noLineBreaksAfter w:lang='ZH-CN' w:val='(['/><w:noLineBreaksBefore w:lang='ZH-CN' w:val=')]'/>" +
+        Val("evenAndOddHeaders", "1") + "<w:footnotePr>" + notes("footnote") + "</w:footnotePr><w:endnotePr>" +
+        Val("pos", "sect-end") + notes("endnote") + "</w:endnotePr><w:compat/>";
+    EXPECT_EQ(Convert(WithSettings(all)).Markup("//w:docPr/*"), all);
+}
+
+TEST(Settings, EachCompatibilityOptionStandsAloneAndOffIsAbsent) {
+    for (const std::string name :
+         {"adjustLineHeightInTable", "suppressSpBfAfterPgBrk", "wrapTrailSpaces", "ulTrailSpace", "noColumnBalance",
+          "doNotUseHTMLParagraphAutoSpacing", "doNotExpandShiftReturn", "balanceSingleByteDoubleByteWidth",
+          "useFELayout", "spaceForUL", "wrapTextWithPunct", "breakWrappedTables", "alignTablesRowByRow", "noTabHangInd",
+          "useWord97LineBreakingRules", "shapeLayoutLikeWW8", "useAsianBreakRules", "dontGrowAutofit",
+          "footnoteLayoutLikeWW8"}) {
+        const auto options = [](const std::string& option) {
+            return Convert(WithSettings("<w:compat>" + option + "</w:compat>")).Markup("//w:compat/*");
+        };
+        EXPECT_EQ(options("<w:" + name + "/>"), "<w:" + name + "/>");
+        EXPECT_EQ(options(Val(name, "off")), "");
+    }
+    EXPECT_EQ(Convert(WithSettings(Val("punctuationKerning", "off"))).Count("//w:punctuationKerning"), 0);
+}
+
+TEST(Settings, AnEastAsianSystemAlwaysAsksForItsLayout) {
+    const int32_t language = GetSystemDefaultLangId();
+    SetSystemDefaultLangId(0x0804);
+    EXPECT_EQ(Convert(WithSettings("<w:compat/>")).Count("//w:useFELayout"), 1);
+    EXPECT_EQ(Convert(WithSettings("<w:compat><w:useFELayout/></w:compat>")).Count("//w:useFELayout"), 1);
+    SetSystemDefaultLangId(language);
+}
+
+TEST(Settings, MirrorMarginsWinAndARealSeparatorIsNotWritten) {
+    const SavedXml saved = Convert(WithSettings(
+        "<w:mirrorMargins/><w:printTwoOnOne/><w:footnotePr><w:footnote w:type='separator'><w:p><w:r><w:separator/>"
+        "</w:r></w:p></w:footnote></w:footnotePr>"));
+    EXPECT_EQ(saved.Markup("//w:mirrorMargins | //w:printTwoOnOne | //w:docPr/w:footnotePr"),
+              Val("mirrorMargins", "1"));
+}
+
+TEST(Settings, AnImportOfContentOnlyLeavesThemAlone) {
+    TestDocument document;
+    document.Import(WithSettings(Val("defaultTabStop", "720") + "<w:documentProtection w:edit='forms'/>"),
+                    {ImportFlags::kContentOnly});
+    EXPECT_EQ(Require<IRSettings>(document).Get(DocSetting_DefaultTabStop), 500);
+    EXPECT_EQ(Require<IRDocProtection>(document).GetEditMode(), EditMode::None);
+}
+
+TEST(Protection, KeepsItsHashOnlyWhenEnforced) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"w:edit='forms' w:enforcement='on' w:unprotectPassword='00AB12CD'",
+         "w:edit='forms' w:enforcement='on' w:unprotectPassword='AB12CD'"},
+        {"w:edit='comments' w:unprotectPassword='AB'", "w:edit='comments' w:enforcement='off'"},
+        {"w:edit='read-only'", "w:enforcement='off'"},
+        {"w:formatting='on' w:enforcement='on' w:unprotectPassword='AB'",
+         "w:formatting='on' w:enforcement='on' w:unprotectPassword='AB'"},
+    };
+    for (const auto& [in, out] : cases) {
+        EXPECT_EQ(Convert(WithSettings("<w:documentProtection " + in + "/>")).Markup("//w:documentProtection"),
+                  "<w:documentProtection " + out + "/>");
+    }
+}
+
+TEST(MailMerge, SurvivesBeingSavedTwice) {
+    const std::string field =
+        Val("name", "Surname") + Val("mappedName", "Last Name") + Val("column", "2") + Val("lid", "JA");
+    const std::string head =
+        Val("connectString", "DSN=x") + Val("query", "SELECT *") + "<w:viewMergedData/>" + Val("activeRecord", "3");
+    const SavedXml once = Convert(WithSettings(
+        "<w:mailMerge>" + Val("mainDocumentType", "mailingLabels") + head + "<w:odso>" + Val("udl", "u") +
+        Val("table", "t") + Repeat("<w:fieldMapData>" + Val("type", "dbColumn") + field + "</w:fieldMapData>", 31) +
+        "</w:odso></w:mailMerge>"));
+
+    EXPECT_EQ(once.Markup("//w:mailMerge/*"),
+              Val("mainDocumentType", "mailing-labels") + head + "<w:odso>" + Val("udl", "u") + Val("table", "t") +
+                  Repeat("<w:fieldMapData>" + Val("type", "db-column") + field + "</w:fieldMapData>", 30) +
+                  "</w:odso>");
+    EXPECT_EQ(Convert(once.Text()).Markup("//w:mailMerge"), once.Markup("//w:mailMerge"));
+    EXPECT_EQ(Convert(WithSettings("<w:mailMerge>" + Val("mainDocumentType", "x") + head + "</w:mailMerge>"))
+                  .Count("//w:mailMerge"),
+              0);
+}
+
+}  // namespace
+}  // namespace wordml::test

@@ -1,0 +1,128 @@
+#include "runtime/sax/sax_parser.h"
+
+#include "runtime/limits.h"
+#include "support/fixture.h"
+#include "support/scratch_folder.h"
+
+namespace wordml::test {
+namespace {
+
+using namespace std::string_literals;
+using testing::HasSubstr;
+
+// Writes the events down as <{uri}name attribute=value>text/
+struct Recorder : ContentHandler {
+    void StartPrefixMapping(WStrView, WStrView) override {}
+    void StartElement(const SaxName& name, Attributes attributes) override {
+        events += "<" + (name.uri->empty() ? "" : "{" + ToUtf8(*name.uri) + "}") + ToUtf8(name.local);
+        for (const auto& [attribute, value] : attributes)
+            events += " " + ToUtf8(attribute->local) + "=" + std::string(value);
+        events += ">";
+    }
+    void EndElement() override { events += "/"; }
+    void Characters(std::string_view utf8) override { events += utf8; }
+
+    std::string events;
+};
+
+std::string Parse(const std::string& xml, SaxFeatures features = {}) {
+    Recorder recorder;
+    const auto error = SaxParse(*MakeRef<MemoryStream>(AsBytes(xml)), recorder, features);
+    return error ? "error: " + error->Describe() : recorder.events;
+}
+
+std::string Declared(const std::string& encoding, const std::string& text) {
+    return "<?xml version='1.0' encoding='" + encoding + "'?><a>" + text + "</a>";
+}
+
+std::string Utf16(WStrView text, bool big_endian) {
+    std::string bytes;
+    for (const char16_t unit : text) {
+        bytes += static_cast<char>(big_endian ? unit >> 8 : unit);
+        bytes += static_cast<char>(big_endian ? unit : unit >> 8);
+    }
+    return bytes;
+}
+
+std::string Bomb(const std::string& seed, const std::string& use) {
+    std::string entities = "<!ENTITY e0 '" + seed + "'>";
+    for (int i = 1; i <= 12; ++i) {
+        entities += "<!ENTITY e" + std::to_string(i) + " '" + Repeat("&e" + std::to_string(i - 1) + ";", 10) + "'>";
+    }
+    return "<!DOCTYPE a [" + entities + "]>" + use;
+}
+
+TEST(SaxParser, ResolvesNamespacesAndReferences) {
+    EXPECT_EQ(Parse("<p:a xmlns:p='u' p:x='1 &amp; &lt;&#9;&amp;#38;'> <b/>&amp;<![CDATA[<]]></p:a>"),
+              "<{u}a x=1 & <\t&#38;> <b>/&</");
+    EXPECT_EQ(Parse("<!DOCTYPE a [<!ENTITY e 'x&amp;y'><!ENTITY f '<b/>&e;'>]><a v='&e;'>&f;&f;</a>"),
+              "<a v=x&y><b>/x&y<b>/x&y/");
+}
+
+TEST(SaxParser, ReadsEveryEncoding) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"\xEF\xBB\xBF<a>é</a>", "é"},
+        {Utf16(u"\uFEFF<?xml version='1.0' encoding='UTF-16'?><a>é𝒙</a>", false), "é𝒙"},
+        {Utf16(u"\uFEFF<a>é</a>", true), "é"},
+        {Declared("utf-16", "é"), "é"},
+        {Declared("windows-1252", "\x80"), "€"},
+        {Declared("GB2312", Repeat("\xCB\xCE", 50000) + "x\xCC\xE5"), Repeat("宋", 50000) + "x体"},
+        {Declared("UTF-8", Repeat("宋", 50000)), Repeat("宋", 50000)},
+    };
+    for (const auto& [xml, text] : cases) {
+        EXPECT_EQ(Parse(xml), "<a>" + text + "/");
+        EXPECT_EQ(Parse(xml, {.skip_bad_src_seq = true}), "<a>" + text + "/");
+    }
+    EXPECT_EQ(Parse(Declared("nonesuch", "")), "error: unsupported encoding NONESUCH");
+}
+
+TEST(SaxParser, PassesOverBadSequencesOnlyWhenAsked) {
+    for (const std::string& xml : {Declared("UTF-8", "x\xFF\xC3y"), Declared("windows-1252", "x\x81y"),
+                                   Utf16(u"\uFEFF<a>x"s + char16_t{0xD800} + u"y</a>", false)}) {
+        EXPECT_EQ(Parse(xml, {.skip_bad_src_seq = true}), "<a>xy/");
+        EXPECT_THAT(Parse(xml), HasSubstr("error: "));
+    }
+}
+
+TEST(SaxParser, SaysWhatIsWrongAndWhere) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"<a>\n<b></a>", "line 2, column 8: Opening and ending tag mismatch"},
+        {"<a><b>text", "the document is cut off"},
+        {"<a/><a/>", "Extra content"},
+        {"<a><p:b/></a>", "Namespace prefix p on b is not defined"},
+        {Repeat("<a>", kMaxElementDepth + 1), "nested too deeply"},
+        {Bomb("ha", "<a>&e12;</a>"), "expand to too much"},
+        {Bomb("", "<a>&e12;</a>"), "expand to too much"},
+        {Bomb("ha", "<a v='&e12;'/>"), "expand to too much"},
+        {"<!DOCTYPE a [<!ENTITY e '&e;'>]><a>&e;</a>", "error: "},
+        {"", "error: "},
+    };
+    for (const auto& [xml, message] : cases) EXPECT_THAT(Parse(xml), HasSubstr(message));
+    EXPECT_THAT(Parse(Repeat("<a>", kMaxElementDepth) + Repeat("</a>", kMaxElementDepth)), testing::EndsWith("//"));
+}
+
+TEST(SaxParser, ReadsNothingButItsStream) {
+    const ScratchFolder folder;
+    const std::string secret = folder.Write("secret", "secret");
+    const std::string dtd = folder.Write("dtd", "<!ENTITY outer 'secret'>");
+    EXPECT_EQ(Parse("<!DOCTYPE a SYSTEM '" + dtd + "' [<!ENTITY e SYSTEM '" + secret + "'><!ENTITY % p SYSTEM '" + dtd +
+                    "'>%p;]><a>x&e;&e;&outer;y</a>"),
+              "<a>xy/");
+}
+
+TEST(SaxParser, TakesHugeText) {
+    const std::string text(40'000'000, 'x');
+    EXPECT_EQ(Parse("<a>" + text + "</a>").size(), text.size() + 4);
+    EXPECT_EQ(Parse("<a><![CDATA[" + text + "]]></a>").size(), text.size() + 4);
+}
+
+TEST(SaxParser, LetsAHandlersExceptionOut) {
+    struct Thrower : Recorder {
+        void EndElement() override { throw std::logic_error("stop"); }
+    } thrower;
+    EXPECT_THROW(SaxParse(*MakeRef<MemoryStream>(AsBytes("<a><b/><c/></a>")), thrower), std::logic_error);
+    EXPECT_EQ(thrower.events, "<a><b>");
+}
+
+}  // namespace
+}  // namespace wordml::test
