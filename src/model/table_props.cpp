@@ -68,6 +68,12 @@ bool HaveSameStyleAndPosition(const BagPtr& a, const BagPtr& b) {
     return (IsInline(a) && IsInline(b)) || std::ranges::all_of(kPositionProps, agree);
 }
 
+TableBorder GetOuterLeftBorder(const BagPtr& first_cell, const BagPtr& table) {
+    if (const TableBorder* own = PropBagFind(first_cell, CellProp_BorderLeft)) return *own;
+    const TableBorders* borders = PropBagFind(table, TblProp_Borders);
+    return borders ? borders->Left() : TableBorder();
+}
+
 Justification MirrorIfBidi(Justification alignment, const BagPtr& table) {
     if (!PropBagFind(table, TblProp_BidiVisual).value_or(false)) return alignment;
     if (alignment == Justification::Left) return Justification::Right;

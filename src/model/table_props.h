@@ -171,6 +171,9 @@ const PropBagSchema& GetCellPropSchema();
 // Whether two rows can stand in one table: they have the same style, and float at the same place or not at all.
 bool HaveSameStyleAndPosition(const BagPtr& a, const BagPtr& b);
 
+// The first cell's own, or else the table's.
+TableBorder GetOuterLeftBorder(const BagPtr& first_cell, const BagPtr& table);
+
 // Left and right change places in a table that runs from right to left.
 Justification MirrorIfBidi(Justification alignment, const BagPtr& table);
 

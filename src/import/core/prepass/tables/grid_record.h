@@ -16,8 +16,8 @@ inline constexpr size_t kMaxCellsPerRow = 64;
 inline constexpr uint32_t kMaxGridSpan = 1024;
 
 struct GridCell {
-    int32_t span = 1;
-    int32_t width = 0;         // as preferred; 0 for none
+    uint32_t span = 1;
+    int32_t width = 0;         // as preferred, and never negative; 0 for none
     int32_t shape_extent = 0;  // of the widest shape in this cell, in any of the record's rows
 };
 
@@ -35,9 +35,16 @@ struct RXmlPrevGridRecord {
     TableInsets insets;
     int32_t width_before = 0;
     WidthType cell_width_type = WidthType::Twips;  // of the row's last w:tcW
-    int32_t grid_before = 0;
-    int32_t grid_after = 0;
+    uint32_t grid_before = 0;
+    uint32_t grid_after = 0;
     std::vector<GridCell> cells;
+
+    // Up to the end of the row's last cell.
+    size_t GetColumnCount() const {
+        size_t columns = grid_before;
+        for (const GridCell& cell : cells) columns += cell.span;
+        return columns;
+    }
 };
 
 // By ascending row.

@@ -41,6 +41,7 @@ private:
 
     BagPtr table_props_;
     TableInsets insets_;
+    int32_t first_row_spacing_ = 0;
     RXmlPrevGridRecord previous_row_;
     RXmlPrevGridRecord row_;
     size_t cell_count_ = 0;  // in this row, with those beyond the limit
