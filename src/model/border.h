@@ -33,6 +33,29 @@ enum class BorderKind {
     Inset,
 };
 
+// How many times wider than its line a border is drawn.
+constexpr double GetWidthFactor(BorderKind style) {
+    switch (style) {
+        using enum BorderKind;
+        case ThinThickSmallGap:
+        case ThickThinSmallGap: return 1.5;
+        case ThinThickLargeGap:
+        case ThickThinLargeGap: return 1.75;
+        case ThinThickThinSmallGap:
+        case ThinThickMediumGap:
+        case ThickThinMediumGap:
+        case ThreeDEmboss:
+        case ThreeDEngrave: return 2;
+        case Double:
+        case ThinThickThinMediumGap:
+        case ThinThickThinLargeGap: return 3;
+        case Wave: return 4;
+        case Triple: return 5;
+        case DoubleWave: return 7;
+        default: return 1;
+    }
+}
+
 // Only a page has art borders.
 enum class BorderType : uint16_t { None, Line, Art };
 

@@ -13,29 +13,6 @@ std::vector<PropDefault> MakeTableDefaults() {
     return defaults;
 }
 
-// In widths of one line.
-double GetBorderThickness(BorderKind kind) {
-    using enum BorderKind;
-    switch (kind) {
-        case ThinThickSmallGap:
-        case ThickThinSmallGap: return 1.5;
-        case ThinThickLargeGap:
-        case ThickThinLargeGap: return 1.75;
-        case ThinThickThinSmallGap:
-        case ThinThickMediumGap:
-        case ThickThinMediumGap:
-        case ThreeDEmboss:
-        case ThreeDEngrave: return 2;
-        case Double:
-        case ThinThickThinMediumGap:
-        case ThinThickThinLargeGap: return 3;
-        case Wave: return 4;
-        case Triple: return 5;
-        case DoubleWave: return 7;
-        default: return 1;
-    }
-}
-
 bool IsInline(const BagPtr& table) {
     return PropBagGetValue(table, TblProp_PosAnchors).placement == TablePlacement::Inline;
 }
@@ -48,7 +25,7 @@ constexpr PropId kPositionProps[] = {
 }  // namespace
 
 int32_t TableBorder::DrawnBorderWidth() const {
-    return SaturateTruncated(width * GetBorderThickness(kind));
+    return SaturateTruncated(width * GetWidthFactor(kind));
 }
 
 const PropBagSchema& GetTablePropSchema() {
@@ -60,6 +37,11 @@ const PropBagSchema& GetTablePropSchema() {
 const PropBagSchema& GetCellPropSchema() {
     static constexpr PropBagSchema kSchema{CellProp_FitText.Index() + 1, {}};
     return kSchema;
+}
+
+BagPtr FindCellProps(const BagPtr& row, size_t cell) {
+    const RCellProps* cells = PropBagFind(row, TblProp_CellBags);
+    return cells ? cells->GetCellProps(cell) : nullptr;
 }
 
 bool HaveSameStyleAndPosition(const BagPtr& a, const BagPtr& b) {

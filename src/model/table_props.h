@@ -88,6 +88,8 @@ enum class TablePosY { Top = 0x8001, Bottom, Center, Inside, Outside };
 struct RowHeight {
     uint32_t twips : 31 = 0;
     uint32_t exact : 1 = 0;  // otherwise the row is at least so high
+
+    bool operator==(const RowHeight&) const = default;
 };
 
 enum class VMerge { None, Restart, Continue };
@@ -160,6 +162,8 @@ inline constexpr std::array<BlockProp<TableBorder>, kCellEdgeCount> kCellBorderP
     CellProp_BorderTop,     CellProp_BorderLeft,    CellProp_BorderBottom, CellProp_BorderRight,
     CellProp_BorderInsideH, CellProp_BorderInsideV, CellProp_BorderTl2br,  CellProp_BorderTr2bl};
 
+inline constexpr std::array kFromTextProps{TblProp_LeftFromText, TblProp_RightFromText, TblProp_TopFromText, TblProp_BottomFromText};
+
 // The cell margins of a table that states none.
 inline constexpr int32_t kDefaultSideMargin = 108;
 inline constexpr std::array<int32_t, kMarginCount> kDefaultCellMargins{0, kDefaultSideMargin, 0, kDefaultSideMargin};
@@ -167,6 +171,9 @@ inline constexpr std::array<int32_t, kMarginCount> kDefaultCellMargins{0, kDefau
 // For tables and rows: the paragraph's schema, continued.
 const PropBagSchema& GetTablePropSchema();
 const PropBagSchema& GetCellPropSchema();
+
+// Null when the row has no bag for that cell.
+BagPtr FindCellProps(const BagPtr& row, size_t cell);
 
 // Whether two rows can stand in one table: they have the same style, and float at the same place or not at all.
 bool HaveSameStyleAndPosition(const BagPtr& a, const BagPtr& b);

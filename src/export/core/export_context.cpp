@@ -6,6 +6,7 @@
 #include "export/content/drawing/shape_names.h"
 #include "export/content/genko/genko_exporter.h"
 #include "export/content/peripherals/peripherals.h"
+#include "export/content/tables/table_nesting.h"
 #include "export/content/text/run_record_cache.h"
 #include "export/core/field_state.h"
 #include "export/core/fonts/font_list.h"
@@ -77,6 +78,7 @@ RXmlExportContext::RXmlExportContext(RefPtr<IStream> output, IRDocument& documen
       style_cache_(std::make_unique<RXmlStyleCache>(*this)),
       list_context_(std::make_unique<RXmlListContext>(*this)),
       tab_sets_(std::make_unique<RXmlTabSets>()),
+      table_nesting_(std::make_unique<RXmlTableNesting>()),
       shape_names_(std::make_unique<RXmlShapeNames>()),
       media_pool_(std::make_unique<vml::RIOMediaPool>()) {}
 

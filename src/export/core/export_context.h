@@ -21,6 +21,7 @@ class RXmlRunRecordCache;
 class RXmlShapeNames;
 class RXmlStateStack;
 class RXmlStyleCache;
+class RXmlTableNesting;
 struct RXmlTabSets;
 
 namespace vml {
@@ -82,6 +83,8 @@ public:
 
     // ---- Tables
 
+    RXmlTableNesting& GetTableNesting() { return *table_nesting_; }
+
     // ---- Drawings
 
     const RXmlShapeNames& GetShapeNames() const { return *shape_names_; }
@@ -116,6 +119,7 @@ private:
     std::unique_ptr<RXmlTabSets> tab_sets_;
 
     // Tables
+    std::unique_ptr<RXmlTableNesting> table_nesting_;
 
     // Drawings
     std::unique_ptr<RXmlShapeNames> shape_names_;

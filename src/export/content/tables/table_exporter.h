@@ -3,12 +3,10 @@
 
 #include <memory>
 
-#include "model/text.h"
+#include "export/content/tables/table_scan.h"
+#include "export/content/text/range_exporter.h"
 
 namespace wordml {
-
-class RXmlExportContext;
-class RXmlRangeExporter;
 
 // An exporter is busy until Export returns: it keeps another for the tables nested in its own.
 class RXmlTableExporter {
@@ -16,10 +14,21 @@ public:
     explicit RXmlTableExporter(RXmlExportContext& context);
     ~RXmlTableExporter();
 
+    // Paragraphs that form no complete row follow the table as ordinary ones.
     void Export(Range block);
 
 private:
+    struct Table;
+
+    void WriteTable(const RXmlTableRowGroup& rows);
+    void WriteRow(const Table& table, size_t index);
+    void WriteCell(const RXmlTableRow& row, size_t index, std::optional<int32_t> span, std::optional<int32_t> former_span);
+    void WriteCellContent(const RXmlTableCell& cell);
+
     RXmlExportContext& context_;
+    RXmlRangeExporter range_exporter_;
+    std::unique_ptr<RXmlTableExporter> nested_exporter_;
+    int32_t depth_ = 0;
 };
 
 }  // namespace wordml

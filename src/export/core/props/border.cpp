@@ -21,29 +21,6 @@ std::string_view GetBorderName(const RXmlBorder& border) {
     return is_listed ? kArtBorders[border.art_style - 1] : kFallback;
 }
 
-// How many times wider than its line a border is drawn.
-constexpr double GetWidthFactor(BorderKind style) {
-    switch (style) {
-        using enum BorderKind;
-        case ThinThickSmallGap:
-        case ThickThinSmallGap: return 1.5;
-        case ThinThickLargeGap:
-        case ThickThinLargeGap: return 1.75;
-        case ThinThickThinSmallGap:
-        case ThinThickMediumGap:
-        case ThickThinMediumGap:
-        case ThreeDEmboss:
-        case ThreeDEngrave: return 2;
-        case Double:
-        case ThinThickThinMediumGap:
-        case ThinThickThinLargeGap: return 3;
-        case Wave: return 4;
-        case Triple: return 5;
-        case DoubleWave: return 7;
-        default: return 1;
-    }
-}
-
 int32_t ScaleBorderWidth(int32_t width, BorderKind style) {
     return SaturateTruncated(width * GetWidthFactor(style) + 0.5);
 }

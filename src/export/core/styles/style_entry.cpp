@@ -8,8 +8,24 @@ namespace {
 
 constexpr uint32_t kTableStyleDefaultSize = kDefaultFontSize / kTwipsPerHalfPoint;
 
-RXmlStyleFormat BuildWholeTable(const IRStyle& style, RXmlExportContext& context) {
+// A style's table shading is written as that of its cells.
+RXmlStyleFormat BuildTableParts(const ConditionalFormat& bags, RXmlExportContext& context) {
     RXmlStyleFormat format;
+    if (bags.table) {
+        format.table = msxml2003::RXmlTblPr::Build(bags.table, context, msxml2003::TblPrKind::Exceptions);
+        format.table.shading.reset();
+        format.row = msxml2003::RXmlTrPr::Build(bags.table, nullptr, context);
+        format.row.exceptions.reset();
+    }
+    if (bags.cell) {
+        format.cell = msxml2003::RXmlTcPr::Build(bags.cell, nullptr, bags.table, context);
+        format.cell.text_flow.reset();
+    }
+    return format;
+}
+
+RXmlStyleFormat BuildWholeTable(const IRStyle& style, RXmlExportContext& context) {
+    RXmlStyleFormat format = BuildTableParts(style.GetCondProps(0), context);
     format.paragraph = RXmlParaPr::Build(style.GetProperties(), context);
     if (const BagPtr run = GetCompanionProperties(&style); !PropBagIsEmpty(run)) {
         format.run = RXmlSpanPr::BuildWithStyles(run, style.GetProperties(), context);
@@ -24,7 +40,9 @@ bool IsEmpty(const ConditionalFormat& bags) {
 }
 
 RXmlStyleFormat BuildCondition(const ConditionalFormat& bags, RXmlExportContext& context) {
-    RXmlStyleFormat format;
+    const auto unless_empty = [](const BagPtr& bag) { return PropBagIsEmpty(bag) ? nullptr : bag; };
+    RXmlStyleFormat format = BuildTableParts({unless_empty(bags.table), unless_empty(bags.cell)}, context);
+    format.table.borders.reset();
     format.paragraph = RXmlParaPr::Build(bags.paragraph, context);
     format.run = RXmlSpanPr::BuildWithStyles(bags.run, nullptr, context);
     return format;

@@ -5,6 +5,7 @@
 
 #include "export/core/props/para_pr.h"
 #include "export/core/props/toggles.h"
+#include "export/core/tables/table_records.h"
 #include "hostapi/style_sheet.h"
 #include "model/table_condition.h"
 
@@ -14,6 +15,9 @@ namespace wordml {
 struct RXmlStyleFormat {
     msxml2003::RXmlParaPr paragraph;
     msxml2003::RXmlSpanPr run;
+    msxml2003::RXmlTblPr table;
+    msxml2003::RXmlTrPr row;
+    msxml2003::RXmlTcPr cell;
 };
 
 struct RXmlStyleCondEntry {

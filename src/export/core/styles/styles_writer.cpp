@@ -8,6 +8,7 @@
 #include "export/core/props/span_pr_exporter.h"
 #include "export/core/styles/style_cache.h"
 #include "export/core/styles/style_entry.h"
+#include "export/core/tables/table_props_writer.h"
 
 namespace wordml {
 namespace {
@@ -101,6 +102,9 @@ void RXmlStylesWriter::WriteConditionalFormat(const RXmlStyleCondEntry& entry) {
 void RXmlStylesWriter::WriteFormat(const RXmlStyleFormat& format) {
     RXmlParaPrExporter(context_).Write(format.paragraph);
     RXmlSpanPrExporter(context_).Write(format.run, {.omit_style = true});
+    WriteTblPr(format.table, context_.GetWriter());
+    WriteTrPr(format.row, context_.GetWriter());
+    WriteTcPr(format.cell, context_.GetWriter());
 }
 
 }  // namespace wordml

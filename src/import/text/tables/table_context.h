@@ -16,13 +16,13 @@ public:
     ~RXmlTableContext();
 
     // For the w:tbl whose start tag is being read.
-    RXmlTable& BeginTable(const TableRoom& room);
+    void BeginTable(const TableRoom& room);
     void EndTable();
 
     // The innermost, or null.
     RXmlTable* GetCurrentTable() const { return tables_.empty() ? nullptr : tables_.back().get(); }
 
-    // Ends the tables that a broken document left open.
+    // Drops the tables that a broken document left open.
     void Clear();
 
     // The document's w:dontGrowAutofit.

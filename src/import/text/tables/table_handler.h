@@ -30,7 +30,6 @@ public:
 private:
     TableRoom room_;
     BagPtr last_table_props_;  // of the table that this handler read before
-    bool follows_table_ = false;
 };
 
 }  // namespace wordml

@@ -3,11 +3,12 @@
 #pragma once
 
 #include "import/core/element_handler.h"
+#include "import/text/styles/style_index.h"
 #include "model/property_bag.h"
 
 namespace wordml {
 
-class RXmlTable;
+enum class AnnotationKind;
 
 // What the three have in common: each element fills a new bag.
 class RXmlTablePropsHandler : public RXmlElementHandler {
@@ -24,13 +25,17 @@ protected:
     RXmlTablePropsHandler(RXmlImportContext& context, const PropBagSchema& schema)
         : RXmlElementHandler(context), schema_(schema) {}
 
-    RXmlTable* GetTable() const;
+    // The handler of a property, or of an annotation that marks the bag with that kind of change.
+    XmlAttrHandler* EnterProperty(Token token, AnnotationKind change);
 
     BagPtr bag_;
 
 private:
     const PropBagSchema& schema_;
 };
+
+// w:tblStyle. Gives the style's index, or kNoStyle for an identifier that is not known.
+StyleIndex ReadTableStyleRef(RXmlImportContext& context, const XmlRoAttr& element, BagPtr& table);
 
 class RXmlTblprHandler final : public RXmlTablePropsHandler {
 public:

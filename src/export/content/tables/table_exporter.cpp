@@ -1,0 +1,164 @@
+#include "export/content/tables/table_exporter.h"
+
+#include "export/content/peripherals/peripherals.h"
+#include "export/content/tables/table_geometry.h"
+#include "export/content/tables/table_nesting.h"
+#include "export/core/export_context.h"
+#include "export/core/tables/table_props_writer.h"
+
+namespace wordml {
+
+using namespace msxml2003;
+
+namespace {
+
+// Lets `change` complete the record from before a formatting change, when there is one.
+template <class Record, class Change>
+void ChangeOriginal(Record& record, const Change& change) {
+    if (!record.revision) return;
+    Record original = *record.revision->original;
+    change(original);
+    record.revision->original = std::make_shared<const Record>(std::move(original));
+}
+
+void SetGeometry(RXmlTblPr& record, const BagPtr& first_row, const RXmlTableRowGroup& rows, TableState state,
+                 const RXmlTableGrid& grid) {
+    record.indent = RXmlWidth{ComputeTblInd(first_row, record, grid)};
+    record.width = ComputeTblW(rows, state, grid);
+}
+
+void WriteTblGrid(const RXmlTableGrid& grid, RXmlWriter& writer) {
+    const std::vector<int32_t>& positions = grid.GetPositions();
+    if (positions.size() < 2) return;
+    writer.WriteElement("w:tblGrid", [&] {
+        for (size_t i = 1; i < positions.size(); ++i) {
+            writer.WriteElement("w:gridCol", [&] { writer.WriteIntAttr("w:w", positions[i] - positions[i - 1]); });
+        }
+    });
+}
+
+void SetGridBeforeAfter(RXmlTrPr& record, const RXmlRowSpans& spans) {
+    record.before = spans.before;
+    record.after = spans.after;
+}
+
+// In the file a row inherits from its table, whose properties are those of the first row: so a row that lacks one of
+// them has to cancel it.
+void ResetRowExceptions(RXmlTrPr& row, const RXmlTblPr& table) {
+    if (table.cell_spacing && !row.cell_spacing) row.cell_spacing.emplace();
+    if (table.jc && !row.jc) row.jc = Justification::Left;
+    if (!table.shading && !table.cell_margins && !table.borders) return;
+
+    RXmlTblPr& exceptions = row.exceptions ? *row.exceptions : row.exceptions.emplace();
+    if (table.shading && !exceptions.shading) exceptions.shading.emplace();
+    if (table.borders && !exceptions.borders) exceptions.borders.emplace().fill(RXmlBorder());
+    if (table.cell_margins && !exceptions.cell_margins) {
+        std::ranges::transform(kDefaultCellMargins, exceptions.cell_margins.emplace().begin(),
+                               [](int32_t margin) { return RXmlWidth{margin}; });
+    }
+}
+
+// No run is written for the mark that ends a row, so what starts at it goes behind the last cell, and what ends with
+// it behind the row.
+void WriteMarks(const std::vector<RXmlBoundary>& boundaries, BoundarySide side) {
+    for (const RXmlBoundary& boundary : boundaries) {
+        if (boundary.side == side) boundary.peripheral->ExportAt(boundary.position, side);
+    }
+}
+
+}  // namespace
+
+struct RXmlTableExporter::Table {
+    const RXmlTableRowGroup& rows;
+    RXmlTableGrid grid;
+    RXmlTableGrid former_grid;
+    RXmlTblPr record;
+};
+
+RXmlTableExporter::RXmlTableExporter(RXmlExportContext& context) : context_(context), range_exporter_(context) {}
+
+RXmlTableExporter::~RXmlTableExporter() = default;
+
+void RXmlTableExporter::Export(Range block) {
+    const auto iterator = context_.CreateReadIterator(block);
+    if (!iterator) return;
+
+    const StoryKind story = context_.GetStoryTypeAt(block.start);
+    RXmlTableNesting& nesting = context_.GetTableNesting();
+    nesting.Enter(story);
+    depth_ = nesting.Depth(story);
+
+    Cp written = block.start;
+    for (const RXmlTableRowGroup& rows : RXmlTableScan(*iterator, depth_)) {
+        WriteTable(rows);
+        written = rows.back().range.End();
+    }
+    range_exporter_.ExportRange(Range::Between(written, block.End()));
+    nesting.Leave(story);
+}
+
+void RXmlTableExporter::WriteTable(const RXmlTableRowGroup& rows) {
+    const BagPtr first_row = rows.front().ResolveProps();
+    Table table{rows, BuildGrid(rows, context_.GetDocument(), depth_), BuildFormerGrid(rows),
+                RXmlTblPr::Build(first_row, context_, TblPrKind::Table)};
+    SetGeometry(table.record, first_row, rows, TableState::Current, table.grid);
+    ChangeOriginal(table.record, [&](RXmlTblPr& original) {
+        SetGeometry(original, PropBagGetSubBag(first_row), rows, TableState::Former, table.former_grid);
+    });
+
+    RXmlWriter& writer = context_.GetWriter();
+    writer.WriteElement("w:tbl", [&] {
+        WriteTblPr(table.record, writer);
+        WriteTblGrid(table.grid, writer);
+        for (size_t i = 0; i < rows.size(); ++i) WriteRow(table, i);
+    });
+}
+
+void RXmlTableExporter::WriteRow(const Table& table, size_t index) {
+    const RXmlTableRow& row = table.rows[index];
+    const RXmlRowSpans spans = table.grid.RowSpans(index);
+    const RXmlRowSpans former_spans = table.former_grid.RowSpans(index);
+
+    RXmlTrPr record = RXmlTrPr::Build(row.ResolveProps(), row.mark_props, context_);
+    SetGridBeforeAfter(record, spans);
+    ChangeOriginal(record, [&](RXmlTrPr& original) { SetGridBeforeAfter(original, former_spans); });
+    ResetRowExceptions(record, table.record);
+
+    std::vector<RXmlBoundary> marks;
+    context_.GetPeripherals().GetBoundaries({row.range.End() - 1, 1}, marks);
+
+    RXmlWriter& writer = context_.GetWriter();
+    writer.WriteElement("w:tr", [&] {
+        WriteTrPr(record, writer);
+        for (size_t i = 0; i < row.cells.size(); ++i) WriteCell(row, i, spans.GetGridSpan(i), former_spans.GetGridSpan(i));
+        WriteMarks(marks, BoundarySide::Start);
+    });
+    WriteMarks(marks, BoundarySide::End);
+}
+
+void RXmlTableExporter::WriteCell(const RXmlTableRow& row, size_t index, std::optional<int32_t> span,
+                                  std::optional<int32_t> former_span) {
+    RXmlTcPr record = RXmlTcPr::Build(row.GetCellProps(index), row.GetFormerCellProps(index), row.props, context_);
+    record.grid_span = span;
+    ChangeOriginal(record, [&](RXmlTcPr& original) { original.grid_span = former_span; });
+
+    RXmlWriter& writer = context_.GetWriter();
+    writer.WriteElement("w:tc", [&] {
+        WriteTcPr(record, writer);
+        WriteCellContent(row.cells[index]);
+    });
+}
+
+void RXmlTableExporter::WriteCellContent(const RXmlTableCell& cell) {
+    const auto iterator = cell.has_nested_table ? context_.CreateReadIterator(cell.range) : nullptr;
+    if (!iterator) {
+        range_exporter_.ExportRange(cell.range);
+        return;
+    }
+    if (!nested_exporter_) nested_exporter_ = std::make_unique<RXmlTableExporter>(context_);
+    for (const auto& [range, is_table] : SplitCellContent(*iterator, depth_)) {
+        is_table ? nested_exporter_->Export(range) : range_exporter_.ExportRange(range);
+    }
+}
+
+}  // namespace wordml

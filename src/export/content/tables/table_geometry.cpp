@@ -1,0 +1,81 @@
+#include "export/content/tables/table_geometry.h"
+
+#include "hostapi/doc_view.h"
+#include "hostapi/table_layout.h"
+#include "runtime/numbers.h"
+
+namespace wordml {
+namespace {
+
+constexpr TableWidth kAutoWidth{0, WidthType::Auto};
+
+// A bag with a formatting change need not repeat what the change left alone.
+template <class Prop>
+typename Prop::Found FindOwnOrFormer(const BagPtr& row, Prop prop) {
+    return PropBagFind(PropBagHas(row, prop) ? row : PropBagGetSubBag(row), prop);
+}
+
+bool HasFixedColumns(const BagPtr& row) {
+    const WidthType type = UnpackWidth(PropBagFind(row, TblProp_Width).value_or(0)).type;
+    return PropBagFind(row, TblProp_FixedLayout).value_or(true) && type != WidthType::Auto &&
+           type != WidthType::Percent;
+}
+
+void CollectRowBoundaries(const BagPtr& row, std::span<const int32_t> laid_out, RXmlTableGrid& grid) {
+    const CellBoundaries* stored = FindOwnOrFormer(row, TblProp_ColumnPositions);
+    grid.AddRow(laid_out.empty() && stored ? *stored : laid_out, FindOwnOrFormer(row, TblProp_Ind).value_or(0));
+}
+
+TableWidth GetRowWidth(const RXmlTableRow& row, TableState state) {
+    const auto packed = state == TableState::Former ? PropBagFind(PropBagGetSubBag(row.props), TblProp_Width)
+                                                    : FindOwnOrFormer(row.props, TblProp_Width);
+    const TableWidth width = UnpackWidth(packed.value_or(0));
+    return width.value == 0 || width.type == WidthType::Auto ? kAutoWidth : width;
+}
+
+}  // namespace
+
+RXmlTableGrid BuildGrid(const RXmlTableRowGroup& rows, IRDocument& document, int32_t depth) {
+    IRDocView* view = document.GetView();
+    RXmlTableGrid grid;
+    for (const RXmlTableRow& row : rows) {
+        IRTableLayout* layout = view && !HasFixedColumns(row.props) ? view->GetTableLayout() : nullptr;
+        CollectRowBoundaries(row.props, layout ? layout->GetColumnPositions(row.range, depth) : CellBoundaries(), grid);
+    }
+    grid.ScaleGrid();
+    return grid;
+}
+
+RXmlTableGrid BuildFormerGrid(const RXmlTableRowGroup& rows) {
+    RXmlTableGrid grid;
+    for (const RXmlTableRow& row : rows) CollectRowBoundaries(PropBagGetSubBag(row.props), {}, grid);
+    grid.ScaleGrid();
+    return grid;
+}
+
+// The format measures the indent of an outermost table to its text, and that of a nested one to its outer edge.
+int32_t ComputeTblInd(const BagPtr& first_row, const msxml2003::RXmlTblPr& record, const RXmlTableGrid& grid) {
+    const BagPtr first_cell = FindCellProps(first_row, 0);
+    const int32_t border = GetOuterLeftBorder(first_cell, first_row).DrawnBorderWidth();
+    const double half_border = int32_t{border / 2} + 0.5;
+    const double edge =
+        grid.GetPositions().empty() ? record.indent.value_or(TableWidth()).value : grid.GetPositions().front();
+    if (PropBagGetValue(first_row, ParaProp_TableNesting).depth != 1) return SaturateTruncated(edge - half_border);
+
+    const int32_t margin =
+        PropBagFind(first_cell, CellProp_MarginLeft).value_or(PropBagGetValue(first_row, TblProp_CellMarginLeft));
+    if (const CellSpacing* spacing = PropBagFind(first_row, TblProp_CellSpacing)) {
+        return SaturateTruncated(edge + margin + spacing->horizontal + border);
+    }
+    return SaturateTruncated(edge + margin + (margin > 0 ? 0 : half_border));
+}
+
+std::optional<TableWidth> ComputeTblW(const RXmlTableRowGroup& rows, TableState state, const RXmlTableGrid& grid) {
+    const TableWidth first = GetRowWidth(rows.front(), state);
+    const bool all_agree = std::ranges::all_of(rows, [&](const auto& row) { return GetRowWidth(row, state) == first; });
+    if (all_agree && first.type != WidthType::Twips) return first;
+    if (!grid.GetPositions().empty()) return TableWidth{grid.GetWidth()};
+    return all_agree ? std::optional(first) : std::nullopt;
+}
+
+}  // namespace wordml

@@ -1,0 +1,108 @@
+#include "import/core/prepass/tables/prev_table_handler.h"
+
+#include "import/core/import_context.h"
+#include "import/core/prepass/prev_content_handlers.h"
+#include "import/core/prepass/tables/prev_pass_state.h"
+#include "import/core/prepass/tables/prev_props_handlers.h"
+#include "import/core/prepass/tables/prev_table_context.h"
+#include "import/text/tables/wrapper_handler.h"
+
+namespace wordml {
+namespace {
+
+using namespace tok;
+
+RXmlPrevTable& GetTable(RXmlImportContext& context) {
+    return *context.GetPrevTableContext().GetCurrentTable();
+}
+
+// Ends the row's or cell's level of the table style.
+BagPtr WithStyleProps(RXmlImportContext& context, TablePart part, BagPtr props) {
+    RXmlTableStyles& styles = context.GetPrevPassState().GetTableStyles();
+    styles.GetStyleProps(part, props);
+    styles.LeaveLevelsFrom(part);
+    return props;
+}
+
+// w:tc.
+class RXmlPrevTcHandler final : public RXmlElementHandler {
+public:
+    using RXmlElementHandler::RXmlElementHandler;
+
+    bool StartElement(Token token, const XmlRoAttr&) override {
+        if (token == w::tc) GetTable(context_).CellStart();
+        return true;
+    }
+
+    XmlAttrHandler* EnterSubElement(Token token) override {
+        switch (token) {
+            case w::tcPr: return Child<RXmlPrevtcprHandler>();
+            case w::p: return Child<RXmlPrevParaHandler>();
+            case w::tbl: return Child<RXmlPrevTblHandler>();
+            case aml::annotation: return Child<RXmlPrevRevisionsHandler>();
+            case wx::pBdrGroup: return this;
+            default: return Child<RXmlDefaultHandler>(*this);
+        }
+    }
+
+    void EndElement(Token token) override {
+        if (token != w::tc) return;
+        GetTable(context_).CellWidth(WithStyleProps(context_, TablePart::Cell, Child<RXmlPrevtcprHandler>()->TakeBag()));
+    }
+};
+
+// w:tr.
+class RXmlPrevTrHandler final : public RXmlElementHandler {
+public:
+    using RXmlElementHandler::RXmlElementHandler;
+
+    bool StartElement(Token, const XmlRoAttr&) override {
+        GetTable(context_).RowStart();
+        return true;
+    }
+
+    XmlAttrHandler* EnterSubElement(Token token) override {
+        switch (token) {
+            case w::tblPrEx:
+            case w::trPr: return Properties(token);
+            case w::tc: return Child<RXmlPrevTcHandler>();
+            case w::p: return Child<RXmlPrevParaHandler>();
+            case aml::annotation: return Child<RXmlPrevRevisionsHandler>();
+            default: return Child<RXmlDefaultHandler>(*this);
+        }
+    }
+
+    void EndElement(Token) override {
+        BagPtr props = Properties(w::trPr)->TakeBag();
+        PropBagMergeMissing(Properties(w::tblPrEx)->TakeBag(), props);
+        GetTable(context_).RowEnd(WithStyleProps(context_, TablePart::Row, std::move(props)));
+    }
+
+private:
+    RXmlPrevtrprHandler* Properties(Token element) { return ChildFor<RXmlPrevtrprHandler>(element, element); }
+};
+
+}  // namespace
+
+bool RXmlPrevTblHandler::StartElement(Token, const XmlRoAttr&) {
+    context_.GetPrevTableContext().BeginTable(context_.GetElementOrdinal());
+    context_.GetPrevPassState().GetTableStyles().PushTableStyle();
+    return true;
+}
+
+XmlAttrHandler* RXmlPrevTblHandler::EnterSubElement(Token token) {
+    switch (token) {
+        case w::tblPr: return Child<RXmlPrevTblprHandler>();
+        case w::tr: return Child<RXmlPrevTrHandler>();
+        case w::p: return Child<RXmlPrevParaHandler>();
+        case aml::annotation: return Child<RXmlPrevRevisionsHandler>();
+        default: return nullptr;
+    }
+}
+
+void RXmlPrevTblHandler::EndElement(Token) {
+    context_.GetPrevPassState().GetTableStyles().PopTableStyle();
+    context_.GetPrevTableContext().EndTable();
+}
+
+}  // namespace wordml

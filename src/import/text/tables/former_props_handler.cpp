@@ -1,0 +1,53 @@
+#include "import/text/tables/former_props_handler.h"
+
+#include "import/core/child_lists.h"
+#include "import/text/tables/table_prop_readers.h"
+#include "import/text/tables/table_props_handlers.h"
+
+namespace wordml {
+namespace {
+
+using namespace tok;
+
+// The properties that are read when they stand bare.
+constexpr Token kSharedProps[] = {w::jc, w::shd, w::tblCellSpacing, w::tblW, w::tblInd, w::tblBorders, w::tblCellMar};
+constexpr Token kTableProps[] = {w::tblpPr, w::tblOverlap, w::bidiVisual};
+constexpr Token kRowProps[] = {w::cantSplit, w::trHeight, w::tblHeader};
+constexpr Token kCellProps[] = {w::tcW,       w::tcBorders, w::noWrap, w::tcMar,
+                                w::tcFitText, w::vAlign,    w::shd,    w::textFlow};
+
+bool IsBareProperty(TablePart part, Token token) {
+    if (part == TablePart::Cell) return IsListed(kCellProps, token);
+    return IsListed(kSharedProps, token) || IsListed(part == TablePart::Row ? kRowProps : kTableProps, token);
+}
+
+bool IsPropertiesElement(TablePart part, Token token) {
+    if (part == TablePart::Row) return token == w::trPr || token == w::tblPrEx;
+    return token == (part == TablePart::Cell ? w::tcPr : w::tblPr);
+}
+
+}  // namespace
+
+void RXmlFormerTablePropsHandler::Begin(TablePart part) {
+    part_ = part;
+    bag_ = PropBagCreate(part == TablePart::Cell ? GetCellPropSchema() : GetTablePropSchema());
+}
+
+XmlAttrHandler* RXmlFormerTablePropsHandler::EnterContentChild(Token token) {
+    if (!bag_) return nullptr;
+    if (IsPropertiesElement(part_, token)) return this;
+    return IsBareProperty(part_, token) ? SimpleChild() : nullptr;
+}
+
+void RXmlFormerTablePropsHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
+    if (part_ == TablePart::Cell) {
+        ReadCellProp(token, attributes, bag_);
+    } else if (token == w::tblStyle) {
+        ReadTableStyleRef(context_, attributes, bag_);
+    } else {
+        ReadRowProp(token, attributes, bag_);
+        ReadTableProp(token, attributes, bag_);
+    }
+}
+
+}  // namespace wordml

@@ -1,0 +1,106 @@
+#include "import/text/tables/row_end.h"
+
+#include "runtime/numbers.h"
+
+namespace wordml {
+namespace {
+
+// What a border takes in a table that is pasted into another, whose gaps do not grow with its lines.
+int32_t GetPastedBorderWidth(const TableBorder& border) {
+    constexpr int32_t kGap = 15;
+    const int32_t width = border.width;
+    switch (border.kind) {
+        using enum BorderKind;
+        case None: return 0;
+        case ThinThickSmallGap:
+        case ThickThinSmallGap: return width + 2 * kGap;
+        case ThinThickThinSmallGap: return width + 4 * kGap;
+        case ThinThickLargeGap:
+        case ThickThinLargeGap:
+        case Wave: return width + 3 * kGap;
+        case ThinThickThinLargeGap: return (width + 2 * kGap) * 2;
+        case DoubleWave: return width + 6 * kGap;
+        case ThreeDEmboss:
+        case ThreeDEngrave: return width + (width < 4 * kGap ? 2 : 4) * kGap;
+        default: return border.DrawnBorderWidth();
+    }
+}
+
+// Keeps the row inside the cell that it is pasted into.
+void SetPastedIndent(BagPtr& row) {
+    const CellSpacing* spacing = PropBagFind(row, TblProp_CellSpacing);
+    const int32_t half_border = GetPastedBorderWidth(GetOuterLeftBorder(FindCellProps(row, 0), row)) / 2;
+    const int32_t gap = spacing ? std::max<int32_t>(spacing->horizontal, 0) : 0;
+    PropBagSet(row, TblProp_Ind, SaturatingAdd(PropBagGetValue(row, TblProp_CellMarginLeft), half_border + gap));
+}
+
+void SetBoundaries(BagPtr& row, const PropValue& block) {
+    const CellBoundaries* boundaries = TblProp_ColumnPositions.Unwrap(block);
+    if (!boundaries) return;
+    PropBagSet(row, TblProp_Width, PackWidth({SaturatingSub(boundaries->back(), boundaries->front())}));
+    PropBagSet(row, PropId(TblProp_ColumnPositions), block);
+}
+
+void InheritFromTable(BagPtr& row, const BagPtr& table) {
+    PropBagMergeMissing(table, row);
+    PropBagSetSubBag(row, nullptr);
+    if (const auto jc = PropBagFind(row, TblProp_Jc)) PropBagSet(row, TblProp_Jc, MirrorIfBidi(*jc, row));
+    const CellSpacing* spacing = PropBagFind(row, TblProp_CellSpacing);
+    if (spacing && spacing->horizontal == 0) PropBagRemove(row, TblProp_CellSpacing);
+}
+
+bool HasFormerProps(const BagPtr& cell) {
+    return PropBagHas(cell, PropSubBag);
+}
+
+RefPtr<RCellProps> WithoutFormerProps(const RCellProps& list) {
+    std::vector<BagPtr> cells = list.GetCells();
+    for (BagPtr& cell : cells) PropBagSetSubBag(cell, nullptr);
+    return MakeRef<RCellProps>(std::move(cells));
+}
+
+void CompleteFormerRow(BagPtr& former, const RowEndInput& input) {
+    const CellBoundaries* present = TblProp_ColumnPositions.Unwrap(input.boundaries);
+    PropBagSet(former, TblProp_Ind, present ? present->front() : 0);
+    PropBagMergeInto(PropBagGetSubBag(input.table), former);
+    CellBoundaries boundaries{PropBagGetValue(former, TblProp_Ind)};
+    PropBagRemove(former, TblProp_Ind);
+
+    std::vector<BagPtr> cells;
+    for (const BagPtr& cell : input.cells->GetCells()) {
+        cells.push_back(HasFormerProps(cell) ? PropBagGetSubBag(cell) : cell);
+        boundaries.push_back(SaturatingAdd(boundaries.back(), PropBagGetValue(cells.back(), CellProp_Width)));
+    }
+    PropBagSet(former, TblProp_CellBags, MakeRef<RCellProps>(std::move(cells)));
+    SetBoundaries(former, TblProp_ColumnPositions.Wrap(std::move(boundaries)));
+    if (input.pasted_into_table) SetPastedIndent(former);
+}
+
+// The present properties are read as laid over the former ones, so what the change removed has to be said.
+void CancelRemovedProps(BagPtr& row, const BagPtr& former) {
+    for (const PropEntry& entry : PropBagEntries(former)) {
+        if (!PropBagHas(row, entry.id)) PropBagSet(row, entry.id, GetTablePropSchema().GetDefault(entry.id));
+    }
+}
+
+}  // namespace
+
+BagPtr BuildRowEndProps(RowEndInput input) {
+    BagPtr row = std::move(input.row);
+    BagPtr former = PropBagGetSubBag(row);
+    InheritFromTable(row, input.table);
+    const bool cells_changed = std::ranges::any_of(input.cells->GetCells(), HasFormerProps);
+    if (!former && cells_changed) former = row;
+
+    PropBagSet(row, TblProp_CellBags, cells_changed ? WithoutFormerProps(*input.cells) : input.cells);
+    SetBoundaries(row, input.boundaries);
+    if (input.pasted_into_table) SetPastedIndent(row);
+    if (!former) return row;
+
+    CompleteFormerRow(former, input);
+    CancelRemovedProps(row, former);
+    PropBagSetSubBag(row, std::move(former));
+    return row;
+}
+
+}  // namespace wordml

@@ -1,0 +1,143 @@
+#include "import/text/tables/row_handler.h"
+
+#include "import/core/import_context.h"
+#include "import/core/permission_ranges.h"
+#include "import/core/story_slot.h"
+#include "import/text/annotations/annotation_stack.h"
+#include "import/text/paragraphs/para_handler.h"
+#include "import/text/tables/table.h"
+#include "import/text/tables/table_context.h"
+#include "import/text/tables/table_handler.h"
+#include "import/text/tables/table_props_handlers.h"
+#include "import/text/tables/table_styles.h"
+#include "import/text/tables/wrapper_handler.h"
+
+namespace wordml {
+namespace {
+
+using namespace tok;
+
+constexpr Token kRowChildren[] = {w::p, aml::annotation, w::permStart, w::permEnd};
+constexpr Token kCellChildren[] = {w::p, aml::annotation, w::permStart, w::permEnd, wx::pBdrGroup};
+
+RXmlTable& GetTable(RXmlImportContext& context) {
+    return *context.GetTableContext().GetCurrentTable();
+}
+
+// What the story's last character ends, if it is the mark of a paragraph in the innermost table.
+std::optional<TableMark> GetLastMark(const RXmlStorySlot& story) {
+    const BagPtr& paragraph = story.GetParaProps();
+    if (story.GetLastChar() != ch::kParagraphMark) return std::nullopt;
+    if (PropBagGetValue(paragraph, ParaProp_TableNesting).depth != story.GetTableDepth()) return std::nullopt;
+    return PropBagGetValue(paragraph, ParaProp_TableMark);
+}
+
+// w:tc.
+class RXmlTcHandler final : public RXmlBlockHandler {
+public:
+    explicit RXmlTcHandler(RXmlImportContext& context)
+        : RXmlBlockHandler(context, kCellChildren), properties_(*Child<RXmltcprHandler>()) {}
+
+    bool StartElement(Token token, const XmlRoAttr&) override {
+        if (token == w::tc) BeginCell(context_.GetCurrentCp());
+        return true;
+    }
+
+    XmlAttrHandler* EnterSubElement(Token token) override {
+        if (token == w::tcPr) return &properties_;
+        if (token == w::tbl) return EnterNestedTable();
+        if (token == aml::annotation) context_.GetAnnotationStack().SetKind(AnnotationKind::CellFormatting);
+        XmlAttrHandler* block = RXmlBlockHandler::EnterSubElement(token);
+        return block ? block : Child<RXmlDefaultHandler>(*this);
+    }
+
+    void EndElement(Token token) override {
+        if (token == w::tc) EndCell();
+    }
+
+    void BeginCell(Cp start) {
+        RXmlTable& table = GetTable(context_);
+        table.BeginCell();
+        start_ = start;
+        context_.GetPermRanges().SetCellStart(table.GetCellIndex(), start);
+    }
+
+    void EndCell() {
+        if (!EndsWithOwnParagraph()) Child<RXmlParaHandler>()->WriteEmptyParagraph();
+        BagPtr props = properties_.TakeBag();
+        context_.GetTableStyles().GetStyleProps(TablePart::Cell, props);
+        context_.GetTableStyles().LeaveLevelsFrom(TablePart::Cell);
+
+        RXmlTable& table = GetTable(context_);
+        table.EndCell(std::move(props));
+        context_.GetPermRanges().ResolveColumnPermRanges(table.GetCellIndex(), context_.GetCurrentCp());
+    }
+
+private:
+    bool EndsWithOwnParagraph() const {
+        return context_.GetCurrentCp() > start_ && GetLastMark(context_.GetCurrentStory()) == TableMark::None;
+    }
+
+    // The cell's own margins count only when it has both.
+    XmlAttrHandler* EnterNestedTable() {
+        const RXmlTable& table = GetTable(context_);
+        auto left = PropBagFind(properties_.GetBag(), CellProp_MarginLeft);
+        auto right = PropBagFind(properties_.GetBag(), CellProp_MarginRight);
+        if (!left || !right) {
+            left = PropBagGetValue(table.GetTableProps(), TblProp_CellMarginLeft);
+            right = PropBagGetValue(table.GetTableProps(), TblProp_CellMarginRight);
+        }
+        auto* nested = Child<RXmlTblHandler>();
+        nested->SetAvailableWidth(table.GetCellGridWidth(), *left, *right);
+        return nested;
+    }
+
+    RXmltcprHandler& properties_;
+    Cp start_ = 0;
+};
+
+}  // namespace
+
+RXmlTrHandler::RXmlTrHandler(RXmlImportContext& context) : RXmlBlockHandler(context, kRowChildren) {}
+
+bool RXmlTrHandler::StartElement(Token, const XmlRoAttr&) {
+    GetTable(context_).BeginRow();
+    start_ = context_.GetCurrentCp();
+    cell_count_ = 0;
+    return true;
+}
+
+XmlAttrHandler* RXmlTrHandler::EnterSubElement(Token token) {
+    switch (token) {
+        case w::tblPrEx:
+        case w::trPr: return ChildFor<RXmltrprHandler>(token);
+        case w::tc: ++cell_count_; return Child<RXmlTcHandler>();
+        case aml::annotation: context_.GetAnnotationStack().SetKind(AnnotationKind::RowFormatting); break;
+        default: break;
+    }
+    XmlAttrHandler* block = RXmlBlockHandler::EnterSubElement(token);
+    return block ? block : Child<RXmlDefaultHandler>(*this);
+}
+
+void RXmlTrHandler::EndElement(Token) {
+    // Text between two cells joins the second, and text behind the last needs a cell of its own.
+    if (context_.GetCurrentCp() > start_ && GetLastMark(context_.GetCurrentStory()) != TableMark::CellEnd) {
+        Child<RXmlTcHandler>()->BeginCell(start_);
+        Child<RXmlTcHandler>()->EndCell();
+        ++cell_count_;
+    }
+    RXmlPermRanges& permissions = context_.GetPermRanges();
+    permissions.SetCellStart(cell_count_ + 1, context_.GetCurrentCp());
+    GetTable(context_).EndRow(TakeRowProps());
+    permissions.ResolveColumnPermRanges(cell_count_ + 1, context_.GetCurrentCp());
+}
+
+BagPtr RXmlTrHandler::TakeRowProps() {
+    BagPtr props = ChildFor<RXmltrprHandler>(w::trPr)->TakeBag();
+    PropBagMergeMissing(ChildFor<RXmltrprHandler>(w::tblPrEx)->TakeBag(), props);
+    context_.GetTableStyles().GetStyleProps(TablePart::Row, props);
+    context_.GetTableStyles().LeaveLevelsFrom(TablePart::Row);
+    return props;
+}
+
+}  // namespace wordml

@@ -1,0 +1,107 @@
+#include "import/text/tables/table.h"
+
+#include "import/core/import_context.h"
+#include "import/core/story_slot.h"
+#include "import/text/tables/row_end.h"
+#include "import/text/tables/table_context.h"
+#include "import/text/tables/table_handler.h"
+#include "import/text/tables/table_styles.h"
+#include "model/span_props.h"
+
+namespace wordml {
+namespace {
+
+// The text width of an A4 page with the usual margins.
+constexpr int32_t kDefaultAvailableWidth = 8306;
+
+const PropValue* FindFirstColumnBottom(const RXmlTableStyles& styles) {
+    const RXmlTableStyle* style = styles.GetCurrentStyle();
+    if (!style || !(styles.GetCurrentTblLook() & MaskOf(TableCondition::FirstCol))) return nullptr;
+    return PropBagFind(style->GetCondProps(TableCondition::FirstCol, TablePart::Cell), PropId(CellProp_BorderBottom));
+}
+
+}  // namespace
+
+RXmlTable::RXmlTable(RXmlImportContext& context, const TableRoom& room, const RXmlTable* enclosing, GridRecords records)
+    : context_(context), records_(std::move(records)) {
+    const Twips width = room.width != 0 ? room.width : kDefaultAvailableWidth;
+    layout_.available_width = layout_.width.value = Saturate(width - room.left_extent - room.right_extent);
+    layout_.has_left_extent = room.left_extent != 0;
+    layout_.nested = enclosing != nullptr;
+    if (enclosing) layout_.enclosing_width_type = enclosing->layout_.width.type;
+}
+
+void RXmlTable::BeginRow() {
+    if (++row_count_ == 1) ApplyPrevGrid();
+    if (next_positions_ < positions_.size() && positions_[next_positions_].row == row_count_) {
+        boundaries_ = TblProp_ColumnPositions.Wrap(std::move(positions_[next_positions_++].boundaries));
+    }
+    cell_count_ = 0;
+    cells_.clear();
+}
+
+void RXmlTable::ApplyPrevGrid() {
+    layout_.dont_grow_autofit = context_.GetTableContext().IsDontGrowAutofit();
+    positions_ = LayOutTable(layout_, std::exchange(records_, {}));
+}
+
+int32_t RXmlTable::GetGridWidth(size_t cell_index) const {
+    const CellBoundaries* boundaries = GetBoundaries();
+    if (!boundaries || cell_index < 1 || cell_index >= boundaries->size()) return 0;
+    return SaturatingSub((*boundaries)[cell_index], (*boundaries)[cell_index - 1]);
+}
+
+void RXmlTable::EndCell(BagPtr cell_props) {
+    if (cell_count_ <= kMaxCellsPerRow) cells_.push_back(std::move(cell_props));
+    context_.GetCurrentStory().SetParaProp(ParaProp_TableMark, TableMark::CellEnd);
+}
+
+void RXmlTable::EndRow(BagPtr row_props) {
+    SetCellWidths();
+    last_cells_ = ShareCells();
+    const BagPtr props = BuildRowEndProps({.row = std::move(row_props),
+                                           .table = table_props_,
+                                           .cells = last_cells_,
+                                           .boundaries = boundaries_,
+                                           .pasted_into_table = context_.GetInsertPointNesting() != 0});
+
+    RXmlStorySlot& story = context_.GetCurrentStory();
+    story.SetParaProps(PropBagCreate(GetTablePropSchema()));
+    story.SetRunProps(PropBagCreate(GetSpanPropSchema()));
+    story.InsertParagraphMark();
+    story.MergeParaProps(props);
+    story.SetParaProp(ParaProp_TableMark, TableMark::RowEnd);
+    last_row_end_ = story.GetCp();
+}
+
+void RXmlTable::SetCellWidths() {
+    const CellBoundaries* boundaries = GetBoundaries();
+    if (!boundaries || boundaries->size() != cells_.size() + 1) return;
+    for (size_t i = 0; i < cells_.size(); ++i) {
+        const int32_t width = PackWidth({GetGridWidth(i + 1)});
+        if (PropBagGetValue(cells_[i], CellProp_Width) != width) PropBagSet(cells_[i], CellProp_Width, width);
+    }
+}
+
+// Most rows of a long table are formatted like the one before, and then take no memory of their own.
+RefPtr<RCellProps> RXmlTable::ShareCells() {
+    for (size_t i = 0; last_cells_ && i < std::min(cells_.size(), last_cells_->GetCellCount()); ++i) {
+        const BagPtr& above = last_cells_->GetCells()[i];
+        if (above->Equals(*cells_[i])) cells_[i] = above;
+    }
+    return last_cells_ && last_cells_->GetCells() == cells_ ? last_cells_ : MakeRef<RCellProps>(cells_);
+}
+
+// The row's bag is still the story's pending one as long as nothing has been written behind it.
+void RXmlTable::ReissueLastRow() {
+    RXmlStorySlot& story = context_.GetCurrentStory();
+    const PropValue* bottom = FindFirstColumnBottom(context_.GetTableStyles());
+    const RCellProps* written = PropBagFind(story.GetParaProps(), TblProp_CellBags);
+    if (last_row_end_ != story.GetCp() || !bottom || !written || written->GetCellCount() == 0) return;
+
+    std::vector<BagPtr> cells = written->GetCells();
+    PropBagSet(cells.front(), PropId(CellProp_BorderBottom), *bottom);
+    story.SetParaProp(TblProp_CellBags, MakeRef<RCellProps>(std::move(cells)));
+}
+
+}  // namespace wordml

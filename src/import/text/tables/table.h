@@ -1,0 +1,68 @@
+// A table that is being written into a story.
+#pragma once
+
+#include "import/text/tables/layout/table_layout.h"
+#include "model/text.h"
+
+namespace wordml {
+
+class RXmlImportContext;
+struct TableRoom;
+
+class RXmlTable {
+public:
+    // `enclosing` is the table that was the innermost so far, or null.
+    RXmlTable(RXmlImportContext& context, const TableRoom& room, const RXmlTable* enclosing, GridRecords records);
+
+    // Null for a table without w:tblPr.
+    const BagPtr& GetTableProps() const { return table_props_; }
+    void SetTableTblPrBag(BagPtr bag) { table_props_ = std::move(bag); }
+
+    // The columns are laid out when the first row begins: these three come too late after that.
+    void AddGridColumn(int32_t width) { layout_.grid.push_back(width); }
+    void SetWidth(TableWidth width) { layout_.width = width; }
+    void SetFixedLayout() { layout_.fixed_layout = true; }
+
+    void BeginRow();
+    void BeginCell() { ++cell_count_; }
+
+    // From 1. The cells beyond the limit all count as the last within it.
+    int32_t GetCellIndex() const { return static_cast<int32_t>(std::min(cell_count_, kMaxCellsPerRow)); }
+
+    // 0 when the table has no layout.
+    int32_t GetCellGridWidth() const { return GetGridWidth(GetCellIndex()); }
+
+    // The story's last paragraph mark becomes the end of the cell.
+    void EndCell(BagPtr cell_props);
+
+    // Writes the mark that ends the row.
+    void EndRow(BagPtr row_props);
+
+    // For when no row follows the one just written: its first cell gets the bottom border of the style's first column.
+    void ReissueLastRow();
+
+private:
+    const CellBoundaries* GetBoundaries() const { return TblProp_ColumnPositions.Unwrap(boundaries_); }
+    int32_t GetGridWidth(size_t cell_index) const;
+
+    void ApplyPrevGrid();
+    void SetCellWidths();
+    RefPtr<RCellProps> ShareCells();
+
+    RXmlImportContext& context_;
+    BagPtr table_props_;
+    TableLayoutInput layout_;
+    GridRecords records_;
+
+    std::vector<RowPositions> positions_;
+    size_t next_positions_ = 0;
+    PropValue boundaries_;  // of the present row, as one block for all the rows that have them
+
+    int32_t row_count_ = 0;
+    size_t cell_count_ = 0;
+    std::vector<BagPtr> cells_;
+    RefPtr<RCellProps> last_cells_;  // of the row before
+    std::optional<Cp> last_row_end_;
+};
+
+}  // namespace wordml

@@ -1,0 +1,45 @@
+#include "import/text/tables/table_context.h"
+
+#include "import/core/import_context.h"
+#include "import/core/prepass/tables/prev_table_context.h"
+#include "import/core/story_slot.h"
+#include "import/text/tables/table.h"
+#include "import/text/tables/table_styles.h"
+#include "runtime/registry.h"
+
+namespace wordml {
+namespace {
+
+// Lets the host's other components see whether a table is half built.
+void ReportTableEnded(bool ended) {
+    RegSetValueI("Application Settings", "ICTableCntTmp", ended ? 1 : 0);
+}
+
+}  // namespace
+
+RXmlTableContext::RXmlTableContext(RXmlImportContext& context) : context_(context) {}
+
+RXmlTableContext::~RXmlTableContext() = default;
+
+void RXmlTableContext::BeginTable(const TableRoom& room) {
+    GridRecords records = context_.GetPrevTableContext().TakeTableRecords(context_.GetElementOrdinal());
+    tables_.push_back(std::make_unique<RXmlTable>(context_, room, GetCurrentTable(), std::move(records)));
+    context_.GetCurrentStory().PushNestLevel();
+    context_.GetTableStyles().PushTableStyle();
+    ReportTableEnded(false);
+}
+
+void RXmlTableContext::EndTable() {
+    tables_.back()->ReissueLastRow();
+    context_.GetTableStyles().PopTableStyle();
+    context_.GetCurrentStory().PopTableNest();
+    tables_.pop_back();
+    ReportTableEnded(true);
+}
+
+void RXmlTableContext::Clear() {
+    if (!tables_.empty()) ReportTableEnded(true);
+    tables_.clear();
+}
+
+}  // namespace wordml

@@ -1,0 +1,177 @@
+#include "import/text/tables/table_prop_readers.h"
+
+#include "common/border_words.h"
+#include "common/para_words.h"
+#include "common/table_words.h"
+#include "import/text/formatting/border_parsers.h"
+
+namespace wordml {
+namespace {
+
+using namespace tok;
+
+constexpr Token kEdgeTokens[kCellEdgeCount] = {w::top,     w::left,    w::bottom, w::right,
+                                               w::insideH, w::insideV, w::tl2br,  w::tr2bl};
+
+constexpr Token kFromTextTokens[] = {w::leftFromText, w::rightFromText, w::topFromText, w::bottomFromText};
+
+bool IsNil(const XmlRoAttr& width) {
+    return width.FindText(w::type) == u"nil";
+}
+
+TableBorder ParseTableBorder(const XmlRoAttr& element) {
+    const RXmlBorderRecord border = ParseBorder(element);
+    return {static_cast<uint16_t>(border.width), border.kind, border.color};
+}
+
+TableBorders ParseTableBorders(const XmlRoAttr& element, const TableBorders* inherited) {
+    TableBorders borders = inherited ? *inherited : TableBorders();
+    for (size_t edge = 0; edge < borders.edges.size(); ++edge) {
+        if (const XmlRoAttr* border = element.Find(kEdgeTokens[edge])) borders.edges[edge] = ParseTableBorder(*border);
+    }
+    return borders;
+}
+
+void ReadCellBorders(const XmlRoAttr& element, BagPtr& bag) {
+    for (size_t edge = 0; edge < kCellEdgeCount; ++edge) {
+        const bool is_inside = kEdgeTokens[edge] == w::insideH || kEdgeTokens[edge] == w::insideV;
+        const XmlRoAttr* border = is_inside ? nullptr : element.Find(kEdgeTokens[edge]);
+        if (border) PropBagSet(bag, kCellBorderProps[edge], ParseTableBorder(*border));
+    }
+}
+
+void ReadCellMargins(const XmlRoAttr& element, const MarginProps& props, BagPtr& bag) {
+    for (size_t edge = 0; edge < props.size(); ++edge) {
+        const XmlRoAttr* margin = element.Find(kEdgeTokens[edge]);
+        if (margin) PropBagSet(bag, props[edge], ParseWidthAttrs(*margin).value);
+    }
+}
+
+TableShading ParseTableShading(const XmlRoAttr& element) {
+    TableShading shading;
+    shading.color = FindColor(element, w::color, kAutoLineColor).value_or(shading.color);
+    shading.fill = FindColor(element, w::fill, kAutoFillColor).value_or(shading.fill);
+    shading.pattern = element.FindEnum(w::val, kShadingPatterns).value_or(shading.pattern);
+    return shading;
+}
+
+CellSpacing ReadTblCellSpacing(const XmlRoAttr& element) {
+    const auto gap = static_cast<int16_t>(IsNil(element) ? 0 : 2 * int64_t{ParseWidthAttrs(element).value});
+    return {gap, gap};
+}
+
+// The other alignments are a paragraph's alone.
+Justification ParseTableJc(WStrView word) {
+    const auto jc = FindEnumValue(kJustifications, word);
+    return jc && *jc <= Justification::Both ? *jc : Justification();
+}
+
+// A number wins over a word.
+template <class Position, size_t N>
+std::optional<Position> FindPosition(const XmlRoAttr& element, Token number, Token word,
+                                     const REnumNameMap<Position, N>& words) {
+    const auto twips = element.FindInt(number);
+    return twips ? static_cast<Position>(*twips) : element.FindEnum(word, words);
+}
+
+void ReadPosition(const XmlRoAttr& element, BagPtr& bag) {
+    for (size_t side = 0; side < kFromTextProps.size(); ++side) {
+        PropBagSetIfPresent(bag, kFromTextProps[side], element.FindInt(kFromTextTokens[side]));
+    }
+    const auto horizontal = element.FindEnum(w::horzAnchor, kTableAnchors);
+    const auto vertical = element.FindEnum(w::vertAnchor, kTableAnchors);
+    PropBagSet(bag, TblProp_PosAnchors,
+               {horizontal || vertical ? TablePlacement::Anchored : TablePlacement::Unanchored,
+                horizontal.value_or(TableAnchor::Text), vertical.value_or(TableAnchor::Text)});
+    PropBagSetIfPresent(bag, TblProp_PosX, FindPosition(element, w::tblpX, w::tblpXSpec, kTablePosXWords));
+    PropBagSetIfPresent(bag, TblProp_PosY, FindPosition(element, w::tblpY, w::tblpYSpec, kTablePosYWords));
+}
+
+RowHeight ParseRowHeight(const XmlRoAttr& element) {
+    return {static_cast<uint32_t>(element.FindInt(w::val).value_or(0)), element.FindText(w::h_rule) == u"exact"};
+}
+
+void ReadCellWidth(const XmlRoAttr& element, BagPtr& bag) {
+    const int32_t width = ParseWidthAttrs(element).value;
+    if (width > 0) PropBagSet(bag, CellProp_Width, PackWidth({width}));
+}
+
+}  // namespace
+
+TableWidth ParseWidthAttrs(const XmlRoAttr& element) {
+    const int32_t value = element.FindInt(w::w).value_or(0);
+    const auto type = IsNil(element) ? std::nullopt : element.FindEnum(w::type, kWidthTypes);
+    return {value, type.value_or(value == 0 ? WidthType::Auto : WidthType::Twips)};
+}
+
+ConditionMask ParseConditions(const XmlRoAttr& element) {
+    WStrView digits = element.FindText(w::val).value_or(u"");
+    return TakeUInt32(digits, 2).value_or(0);
+}
+
+void ReadSharedTableProp(Token token, const XmlRoAttr& element, const BagPtr& inherited, BagPtr& bag) {
+    switch (token) {
+        case w::jc:
+            if (const auto word = element.FindText(w::val)) PropBagSet(bag, TblProp_Jc, ParseTableJc(*word));
+            break;
+        case w::shd: PropBagSet(bag, TblProp_Shading, ParseTableShading(element)); break;
+        case w::tblCellSpacing: PropBagSet(bag, TblProp_CellSpacing, ReadTblCellSpacing(element)); break;
+        case w::tblInd: PropBagSet(bag, TblProp_Ind, ParseWidthAttrs(element).value); break;
+        case w::tblCellMar: ReadCellMargins(element, kTableMarginProps, bag); break;
+        case w::tblBorders:
+            PropBagSet(bag, TblProp_Borders, ParseTableBorders(element, PropBagFind(inherited, TblProp_Borders)));
+            break;
+        default: break;
+    }
+}
+
+void ReadTableProp(Token token, const XmlRoAttr& element, BagPtr& bag) {
+    switch (token) {
+        case w::tblpPr: ReadPosition(element, bag); break;
+        case w::tblOverlap:
+            if (element.FindText(w::val) == u"Never") PropBagSet(bag, TblProp_Overlap, true);
+            break;
+        case w::bidiVisual: PropBagSet(bag, TblProp_BidiVisual, element.IsOn()); break;
+        case w::tblStyleRowBandSize: PropBagSetIfPresent(bag, TblProp_StyleRowBandSize, element.FindInt(w::val)); break;
+        case w::tblStyleColBandSize: PropBagSetIfPresent(bag, TblProp_StyleColBandSize, element.FindInt(w::val)); break;
+        case w::tblW: PropBagSet(bag, TblProp_Width, PackWidth({ParseWidthAttrs(element).value})); break;
+        default: ReadSharedTableProp(token, element, bag, bag);
+    }
+}
+
+void ReadRowProp(Token token, const XmlRoAttr& element, BagPtr& bag) {
+    switch (token) {
+        case w::cantSplit: PropBagSet(bag, TblProp_CantSplit, element.IsOn()); break;
+        case w::tblHeader: PropBagSet(bag, TblProp_Header, element.IsOn()); break;
+        case w::trHeight: PropBagSet(bag, TblProp_RowHeight, ParseRowHeight(element)); break;
+        case w::wBefore: PropBagSet(bag, TblProp_WidthBefore, PackWidth(ParseWidthAttrs(element))); break;
+        case w::wAfter: PropBagSet(bag, TblProp_WidthAfter, PackWidth(ParseWidthAttrs(element))); break;
+        default: break;
+    }
+}
+
+void ReadCellProp(Token token, const XmlRoAttr& element, BagPtr& bag) {
+    switch (token) {
+        case w::tcW: ReadCellWidth(element, bag); break;
+        case w::vmerge: PropBagSet(bag, CellProp_VMerge, element.FindEnum(w::val, kVMerges).value_or(VMerge::Continue)); break;
+        case w::vAlign:
+            PropBagSetIfPresent(bag, CellProp_VAlign, FindEnumValue(kCellVAligns, element.FindText(w::val).value_or(u"")));
+            break;
+        case w::textFlow: PropBagSetIfPresent(bag, CellProp_TextFlow, element.FindEnum(w::val, kCellTextFlows)); break;
+        case w::shd: PropBagSet(bag, CellProp_Shading, ParseTableShading(element)); break;
+        case w::tcBorders: ReadCellBorders(element, bag); break;
+        case w::noWrap: PropBagSet(bag, CellProp_NoWrap, element.IsOn()); break;
+        case w::tcFitText: PropBagSet(bag, CellProp_FitText, element.IsOn()); break;
+        case w::tcMar: ReadCellMargins(element, kCellMarginProps, bag); break;
+        default: break;
+    }
+}
+
+void SetDefaultCellMargins(BagPtr& table) {
+    for (size_t edge = 0; edge < kMarginCount; ++edge) {
+        const IntProp margin = kTableMarginProps[edge];
+        if (!PropBagHas(table, margin)) PropBagSet(table, margin, kDefaultCellMargins[edge]);
+    }
+}
+
+}  // namespace wordml

@@ -1,0 +1,31 @@
+// The children of w:tblPr, w:trPr and w:tcPr that do nothing but fill a bag. Both passes read them alike.
+#pragma once
+
+#include "model/table_condition.h"
+#include "model/table_props.h"
+#include "xmlfx/attr_set.h"
+
+namespace wordml {
+
+// w:w and w:type. Without a type, a width of 0 is automatic.
+TableWidth ParseWidthAttrs(const XmlRoAttr& element);
+
+// w:cnfStyle.
+ConditionMask ParseConditions(const XmlRoAttr& element);
+
+// Each of these passes over an element that it does not know.
+
+// What a row can say as well as its table. Borders are changed edge by edge, starting from those of `inherited`.
+void ReadSharedTableProp(Token token, const XmlRoAttr& element, const BagPtr& inherited, BagPtr& bag);
+
+// With the shared properties.
+void ReadTableProp(Token token, const XmlRoAttr& element, BagPtr& bag);
+
+// Without the shared properties.
+void ReadRowProp(Token token, const XmlRoAttr& element, BagPtr& bag);
+
+void ReadCellProp(Token token, const XmlRoAttr& element, BagPtr& bag);
+
+void SetDefaultCellMargins(BagPtr& table);
+
+}  // namespace wordml
