@@ -82,7 +82,7 @@ inline constexpr int32_t kLinesNotSet = std::numeric_limits<int32_t>::min();
 
 inline constexpr ObjectProp<RFrameAtom> ParaProp_BlockGroup{0xA0000003};
 inline constexpr BlockProp<DropCap> ParaProp_DropCap{0x00000004};
-inline constexpr BlockProp<RevisionMark> ParaProp_Revision{0x00000005};  // in table, row and cell bags too
+inline constexpr BlockProp<RevisionMark> ParaProp_Revision{0x00000005};  // in table and row bags too
 inline constexpr PlainProp<TableMark> ParaProp_TableMark{0xE0000006};
 inline constexpr PlainProp<TableNesting> ParaProp_TableNesting{0xE0000007};
 inline constexpr PlainProp<LineSpacing> ParaProp_LineSpacing{0xE0000008};

@@ -1,6 +1,7 @@
 // The import context's last step: it closes the text, and applies what would have hindered writing it.
 
 #include "common/builtin_styles.h"
+#include "import/text/tables/table_context.h"
 #include "hostapi/range_objects.h"
 #include "hostapi/revision_tracking.h"
 #include "hostapi/style_sheet.h"
@@ -46,6 +47,7 @@ void StartTrackingRevisions(IRDocument& document) {
 Result RXmlImportContext::Finish() {
     if (open_stories_.empty()) return Result::AccessDenied;
     FinishStory();
+    tables_->Clear();
     ApplyDocumentSettings();
     open_stories_.clear();
     document_ = nullptr;

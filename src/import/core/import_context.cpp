@@ -1,5 +1,8 @@
 #include "import/core/import_context.h"
 
+#include "import/core/prepass/tables/prev_pass_state.h"
+#include "import/core/prepass/tables/prev_table_context.h"
+#include "import/text/tables/table_context.h"
 #include "hostapi/doc_protection.h"
 #include "hostapi/font_table.h"
 #include "import/core/import_settings.h"
@@ -57,6 +60,9 @@ void RXmlImportContext::CreateTopicState() {
 
     // Tables
     table_styles_ = std::make_unique<RXmlTableStyles>();
+    tables_ = std::make_unique<RXmlTableContext>(*this);
+    prev_tables_ = std::make_unique<RXmlPrevTableContext>();
+    prev_pass_state_ = std::make_unique<RXmlPrevPassState>();
 
     // Annotations
     annotation_stack_ = std::make_unique<RXmlAnnotationStack>();

@@ -22,9 +22,12 @@ class RXmlListStore;
 class RXmlNoteImporter;
 class RXmlPermRanges;
 struct RXmlImportSettings;
+class RXmlPrevPassState;
+class RXmlPrevTableContext;
 class RXmlSectionTree;
 class RXmlStorySlot;
 class RXmlStyleContext;
+class RXmlTableContext;
 class RXmlTableStyles;
 
 // Nearly every file of the import includes this header, so each topic's state is a class of its own that is only
@@ -92,6 +95,9 @@ public:
     // ---- Tables
 
     RXmlTableStyles& GetTableStyles() { return *table_styles_; }
+    RXmlTableContext& GetTableContext() { return *tables_; }
+    RXmlPrevTableContext& GetPrevTableContext() { return *prev_tables_; }
+    RXmlPrevPassState& GetPrevPassState() { return *prev_pass_state_; }
 
     // ---- Annotations
 
@@ -141,6 +147,9 @@ private:
 
     // Tables
     std::unique_ptr<RXmlTableStyles> table_styles_;
+    std::unique_ptr<RXmlTableContext> tables_;
+    std::unique_ptr<RXmlPrevTableContext> prev_tables_;
+    std::unique_ptr<RXmlPrevPassState> prev_pass_state_;
 
     // Annotations
     std::unique_ptr<RXmlAnnotationStack> annotation_stack_;

@@ -1,5 +1,6 @@
 #include "export/content/text/range_exporter.h"
 
+#include "export/content/tables/table_exporter.h"
 #include "export/content/text/para_exporter.h"
 #include "export/core/export_context.h"
 #include "export/core/field_state.h"
@@ -122,6 +123,7 @@ RXmlRangeExporter::Block RXmlRangeExporter::NextBlock(IRReadIterator& iterator, 
 void RXmlRangeExporter::ExportContainer(const Block& block, StoryKind story) {
     context_.GetStateStack().Push({story, block.container});
     if (block.container == TableNesting::kInFrame) CreateOnFirstNeed(group_exporter_, context_).Export(block.range);
+    if (block.container == TableNesting::kInTable) CreateOnFirstNeed(table_exporter_, context_).Export(block.range);
     context_.GetStateStack().Pop();
 }
 

@@ -12,6 +12,7 @@ class IRReadIterator;
 class RXmlExportContext;
 class RXmlParaExporter;
 class RXmlParaGroupExporter;
+class RXmlTableExporter;
 
 // Cheap to make, and cheaper to use again. An exporter is busy until ExportRange returns: the text of a note or a text
 // box inside the range needs one of its own.
@@ -36,6 +37,7 @@ private:
     RXmlExportContext& context_;
     std::unique_ptr<RXmlParaExporter> para_exporter_;
     std::unique_ptr<RXmlParaGroupExporter> group_exporter_;
+    std::unique_ptr<RXmlTableExporter> table_exporter_;
 };
 
 }  // namespace wordml

@@ -1,5 +1,7 @@
 #include "import/core/prepass/pretreat_doc_handler.h"
 
+#include "import/core/prepass/tables/prev_table_handler.h"
+#include "import/core/prepass/tables/prev_styles_handler.h"
 #include "import/core/import_context.h"
 #include "import/core/section_tree.h"
 
@@ -51,6 +53,7 @@ private:
 
 XmlAttrHandler* RXmlPrevSearchHandler::EnterSubElement(Token token) {
     switch (token) {
+        case tok::w::tbl: return Child<RXmlPrevTblHandler>();
         default: return this;
     }
 }
@@ -64,6 +67,7 @@ bool RXmlPretreatDocHandlerEx::StartElement(Token token, const XmlRoAttr&) {
 XmlAttrHandler* RXmlPretreatDocHandlerEx::EnterSubElement(Token token) {
     switch (token) {
         case tok::w::sectPr: return Child<RXmlSectPrHandlerEx>();
+        case tok::w::styles: return Child<RXmlPrevStylesHandler>();
         default: return RXmlPrevSearchHandler::EnterSubElement(token);
     }
 }

@@ -1,5 +1,6 @@
 #include "import/core/prepass/prev_content_handlers.h"
 
+#include "import/core/prepass/tables/prev_table_handler.h"
 #include "import/core/import_context.h"
 
 namespace wordml {
@@ -63,6 +64,7 @@ XmlAttrHandler* RXmlPrevBlockHandler::EnterSubElement(Token token) {
     if (!IsListed(children_, token)) return nullptr;
     if (token == wx::pBdrGroup || IsSmartTag(token)) return this;
     if (token == w::pPr && children_.data() == kRunChildren) return this;
+    if (token == w::tbl) return Child<RXmlPrevTblHandler>();
     if (token == w::pict) return EnterPicture();
     const ChildList children = ChildrenOf(token);
     return children.empty() ? nullptr : ChildFor<RXmlPrevBlockHandler>(token, children);

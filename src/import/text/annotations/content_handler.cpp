@@ -13,6 +13,18 @@
 #include "model/span_props.h"
 
 namespace wordml {
+namespace {
+
+std::optional<TablePart> ChangedTablePart(AnnotationKind kind) {
+    switch (kind) {
+        case AnnotationKind::TableFormatting: return TablePart::Table;
+        case AnnotationKind::RowFormatting: return TablePart::Row;
+        case AnnotationKind::CellFormatting: return TablePart::Cell;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
 
 // Permissions are among the children, since the export writes the markers of a tracked run inside its annotation.
 RXmlContentHandler::RXmlContentHandler(RXmlImportContext& context)
@@ -25,6 +37,9 @@ BagPtr RXmlContentHandler::TakeRunProps() {
 bool RXmlContentHandler::StartElement(Token token, const XmlRoAttr&) {
     if (token != tok::aml::content) return true;
     run_properties_.ClearRecord();
+    if (const auto part = ChangedTablePart(context_.GetAnnotationStack().GetCurrent().kind)) {
+        Child<RXmlFormerTablePropsHandler>()->Begin(*part);
+    }
     return true;
 }
 
@@ -40,10 +55,17 @@ XmlAttrHandler* RXmlContentHandler::EnterSubElement(Token token) {
         default: break;
     }
     if (IsSmartTag(token)) return Child<RXmlSmartTagHandler>(*this);
-    return RXmlBlockHandler::EnterSubElement(token);
+    if (XmlAttrHandler* block = RXmlBlockHandler::EnterSubElement(token)) return block;
+    auto* former = FindChild<RXmlFormerTablePropsHandler>();
+    return former ? former->EnterContentChild(token) : nullptr;
 }
 
-void RXmlContentHandler::EndElement(Token) {}
+void RXmlContentHandler::EndElement(Token token) {
+    auto* former = FindChild<RXmlFormerTablePropsHandler>();
+    if (token != tok::aml::content || !former) return;
+    BagPtr* changed = context_.GetAnnotationStack().GetCurrent().bag;
+    if (BagPtr before = former->TakeBag(); before && changed) PropBagSetSubBag(*changed, std::move(before));
+}
 
 XmlAttrHandler* RXmlContentHandler::GetTextHandler() {
     BagPtr props = TakeRunProps();

@@ -1,5 +1,6 @@
 #include "import/text/annotations/revisions_handler.h"
 
+#include "model/table_props.h"
 #include "common/xml_date.h"
 #include "hostapi/author_table.h"
 #include "import/core/import_context.h"
@@ -55,8 +56,8 @@ bool FitsBag(AnnotationKind kind, const BagPtr& bag) {
         case Numbering:
         case NumberingInsertion: return schema == &GetParaPropSchema();
         case TableFormatting:
-        case RowFormatting:
-        case CellFormatting: return schema != &GetSpanPropSchema();
+        case RowFormatting: return schema == &GetTablePropSchema();
+        case CellFormatting: return schema == &GetCellPropSchema();
         default: return true;
     }
 }
@@ -109,8 +110,8 @@ void MarkBag(BagPtr& bag, const RXmlAnnotationRecord& record, const XmlRoAttr& a
         case RunFormatting: StoreRunRevision(bag, record); break;
         case ParaFormatting:
         case TableFormatting:
-        case RowFormatting:
-        case CellFormatting: PropBagSet(bag, ParaProp_Revision, record.mark); break;
+        case RowFormatting: PropBagSet(bag, ParaProp_Revision, record.mark); break;
+        case CellFormatting: PropBagSet(bag, CellProp_Revision, record.mark); break;
         case Numbering:
         case NumberingInsertion:
             StoreNumberingChange(bag, record, attributes.FindText(tok::w::original).value_or(u""));

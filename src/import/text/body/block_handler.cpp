@@ -1,5 +1,6 @@
 #include "import/text/body/block_handler.h"
 
+#include "import/text/tables/table_handler.h"
 #include "import/core/import_context.h"
 #include "import/core/permission_ranges.h"
 #include "import/core/section_tree.h"
@@ -15,6 +16,11 @@ XmlAttrHandler* RXmlBlockHandler::EnterSubElement(Token token) {
     if (!IsListed(children_, token)) return nullptr;
     switch (token) {
         case tok::w::p: return Child<RXmlParaHandler>();
+        case tok::w::tbl: {
+            auto* table = Child<RXmlTblHandler>();
+            table->SetAvailableWidth(context_.GetSections().CurrentWidth());
+            return table;
+        }
         case tok::w::sectPr: return Child<RXmlSectPrHandler>();
         case tok::wx::sub_section: return Child<RXmlSubSectHandler>();
         case tok::wx::pBdrGroup: return this;

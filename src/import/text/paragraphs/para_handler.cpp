@@ -1,5 +1,7 @@
 #include "import/text/paragraphs/para_handler.h"
 
+#include "import/text/tables/table_context.h"
+#include "import/text/tables/table.h"
 #include "import/core/import_context.h"
 #include "import/core/nest_stack.h"
 #include "import/core/para_prop_state.h"
@@ -59,14 +61,21 @@ XmlAttrHandler* RXmlParaHandler::EnterSubElement(Token token) {
 }
 
 void RXmlParaHandler::EndElement(Token) {
-    if (!(context_.GetImportFlags().Options() & ImportFlags::kContentOnly)) {
+    if (!(context_.GetImportFlags().Options() & ImportFlags::kContentOnly)) EndParagraph();
+    if (properties_.HasCnfStyle()) context_.GetTableStyles().LeaveLevelsFrom(TablePart::Paragraph);
+}
+
+void RXmlParaHandler::WriteEmptyParagraph() {
+    properties_.ResetRecord();
+    EndParagraph();
+}
+
+void RXmlParaHandler::EndParagraph() {
         RXmlStorySlot& story = context_.GetCurrentStory();
         if (story.GetKind() == StoryKind::Main || story.GetKind() == StoryKind::HeadersFooters) UpdateFrame(story);
         story.SetParaProps(TakeParaProps());
         WriteMark(story);
     }
-    if (properties_.HasCnfStyle()) context_.GetTableStyles().LeaveLevelsFrom(TablePart::Paragraph);
-}
 
 // Neighbours with equal frame properties share one frame. A paragraph in a table has none.
 void RXmlParaHandler::UpdateFrame(RXmlStorySlot& story) {
@@ -101,6 +110,7 @@ void RXmlParaHandler::WriteMark(RXmlStorySlot& story) {
 }
 
 bool RXmlTableNestParaHandler::StartElement(Token token, const XmlRoAttr& attributes) {
+    context_.GetTableContext().GetCurrentTable()->ReissueLastRow();
     context_.GetCurrentStory().PushOuterNestLevel();
     return RXmlParaHandler::StartElement(token, attributes);
 }

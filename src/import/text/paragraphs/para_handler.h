@@ -17,7 +17,11 @@ public:
     XmlAttrHandler* EnterSubElement(Token token) override;
     void EndElement(Token token) override;
 
+    // For a cell that needs a paragraph mark to end it.
+    void WriteEmptyParagraph();
+
 private:
+    void EndParagraph();
     void UpdateFrame(RXmlStorySlot& story);
     BagPtr TakeParaProps();
     void WriteMark(RXmlStorySlot& story);

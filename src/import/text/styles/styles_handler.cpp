@@ -1,5 +1,6 @@
 #include "import/text/styles/styles_handler.h"
 
+#include "import/text/tables/table_format_handler.h"
 #include "common/builtin_styles.h"
 #include "common/style_words.h"
 #include "import/core/import_context.h"
@@ -41,7 +42,9 @@ public:
         : RXmlElementHandler(context),
           styles_(context.GetStyleContext()),
           paragraph_(context, ParaPropsMode::StyleDefinition),
-          run_(context) {}
+          run_(context),
+          whole_table_(context),
+          conditional_(context) {}
 
     bool StartElement(Token, const XmlRoAttr& attributes) override {
         record_ = {};
@@ -58,6 +61,7 @@ public:
     }
 
     XmlAttrHandler* EnterSubElement(Token token) override {
+        if (XmlAttrHandler* format = record_.type == StyleType::Table ? EnterTableFormat(token) : nullptr) return format;
         switch (token) {
             case tok::w::pPr: return &paragraph_;
             case tok::w::rPr: return &run_;
@@ -86,6 +90,7 @@ public:
         CompleteRecord();
         if (record_.type == StyleType::Paragraph) DefineParagraphStyle();
         if (record_.type == StyleType::Character) Register(styles_.GetDefiner().DefineCharacterStyle(record_));
+        if (record_.type == StyleType::Table) DefineTableStyle();
         styles_.RegisterFrameProps(record_.index, record_.base, paragraph_.GetFrameProps().bag);
     }
 
@@ -99,6 +104,13 @@ private:
             case tok::w::link: record_.link = styles_.AddStyleId(value.GetValue()); break;
             default: break;
         }
+    }
+
+    XmlAttrHandler* EnterTableFormat(Token token) {
+        whole_table_.FlushTableStyleProps();
+        whole_table_.SetStyle(record_.index, record_.base);
+        conditional_.SetStyle(record_.index, record_.base);
+        return token == tok::w::tblStylePr ? &conditional_ : whole_table_.EnterSubElement(token);
     }
 
     void CompleteRecord() {
@@ -120,6 +132,14 @@ private:
         styles_.GetStyleRegistry().RegisterParaTabs(record_, paragraph_.GetTabStore(), paragraph_.GetListReference());
     }
 
+    void DefineTableStyle() {
+        whole_table_.FlushTableStyleProps();
+        auto formats = CollectConditionalFormats(context_.GetTableStyles().GetStyle(record_.index));
+        PropBagMergeInto(std::exchange(formats.front().paragraph, nullptr), record_.paragraph);
+        PropBagMergeInto(std::exchange(formats.front().run, nullptr), record_.run);
+        Register(styles_.GetDefiner().DefineTableStyle(record_, formats));
+    }
+
     void Register(IRStyle* style) {
         const StyleIndex next = record_.type == StyleType::Paragraph ? record_.next : kNoStyle;
         if (style) styles_.RegisterStyle(record_.index, *record_.type, {style, record_.base, next});
@@ -128,6 +148,8 @@ private:
     RXmlStyleContext& styles_;
     RXmlpprHandler paragraph_;
     RXmlrPrHandler run_;
+    RXmlTblStylePrHandler whole_table_;
+    RXmlTblStylePrHandler conditional_;
     RXmlStyleRecord record_;
 };
 

@@ -19,8 +19,6 @@ public:
     // For the second pass. None for a table that the first did not see.
     GridRecords TakeTableRecords(size_t ordinal);
 
-    void Clear() { *this = {}; }
-
 private:
     struct OpenTable {
         size_t ordinal;
