@@ -162,7 +162,8 @@ inline constexpr std::array<BlockProp<TableBorder>, kCellEdgeCount> kCellBorderP
     CellProp_BorderTop,     CellProp_BorderLeft,    CellProp_BorderBottom, CellProp_BorderRight,
     CellProp_BorderInsideH, CellProp_BorderInsideV, CellProp_BorderTl2br,  CellProp_BorderTr2bl};
 
-inline constexpr std::array kFromTextProps{TblProp_LeftFromText, TblProp_RightFromText, TblProp_TopFromText, TblProp_BottomFromText};
+inline constexpr std::array kFromTextProps{TblProp_LeftFromText, TblProp_RightFromText, TblProp_TopFromText,
+                                           TblProp_BottomFromText};
 
 // The cell margins of a table that states none.
 inline constexpr int32_t kDefaultSideMargin = 108;

@@ -1,7 +1,6 @@
 // The import context's last step: it closes the text, and applies what would have hindered writing it.
 
 #include "common/builtin_styles.h"
-#include "import/text/tables/table_context.h"
 #include "hostapi/range_objects.h"
 #include "hostapi/revision_tracking.h"
 #include "hostapi/style_sheet.h"
@@ -13,6 +12,7 @@
 #include "import/core/permission_ranges.h"
 #include "import/core/story_slot.h"
 #include "import/text/fields/field_context.h"
+#include "import/text/tables/table_context.h"
 #include "model/sect_props.h"
 #include "runtime/environment.h"
 

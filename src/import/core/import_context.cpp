@@ -1,13 +1,12 @@
 #include "import/core/import_context.h"
 
-#include "import/core/prepass/tables/prev_pass_state.h"
-#include "import/core/prepass/tables/prev_table_context.h"
-#include "import/text/tables/table_context.h"
 #include "hostapi/doc_protection.h"
 #include "hostapi/font_table.h"
 #include "import/core/import_settings.h"
 #include "import/core/note_importer.h"
 #include "import/core/permission_ranges.h"
+#include "import/core/prepass/tables/prev_pass_state.h"
+#include "import/core/prepass/tables/prev_table_context.h"
 #include "import/core/section_tree.h"
 #include "import/core/story_slot.h"
 #include "import/text/annotations/annotation_stack.h"
@@ -16,6 +15,7 @@
 #include "import/text/fields/field_context.h"
 #include "import/text/lists/list_store.h"
 #include "import/text/styles/style_context.h"
+#include "import/text/tables/table_context.h"
 #include "import/text/tables/table_styles.h"
 
 namespace wordml {

@@ -22,7 +22,8 @@ private:
 
     void WriteTable(const RXmlTableRowGroup& rows);
     void WriteRow(const Table& table, size_t index);
-    void WriteCell(const RXmlTableRow& row, size_t index, std::optional<int32_t> span, std::optional<int32_t> former_span);
+    void WriteCell(const RXmlTableRow& row, size_t index, std::optional<int32_t> span,
+                   std::optional<int32_t> former_span);
     void WriteCellContent(const RXmlTableCell& cell);
 
     RXmlExportContext& context_;

@@ -26,7 +26,8 @@ std::optional<RXmlTableRow> CollectRow(IRReadIterator& iterator, int32_t depth) 
         if (!nesting.IsInTable()) break;
 
         const Cp end = iterator.GetRange(Unit::Paragraph, Clip::ToLimits).End();
-        const TableMark mark = nesting.depth == depth ? PropBagGetValue(paragraph, ParaProp_TableMark) : TableMark::None;
+        const TableMark mark =
+            nesting.depth == depth ? PropBagGetValue(paragraph, ParaProp_TableMark) : TableMark::None;
         if (mark == TableMark::RowEnd) {
             if (!cell.range.IsEmpty()) cells.push_back(cell);
             return RXmlTableRow{Range::Between(start, end), std::move(paragraph), ReadRowMark(iterator),

@@ -13,8 +13,8 @@ struct RXmlTableCell {
 };
 
 struct RXmlTableRow {
-    Range range;       // with the mark that ends it
-    BagPtr props;      // of that mark's paragraph, as stored
+    Range range;        // with the mark that ends it
+    BagPtr props;       // of that mark's paragraph, as stored
     BagPtr mark_props;  // of its run, when the row is a tracked insertion or deletion
     std::vector<RXmlTableCell> cells;
 

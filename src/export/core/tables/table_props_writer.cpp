@@ -79,7 +79,8 @@ void WriteTblPrBody(const RXmlTblPr& record, TblPrKind kind, RXmlWriter& writer)
         writer.WriteElement("w:tblLayout", [&] { writer.WriteNarrowAttr("w:type", "Fixed"); });
     }
     WriteEdges(record.cell_margins, "w:tblCellMar", WriteWidth, writer);
-    WriteFormatRevision(record.revision, writer, [&](const RXmlTblPr& former) { WriteTblPrBody(former, kind, writer); });
+    WriteFormatRevision(record.revision, writer,
+                        [&](const RXmlTblPr& former) { WriteTblPrBody(former, kind, writer); });
 }
 
 void WriteRowHeight(RowHeight height, RXmlWriter& writer) {

@@ -1,8 +1,8 @@
 #include "import/core/prepass/pretreat_doc_handler.h"
 
-#include "import/core/prepass/tables/prev_table_handler.h"
-#include "import/core/prepass/tables/prev_styles_handler.h"
 #include "import/core/import_context.h"
+#include "import/core/prepass/tables/prev_styles_handler.h"
+#include "import/core/prepass/tables/prev_table_handler.h"
 #include "import/core/section_tree.h"
 
 namespace wordml {

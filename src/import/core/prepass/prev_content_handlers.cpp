@@ -1,7 +1,7 @@
 #include "import/core/prepass/prev_content_handlers.h"
 
-#include "import/core/prepass/tables/prev_table_handler.h"
 #include "import/core/import_context.h"
+#include "import/core/prepass/tables/prev_table_handler.h"
 
 namespace wordml {
 namespace {

@@ -1,6 +1,5 @@
 #include "import/text/annotations/revisions_handler.h"
 
-#include "model/table_props.h"
 #include "common/xml_date.h"
 #include "hostapi/author_table.h"
 #include "import/core/import_context.h"
@@ -11,6 +10,7 @@
 #include "import/text/annotations/number_text.h"
 #include "model/para_props.h"
 #include "model/span_props.h"
+#include "model/table_props.h"
 
 namespace wordml {
 namespace {

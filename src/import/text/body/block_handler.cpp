@@ -1,6 +1,5 @@
 #include "import/text/body/block_handler.h"
 
-#include "import/text/tables/table_handler.h"
 #include "import/core/import_context.h"
 #include "import/core/permission_ranges.h"
 #include "import/core/section_tree.h"
@@ -9,6 +8,7 @@
 #include "import/text/body/section_handlers.h"
 #include "import/text/paragraphs/para_handler.h"
 #include "import/text/paragraphs/text_handler.h"
+#include "import/text/tables/table_handler.h"
 
 namespace wordml {
 

@@ -1,7 +1,5 @@
 #include "import/text/paragraphs/para_handler.h"
 
-#include "import/text/tables/table_context.h"
-#include "import/text/tables/table.h"
 #include "import/core/import_context.h"
 #include "import/core/nest_stack.h"
 #include "import/core/para_prop_state.h"
@@ -11,6 +9,8 @@
 #include "import/text/paragraphs/run_handler.h"
 #include "import/text/paragraphs/smart_tag_handler.h"
 #include "import/text/styles/style_context.h"
+#include "import/text/tables/table.h"
+#include "import/text/tables/table_context.h"
 #include "import/text/tables/table_styles.h"
 #include "model/frame_props.h"
 #include "model/span_props.h"
@@ -71,11 +71,11 @@ void RXmlParaHandler::WriteEmptyParagraph() {
 }
 
 void RXmlParaHandler::EndParagraph() {
-        RXmlStorySlot& story = context_.GetCurrentStory();
-        if (story.GetKind() == StoryKind::Main || story.GetKind() == StoryKind::HeadersFooters) UpdateFrame(story);
-        story.SetParaProps(TakeParaProps());
-        WriteMark(story);
-    }
+    RXmlStorySlot& story = context_.GetCurrentStory();
+    if (story.GetKind() == StoryKind::Main || story.GetKind() == StoryKind::HeadersFooters) UpdateFrame(story);
+    story.SetParaProps(TakeParaProps());
+    WriteMark(story);
+}
 
 // Neighbours with equal frame properties share one frame. A paragraph in a table has none.
 void RXmlParaHandler::UpdateFrame(RXmlStorySlot& story) {

@@ -1,6 +1,5 @@
 #include "import/text/styles/styles_handler.h"
 
-#include "import/text/tables/table_format_handler.h"
 #include "common/builtin_styles.h"
 #include "common/style_words.h"
 #include "import/core/import_context.h"
@@ -9,6 +8,7 @@
 #include "import/text/styles/para_style_registry.h"
 #include "import/text/styles/style_context.h"
 #include "import/text/styles/style_definer.h"
+#include "import/text/tables/table_format_handler.h"
 #include "runtime/guid.h"
 
 namespace wordml {
@@ -61,7 +61,8 @@ public:
     }
 
     XmlAttrHandler* EnterSubElement(Token token) override {
-        if (XmlAttrHandler* format = record_.type == StyleType::Table ? EnterTableFormat(token) : nullptr) return format;
+        if (XmlAttrHandler* format = record_.type == StyleType::Table ? EnterTableFormat(token) : nullptr)
+            return format;
         switch (token) {
             case tok::w::pPr: return &paragraph_;
             case tok::w::rPr: return &run_;

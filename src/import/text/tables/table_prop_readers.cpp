@@ -153,9 +153,12 @@ void ReadRowProp(Token token, const XmlRoAttr& element, BagPtr& bag) {
 void ReadCellProp(Token token, const XmlRoAttr& element, BagPtr& bag) {
     switch (token) {
         case w::tcW: ReadCellWidth(element, bag); break;
-        case w::vmerge: PropBagSet(bag, CellProp_VMerge, element.FindEnum(w::val, kVMerges).value_or(VMerge::Continue)); break;
+        case w::vmerge:
+            PropBagSet(bag, CellProp_VMerge, element.FindEnum(w::val, kVMerges).value_or(VMerge::Continue));
+            break;
         case w::vAlign:
-            PropBagSetIfPresent(bag, CellProp_VAlign, FindEnumValue(kCellVAligns, element.FindText(w::val).value_or(u"")));
+            PropBagSetIfPresent(bag, CellProp_VAlign,
+                                FindEnumValue(kCellVAligns, element.FindText(w::val).value_or(u"")));
             break;
         case w::textFlow: PropBagSetIfPresent(bag, CellProp_TextFlow, element.FindEnum(w::val, kCellTextFlows)); break;
         case w::shd: PropBagSet(bag, CellProp_Shading, ParseTableShading(element)); break;

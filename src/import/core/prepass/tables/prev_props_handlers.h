@@ -1,5 +1,5 @@
-// The first pass through w:tblPr, w:tblPrEx, w:trPr and w:tcPr, of a table or of a table style. It reads only what bears
-// on the widths of the columns.
+// The first pass through w:tblPr, w:tblPrEx, w:trPr and w:tcPr, of a table or of a table style. It reads only what
+// bears on the widths of the columns.
 #pragma once
 
 #include "import/text/tables/table_props_handlers.h"

@@ -47,7 +47,8 @@ public:
 
     void EndElement(Token token) override {
         if (token != w::tc) return;
-        GetTable(context_).CellWidth(WithStyleProps(context_, TablePart::Cell, Child<RXmlPrevtcprHandler>()->TakeBag()));
+        GetTable(context_).CellWidth(
+            WithStyleProps(context_, TablePart::Cell, Child<RXmlPrevtcprHandler>()->TakeBag()));
     }
 };
 
