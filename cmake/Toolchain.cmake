@@ -16,6 +16,9 @@ set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
                     -Wno-missing-field-initializers -fno-semantic-interposition)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options(-Wno-restrict)  # GCC 12 sees an overlap in every "literal" + string (its bug 105329)
+endif()
 add_compile_definitions(QT_NO_KEYWORDS)
 if(WORDML_WERROR)
     add_compile_options(-Werror)
