@@ -37,7 +37,6 @@ class IRRangeObjectTable : public IRBorrowed {
 public:
     // Null for a range that does not lie within one story.
     virtual IRRangeObject* CreateObject(Range range) = 0;
-    virtual void RemoveObject(IRRangeObject& object) = 0;
 
     virtual int32_t GetCount() const = 0;
     virtual int32_t GetIndex(const IRRangeObject& object) const = 0;

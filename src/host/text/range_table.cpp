@@ -13,10 +13,7 @@ public:
     IRPropObject* GetData() const override { return data_.get(); }
     void SetData(RefPtr<IRPropObject> data) override { data_ = std::move(data); }
 
-    void Resize(Cp length) override {
-        const Cp start = Start();
-        if (table_.Unlink(*this)) table_.Link(*this, {start, std::clamp(length, 0, story_.GetGuardOffset() - start)});
-    }
+    void Resize(Cp length) override { table_.Resize(*this, std::clamp(length, 0, story_.GetGuardOffset() - Start())); }
 
     IRRangeObject* GetNext() const override {
         const int32_t index = table_.GetIndex(*this);
@@ -105,10 +102,6 @@ IRRangeObject* RangeTable::CreateObject(Range range) {
     return created_.back().get();
 }
 
-void RangeTable::RemoveObject(IRRangeObject& object) {
-    Unlink(static_cast<RangeObject&>(object));
-}
-
 void RangeTable::Link(RangeObject& object, Range offsets) {
     object.Anchor(offsets);
     Bucket& bucket = BucketOf(object.GetStory());
@@ -117,13 +110,15 @@ void RangeTable::Link(RangeObject& object, Range offsets) {
     bucket.ChangedFrom(place);
 }
 
-bool RangeTable::Unlink(const RangeObject& object) {
+// The object can change places only with those of the same start, so the rest of the table is not moved.
+void RangeTable::Resize(RangeObject& object, Cp length) {
+    if (GetIndex(object) < 0) return;
     Bucket& bucket = BucketOf(object.GetStory());
-    const size_t place = bucket.PlaceFor(object);
-    if (place == bucket.objects.size() || bucket.objects[place] != &object) return false;
-    bucket.objects.erase(bucket.objects.begin() + static_cast<ptrdiff_t>(place));
-    bucket.ChangedFrom(place);
-    return true;
+    const Cp start = object.Start();
+    object.Anchor({start, length});
+    const size_t first = bucket.FirstFrom(start);
+    std::ranges::sort(std::span(bucket.objects).subspan(first, bucket.FirstFrom(start + 1) - first), ComesBefore);
+    bucket.ChangedFrom(first);
 }
 
 int32_t RangeTable::GetCount() const {

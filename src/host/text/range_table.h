@@ -20,7 +20,6 @@ public:
     ~RangeTable() override;
 
     IRRangeObject* CreateObject(Range range) override;
-    void RemoveObject(IRRangeObject& object) override;
 
     int32_t GetCount() const override;
     int32_t GetIndex(const IRRangeObject& object) const override;
@@ -55,7 +54,7 @@ private:
     const Bucket& BucketOf(const Story& story) const { return buckets_[stories_.PlaceOf(story)]; }
     Cp InsertionPointOf(const Story& story) const { return insertion_points_[stories_.PlaceOf(story)]; }
     void Link(RangeObject& object, Range offsets);
-    bool Unlink(const RangeObject& object);
+    void Resize(RangeObject& object, Cp length);
 
     RangeKind kind_;
     Stories& stories_;

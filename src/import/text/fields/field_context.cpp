@@ -31,11 +31,6 @@ void RXmlFieldContext::EndField() {
     open_.pop_back();
 }
 
-bool RXmlFieldContext::IsSeparated() const {
-    const OpenField* field = FindField();
-    return !field || field->separator;
-}
-
 FieldType RXmlFieldContext::GetCurrentFieldType() const {
     const OpenField* field = FindField();
     return field ? field->type : FieldType::Unknown;

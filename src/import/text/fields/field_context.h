@@ -26,7 +26,6 @@ public:
     void EndField();
 
     bool IsEmpty() const { return !FindField(); }
-    bool IsSeparated() const;  // true without a field
     FieldType GetCurrentFieldType() const;
 
     // ---- A field of w:fldChar elements, whose type shows only in the instruction that follows its begin mark

@@ -1,0 +1,117 @@
+#include "hostapi/doc_protection.h"
+#include "hostapi/text_service.h"
+#include "import/core/permission_ranges.h"
+#include "support/annotations.h"
+
+namespace wordml::test {
+namespace {
+
+using testing::ElementsAre;
+
+std::string Start(int id, const std::string& attributes = "w:edGrp='everyone'") {
+    return "<w:permStart w:id='" + std::to_string(id) + "' " + attributes + "/>";
+}
+
+std::string End(int id) {
+    return "<w:permEnd w:id='" + std::to_string(id) + "'/>";
+}
+
+std::string Cell(const std::string& content) {
+    return "<w:tc>" + content + "</w:tc>";
+}
+
+// Two rows of three cells; the tags are around the first row.
+std::string Table(const std::string& start) {
+    return "<w:tbl>" + start + "<w:tr>" + Cell(P("a")) + Cell(P("b") + P("B")) + Cell(P("c")) + "</w:tr>" + End(0) +
+           "<w:tr>" + Repeat(Cell(P("x")), 3) + "</w:tr></w:tbl>" + P("end");
+}
+
+TEST(Permissions, EveryEditorComesBack) {
+    const struct {
+        std::string attributes;
+        Editor editor;
+        std::string saved = attributes;
+    } kCases[] = {
+        {"w:edGrp='everyone'", Editor{-1}},
+        {"w:edGrp='administrators'", Editor{-2}},
+        {"w:edGrp='contributors'", Editor{-3}},
+        {"w:edGrp='owners'", Editor{-4}},
+        {"w:edGrp='editors'", Editor{-5}},
+        {"w:edGrp='current'", Editor{-6}},
+        {"w:edGrp='none'", Editor{-7}},
+        {"w:edGrp='friends'", Editor{-1}, "w:edGrp='everyone'"},
+        {"w:edGrp='owners' w:ed='Ann'", Editor{0}, "w:ed='Ann'"},
+        {"w:ed='Ann' w:edGrp='owners'", Editor{-4}, "w:edGrp='owners'"},
+    };
+    for (const auto& [attributes, editor, saved] : kCases) {
+        TestDocument document(Body(Para(R("a") + Start(9, attributes) + R("b") + End(9) + R("c"))));
+        ASSERT_THAT(TextsOf(document, RangeKind::EditPermission), ElementsAre("b"));
+        EXPECT_EQ(document.Objects(RangeKind::EditPermission)[0]->GetDataAs<IRPermissionData>()->GetEditor(), editor);
+        EXPECT_EQ(document.Save().Markup("//w:permStart | //w:permEnd"), Start(0, saved) + End(0));
+    }
+}
+
+TEST(Permissions, OnlyAStartAndItsEndInOneStoryMakeOne) {
+    const std::pair<std::string, std::vector<std::string>> kCases[] = {
+        {Start(0) + R("a"), {}},
+        {End(0) + R("a") + Start(0), {}},
+        {Start(0) + End(0) + R("a"), {""}},
+        {Start(0) + R("a") + Start(1) + R("b") + End(0) + R("c") + End(1), {"ab", "bc"}},
+        {Start(0) + R("a") + End(0) + R("b") + Start(0) + R("c") + End(0), {"a", "c"}},
+        {Start(0) + R("a") + FootnoteRun(Para(R("n") + End(0))), {}},
+        {FootnoteRun(Para(Start(0) + R("n"))) + R("main text") + End(0), {}},
+        {Repeat(FootnoteRun(Para(R("(") + Start(0) + R("n") + End(0))) + R("main text"), 2), {"n", "n"}},
+    };
+    for (const auto& [content, texts] : kCases) {
+        TestDocument document(Body(Para(content)));
+        EXPECT_EQ(TextsOf(document, RangeKind::EditPermission), texts) << content;
+    }
+}
+
+TEST(Permissions, FinishedRangesFollowTheText) {
+    TestDocument document(Body(P("0123456789")));
+    RXmlExceptionNotifier notifier(document);
+    notifier.Add(StoryKind::Main, {.range = {2, 1}});
+    notifier.Add(StoryKind::Main, {.range = {6, 2}});
+
+    // Before both, between them, and behind both.
+    for (const Cp position : {0, 5, 11})
+        Require<IRReadIteratorFactory>(document).InsertText(position, u"x", document.RunAt(0));
+
+    EXPECT_EQ(document.Text(notifier.GetExceptions()[0].range), "2");
+    EXPECT_EQ(document.Text(notifier.GetExceptions()[1].range), "67");
+}
+
+TEST(Permissions, AColumnRangeCoversItsCellsInAnyStory) {
+    const std::string start = Start(0, "w:edGrp='everyone' w:col-first='1' w:col-last='2'");
+    const std::string table = Table(start);
+    for (const std::string& body : {P("before") + table, Para(FootnoteRun(table) + R("after")),
+                                    "<w:tbl><w:tr>" + Cell(table) + "</w:tr></w:tbl>"}) {
+        TestDocument document(Body(body));
+        EXPECT_THAT(TextsOf(document, RangeKind::EditPermission), ElementsAre("b¶B¶c¶")) << body;
+
+        const SavedXml saved = document.Save();
+        EXPECT_EQ(saved.Markup("//w:permStart | //w:permEnd"), start + End(0)) << body;
+        TestDocument reloaded(saved.Text());
+        EXPECT_THAT(TextsOf(reloaded, RangeKind::EditPermission), ElementsAre("b¶B¶c¶")) << body;
+    }
+}
+
+TEST(Permissions, AWholeRowOrMoreNamesNoColumns) {
+    const std::string leaving =
+        "<w:tbl><w:tr>" + Cell(P("a")) + Cell(Para(Start(0) + R("b"))) + "</w:tr></w:tbl>" + Para(R("c") + End(0));
+    for (const std::string& body : {Table(Start(0)), leaving}) {
+        EXPECT_EQ(Convert(Body(body)).Markup("//w:permStart | //w:permEnd"), Start(0) + End(0)) << body;
+    }
+}
+
+TEST(Permissions, ColumnsThatMakeNoRangeAreDropped) {
+    for (const std::string columns :
+         {"w:col-first='2' w:col-last='0'", "w:col-first='1'", "w:col-first='7' w:col-last='-9'"}) {
+        TestDocument document(Body(Table(Start(0, columns))));
+        EXPECT_THAT(document.Objects(RangeKind::EditPermission), testing::IsEmpty()) << columns;
+    }
+}
+
+}  // namespace
+}  // namespace wordml::test

@@ -1,0 +1,71 @@
+#include "support/annotations.h"
+
+namespace wordml::test {
+namespace {
+
+using testing::ElementsAre;
+
+std::string Start(int id, const std::string& name) {
+    return Marker("Bookmark.Start", id, "w:name='" + name + "'");
+}
+
+std::string End(int id) {
+    return Marker("Bookmark.End", id);
+}
+
+TEST(Bookmarks, TheyComeBackAtTheirWordsAndAreRenumbered) {
+    const SavedXml saved = Convert(Body(Para(R("a") + Start(7, "wide") + R("b") + Start(5, "point") + End(5) + R("c")) +
+                                        Para(R("d") + End(7) + R("e"))));
+
+    EXPECT_EQ(Outline(saved), "a Bookmark.Start b Bookmark.Start Bookmark.End c d Bookmark.End e");
+    EXPECT_THAT(saved.Values("//aml:annotation/@aml:id"), ElementsAre("0", "1", "1", "0"));
+    EXPECT_THAT(saved.Values("//aml:annotation/@w:name"), ElementsAre("wide", "point"));
+}
+
+TEST(Bookmarks, OnlyAStartAndItsEndMakeOne) {
+    const std::pair<std::string, std::vector<std::string>> kCases[] = {
+        {Start(0, "x") + R("a"), {}},
+        {R("a") + End(0), {}},
+        {Start(0, "x") + R("a") + Start(1, "y") + R("b") + End(0) + R("c") + End(1), {"ab", "bc"}},
+        {Start(0, "x") + R("a") + Start(1, "x") + R("b") + End(1) + End(0), {"b"}},
+        {Start(0, "x") + R("a") + End(0) + Start(1, "y") + R("b") + End(0) + R("c") + End(1), {"a", "bc"}},
+        {Start(0, "x") + R("a") + FootnoteRun(Para(R("n") + End(0))) + End(0), {"a<2>"}},
+        {FootnoteRun(Para(Start(0, "x") + R("n") + End(0))) + R("main text moves the note"), {"n"}},
+    };
+    for (const auto& [content, texts] : kCases) {
+        TestDocument document(Body(Para(content)));
+        EXPECT_EQ(TextsOf(document, RangeKind::Bookmark), texts) << content;
+    }
+}
+
+TEST(Bookmarks, AnInsertedDocumentTakesNoNameThatIsInUse) {
+    TestDocument document(Body(Para(Start(0, "x") + R("old") + End(0))));
+    const std::string inserted = Para(Start(0, "x") + Start(1, "y") + R("new") + End(0) + End(1));
+    ASSERT_EQ(document.Import(Body(inserted), ImportFlags::Of(ImportMode::Paste), 0), Result::Ok);
+
+    EXPECT_THAT(TextsOf(document, RangeKind::Bookmark), ElementsAre("new", "old"));
+    EXPECT_THAT(document.Save().Values("//aml:annotation/@w:name"), ElementsAre("y", "x"));
+}
+
+TEST(Bookmarks, AllThatEndsBehindAParagraphMarkIsWritten) {
+    const std::string first = Para(Start(0, "x") + "<w:permStart w:id='1' w:edGrp='everyone'/>" + R("a"));
+    const SavedXml saved = Convert(Body(first + Para(End(0) + "<w:permEnd w:id='1'/>" + R("b"))));
+
+    EXPECT_EQ(Outline(saved), "Bookmark.Start a Bookmark.End b");
+    EXPECT_EQ(saved.Count("//w:permEnd"), 1);
+}
+
+// An end behind a paragraph's mark is saved between the paragraphs, where it must be found again.
+TEST(Bookmarks, ThoseAroundParagraphsAndRowsSurviveASecondLoad) {
+    const std::string row = "<w:tr><w:tc>" + Para(Start(1, "row") + R("c")) + "</w:tc></w:tr>";
+    const std::string body =
+        Para(Start(0, "para") + R("a")) + Para(End(0) + R("b")) + "<w:tbl>" + row + End(1) + "</w:tbl>" + P("d");
+    TestDocument first(Body(body));
+    TestDocument second(first.Save().Text());
+
+    EXPECT_THAT(TextsOf(first, RangeKind::Bookmark), ElementsAre("a¶", "c¶¶"));
+    EXPECT_THAT(TextsOf(second, RangeKind::Bookmark), ElementsAre("a¶", "c¶¶"));
+}
+
+}  // namespace
+}  // namespace wordml::test

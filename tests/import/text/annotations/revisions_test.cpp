@@ -1,0 +1,146 @@
+#include "model/numbering_change.h"
+#include "model/para_props.h"
+#include "model/span_props.h"
+#include "support/annotations.h"
+
+namespace wordml::test {
+namespace {
+
+constexpr const char* kByBob = "aml:author='Bob'";
+
+RevisionMarks MarksAt(TestDocument& document, WStrView text) {
+    const RevisionMarks* marks = PropBagFind(document.RunAt(document.Find(text)), SpanProp_RevisionMarks);
+    return marks ? *marks : RevisionMarks();
+}
+
+std::string Table(const std::string& table_props, const std::string& row_props, const std::string& cell_props) {
+    return "<w:tbl><w:tblPr>" + table_props + "</w:tblPr><w:tr><w:trPr>" + row_props + "</w:trPr><w:tc><w:tcPr>" +
+           cell_props + "</w:tcPr>" + P("cell") + "</w:tc></w:tr></w:tbl>";
+}
+
+TEST(Revisions, InsertionsAndDeletionsKeepTheirAuthorAndDate) {
+    TestDocument document(Body(Para(Annotation("Insertion", kByAnn, R("new")) + R("kept") +
+                                    Annotation("Deletion", kByBob, "<w:r><w:delText>old</w:delText></w:r>") +
+                                    Annotation("Insertion", kByAnn, R("more")))));
+
+    EXPECT_EQ(MarksAt(document, u"new").insertion.author, 0);
+    EXPECT_EQ(MarksAt(document, u"kept"), RevisionMarks());
+    EXPECT_EQ(MarksAt(document, u"old").deletion, (RevisionMark{1, 0.0}));
+    EXPECT_EQ(MarksAt(document, u"more").insertion.author, 0);
+
+    const SavedXml saved = document.Save();
+    EXPECT_EQ(Outline(saved), "Insertion new kept Deletion old Insertion more");
+    EXPECT_THAT(saved.Values("//@aml:author"), testing::ElementsAre("Ann", "Bob", "Ann"));
+    EXPECT_EQ(saved.Value("//@aml:createdate"), "2024-01-01T10:20:30Z");
+}
+
+TEST(Revisions, ARunTakesEveryEnclosingChangeOfItsOwnStory) {
+    const std::string runs = R("bare") + "<w:r><w:rPr><w:b/></w:rPr><w:t>bold</w:t></w:r>" + FootnoteRun(P("note")) +
+                             CommentRun(0, P("remark"));
+    TestDocument document(Body(Para(Annotation("Insertion", kByAnn, Annotation("Deletion", kByBob, runs)))));
+
+    for (const WStrView text : {u"bare", u"bold"}) {
+        EXPECT_EQ(MarksAt(document, text).insertion.author, 0);
+        EXPECT_EQ(MarksAt(document, text).deletion.author, 1);
+    }
+    EXPECT_EQ(MarksAt(document, u"note"), RevisionMarks());
+    EXPECT_EQ(MarksAt(document, u"remark"), RevisionMarks());
+}
+
+TEST(Revisions, AChangeWithoutAnAuthorIsStillAChange) {
+    const SavedXml saved = Convert(Body(Para(Annotation("Deletion", "", R("gone")))));
+    EXPECT_EQ(saved.Value("//aml:annotation[@w:type='Word.Deletion']//w:delText"), "gone");
+}
+
+TEST(Revisions, AParagraphMarkIsTrackedOnlyFromItsRunProperties) {
+    const std::string insertion = Annotation("Insertion", kByAnn);
+    TestDocument document(Body(Para("<w:pPr><w:rPr>" + insertion + "</w:rPr></w:pPr>" + R("a")) +
+                               Para("<w:pPr>" + insertion + "</w:pPr>" + R("b"))));
+
+    EXPECT_FALSE(MarksAt(document, u"a").insertion.IsSet());
+    EXPECT_TRUE(MarksAt(document, u"\r").insertion.IsSet());
+    EXPECT_FALSE(PropBagHas(document.ParagraphAt(document.Find(u"b")), ParaProp_TableNesting));
+}
+
+TEST(Revisions, TextWithoutARunTakesNothingFromAnEarlierChange) {
+    TestDocument document(
+        Body(Para(Annotation("Insertion", kByAnn, "<w:rPr><w:b/></w:rPr><w:delText>first</w:delText>") +
+                  Annotation("Deletion", kByBob, "<w:delText>second</w:delText>"))));
+
+    EXPECT_TRUE(PropBagHas(document.RunAt(document.Find(u"first")), SpanProp_Bold));
+    EXPECT_FALSE(PropBagHas(document.RunAt(document.Find(u"second")), SpanProp_Bold));
+    EXPECT_EQ(MarksAt(document, u"second"), (RevisionMarks{.deletion = {1, 0.0}}));
+}
+
+TEST(Revisions, LinksAndChangesHoldOneAnother) {
+    const std::string link = "<w:hlink w:dest='d'>";
+    TestDocument document(Body(Para(Annotation("Deletion", kByAnn, link + R("outer") + "</w:hlink>") + link +
+                                    Annotation("Insertion", kByAnn, R("inner")) + "</w:hlink>")));
+
+    EXPECT_EQ(document.Text(), "{HYPERLINK \"d\"|outer}{HYPERLINK \"d\"|inner}¶");
+    EXPECT_TRUE(MarksAt(document, u"HYPERLINK").deletion.IsSet());
+    EXPECT_TRUE(MarksAt(document, u"outer").deletion.IsSet());
+    EXPECT_TRUE(MarksAt(document, u"inner").insertion.IsSet());
+}
+
+TEST(Revisions, FormattingChangesKeepTheFormerProperties) {
+    const SavedXml saved = Convert(Body(
+        Para("<w:pPr><w:jc w:val='center'/>" +
+             Annotation("Formatting", kByAnn, "<w:pPr><w:jc w:val='right'/></w:pPr>") + "</w:pPr><w:r><w:rPr><w:b/>" +
+             Annotation("Formatting", kByBob, "<w:rPr><w:i/></w:rPr>") + "</w:rPr><w:t>x</w:t></w:r>")));
+
+    EXPECT_EQ(saved.Value("//w:p/w:pPr/w:jc/@w:val"), "center");
+    EXPECT_EQ(saved.Value("//w:p/w:pPr/aml:annotation[@aml:author='Ann']//w:jc/@w:val"), "right");
+    EXPECT_EQ(saved.Count("//w:r/w:rPr[w:b]/aml:annotation[@aml:author='Bob']//w:i"), 1);
+}
+
+TEST(Revisions, FormerTablePropertiesStandBareOrInTheirElement) {
+    for (const bool wrapped : {false, true}) {
+        const auto change = [&](const std::string& element, const std::string& former) {
+            return Annotation("Formatting", kByAnn,
+                              wrapped ? "<" + element + ">" + former + "</" + element + ">" : former);
+        };
+        const SavedXml saved = Convert(
+            Body(Table(change("w:tblPr", "<w:jc w:val='right'/>"), change("w:trPr", "<w:trHeight w:val='500'/>"),
+                       change("w:tcPr", "<w:vAlign w:val='bottom'/>"))));
+
+        EXPECT_EQ(saved.Value("//w:tblPr/aml:annotation//w:jc/@w:val"), "right") << wrapped;
+        EXPECT_EQ(saved.Value("//w:trPr/aml:annotation//w:trHeight/@w:val"), "500") << wrapped;
+        EXPECT_EQ(saved.Value("//w:tcPr/aml:annotation//w:vAlign/@w:val"), "bottom") << wrapped;
+        EXPECT_EQ(saved.Count("//w:tc/w:tcPr/w:vAlign"), 0) << wrapped;
+    }
+}
+
+TEST(Revisions, RowsAndCellsAreNotTrackedAsInsertedOrDeleted) {
+    const SavedXml saved = Convert(Body(Table("", Annotation("Insertion", kByAnn), Annotation("Deletion", kByAnn))));
+    EXPECT_EQ(Outline(saved), "cell");
+}
+
+TEST(Revisions, ANumberingChangeKeepsTheFormerNumber) {
+    using Level = TxAutoNumXst::Level;
+    const struct {
+        std::string original;
+        WStr text;
+        Level first, second;
+    } kCases[] = {
+        {"%1:3:0:.", u"\1.", {1, NumberFormat::Decimal, 3}, {}},
+        {"(%1:2:4:9:-%2:7:1:)", u"(\1-\2)", {2, NumberFormat::LowerLetter, 2}, {4, NumberFormat::UpperRoman, 7}},
+        {"o", u"o", {0, NumberFormat::Bullet}, {0, NumberFormat::Bullet}},
+        {":5%0:1:%x%", u"%x%", {}, {}},
+    };
+    for (const auto& [original, text, first, second] : kCases) {
+        TestDocument document(Body(Para("<w:pPr><w:listPr>" + Annotation("Insertion", kByAnn) +
+                                        Annotation("Numbering", "aml:author='Bob' w:original='" + original + "'") +
+                                        "</w:listPr></w:pPr>")));
+        const TxAutoNumRM* change = PropBagFind(document.ParagraphAt(0), ParaProp_ListDef);
+        ASSERT_TRUE(change) << original;
+        EXPECT_TRUE(PropBagGetValue(document.ParagraphAt(0), ParaProp_ListDefFlag));
+        EXPECT_EQ(change->GetRecord().author, 1);
+        EXPECT_EQ(change->GetRecord().number_text, text) << original;
+        EXPECT_EQ(change->GetRecord().levels[0], first) << original;
+        EXPECT_EQ(change->GetRecord().levels[1], second) << original;
+    }
+}
+
+}  // namespace
+}  // namespace wordml::test
