@@ -87,7 +87,7 @@ int32_t ParseVmlColorAmount(WStrView text) {
     const size_t first = text.find_first_of(u"123456789");
     if (first == WStrView::npos) return 0;
     const WStrView digits = text.substr(first, text.find_last_of(u"0123456789") + 1 - first);
-    return std::ranges::all_of(digits, IsDigit) ? TruncateToInt32(ParseDouble(digits)).value_or(0) : 0;
+    return ParseWholeInt32(digits).value_or(0);
 }
 
 // An operation counts only behind a blank.
@@ -164,7 +164,7 @@ std::vector<GradientStop> ParseVmlColorStops(WStrView text) {
         const WStrView stop = TakeUntil(text, u';');
         const WStrView position = FirstWord(stop);
         stops.push_back({.color = ParseStopColor(SkipSpaces(stop.substr(position.size()))),
-                         .position = TruncateToInt32(ParseVmlFraction(position)).value_or(0)});
+                         .position = ParseVmlFixed(position).value_or(0)});
     }
     return stops;
 }

@@ -99,11 +99,6 @@ std::optional<double> VmlValueToEmu(const VmlValue& value) {
     return points ? *points * kEmuPerPoint : points;
 }
 
-int32_t VmlCoordinate(const VmlValue& value) {
-    const std::optional<double> twips = value.unit == VmlUnit::None ? std::nullopt : VmlValueToTwips(value);
-    return Truncated(twips ? twips : value.number).value_or(0);
-}
-
 std::optional<int32_t> Truncated(std::optional<double> number) {
     return number ? TruncateToInt32(*number) : std::nullopt;
 }

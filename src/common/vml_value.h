@@ -28,14 +28,15 @@ std::optional<double> VmlValueToTwips(const VmlValue& value);
 std::optional<double> VmlValueToPoints(const VmlValue& value);
 std::optional<double> VmlValueToEmu(const VmlValue& value);
 
-// A point's coordinate, as in from and to: in twips when it has a unit that converts, else the number as it stands.
-int32_t VmlCoordinate(const VmlValue& value);
-
 // Truncates toward zero. A number that does not fit counts as absent.
 std::optional<int32_t> Truncated(std::optional<double> number);
 
 // "0.5", "50%" and "32768f" all give 32768, and no number gives 0. A text that begins with "." takes no suffix.
 double ParseVmlFraction(WStrView text);
+
+inline std::optional<int32_t> ParseVmlFixed(WStrView text) {
+    return Truncated(ParseVmlFraction(text));
+}
 
 // The entries in 16.16 fixed point. One with a suffix other than "f" is left out, and loses its place.
 std::vector<std::optional<double>> ParseVmlShadowMatrix(WStrView text);

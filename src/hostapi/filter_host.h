@@ -32,6 +32,7 @@ enum class ImportMode : uint8_t {
 };
 
 struct ImportFlags {
+    static constexpr uint32_t kRestackShapes = 0x01;   // as the only option; a whole document needs none
     static constexpr uint32_t kNoFinalMark = 0x20;     // as the only option
     static constexpr uint32_t kNoTitlePage = 0x180;    // as the only option
     static constexpr uint32_t kContentOnly = 0x80000;  // leaves the protection alone and writes no paragraph marks

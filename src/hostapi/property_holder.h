@@ -27,6 +27,11 @@ public:
         SetValue(prop, P::Wrap(std::move(value)));
     }
 
+    template <class T>
+    void SetPropertyIfPresent(PlainProp<T> prop, std::type_identity_t<std::optional<T>> value) {
+        if (value) SetProperty(prop, *value);
+    }
+
     // Every property of the bag, whatever its index.
     void SetProperties(const BagPtr& bag) {
         for (const PropEntry& entry : PropBagEntries(bag)) SetValue(entry.id, entry.value);

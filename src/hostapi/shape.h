@@ -75,6 +75,9 @@ public:
     virtual Rect GetCoordinateRect() const = 0;
     virtual void SetCoordinateRect(Rect rect) = 0;
 
+    // For a host whose groups, when they lie on their side, turn the box of their content themselves.
+    virtual bool TurnsContent() const { return false; }
+
     // Null for a shape in a group, for the background, and for any other that stands nowhere in the text.
     virtual IRAnchorItem* GetAnchor() const = 0;
 

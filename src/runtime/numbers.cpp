@@ -95,6 +95,17 @@ double ParseDouble(WStrView text) {
     return TakeDouble(text).value_or(0);
 }
 
+std::optional<int32_t> ParseWholeInt32(WStrView text) {
+    const auto number = TakeInteger(text, 10);
+    return number && *number == Saturate(*number) && SkipSpaces(text).empty() ? std::optional(Saturate(*number))
+                                                                              : std::nullopt;
+}
+
+std::optional<double> ParseWholeDouble(WStrView text) {
+    const std::optional<double> number = TakeDouble(text);
+    return SkipSpaces(text).empty() ? number : std::nullopt;
+}
+
 uint32_t ParseHex32(WStrView text) {
     text = SkipSpaces(text).substr(0, 8);
     return TakeUInt32(text, 16).value_or(0);

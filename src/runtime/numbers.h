@@ -27,6 +27,10 @@ uint32_t ParseUInt32(WStrView text);
 int32_t ParseInt32(WStrView text);
 double ParseDouble(WStrView text);
 
+// For a value that must hold nothing but the number, and perhaps white space round it.
+std::optional<int32_t> ParseWholeInt32(WStrView text);
+std::optional<double> ParseWholeDouble(WStrView text);
+
 // As "%8x": at most eight hexadecimal digits.
 uint32_t ParseHex32(WStrView text);
 

@@ -39,6 +39,12 @@ char* PutUtf8(char32_t code, char* out) {
 
 }  // namespace
 
+WStr ToLowerAscii(WStrView text) {
+    WStr lower(text);
+    std::ranges::transform(lower, lower.begin(), ToLower);
+    return lower;
+}
+
 bool EqualsIgnoreCase(WStrView text, std::string_view ascii) {
     return std::equal(text.begin(), text.end(), ascii.begin(), ascii.end(),
                       [](char16_t a, char b) { return ToLower(a) == ToLower(b); });

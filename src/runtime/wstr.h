@@ -57,7 +57,8 @@ constexpr bool Equals(WStrView text, std::string_view ascii) {
     return true;
 }
 
-// Only the case of ASCII letters is ignored.
+// For these two, only ASCII letters have a case.
+WStr ToLowerAscii(WStrView text);
 bool EqualsIgnoreCase(WStrView text, std::string_view ascii);
 
 // Bytes that are not UTF-8 are dropped.

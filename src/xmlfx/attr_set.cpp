@@ -4,8 +4,7 @@
 
 namespace wordml {
 
-bool XmlAttrValue::ToBool() const {
-    const WStrView text = value_;
+bool IsTrueWord(WStrView text) {
     return text == u"on" || text == u"true" || text == u"True" || text == u"1" || text == u"t";
 }
 

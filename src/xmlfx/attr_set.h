@@ -12,6 +12,9 @@
 
 namespace wordml {
 
+// True for "true", "True", "on", "1" and "t" alone.
+bool IsTrueWord(WStrView text);
+
 class XmlAttrValue {
 public:
     Token GetToken() const { return token_; }
@@ -21,8 +24,7 @@ public:
 
     bool IsAttribute() const { return is_attribute_; }
 
-    // True for "true", "True", "on", "1" and "t" alone.
-    bool ToBool() const;
+    bool ToBool() const { return IsTrueWord(value_); }
 
     // Read as an unsigned 32-bit number and given as the same bits: "-360" is -360, an overflow -1, no number 0.
     int32_t ToUInt() const { return static_cast<int32_t>(ParseUInt32(value_)); }

@@ -11,6 +11,7 @@
 #include "import/core/note_importer.h"
 #include "import/core/permission_ranges.h"
 #include "import/core/story_slot.h"
+#include "import/drawing/drawing_context.h"
 #include "import/text/fields/field_context.h"
 #include "import/text/tables/table_context.h"
 #include "model/sect_props.h"
@@ -81,6 +82,7 @@ void RXmlImportContext::FinishSection() {
 
 void RXmlImportContext::ApplyDocumentSettings() {
     notes_->FinishAll();
+    drawing_->Finish();
     fields_->Finish();
     auto* protection = Query<IRDocProtection>(*document_);
     if (protection && !(flags_.Options() & ImportFlags::kContentOnly)) doc_settings_->protection.ApplyTo(*protection);

@@ -9,6 +9,7 @@
 #include "import/core/prepass/tables/prev_table_context.h"
 #include "import/core/section_tree.h"
 #include "import/core/story_slot.h"
+#include "import/drawing/drawing_context.h"
 #include "import/text/annotations/annotation_stack.h"
 #include "import/text/annotations/bookmark_store.h"
 #include "import/text/annotations/comment_store.h"
@@ -74,6 +75,7 @@ void RXmlImportContext::CreateTopicState() {
     bookmarks_->LoadExistingNames();
 
     // Drawings
+    drawing_ = std::make_unique<RXmlDrawingContext>(*this);
 }
 
 std::optional<FontIndex> RXmlImportContext::AddFont(WStrView name) {

@@ -17,6 +17,7 @@ namespace wordml {
 class RXmlAnnotationStack;
 class RXmlAnnotationStore;
 class RXmlBookmarkStore;
+class RXmlDrawingContext;
 class RXmlFieldContext;
 class RXmlListStore;
 class RXmlNoteImporter;
@@ -110,6 +111,8 @@ public:
 
     // ---- Drawings
 
+    RXmlDrawingContext& GetDrawing() { return *drawing_; }
+
     // ---- What takes effect only when all content is written
 
     RXmlImportSettings& GetDocSettings() { return *doc_settings_; }
@@ -160,6 +163,7 @@ private:
     std::unique_ptr<RXmlPermRanges> perm_ranges_;
 
     // Drawings
+    std::unique_ptr<RXmlDrawingContext> drawing_;
 
     // For the end of the import
     std::unique_ptr<RXmlImportSettings> doc_settings_;

@@ -3,6 +3,7 @@
 #include "common/art_border_words.h"
 #include "common/border_words.h"
 #include "export/core/xml_writer.h"
+#include "model/units.h"
 #include "runtime/numbers.h"
 
 namespace wordml {
@@ -11,7 +12,6 @@ using msxml2003::RXmlBorder;
 
 namespace {
 
-constexpr int32_t kTwipsPerPoint = 20;
 constexpr int32_t kEighthsPerPoint = 8;
 
 std::string_view GetBorderName(const RXmlBorder& border) {

@@ -1,6 +1,7 @@
 #include "import/core/prepass/pretreat_doc_handler.h"
 
 #include "import/core/import_context.h"
+#include "import/core/prepass/prev_pict_handler.h"
 #include "import/core/prepass/tables/prev_styles_handler.h"
 #include "import/core/prepass/tables/prev_table_handler.h"
 #include "import/core/section_tree.h"
@@ -54,6 +55,7 @@ private:
 XmlAttrHandler* RXmlPrevSearchHandler::EnterSubElement(Token token) {
     switch (token) {
         case tok::w::tbl: return Child<RXmlPrevTblHandler>();
+        case tok::v::group: return Child<RXmlPrevGroupHandler>();
         default: return this;
     }
 }

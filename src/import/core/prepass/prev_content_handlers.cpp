@@ -1,6 +1,7 @@
 #include "import/core/prepass/prev_content_handlers.h"
 
 #include "import/core/import_context.h"
+#include "import/core/prepass/prev_pict_handler.h"
 #include "import/core/prepass/tables/prev_table_handler.h"
 
 namespace wordml {
@@ -71,7 +72,8 @@ XmlAttrHandler* RXmlPrevBlockHandler::EnterSubElement(Token token) {
 }
 
 XmlAttrHandler* RXmlPrevBlockHandler::EnterPicture() {
-    if (context_.IsPictureBlocked()) context_.SetDroppedGraphics();
+    if (!context_.IsPictureBlocked()) return Child<RXmlPrevPictHandler>();
+    context_.SetDroppedGraphics();
     return nullptr;
 }
 

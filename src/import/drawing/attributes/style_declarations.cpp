@@ -64,7 +64,8 @@ WStrView TrimValue(WStrView value) {
 
 }  // namespace
 
-std::vector<StyleDeclaration> ParseStyleDeclarations(WStrView style) {
+std::vector<StyleDeclaration> ParseStyleDeclarations(const XmlRoAttr& element) {
+    WStrView style = element.FindText(tok::v::style).value_or(u"");
     std::vector<StyleDeclaration> declarations;
     while (!style.empty()) {
         const WStrView name = TrimSpaces(TakeUntil(style, u':'));

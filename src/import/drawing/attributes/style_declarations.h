@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "runtime/wstr.h"
+#include "xmlfx/attr_set.h"
 
 namespace wordml {
 
@@ -70,7 +70,7 @@ struct StyleDeclaration {
     WStrView value;  // without the white space and the quotes around it
 };
 
-// In the order of the text, which the values point into.
-std::vector<StyleDeclaration> ParseStyleDeclarations(WStrView style);
+// In the order of the element's style attribute, which the values point into.
+std::vector<StyleDeclaration> ParseStyleDeclarations(const XmlRoAttr& element);
 
 }  // namespace wordml

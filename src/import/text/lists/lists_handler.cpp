@@ -1,10 +1,30 @@
 #include "import/text/lists/lists_handler.h"
 
 #include "import/core/import_context.h"
+#include "import/drawing/handlers/pict_handler.h"
 #include "import/text/lists/level_handler.h"
 
 namespace wordml {
 namespace {
+
+// w:listPicBullet.
+class RXmlListPicBulletHandler final : public RXmlElementHandler {
+public:
+    using RXmlElementHandler::RXmlElementHandler;
+
+    bool StartElement(Token, const XmlRoAttr& attributes) override {
+        const auto id = attributes.FindInt(tok::w::listPicBulletId);
+        if (id) Child<RXmlPictHandler>()->SetListPicBulletId(*id);
+        return id.has_value();
+    }
+
+    XmlAttrHandler* EnterSubElement(Token token) override {
+        if (token != tok::w::pict) return nullptr;
+        if (!context_.IsPictureBlocked()) return Child<RXmlPictHandler>();
+        context_.SetDroppedGraphics();
+        return nullptr;
+    }
+};
 
 // w:listDef.
 class RXmlListDefHandler final : public RXmlElementHandler {
@@ -136,6 +156,7 @@ XmlAttrHandler* RXmlListsHandler::EnterSubElement(Token token) {
     auto* table = Query<IRListTable>(context_.GetDocument());
     if (!table) return nullptr;
     switch (token) {
+        case tok::w::listPicBullet: return Child<RXmlListPicBulletHandler>();
         case tok::w::listDef: return Child<RXmlListDefHandler>(*table);
         case tok::w::list: return Child<RXmlListHandler>(*table);
         default: return nullptr;

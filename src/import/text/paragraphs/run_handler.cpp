@@ -3,6 +3,7 @@
 #include "hostapi/font_table.h"
 #include "import/core/import_context.h"
 #include "import/core/story_slot.h"
+#include "import/drawing/handlers/pict_handler.h"
 #include "import/text/annotations/revisions_handler.h"
 #include "import/text/body/note_handler.h"
 #include "import/text/fields/field_context.h"
@@ -118,7 +119,9 @@ XmlAttrHandler* RXmlrHandler::EnterPicture() {
         context_.SetDroppedGraphics();
         return nullptr;
     }
-    return nullptr;
+    auto* picture = Child<RXmlPictHandler>();
+    picture->SetParentRunProps(context_.GetCurrentStory().GetRunProps());
+    return picture;
 }
 
 void RXmlrHandler::ImportSymbol(const XmlRoAttr& attributes) {

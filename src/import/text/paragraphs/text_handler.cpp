@@ -5,6 +5,7 @@
 #include "common/span_words.h"
 #include "import/core/import_context.h"
 #include "import/core/story_slot.h"
+#include "import/drawing/handlers/pict_handler.h"
 #include "import/text/fields/field_context.h"
 #include "import/text/paragraphs/run_handler.h"
 
@@ -51,6 +52,11 @@ XmlAttrHandler* RXmlTextHandler::EnterSubElement(Token token) {
             auto* text = Child<RXmlTextHandler>();
             text->SetRunProps(run_props_);
             return text;
+        }
+        case tok::w::pict: {
+            auto* picture = Child<RXmlPictHandler>();
+            picture->SetParentRunProps(run_props_);
+            return picture;
         }
         default: return RXmlBlockHandler::EnterSubElement(token);
     }

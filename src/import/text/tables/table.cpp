@@ -2,6 +2,7 @@
 
 #include "import/core/import_context.h"
 #include "import/core/story_slot.h"
+#include "import/drawing/drawing_context.h"
 #include "import/text/tables/row_end.h"
 #include "import/text/tables/table_context.h"
 #include "import/text/tables/table_handler.h"
@@ -28,6 +29,7 @@ RXmlTable::RXmlTable(RXmlImportContext& context, const TableRoom& room, const RX
     layout_.available_width = layout_.width.value = Saturate(width - room.left_extent - room.right_extent);
     layout_.has_left_extent = room.left_extent != 0;
     layout_.nested = enclosing != nullptr;
+    layout_.in_drawing = context.GetDrawing().AnchorDepth() > 0;
     if (enclosing) layout_.enclosing_width_type = enclosing->layout_.width.type;
 }
 

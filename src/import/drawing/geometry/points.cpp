@@ -1,0 +1,72 @@
+#include "import/drawing/geometry/points.h"
+
+#include <algorithm>
+
+#include "common/vml_value.h"
+
+namespace wordml {
+namespace {
+
+// Both axes of the points in turn: x, y, x, y.
+using Coordinates = std::vector<std::optional<int32_t>>;
+
+struct Extent {
+    int32_t min = 0;
+    int32_t max = 0;
+};
+
+std::optional<double> InTwipsIfMeasured(const VmlValue& entry) {
+    return entry.unit == VmlUnit::None ? entry.number : VmlValueToTwips(entry);
+}
+
+// A unit that does not convert is ignored, and what is missing is 0.
+Point ReadPoint(const XmlRoAttr& line, Token attribute) {
+    std::vector<VmlValue> entries = ParseVmlValueList(line.FindText(attribute).value_or(u""));
+    entries.resize(2);
+    const auto coordinate = [](const VmlValue& entry) {
+        const std::optional<double> twips = InTwipsIfMeasured(entry);
+        return Truncated(twips ? twips : entry.number).value_or(0);
+    };
+    return {coordinate(entries[0]), coordinate(entries[1])};
+}
+
+Coordinates ReadCoordinates(WStrView points) {
+    Coordinates coordinates;
+    for (const VmlValue& entry : ParseVmlValueList(points)) coordinates.push_back(Truncated(InTwipsIfMeasured(entry)));
+    if (coordinates.size() % 2 != 0) coordinates.pop_back();
+    return coordinates;
+}
+
+Extent MeasureAxis(const Coordinates& coordinates, size_t axis) {
+    std::optional<Extent> extent;
+    for (size_t i = axis; i < coordinates.size(); i += 2) {
+        if (!coordinates[i]) continue;
+        const int32_t value = *coordinates[i];
+        extent = extent ? Extent{std::min(extent->min, value), std::max(extent->max, value)} : Extent{value, value};
+    }
+    return extent.value_or(Extent{});
+}
+
+}  // namespace
+
+Rect ReadLinePoints(const XmlRoAttr& line) {
+    const Point from = ReadPoint(line, tok::v::from);
+    const Point to = ReadPoint(line, tok::v::to);
+    return {from.x, from.y, to.x, to.y};
+}
+
+Polyline ReadPolylinePoints(WStrView points) {
+    const Coordinates coordinates = ReadCoordinates(points);
+    const Extent x = MeasureAxis(coordinates, 0);
+    const Extent y = MeasureAxis(coordinates, 1);
+
+    WStr path;
+    for (size_t i = 0; i < coordinates.size(); ++i) {
+        path += i == 0 ? u'm' : i == 2 ? u'l' : u',';
+        if (coordinates[i]) path += ToWStr(SaturatingSub(*coordinates[i], i % 2 == 0 ? x.min : y.min));
+    }
+    if (!path.empty()) path += u'e';
+    return {{x.min, y.min, x.max, y.max}, std::move(path)};
+}
+
+}  // namespace wordml

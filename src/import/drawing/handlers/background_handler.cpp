@@ -1,0 +1,49 @@
+#include "import/drawing/handlers/background_handler.h"
+
+#include "hostapi/drawing.h"
+#include "import/core/import_context.h"
+#include "import/drawing/attributes/attribute_rules.h"
+#include "import/drawing/drawing_context.h"
+
+namespace wordml {
+namespace {
+
+// Of w:background and of v:background.
+constexpr AttributeRule kBackgroundRules[] = {
+    {tok::w::bgcolor, ShapeProp_FillColor, SetColorProperty},
+    {tok::v::fillcolor, ShapeProp_FillColor, SetColorProperty},
+};
+
+}  // namespace
+
+bool RXmlBkpictHandler::StartElement(Token, const XmlRoAttr&) {
+    RXmlDrawingContext& drawing = context_.GetDrawing();
+    if (!drawing.GetDocDrawing()) return false;
+    if (!background_) {
+        background_ = &drawing.GetDocDrawing()->EnsureBackgroundShape();
+        drawing.AddCreatedShape(*background_);
+    }
+    background_->SetProperty(ShapeProp_Filled, true);
+    return true;
+}
+
+XmlAttrHandler* RXmlBkpictHandler::EnterSubElement(Token token) {
+    const bool is_read = token == tok::w::background || token == tok::v::background || token == tok::w::binData;
+    return is_read ? SimpleChild() : nullptr;
+}
+
+void RXmlBkpictHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
+    if (token == tok::w::binData) {
+        context_.GetDrawing().LoadBinData(attributes);
+        return;
+    }
+    ReadAttributes(attributes, kBackgroundRules, *background_);
+    const XmlRoAttr* fill = FindChildElement(attributes, tok::v::fill);
+    if (fill && token == tok::v::background) fill_.ReadVmlFillAttributes(*fill);
+}
+
+void RXmlBkpictHandler::EndElement(Token) {
+    fill_.Apply(context_.GetDrawing(), *background_);
+}
+
+}  // namespace wordml

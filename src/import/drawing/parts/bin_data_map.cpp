@@ -1,0 +1,64 @@
+#include "import/drawing/parts/bin_data_map.h"
+
+#include <algorithm>
+
+#include "common/base64.h"
+#include "import/drawing/parts/expansion.h"
+
+namespace wordml {
+namespace {
+
+constexpr WStrView kScheme = u"wordml:/";
+constexpr WStrView kPartPrefix = u"wordml://";
+
+struct PartKind {
+    WStrView extension;
+    PictureType type = PictureType::Png;
+    bool compressed = false;
+};
+
+// Any other name, a GIF's too, is taken for that of a PNG.
+constexpr PartKind kPartKinds[] = {
+    {u"jpg", PictureType::Jpeg}, {u"wmf", PictureType::Wmf},       {u"wmz", PictureType::Wmf, true},
+    {u"emf", PictureType::Emf},  {u"emz", PictureType::Emf, true},
+};
+
+PartKind KindOfPart(WStrView name) {
+    for (const PartKind& kind : kPartKinds) {
+        if (name.ends_with(kind.extension)) return kind;
+    }
+    return {};
+}
+
+}  // namespace
+
+RXmlBinData DecodeBinData(WStrView name, WStrView base64, size_t& expansion_budget) {
+    const PartKind kind = KindOfPart(name);
+    Bytes bytes = DecodeBase64(base64);
+    if (kind.compressed) {
+        if (std::optional<Bytes> expanded = ExpandGzip(bytes, expansion_budget)) bytes = std::move(*expanded);
+    }
+    const PictureInfo picture = ReadPictureInfo(bytes);
+    return {kind.type, std::make_shared<const Bytes>(std::move(bytes)), picture, vml::ParsePatternImage(base64)};
+}
+
+void RXmlBinDataMap::Add(WStrView name, RXmlBinData part) {
+    parts_.insert_or_assign(WStr(name), std::move(part));
+
+    const WStr lower_case = ToLowerAscii(name);
+    if (!lower_case.starts_with(kPartPrefix)) return;
+    WStr& first_name = names_by_file_name_[lower_case.substr(kPartPrefix.size())];
+    if (first_name.empty() || name < first_name) first_name = name;
+}
+
+const RXmlBinData* RXmlBinDataMap::Find(WStrView name) const {
+    if (const auto part = parts_.find(name); part != parts_.end()) return &part->second;
+
+    WStr file_name = ToLowerAscii(name);
+    if (!file_name.starts_with(kScheme)) return nullptr;
+    file_name.erase(0, file_name.find_first_not_of(u'/', kScheme.size()));
+    const auto stored = names_by_file_name_.find(file_name);
+    return stored == names_by_file_name_.end() ? nullptr : &parts_.at(stored->second);
+}
+
+}  // namespace wordml

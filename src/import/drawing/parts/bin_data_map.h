@@ -1,0 +1,35 @@
+// The binary parts of a document: the w:binData elements, which its drawings refer to by name.
+#pragma once
+
+#include <map>
+
+#include "model/picture_data.h"
+#include "runtime/picture_info.h"
+#include "vml/patterns.h"
+
+namespace wordml {
+
+struct RXmlBinData {
+    PictureType type = PictureType::Unknown;
+    SharedBytes bytes;  // never null; shared with every picture that shows the part
+    PictureInfo picture;
+    std::optional<vml::PatternNumber> pattern;
+};
+
+// A compressed metafile is expanded, and taken from the budget. One that cannot be expanded stays as it is.
+RXmlBinData DecodeBinData(WStrView name, WStrView base64, size_t& expansion_budget);
+
+class RXmlBinDataMap {
+public:
+    // Replaces an earlier part of that name.
+    void Add(WStrView name, RXmlBinData part);
+
+    // A "wordml:" name that is not found as it stands may differ in case and in the number of its slashes.
+    const RXmlBinData* Find(WStrView name) const;
+
+private:
+    std::map<WStr, RXmlBinData, std::less<>> parts_;
+    std::map<WStr, WStr> names_by_file_name_;  // by what follows "wordml://", in lower case
+};
+
+}  // namespace wordml

@@ -1,0 +1,50 @@
+#include "import/drawing/parts/picture_cache.h"
+
+#include "model/shape_props.h"
+
+namespace wordml {
+
+IRPictureObject* RXmlPictureCache::LoadPicture(WStrView name) {
+    RefPtr<IRPictureObject>& picture = GetPictureObject(name);
+    const SharedBytes bytes = FindBytes(name);
+    if (!picture || !bytes || picture->GetData() == bytes) return picture.get();
+
+    // A later part has taken the name over. The shapes that show the earlier one keep it.
+    if (picture->HasData() && *picture->GetData() != *bytes) picture = store_.CreatePicture(name);
+    if (picture) picture->SetData(bytes);
+    return picture.get();
+}
+
+void RXmlPictureCache::ApplyImageFill(WStrView name, ImageFillKind kind, IRPropertyHolder& shape) {
+    if (name.empty()) return;
+    const bool is_line = kind == ImageFillKind::Line;
+    const RXmlBinData* part = parts_.Find(name);
+    const std::optional<vml::PatternNumber> pattern = part ? part->pattern : std::nullopt;
+    shape.SetPropertyIfPresent(is_line ? ShapeProp_LinePattern : ShapeProp_FillPattern, pattern);
+
+    const RefPtr<IRPictureObject> picture =
+        pattern ? store_.FindPicture(vml::GetPatternBitmapPath(*pattern)) : RefPtr(LoadPicture(name));
+    if (!picture) return;
+    shape.SetProperty(is_line ? ShapeProp_LinePicture : ShapeProp_FillPicture, picture);
+    picture->SetShared(!pattern);
+}
+
+void RXmlPictureCache::Finish() {
+    for (const auto& [name, picture] : pictures_) {
+        if (!picture || picture->HasData()) continue;
+        if (SharedBytes bytes = FindBytes(name)) picture->SetData(std::move(bytes));
+    }
+    pictures_.clear();
+}
+
+RefPtr<IRPictureObject>& RXmlPictureCache::GetPictureObject(WStrView name) {
+    if (const auto known = pictures_.find(name); known != pictures_.end()) return known->second;
+    return pictures_.emplace(name, store_.CreatePicture(name)).first->second;
+}
+
+SharedBytes RXmlPictureCache::FindBytes(WStrView name) const {
+    const RXmlBinData* part = parts_.Find(name);
+    return part && !part->bytes->empty() ? part->bytes : nullptr;
+}
+
+}  // namespace wordml

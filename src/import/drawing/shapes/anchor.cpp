@@ -1,0 +1,83 @@
+#include "import/drawing/shapes/anchor.h"
+
+#include <algorithm>
+
+#include "common/shape_helpers.h"
+#include "import/core/import_context.h"
+#include "import/core/story_slot.h"
+#include "import/drawing/attributes/style_declarations.h"
+#include "import/drawing/drawing_context.h"
+#include "model/rotation.h"
+
+namespace wordml {
+namespace {
+
+bool IsPositionedAbsolutely(const XmlRoAttr& attributes) {
+    return std::ranges::any_of(ParseStyleDeclarations(attributes), [](const StyleDeclaration& declaration) {
+        return declaration.property == StyleProperty::Position && Equals(declaration.value, "absolute");
+    });
+}
+
+bool CanBeInline(const XmlRoAttr& attributes, ShapeKind kind) {
+    if (attributes.FindBool(tok::o::bullet).value_or(false)) return false;
+    return IsInlineKind(kind) || (kind == ShapeKind::Rectangle && attributes.FindBool(tok::o::hr).value_or(false));
+}
+
+Rect RotatedBounds(const IRShape& shape, Rect bounds) {
+    if (!IsQuarterTurnAngle(SaturateTruncated(GroupRotationOf(shape)), NegativeDiagonals::Upright)) return bounds;
+    const int32_t shift = SaturatingSub(bounds.Width() / 2, bounds.Height() / 2);
+    const int32_t left = SaturatingAdd(bounds.left, shift);
+    const int32_t top = SaturatingSub(bounds.top, shift);
+    return {left, top, SaturatingAdd(left, bounds.Height()), SaturatingAdd(top, bounds.Width())};
+}
+
+}  // namespace
+
+RXmlAnchor::RXmlAnchor(RXmlImportContext& context, const XmlRoAttr& attributes, ShapeKind kind)
+    : context_(context),
+      inline_by_style_(!IsPositionedAbsolutely(attributes)),
+      inline_(inline_by_style_ && CanBeInline(attributes, kind)) {}
+
+void RXmlAnchor::CreateHostItem() {
+    RXmlStorySlot& story = context_.GetCurrentStory();
+    const bool in_header =
+        story.GetKind() == StoryKind::HeadersFooters || story.GetKind() == StoryKind::HeaderTextBoxes;
+    layer_ = in_header ? ShapeLayer::HeadersFooters : ShapeLayer::Body;
+
+    const RangeMark mark = story.OpenRangeMark(inline_ ? RangeKind::InlineDrawing : RangeKind::FloatingDrawing);
+    story.InsertChar(inline_ ? ch::kInlineDrawing : ch::kFloatingDrawing);
+    IRRangeObject* range = story.CloseRangeMark(mark);
+    item_ = range ? context_.GetDrawing().GetDocDrawing()->CreateAnchorItem(*range) : nullptr;
+    if (!item_) return;
+
+    // The host's default decides, not the style: an aligned drawing keeps its offsets too.
+    takes_horz_offset_ = item_->GetProperty(AnchorProp_HorzPosition) == AnchorHorzPosition::Absolute;
+    takes_vert_offset_ = item_->GetProperty(AnchorProp_VertPosition) == AnchorVertPosition::Absolute;
+    if (inline_by_style_) item_->SetProperty(AnchorProp_WrapType, AnchorWrapType::Inline);
+}
+
+void RXmlAnchor::SetSize(std::optional<int32_t> width, std::optional<int32_t> height) {
+    if (width) bounds_.right = SaturatingAdd(bounds_.left, *width);
+    if (height) bounds_.bottom = SaturatingAdd(bounds_.top, *height);
+}
+
+void RXmlAnchor::Finish() {
+    const IRShape* shape = item_ ? item_->GetShape() : nullptr;
+    if (!shape) return;
+    if (bounds_.Width() == 0 && bounds_.Height() == 0) SetSize(1, std::nullopt);
+
+    const ImportMode mode = context_.GetImportFlags().Mode();
+    const bool turns_back = mode == ImportMode::WholeDocument || mode == ImportMode::Paste;
+    const Rect bounds = turns_back ? RotatedBounds(*shape, bounds_) : bounds_;
+    if (takes_horz_offset_) item_->SetProperty(AnchorProp_HorzOffset, bounds.left);
+    if (takes_vert_offset_) item_->SetProperty(AnchorProp_VertOffset, bounds.top);
+    item_->SetWidth(bounds.Width());
+    item_->SetHeight(bounds.Height());
+}
+
+RXmlShape& RXmlAnchor::PushShape(const XmlRoAttr& attributes, ShapeKind kind) {
+    RXmlShape* parent = shapes_.empty() ? nullptr : &shapes_.back();
+    return shapes_.emplace_back(context_, *this, parent, attributes, kind);
+}
+
+}  // namespace wordml

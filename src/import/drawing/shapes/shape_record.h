@@ -1,0 +1,63 @@
+// One shape or group from its start tag on: what that tag says, until there is a shape of the host to give it to.
+#pragma once
+
+#include "hostapi/shape.h"
+#include "import/drawing/shapes/shape_style.h"
+#include "model/anchor_props.h"
+
+namespace wordml {
+
+class RXmlAnchor;
+class RXmlImportContext;
+
+class RXmlShape {
+public:
+    // The parent is the group that the shape lies in, or null.
+    RXmlShape(RXmlImportContext& context, RXmlAnchor& anchor, RXmlShape* parent, const XmlRoAttr& attributes,
+              ShapeKind kind);
+
+    ShapeKind GetKind() const { return kind_; }
+    void SetKind(ShapeKind kind) { kind_ = kind; }
+
+    const WStr& GetId() const { return id_; }
+    const RXmlShapeStyle& GetStyle() const { return style_; }
+    bool IsHorizontalRule() const { return is_rule_; }
+
+    // The path attribute, or else the path through the points of a polyline.
+    const WStr& GetPath() const { return path_; }
+
+    // The room for a table in the shape's text box.
+    int32_t GetBoxWidth() const;
+
+    // The anchor must have been placed. Null when the host has made no anchor, no parent or no shape.
+    IRShape* CreateHostShape();
+    IRShape* GetHostShape() const { return host_shape_; }
+
+private:
+    void ReadCoordinateSpace(const XmlRoAttr& attributes);
+    void ReadRule(const XmlRoAttr& attributes);
+    void ReadPolyline(const XmlRoAttr& attributes);
+
+    void ApplyProperties(IRAnchorItem& item) const;
+    void ApplyGeometry() const;
+    Rect GetTurnedBox() const;
+
+    RXmlImportContext& context_;
+    RXmlAnchor& anchor_;
+    const RXmlShape* const parent_;
+    IRShape* host_shape_ = nullptr;
+
+    ShapeKind kind_;
+    WStr id_;
+    ShapeId number_ = 0;
+    RXmlShapeStyle style_;
+    Rect coordinates_;
+    WStr path_;
+    ShapePropertyMap properties_;
+
+    bool is_rule_ = false;
+    std::optional<int32_t> rule_width_;
+    std::optional<RuleAlign> rule_alignment_;
+};
+
+}  // namespace wordml

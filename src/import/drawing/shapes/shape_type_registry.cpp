@@ -1,0 +1,46 @@
+#include "import/drawing/shapes/shape_type_registry.h"
+
+namespace wordml {
+namespace {
+
+ShapeKind KindOfElement(Token element) {
+    switch (element) {
+        case tok::v::rect: return ShapeKind::Rectangle;
+        case tok::v::roundrect: return ShapeKind::RoundRectangle;
+        case tok::v::oval: return ShapeKind::Oval;
+        case tok::v::line: return ShapeKind::Line;
+        case tok::w::ocx: return ShapeKind::PictureFrame;
+        default: return ShapeKind::Custom;
+    }
+}
+
+std::optional<ShapeKind> ParsePresetReference(WStrView reference) {
+    constexpr WStrView kPrefix = u"#_x0000_t";
+    constexpr int32_t kLastPreset = 958;
+    const int32_t number = reference.starts_with(kPrefix) ? ParseInt32(reference.substr(kPrefix.size())) : 0;
+    return number >= 1 && number <= kLastPreset ? std::optional(ShapeKind{number}) : std::nullopt;
+}
+
+}  // namespace
+
+void RXmlShapeTypeRegistry::Register(const XmlRoAttr& shape_type) {
+    const std::optional<WStrView> id = shape_type.FindText(tok::v::id);
+    if (!id) return;
+    RXmlShapeType& type = types_[WStr(*id)];
+    if (const auto number = shape_type.FindInt(tok::o::spt)) type.kind = ShapeKind{*number};
+    type.filled = shape_type.FindBool(tok::v::filled).value_or(true);
+    type.stroked = shape_type.FindBool(tok::v::stroked).value_or(true);
+}
+
+RXmlShapeType RXmlShapeTypeRegistry::GetTypeOf(Token element, const XmlRoAttr& attributes) const {
+    RXmlShapeType type{.kind = KindOfElement(element), .stroked = element != tok::w::ocx};
+    const std::optional<WStrView> reference = attributes.FindText(tok::v::type);
+    if (!reference) return type;
+
+    const auto declared = types_.find(reference->substr(reference->starts_with(u'#') ? 1 : 0));
+    if (declared != types_.end()) return declared->second;
+    type.kind = ParsePresetReference(*reference).value_or(type.kind);
+    return type;
+}
+
+}  // namespace wordml

@@ -1,0 +1,34 @@
+// The v:shapetype elements of a document. A shape takes only its kind and two defaults from its type.
+#pragma once
+
+#include <map>
+
+#include "model/shape_types.h"
+#include "xmlfx/attr_set.h"
+
+namespace wordml {
+
+struct RXmlShapeType {
+    ShapeKind kind = ShapeKind::Custom;
+    bool filled = true;
+    bool stroked = true;
+};
+
+class RXmlShapeTypeRegistry {
+public:
+    void Register(const XmlRoAttr& shape_type);
+
+    // By the name of a shape's element and its type attribute, which may name a preset that nothing has declared.
+    RXmlShapeType GetTypeOf(Token element, const XmlRoAttr& attributes) const;
+
+private:
+    std::map<WStr, RXmlShapeType, std::less<>> types_;
+};
+
+// The elements that are read as shapes. v:arc, v:curve and v:image are not.
+constexpr bool IsShapeElement(Token token) {
+    return token == tok::v::shape || token == tok::v::line || token == tok::v::polyline || token == tok::v::rect ||
+           token == tok::v::roundrect || token == tok::v::oval;
+}
+
+}  // namespace wordml
