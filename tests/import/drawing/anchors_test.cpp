@@ -1,0 +1,161 @@
+#include "import/drawing/imported_shapes.h"
+#include "model/span_props.h"
+#include "model/table_props.h"
+
+namespace wordml::test {
+namespace {
+
+std::string TextBox(const std::string& id, const std::string& content, const std::string& next = "") {
+    return "<v:rect id='" + id + "' style='position:absolute;width:100pt'><v:textbox style='mso-next-textbox:#" + next +
+           "'><w:txbxContent>" + content + "</w:txbxContent></v:textbox></v:rect>";
+}
+
+std::string TextOf(TestDocument& document, IRShape& shape) {
+    const IRRangeObject* story = shape.GetTextObject().GetStory();
+    return story ? document.Text(story->GetRange()) : "";
+}
+
+std::string Table(const std::string& width, const std::string& content) {
+    const std::string attributes = width + "/>";
+    return "<w:tbl><w:tblPr><w:tblW " + attributes + "</w:tblPr><w:tr><w:tc><w:tcPr><w:tcW " + attributes +
+           "</w:tcPr>" + content + "</w:tc></w:tr></w:tbl>";
+}
+
+TEST(Anchors, KindAndPlaceInTheText) {
+    const std::string in_shape_field = "{ SHAPE  \\* MERGEFORMAT |<8>}¶";
+    const struct {
+        const char* xml;
+        int kind;
+        std::string text;
+    } kCases[] = {
+        {"<v:shape type='#_x0000_t75'><w10:wrap type='none'/></v:shape>", 75, "<1>¶"},
+        {"<v:shape type='#_x0000_t75' style='position:absolute'/>", 75, "<8>¶"},
+        {"<v:shape type='#_x0000_t75' o:bullet='t'/>", 75, "<8>¶"},
+        {"<v:shapetype id='art' o:spt='136'/><v:shape type='#art'/>", 136, "<1>¶"},
+        {"<v:shape type='#_x0000_t959'/><v:arc/>", 0, "<8>¶"},
+        {"<v:rect o:hr='t'><w10:wrap type='none'/></v:rect>", 1, "<1>¶"},
+        {"<v:oval><w10:wrap type='none'/></v:oval>", 3, in_shape_field},
+        {"<v:group><v:rect/><w10:wrap type='none'/></v:group>", 203, in_shape_field},
+        {"<v:group style='position:absolute'><w10:wrap type='none'/></v:group>", 203, "<8>¶"},
+        {"<v:group><v:group><w10:wrap type='none'/></v:group></v:group>", 203, "<8>¶"},
+    };
+    for (const auto& [xml, kind, text] : kCases) {
+        TestDocument document(Body(Pict(xml)));
+        EXPECT_EQ(document.Text(), text) << xml;
+        EXPECT_EQ(ShapeAt(document).GetShapeType(), ShapeKind{kind}) << xml;
+        EXPECT_EQ(document.Objects(RangeKind::InlineDrawing).size(), text == "<1>¶" ? 1u : 0u) << xml;
+    }
+}
+
+TEST(Anchors, AShapeTypeGivesDefaultsWithOrWithoutANumber) {
+    TestDocument document(
+        Body(Pict("<v:shapetype id='a'/><v:shapetype id='b' o:spt='5' filled='f' stroked='f'/>"
+                  "<v:shape type='#a'/><v:shape type='#b'/>"
+                  "<v:shape type='#b' stroked='t'><v:fill on='t'/></v:shape><v:line filled='t'/>")));
+    std::string looks;
+    for (const IRShape* shape : Shapes(document)) {
+        looks += {shape->GetProperty(ShapeProp_Filled) ? 'F' : '-', shape->GetProperty(ShapeProp_Stroked) ? 'S' : '-'};
+    }
+    EXPECT_EQ(looks, "FS--FS-S");
+    EXPECT_EQ(document.Text(), "<8><8><8><8>¶");
+}
+
+TEST(Anchors, StyleAndWrappingReachTheAnchor) {
+    TestDocument document(Body(Pict(
+        "<v:rect id='_x0000_s2000' o:allowoverlap='f' wrapcoords='-1 0 2 3 4,5' style='position:absolute;z-index:-5;"
+        "flip:x y;mso-position-vertical:bottom;mso-position-horizontal-relative:page;mso-width-relative:x;"
+        "mso-wrap-distance-top:1pt;mso-left-percent:20000;mso-height-percent:500'>"
+        "<w10:wrap type='tight' side='left'/><w10:anchorlock/></v:rect>")));
+    IRShape& shape = ShapeAt(document);
+    EXPECT_TRUE(HasOnly(shape.GetAnchor()->GetProperties(), {{AnchorProp_HorzOffset, 0},
+                                                             {AnchorProp_VertOffset, 0},
+                                                             {AnchorProp_ZIndex, -5},
+                                                             {AnchorProp_BehindText, true},
+                                                             {AnchorProp_VertPosition, AnchorVertPosition::Bottom},
+                                                             {AnchorProp_HorzBase, AnchorHorzBase::Page},
+                                                             {AnchorProp_DistanceTop, 20},
+                                                             {AnchorProp_LeftPercent, kNoAnchorPercent},
+                                                             {AnchorProp_HeightPercent, 500},
+                                                             {AnchorProp_WrapType, AnchorWrapType::Tight},
+                                                             {AnchorProp_WrapSide, AnchorWrapSide::Left},
+                                                             {AnchorProp_AnchorLock, true},
+                                                             {AnchorProp_AllowOverlap, false},
+                                                             {AnchorProp_AllowInCell, true}}));
+    EXPECT_TRUE(std::ranges::equal(shape.GetAnchor()->GetWrapPolygon(), std::vector<Point>{{-1, 0}, {2, 3}}));
+    EXPECT_TRUE(shape.GetFormat().flip_horizontal && shape.GetFormat().flip_vertical);
+    EXPECT_EQ(shape.GetShapeKey(), 2000);
+}
+
+TEST(Anchors, ShapesAreStackedByZIndexAndThenAsTheyCame) {
+    TestDocument document(
+        Body(Pict("<v:rect alt='c' style='z-index:5'/><v:rect alt='d' style='z-index:5'/>"
+                  "<v:rect alt='a' style='z-index:-1'/><v:rect alt='b'/>")));
+    WStr order;
+    for (const IRShape* shape : Shapes(document)) order += *shape->FindProperty(ShapeProp_AltText);
+    EXPECT_EQ(order, u"abcd");
+}
+
+TEST(Anchors, AFieldTakesTheLookOfTheRun) {
+    TestDocument document(
+        Body("<w:p><w:r><w:rPr><w:b/></w:rPr><w:pict><v:oval><w10:wrap type='none'/></v:oval></w:pict></w:r></w:p>"));
+    EXPECT_TRUE(PropBagHas(document.RunAt(document.Find(u"SHAPE")), SpanProp_Bold));
+}
+
+TEST(Anchors, AShapeWidensItsCellUnlessTheTextIgnoresIt) {
+    const auto cell_width = [](const std::string& shape) {
+        const SavedXml saved = Convert(Body(Table("w:w='1000' w:type='auto'", Pict(shape))));
+        return std::stoi(saved.Value("//w:gridCol/@w:w"));
+    };
+    const std::string box = "style='position:absolute;width:100pt;height:200pt;rotation:90'";
+    const int plain = cell_width("");
+    EXPECT_EQ(cell_width("<v:rect " + box + "/>"), plain);
+    EXPECT_GE(cell_width("<v:rect " + box + "><w10:wrap type='square'/></v:rect>"), 4000);
+    EXPECT_GE(cell_width("<v:line from='0,0' to='200pt,0'/>"), 4000);
+    EXPECT_EQ(cell_width("<v:group><v:rect style='width:200pt'/></v:group>"), plain);
+}
+
+TEST(TextBoxes, TextGoesToTheStoryAndLayerOfItsPlace) {
+    TestDocument document(Body(Pict(TextBox("a", P("one") + P("two")) + "<v:oval/>") +
+                               "<w:sectPr><w:hdr w:type='odd'>" + Pict(TextBox("b", "")) + "</w:hdr></w:sectPr>"));
+    EXPECT_EQ(document.Text(), "<8><8>¶");
+    EXPECT_EQ(TextOf(document, ShapeAt(document)), "one¶two¶");
+    EXPECT_EQ(TextOf(document, ShapeAt(document, 1)), "");
+    EXPECT_EQ(TextOf(document, *Shapes(document, ShapeLayer::HeadersFooters).at(0)), "¶");
+    EXPECT_EQ(document.Text(StoryKind::HeaderTextBoxes), "¶");
+}
+
+TEST(TextBoxes, ABoxInABoxLeavesItsTextInTheOuterOne) {
+    TestDocument document(Body(Pict(TextBox("a", Pict(TextBox("b", P("inner"))) + P("rest"))) + P("body")));
+    EXPECT_EQ(document.Text(), "<8>¶body¶");
+    EXPECT_EQ(TextOf(document, ShapeAt(document)), "");
+    EXPECT_EQ(TextOf(document, ShapeAt(document, 1)), "inner¶<8>¶rest¶");
+}
+
+TEST(TextBoxes, ATableHasTheWidthOfTheBox) {
+    const SavedXml saved = Convert(Body(Pict(TextBox("a", Table("w:w='5000' w:type='pct'", P("x"))))));
+    EXPECT_NEAR(std::stoi(saved.Value("//w:gridCol/@w:w")), 2000, 220);
+}
+
+TEST(TextBoxes, ALinkMakesNoRingAndNoSecondPredecessor) {
+    TestDocument document(
+        Body(Pict(TextBox("a", P("a"), "b") + TextBox("b", P("b"), "c") + TextBox("c", P("c"), "a") +
+                  TextBox("d", P("d"), "b") + TextBox("e", P("e"), "e") + TextBox("f", P("f"), "x"))));
+    const std::vector<IRShape*> boxes = Shapes(document);
+    std::string texts;
+    std::vector<IRShape*> next;
+    for (IRShape* box : boxes) {
+        texts += TextOf(document, *box);
+        next.push_back(box->GetTextObject().GetNextLinked());
+    }
+    EXPECT_EQ(texts, "a¶d¶e¶f¶");
+    EXPECT_EQ(next, (std::vector<IRShape*>{boxes[1], boxes[2], nullptr, nullptr, nullptr, nullptr}));
+}
+
+TEST(TextBoxes, ADocumentMayBreakOffInsideOne) {
+    const std::string xml = Body(Pict("<v:group>" + TextBox("a", P("cut")) + "</v:group>") + P(Repeat("x", 100)));
+    TestDocument document;
+    EXPECT_TRUE(Failed(document.Import(xml.substr(0, xml.find("cut")))));
+}
+
+}  // namespace
+}  // namespace wordml::test
