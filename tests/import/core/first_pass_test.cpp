@@ -1,0 +1,75 @@
+// The first pass shows in the width of a table that takes all the room there is.
+
+#include "support/fixture.h"
+
+namespace wordml::test {
+namespace {
+
+const std::string kTable =
+    "<w:tbl><w:tblPr><w:tblW w:w='5000' w:type='pct'/><w:tblCellMar><w:left w:w='0' w:type='dxa'/>"
+    "<w:right w:w='0' w:type='dxa'/></w:tblCellMar></w:tblPr><w:tr><w:tc><w:tcPr>"
+    "<w:tcW w:w='5000' w:type='pct'/></w:tcPr><w:p/></w:tc></w:tr></w:tbl><w:p/>";
+
+std::string Page(int width, const std::string& further = "") {
+    return "<w:sectPr><w:pgSz w:w='" + std::to_string(width + 2000) + "'/><w:pgMar w:left='1000' w:right='1000'/>" +
+           further + "</w:sectPr>";
+}
+
+std::string Wrap(std::initializer_list<std::string> elements, std::string content) {
+    for (auto element = std::rbegin(elements); element != std::rend(elements); ++element) {
+        content = "<" + *element + ">" + content + "</" + element->substr(0, element->find(' ')) + ">";
+    }
+    return content;
+}
+
+std::string Sect(const std::string& content) {
+    return Wrap({"wx:sect"}, content);
+}
+
+std::string Sub(const std::string& content) {
+    return Wrap({"wx:sub-section"}, content);
+}
+
+TEST(FirstPass, ATableGetsTheTextWidthThatIsStatedBehindIt) {
+    const struct {
+        std::string content;
+        std::vector<std::string> widths;
+    } cases[] = {
+        {kTable + Page(3000) + Page(4000), {"4000"}},
+        {Sect(kTable + Page(3000)) + Sect(kTable + Page(4000)), {"3000", "4000"}},
+        {Sect(kTable + Sub(kTable + Page(3000)) + Sub(kTable)) + Sect(Sub(Page(4000))) + Sect(Page(5000)),
+         {"3000", "3000", "4000"}},
+        {Sect(kTable + Page(3000) + Page(-500)), {"3000"}},
+        {Sect(kTable + Page(3000, Wrap({"aml:annotation", "aml:content"}, Page(4000)))), {"3000"}},
+    };
+    for (const auto& [content, widths] : cases) {
+        EXPECT_EQ(Convert(Body(content)).Values("//w:tcW/@w:w"), widths) << content;
+    }
+}
+
+TEST(FirstPass, ReachesEveryTableThatTheSecondReads) {
+    const std::string table =
+        "<w:tbl><w:tblPr/><w:tblGrid/><w:tr><w:tc><w:tcPr><w:tcW w:w='100' w:type='dxa'/></w:tcPr><w:p/></w:tc>"
+        "<w:tc><w:tcPr><w:tcW w:w='200' w:type='dxa'/></w:tcPr><w:p/></w:tc></w:tr><w:tr><w:tc><w:tcPr>"
+        "<w:gridSpan w:val='2'/></w:tcPr>" + P("wide") + "</w:tc></w:tr></w:tbl><w:p/>";
+    const std::string run = Wrap({"w:r", "w:footnote"}, table);
+    const auto width_in = [](const std::string& paragraph) {
+        const std::string cell = Wrap({"w:tbl", "w:tr", "w:tc", "w:p"}, paragraph);
+        return Convert(Body(cell)).Value("//w:tc[w:p/w:r/w:t='wide']/w:tcPr/w:tcW/@w:w");
+    };
+    const std::string expected = width_in(run);
+    ASSERT_NE(expected, "");
+
+    for (const std::string& paragraph : {
+             Wrap({"st:Street", "st:Unlisted"}, run),
+             Wrap({"w:hlink", "aml:annotation w:type='Word.Insertion'", "aml:content", "w:fldSimple w:instr='REF'"}, run),
+             Wrap({"wx:sub-section", "w:p"}, run),
+             Wrap({"m:r", "w:t"}, run),
+             Wrap({"w:pPr", "w:sectPr", "w:hdr", "wx:pBdrGroup"}, table),
+         }) {
+        EXPECT_EQ(width_in(paragraph), expected) << paragraph;
+    }
+}
+
+}  // namespace
+}  // namespace wordml::test

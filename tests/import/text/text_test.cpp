@@ -1,0 +1,102 @@
+#include "model/span_props.h"
+#include "support/fixture.h"
+
+namespace wordml::test {
+namespace {
+
+std::string InRun(const std::string& content) {
+    return "<w:p><w:r>" + content + "</w:r></w:p>";
+}
+
+std::string InCell(const std::string& content) {
+    return "<w:tbl><w:tr><w:tc>" + content + "</w:tc></w:tr></w:tbl>";
+}
+
+struct TextCase {
+    std::string content;
+    std::string text;
+};
+
+void ExpectMainText(std::initializer_list<TextCase> cases) {
+    for (const auto& [content, text] : cases) EXPECT_EQ(TestDocument(Body(content)).Text(), text) << content;
+}
+
+TEST(Text, EachParagraphGetsItsOwnMarkAndTheBodyAtLeastOne) {
+    ExpectMainText({
+        {"", "¶"},
+        {P("a") + "<w:p/>" + P("b"), "a¶¶b¶"},
+        {"<wx:sect><wx:sub-section><wx:sub-section>" + P("a") + "</wx:sub-section><wx:pBdrGroup>" + P("b") +
+             "</wx:pBdrGroup></wx:sub-section></wx:sect><wx:sect>" + P("c") + "</wx:sect>",
+         "a¶b¶c¶"},
+        {"<w:unknown>" + P("skipped") + "</w:unknown>" + P("a"), "a¶"},
+        {InCell(P("a")), "a¶¶¶"},
+    });
+    EXPECT_EQ(TestDocument(Root("<w:body>" + P("a") + "</w:body><w:br/>")).Text(), "a¶<11>¶");
+}
+
+TEST(Text, ARunsChildrenBecomeCharacters) {
+    ExpectMainText({
+        {InRun("<w:t>a\nb&#9;c</w:t>"), "a b<9>c¶"},
+        {InRun("<w:tab/><w:cr/><w:noBreakHyphen/><w:softHyphen/>"), "<9><11><30><31>¶"},
+        {InRun("<w:br/><w:br w:type='page'/><w:br w:type='column'/><w:br w:type='other'/>"), "<11><15><14><11>¶"},
+        {InRun("<w:pgNum/><w:separator/><w:annotationRef/>"), "¶"},
+        {InRun("<w:pPr><w:t>a</w:t></w:pPr><w:t>b<w:br/><w:t>c</w:t></w:t>"), "ab<11>c¶"},
+        {"<w:p><m:r><m:t>a</m:t></m:r><w:br/></w:p>", "a<11>¶"},
+        {InCell(InRun("<w:t>a</w:t><w:br w:type='page'/><w:br/>")), "a<11>¶¶¶"},
+    });
+}
+
+TEST(Text, SmartTagsAreTransparentInAnyNesting) {
+    const std::string tag = "<st:City>" + R("a") + "</st:City>";
+    ExpectMainText({
+        {"<w:p><st:Street>" + R("a") + "<st:address>" + R("b") + "</st:address></st:Street></w:p>", "ab¶"},
+        {"<w:p><st:metricconverter><c:Unlisted xmlns:c='urn:schemas:contacts'>" + tag +
+             "<w:br/></c:Unlisted></st:metricconverter></w:p>",
+         "a<11>¶"},
+        {"<w:p><aml:annotation w:type='Word.Insertion'><aml:content>" + tag + "</aml:content></aml:annotation></w:p>",
+         "a¶"},
+        {"<w:p><w:fldSimple w:instr='REF'>" + tag + "</w:fldSimple></w:p>", "{REF|a}¶"},
+    });
+}
+
+TEST(Text, RunPropertiesReachAllOfTheRunAndNothingElse) {
+    TestDocument document(Body("<w:p><w:pPr><w:rPr><w:i/></w:rPr></w:pPr><w:r><w:rPr><w:b/></w:rPr><w:t>a<w:r><w:rPr>"
+                               "<w:i/></w:rPr><w:t>b</w:t></w:r></w:t><w:pPr/><w:t>c</w:t></w:r>" +
+                               R("d") + "</w:p>" + P("e")));
+    ASSERT_EQ(document.Text(), "abcd¶e¶");
+
+    std::string bold;
+    std::string italic;
+    for (Cp position = 0; position < 7; ++position) {
+        bold += PropBagHas(document.RunAt(position), SpanProp_Bold) ? 'B' : '-';
+        italic += PropBagHas(document.RunAt(position), SpanProp_Italic) ? 'I' : '-';
+    }
+    EXPECT_EQ(bold, "BBB----");
+    EXPECT_EQ(italic, "-I--I--");
+}
+
+TEST(Text, SymbolsAndBreaksCarryTheirOwnProperties) {
+    TestDocument document(Body("<w:p><w:r><w:br w:clear='all'/><w:t>a</w:t><w:sym w:font='Wingdings' w:char='F04A'/>"
+                               "</w:r><w:br/></w:p>"));
+    ASSERT_EQ(document.Text(), "<11>a(<11>¶");
+
+    EXPECT_EQ(PropBagFind(document.RunAt(0), SpanProp_BreakClear), BreakClear::All);
+    EXPECT_TRUE(PropBagIsEmpty(document.RunAt(1)));
+    EXPECT_EQ(PropBagFind(document.RunAt(2), SpanProp_SymChar), 0xF04A);
+    EXPECT_TRUE(PropBagIsEmpty(document.RunAt(3)));
+    EXPECT_EQ(document.Save().Value("//w:sym/@w:font"), "Wingdings");
+}
+
+TEST(Text, ADeletionInAStyledTableStaysDeleted) {
+    TestDocument document(Body(
+        "<w:tbl><w:tblPr><w:tblStyle w:val='t'/></w:tblPr><w:tr><w:tc><w:p><aml:annotation w:type='Word.Deletion' "
+        "aml:author='A'><aml:content><w:r><w:delText>a</w:delText></w:r></aml:content></aml:annotation></w:p></w:tc>"
+        "</w:tr></w:tbl>",
+        "<w:styles><w:style w:type='table' w:styleId='t'><w:name w:val='T'/><w:rPr><w:b/></w:rPr></w:style></w:styles>"));
+
+    EXPECT_TRUE(PropBagHas(document.RunAt(0), SpanProp_Bold));
+    EXPECT_TRUE(PropBagHas(document.RunAt(0), SpanProp_RevisionMarks));
+}
+
+}  // namespace
+}  // namespace wordml::test
