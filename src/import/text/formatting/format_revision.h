@@ -18,4 +18,13 @@ inline void UndoDroppedProps(const BagPtr& former, const BagPtr& unformatted, Ba
     }
 }
 
+// Leaves in `changed` what must be laid over the former properties. A value that the file states stays unless they hold
+// it themselves: what they merely inherit may no longer be in force, with another style or list.
+inline void RemoveUnchangedProps(const BagPtr& former, const BagPtr& stated, BagPtr& changed) {
+    PropBagRemoveEqual(changed, former);
+    for (const PropEntry& entry : PropBagEntries(stated)) {
+        if (!PropBagHas(former, entry.id)) PropBagSet(changed, entry.id, entry.value);
+    }
+}
+
 }  // namespace wordml

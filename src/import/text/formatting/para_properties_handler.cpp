@@ -27,6 +27,16 @@ BagPtr CreateUnstyledParaProps() {
     return paragraph;
 }
 
+// What the paragraph has without properties of its own: those of its list level, then those of the style.
+BagPtr GetUnformattedProps(const BagPtr& paragraph, IRStyle* style) {
+    BagPtr unformatted = style ? PropBagCreate(GetParaPropSchema()) : CreateUnstyledParaProps();
+    PropBagSetParent(unformatted, style);
+    const IRList* list = PropBagFind(paragraph, ParaProp_ListObject).value_or(nullptr);
+    const int32_t level = PropBagFind(paragraph, ParaProp_ListLevel).value_or(0);
+    if (list && level < list->GetLevelCount()) PropBagMergeMissing(list->GetLevel(level).paragraph, unformatted);
+    return unformatted;
+}
+
 }  // namespace
 
 // w:listPr.
@@ -165,9 +175,9 @@ void RXmlpprHandler::StoreTabs() {
 void RXmlpprHandler::CompleteFormatRevision(BagPtr& changed) {
     RXmlStyleContext& styles = context_.GetStyleContext();
     IRStyle* default_style = styles.GetParaStyle(kFirstStyle);
-    const IRStyle* new_style = GetParentStyle(changed);
-    const IRStyle* style = style_index_ != kNoStyle && new_style ? new_style : default_style;
-    UndoDroppedProps(paragraph_, style ? style->GetProperties() : CreateUnstyledParaProps(), changed);
+    IRStyle* new_style = GetParentStyle(changed);
+    const BagPtr stated = changed;
+    UndoDroppedProps(paragraph_, GetUnformattedProps(stated, new_style ? new_style : default_style), changed);
     if (!PropBagGetParent(paragraph_)) PropBagSetParent(paragraph_, default_style);
 
     const RXmlTableStyles& tables = context_.GetTableStyles();
@@ -175,7 +185,7 @@ void RXmlpprHandler::CompleteFormatRevision(BagPtr& changed) {
         if (new_style) PropBagMergeMissing(new_style->GetProperties(), changed);
         tables.GetStyleProps(TablePart::Paragraph, changed);
     }
-    if (tables.IsInStyledTable() || !tables.IsInTable()) PropBagRemoveEqual(changed, paragraph_);
+    if (tables.IsInStyledTable() || !tables.IsInTable()) RemoveUnchangedProps(paragraph_, stated, changed);
     PropBagSetSubBag(changed, paragraph_);
 }
 

@@ -29,6 +29,24 @@ BagPtr CreateUnstyledRunProps() {
     return run;
 }
 
+// What a run has without properties of its own: those of its style, then those of its paragraph's.
+BagPtr GetUnformattedProps(const IRStyle* run_style, const IRStyle* para_style) {
+    BagPtr unformatted = PropBagCreate(GetSpanPropSchema());
+    for (const IRStyle* style = run_style; style; style = GetParentStyle(style->GetProperties())) {
+        PropBagMergeMissing(style->GetProperties(), unformatted);
+    }
+    for (const IRStyle* style = para_style; style; style = GetParentStyle(style->GetProperties())) {
+        PropBagMergeMissing(GetCompanionProperties(style), unformatted);
+    }
+    if (!GetCompanionProperties(para_style)) PropBagMergeMissing(CreateUnstyledRunProps(), unformatted);
+
+    // The schema's default is the first font of the table, whichever that is.
+    if (!PropBagHas(unformatted, SpanProp_FontAscii)) {
+        PropBagSet(unformatted, SpanProp_FontAscii, static_cast<FontIndex>(FontScript::Ascii));
+    }
+    return unformatted;
+}
+
 }  // namespace
 
 const BagPtr& RXmlrPrHandler::TakeRecord() {
@@ -49,7 +67,6 @@ void RXmlrPrHandler::StoreRevisionMarks(BagPtr& bag) const {
 
 bool RXmlrPrHandler::StartElement(Token, const XmlRoAttr&) {
     run_ = pending_ ? std::exchange(pending_, nullptr) : PropBagCreate(GetSpanPropSchema());
-    has_run_style_ = false;
     return true;
 }
 
@@ -84,10 +101,7 @@ void RXmlrPrHandler::EndElement(Token) {
 void RXmlrPrHandler::ReadStyle(const XmlRoAttr& element) {
     const RXmlStyleContext& styles = context_.GetStyleContext();
     const auto id = element.FindText(tok::w::val);
-    if (IRStyle* style = id ? styles.GetCharStyle(styles.FindStyleIndex(*id)) : nullptr) {
-        PropBagSetParent(run_, style);
-        has_run_style_ = true;
-    }
+    if (IRStyle* style = id ? styles.GetCharStyle(styles.FindStyleIndex(*id)) : nullptr) PropBagSetParent(run_, style);
 }
 
 void RXmlrPrHandler::ReadFonts(const XmlRoAttr& element) {
@@ -113,14 +127,16 @@ XmlAttrHandler* RXmlrPrHandler::EnterAnnotation() {
 
 void RXmlrPrHandler::CompleteFormatRevision(const RXmlAnnotationRecord& change) {
     BagPtr& changed = *change.bag;
-    const IRStyle* default_style = context_.GetStyleContext().GetParaStyle(kFirstStyle);
-    const IRStyle* run_style = has_run_style_ ? GetParentStyle(changed) : nullptr;
-    const BagPtr unformatted = run_style ? run_style->GetProperties() : GetCompanionProperties(default_style);
-    UndoDroppedProps(run_, unformatted ? unformatted : CreateUnstyledRunProps(), changed);
+    const BagPtr stated = changed;
+    const RXmlStyleContext& styles = context_.GetStyleContext();
+    const IRStyle* default_style = styles.GetParaStyle(kFirstStyle);
+    const IRStyle* para_style = styles.GetParaStyle(styles.GetCurrentParaStyle());
+    UndoDroppedProps(run_, GetUnformattedProps(GetParentStyle(stated), para_style ? para_style : default_style),
+                     changed);
 
     if (default_style && !PropBagGetParent(run_)) PropBagSetParent(run_, default_style->GetCompanion());
     MergeParaStyleRunProps();
-    PropBagRemoveEqual(changed, run_);
+    RemoveUnchangedProps(run_, stated, changed);
     StoreRunRevision(run_, change);
     PropBagSetSubBag(changed, run_);
 }

@@ -42,7 +42,6 @@ private:
 
     BagPtr run_;
     BagPtr pending_;
-    bool has_run_style_ = false;
 };
 
 }  // namespace wordml

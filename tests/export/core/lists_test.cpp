@@ -1,0 +1,117 @@
+#include "support/formatting.h"
+
+namespace wordml::test {
+namespace {
+
+using std::to_string;
+using testing::ElementsAre;
+
+std::string Level(int level, const std::string& children) {
+    return "<w:lvl w:ilvl='" + to_string(level) + "'>" + children + "</w:lvl>";
+}
+
+std::string Definition(int id, const std::string& levels = "") {
+    return "<w:listDef w:listDefId='" + to_string(id) + "'>" + levels + "</w:listDef>";
+}
+
+std::string List(int number, int definition, const std::string& overrides = "") {
+    return "<w:list w:ilfo='" + to_string(number) + "'><w:ilst w:val='" + to_string(definition) + "'/>" + overrides +
+           "</w:list>";
+}
+
+std::string Lists(const std::string& children) {
+    return "<w:lists>" + children + "</w:lists>";
+}
+
+std::string Numbered(int number, int level = 0, const std::string& changes = "") {
+    return "<w:listPr><w:ilvl w:val='" + to_string(level) + "'/><w:ilfo w:val='" + to_string(number) + "'/>" + changes +
+           "</w:listPr>";
+}
+
+// The children that every saved level has, around those in between.
+std::string Plain(const std::string& middle, const std::string& text = "") {
+    return "<w:start w:val='0'/>" + middle + "<w:lvlText w:val='" + text + "'/><w:lvlJc w:val='left'/>";
+}
+
+TEST(ListExport, Levels) {
+    const Conversion cases[] = {
+        {"<w:start w:val='3'/><w:nfc w:val='4'/><w:lvlRestart w:val='1'/><w:isLgl/><w:suff w:val='Space'/>"
+         "<w:lvlText w:val='(%3.%1)'/><w:legacy w:legacy='on' w:legacySpace='120' w:legacyIndent='-360'/>"
+         "<w:lvlJc w:val='right'/><w:pPr><w:tabs><w:tab w:val='left' w:pos='720'/></w:tabs><w:ind "
+         "w:left='720'/></w:pPr>"
+         "<w:rPr><w:b/></w:rPr>"},
+        {Plain("<w:nfc w:val='255'/>")},
+        {"<w:nfc w:val='0'/><w:lvlRestart w:val='2'/><w:lvlJc w:val='distribute'/>", Plain("")},
+        {Plain("", "%1%")},
+        {Plain("", "%1-%2-%1")},
+        {Plain("", Repeat("%1%2%3", 10))},
+    };
+    for (const auto& [in, out] : cases) {
+        const SavedXml saved = Convert(Body(Formatted(Numbered(1)), Lists(Definition(0, Level(2, in)) + List(1, 0))));
+        EXPECT_EQ(saved.Markup("//w:lvl[@w:ilvl=2]/*"), out) << in;
+    }
+}
+
+TEST(ListExport, OnlyTheListsInUseAreSavedAndNumberedAsTheyAreMet) {
+    const std::string restart = "<w:lvlOverride w:ilvl='1'><w:startOverride w:val='5'/></w:lvlOverride>";
+    const std::string replace = "<w:lvlOverride w:ilvl='2'>" + Level(2, Plain("", "x")) + "</w:lvlOverride>";
+    const std::string lists = Lists(Definition(7) + Definition(8) + Definition(9) + List(1, 7) + List(2, 8) +
+                                    List(3, 9) + List(4, 8, restart + replace));
+    EXPECT_EQ(Convert(Body(P("text"), lists)).Count("//w:lists"), 0);
+
+    const SavedXml saved = Convert(
+        Body(Formatted(Numbered(3)) + Formatted(Numbered(4)) + Formatted(Numbered(2)) + Formatted(Numbered(3)), lists));
+    EXPECT_THAT(saved.Values("//w:listDef/@w:listDefId"), ElementsAre("0", "1"));
+    EXPECT_EQ(saved.Markup("//w:list"), List(1, 1) + List(2, 0, restart + replace) + List(3, 0));
+    EXPECT_THAT(saved.Values("//w:body//w:ilfo/@w:val"), ElementsAre("1", "2", "3", "1"));
+    EXPECT_EQ(saved.Count("//w:lists/following-sibling::w:styles"), 1);
+}
+
+TEST(ListExport, AParagraphDoesNotRepeatTheTabsOfItsLevel) {
+    const std::string level = Level(0, "<w:pPr><w:tabs><w:tab w:val='left' w:pos='720'/></w:tabs></w:pPr>");
+    const std::string restart = "<w:lvlOverride w:ilvl='0'><w:startOverride w:val='5'/></w:lvlOverride>";
+    const std::string cleared = "<w:tabs><w:tab w:val='clear' w:pos='720'/></w:tabs>";
+    const SavedXml saved =
+        Convert(Body(Formatted(Numbered(1)) + Formatted(Numbered(2)) + Formatted(Numbered(1) + cleared),
+                     Lists(Definition(0, level) + List(1, 0) + List(2, 0, restart)) + Styles("")));
+    EXPECT_EQ(saved.Markup("//w:body//w:pPr/*"), Numbered(1) + Numbered(2) + Numbered(1) + cleared);
+}
+
+TEST(ListExport, StylesKeepTheirNumbering) {
+    const std::string numbered = "<w:pPr>" + Numbered(1, 1) + "</w:pPr>";
+    const SavedXml saved =
+        Convert(Body(Formatted("<w:pStyle w:val='Own'/>" + Numbered(0)),
+                     Lists(Definition(0, Level(1, "<w:pStyle w:val='Own'/>")) + List(1, 0)) +
+                         Styles(Style("paragraph", "Own", numbered) + Style("paragraph", "Other", numbered))));
+
+    EXPECT_EQ(saved.Value("//w:lvl[@w:ilvl=1]/w:pStyle/@w:val"), saved.Value(StylePath("Own") + "/@w:styleId"));
+    EXPECT_EQ(saved.Markup(StylePath("Own") + "//w:listPr"), Numbered(1, 1));
+    EXPECT_EQ(saved.Markup(StylePath("Other") + "//w:listPr/*"), "<w:ilfo w:val='1'/>");
+    EXPECT_EQ(saved.Value("//w:body//w:ilfo/@w:val"), "0");
+}
+
+TEST(ListExport, LevelsMayNameTheirOwnListOrALongChainOfOthers) {
+    constexpr int kCount = 5000;
+    std::string lists = Definition(0);
+    for (int number = 1; number <= kCount; ++number) {
+        const std::string level = Level(0, "<w:pPr>" + Numbered(std::max(number - 1, 1)) + "</w:pPr>");
+        lists += List(number, 0, "<w:lvlOverride w:ilvl='0'>" + level + "</w:lvlOverride>");
+    }
+    EXPECT_EQ(Convert(Body(Formatted(Numbered(kCount)), Lists(lists))).Count("//w:list"), kCount);
+}
+
+TEST(ListExport, TrackedNumberingComesBack) {
+    for (const std::string& change : {
+             Tracked("Insertion"),
+             Tracked("Numbering", "", " w:original='%1:3:0:.'"),
+             Tracked("Numbering", "", " w:original='%1:3:0:%2:1:4:'"),
+             Tracked("Numbering", "", " w:original='（%1:3:0:）'"),
+             Tracked("Numbering", "", " w:original='o'"),
+         }) {
+        const SavedXml saved = Convert(Body(Formatted(Numbered(1, 1, change)), Lists(Definition(0) + List(1, 0))));
+        EXPECT_EQ(saved.Markup("//w:body//w:listPr"), Numbered(1, 1, change));
+    }
+}
+
+}  // namespace
+}  // namespace wordml::test

@@ -1,0 +1,141 @@
+#include "hostapi/text_service.h"
+#include "model/frame_atom.h"
+#include "model/frame_props.h"
+#include "model/para_props.h"
+#include "support/formatting.h"
+
+namespace wordml::test {
+namespace {
+
+constexpr const char* kParaProps = "//w:body//w:p/w:pPr/*";
+
+std::string Tab(const std::string& kind, int position) {
+    return "<w:tab w:val='" + kind + "' w:pos='" + std::to_string(position) + "'/>";
+}
+
+std::string Tabs(const std::string& tabs) {
+    return "<w:tabs>" + tabs + "</w:tabs>";
+}
+
+TEST(ParagraphExport, EveryPropertyComesInTheSchemasOrder) {
+    const std::string all =
+        "<w:keepNext/><w:keepLines w:val='off'/><w:pageBreakBefore/>"
+        "<w:framePr w:w='2000' w:h='500' w:vspace='10' w:hspace='20' w:wrap='not-beside' w:hanchor='page' "
+        "w:vanchor='text' w:x='-30' w:y='40' w:h-rule='exact' w:anchor-lock='on'/>"
+        "<w:widowControl w:val='off'/><w:supressLineNumbers/>"
+        "<w:pBdr><w:top w:val='single' w:sz='4' wx:bdrwidth='10' w:space='2' w:color='auto'/><w:left w:val='nil'/>"
+        "<w:bottom w:val='thin-thick-small-gap' w:sz='2' wx:bdrwidth='8' w:space='0' w:color='000000'/>"
+        "<w:right w:val='thin-thick-large-gap' w:sz='2' wx:bdrwidth='9' w:space='1' w:color='FF0000'/>"
+        "<w:between w:val='double-wave' w:sz='8' wx:bdrwidth='140' w:space='1' w:color='auto'/></w:pBdr>"
+        "<w:shd w:val='solid' w:color='auto' w:fill='00FF00'/>"
+        "<w:tabs><w:tab w:val='bar' w:pos='-360'/><w:tab w:val='right' w:leader='dot' w:pos='9000'/></w:tabs>"
+        "<w:suppressAutoHyphens/><w:kinsoku w:val='off'/><w:wordWrap w:val='off'/><w:overflowPunct/><w:topLinePunct/>"
+        "<w:autoSpaceDE w:val='off'/><w:autoSpaceDN/><w:bidi/><w:adjustRightInd w:val='off'/><w:snapToGrid/>"
+        "<w:spacing w:before='1' w:before-lines='2' w:before-autospacing='on' w:after='3' w:after-lines='4' "
+        "w:after-autospacing='off' w:line='-240' w:line-rule='at-least'/>"
+        "<w:ind w:left='-5' w:left-chars='6' w:right='7' w:right-chars='8' w:hanging='9' w:hanging-chars='10'/>"
+        "<w:contextualSpacing/><w:jc w:val='thai-distribute'/><w:textAlignment w:val='baseline'/>"
+        "<w:outlineLvl w:val='2'/><w:rPr><w:i/></w:rPr>";
+    EXPECT_EQ(Convert(Body(Formatted(all))).Markup(kParaProps), all);
+}
+
+TEST(ParagraphExport, Values) {
+    const Conversion cases[] = {
+        {""},
+        {"<w:suppressAutoHyphens w:val='off'/><w:wordWrap/>"},
+        {"<w:bidi w:val='off'/><w:contextualSpacing w:val='off'/>", ""},
+        {"<w:outlineLvl w:val='9'/>"},
+        {"<w:spacing w:after-autospacing='on'/>", "<w:spacing w:after='100' w:after-autospacing='on'/>"},
+        {"<w:spacing w:after='120' w:after-lines='0'/>", "<w:spacing w:after='120'/>"},
+        {"<w:spacing w:line='300' w:line-rule='exact'/>"},
+        {"<w:ind w:left-chars='200'/>"},
+        {"<w:ind w:left='360' w:left-chars='0'/>", "<w:ind w:left='360'/>"},
+        {"<w:ind w:first-line='0' w:first-line-chars='200'/>"},
+        {"<w:ind w:hanging='2147483647'/>"},
+        {"<w:framePr w:drop-cap='drop' w:lines='3' w:wrap='around' w:hanchor='text' w:vanchor='text'/>"},
+        {"<w:framePr w:drop-cap='margin' w:wrap='around' w:hanchor='margin' w:vanchor='margin'/>"},
+        {"<w:framePr w:h='90' w:wrap='around' w:hanchor='text' w:vanchor='page' w:x-align='center' "
+         "w:y-align='bottom'/>"},
+        {"<w:framePr w:w='90'/>", "<w:framePr w:w='90' w:wrap='around' w:hanchor='text' w:vanchor='margin' w:y='0'/>"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(Convert(Body(Formatted(in))).Markup(kParaProps), out) << in;
+}
+
+TEST(ParagraphExport, OnlyWhatDiffersFromTheStyleIsSaved) {
+    const std::string own = Tabs(Tab("left", 720) + Tab("right", 1440)) + "<w:kinsoku/>";
+    const std::string styles = Styles(Style("paragraph", "S", "<w:pPr>" + own + "</w:pPr>"));
+    const Conversion cases[] = {
+        {""},
+        {own, ""},
+        {Tabs(Tab("center", 720))},
+        {Tabs(Tab("clear", 720) + Tab("left", 2000)), Tabs(Tab("left", 2000) + Tab("clear", 720))},
+        {Tabs(Tab("clear", 720) + Tab("clear", 1440))},
+    };
+    for (const auto& [in, out] : cases) {
+        const SavedXml saved = Convert(Body(Formatted("<w:pStyle w:val='S'/>" + in), styles));
+        EXPECT_EQ(saved.Markup(kParaProps + std::string("[not(self::w:pStyle)]")), out) << in;
+    }
+}
+
+TEST(ParagraphExport, AStyleClearsTheTabsOfABaseThatIsSavedAfterIt) {
+    const std::string cleared = Tabs(Tab("clear", 720));
+    const SavedXml saved = Convert(
+        Body("", Styles(Style("paragraph", "heading 1", "<w:basedOn w:val='Base'/><w:pPr>" + cleared + "</w:pPr>") +
+                        Style("paragraph", "Base", "<w:pPr>" + Tabs(Tab("left", 720)) + "</w:pPr>"))));
+    EXPECT_EQ(saved.Markup(StylePath("heading 1") + "//w:tabs"), cleared);
+}
+
+TEST(ParagraphExport, AFormattingChangeReplacesTheFormerValuesAndKeepsTheRest) {
+    const std::string tabs = Tabs(Tab("left", 720));
+    const std::string change = Tracked("Formatting", "<w:pPr>" + tabs +
+                                                         "<w:spacing w:before-lines='50'/><w:ind w:hanging='360'/>"
+                                                         "<w:contextualSpacing/><w:jc w:val='right'/></w:pPr>");
+    const std::string now = tabs + "<w:ind w:first-line='200'/><w:jc w:val='right'/>" + change;
+    EXPECT_EQ(Convert(Body(Formatted(now), Styles(""))).Markup(kParaProps), now);
+}
+
+TEST(ParagraphExport, AChangeOfStyleOrListLeavesTheParagraphsLookAsItIs) {
+    const std::string head =
+        "<w:lists><w:listDef w:listDefId='0'><w:lvl w:ilvl='0'><w:pPr><w:ind w:left='720'/></w:pPr></w:lvl></w:listDef>"
+        "<w:list w:ilfo='1'><w:ilst w:val='0'/></w:list></w:lists>" +
+        Styles(Style("paragraph", "Centered", "<w:pPr><w:jc w:val='center'/></w:pPr>"));
+    const std::string styled = "<w:pStyle w:val='Centered'/>";
+    const std::string centered = "<w:jc w:val='center'/>";
+    const struct {
+        std::string now;
+        std::string former;
+        std::string out;
+    } cases[] = {
+        {styled, "<w:jc w:val='right'/>", centered},
+        {centered, styled, centered},
+        {"<w:listPr><w:ilvl w:val='0'/><w:ilfo w:val='1'/></w:listPr>", "<w:ind w:left='5'/>", "<w:ind w:left='720'/>"},
+    };
+    for (const auto& [now, former, out] : cases) {
+        const SavedXml saved =
+            Convert(Body(Formatted(now + Tracked("Formatting", "<w:pPr>" + former + "</w:pPr>")), head));
+        EXPECT_EQ(saved.Markup(kParaProps + std::string("[self::w:jc or self::w:ind]")), out) << now << former;
+    }
+}
+
+// The import gives a style no frame, but a host may.
+TEST(ParagraphExport, AFrameIsSavedAgainstThatOfTheStyle) {
+    TestDocument document(
+        Body(Formatted("<w:pStyle w:val='S'/><w:framePr w:w='900' w:hanchor='page' w:x='5' w:y='7'/>"),
+             Styles(Style("paragraph", "S"))));
+    BagPtr paragraph = document.ParagraphAt(0);
+    BagPtr frame = PropBagFind(paragraph, ParaProp_BlockGroup)->GetProperties();
+    PropBagSet(frame, FrameProp_Y, 8);
+    PropBagSet(frame, FrameProp_HAnchor, FrameAnchor::Margin);
+    PropBagPut(*FindStyle(document, u"S").GetProperties(), ParaProp_BlockGroup, MakeRef<RFrameAtom>(frame));
+    EXPECT_EQ(document.Save().Markup("//w:body//w:framePr"),
+              "<w:framePr w:hanchor='page' w:vanchor='margin' w:y='7'/>");
+
+    PropBagSet(paragraph, ParaProp_BlockGroup, nullptr);
+    Require<IRReadIteratorFactory>(document).ApplyParaProperties({0, 5}, paragraph);
+    EXPECT_EQ(document.Save().Markup("//w:body//w:framePr"),
+              "<w:framePr w:w='0' w:vspace='0' w:hspace='0' w:wrap='none' w:hanchor='text' w:vanchor='margin' "
+              "w:x-align='left' w:y-align='top' w:h-rule='auto'/>");
+}
+
+}  // namespace
+}  // namespace wordml::test

@@ -1,0 +1,139 @@
+#include "hostapi/text_service.h"
+#include "model/span_props.h"
+#include "support/formatting.h"
+
+namespace wordml::test {
+namespace {
+
+constexpr const char* kRunProps = "//w:body//w:r/w:rPr/*";
+
+template <TypedProp P>
+void SetOnRun(TestDocument& document, P prop, typename P::Argument value) {
+    BagPtr bag = PropBagCreate(GetSpanPropSchema());
+    PropBagSet(bag, prop, value);
+    Require<IRReadIteratorFactory>(document).ApplyProperties({document.Find(u"text"), 4}, bag);
+}
+
+TEST(RunExport, EveryPropertyComesInTheSchemasOrder) {
+    const std::string all =
+        "<w:rFonts w:ascii='A' w:h-ansi='B' w:fareast='C' w:cs='D' w:hint='fareast'/><w:b/><w:b-cs w:val='off'/><w:i/>"
+        "<w:i-cs/><w:caps/><w:smallCaps/><w:strike/><w:dstrike/><w:outline/><w:shadow/><w:emboss/><w:imprint/>"
+        "<w:snapToGrid w:val='off'/><w:vanish/><w:color w:val='FF8000'/><w:spacing w:val='-10'/><w:w w:val='150'/>"
+        "<w:kern w:val='32'/><w:position w:val='-6'/><w:sz w:val='21'/><w:sz-cs w:val='22'/>"
+        "<w:highlight w:val='dark-blue'/><w:u w:val='wavy-double' w:color='0000FF'/>"
+        "<w:bdr w:val='double' w:sz='4' wx:bdrwidth='30' w:space='0' w:color='336699'/>"
+        "<w:shd w:val='pct-25' w:color='000000' w:fill='FFFFFF'/><w:vertAlign w:val='subscript'/><w:rtl/><w:cs/>"
+        "<w:em w:val='under-dot'/><w:lang w:val='EN-US' w:fareast='ZH-CN' w:bidi='AR-SA'/>"
+        "<w:asianLayout w:id='0' w:combine='lines' w:combine-brackets='angle'/>";
+    EXPECT_EQ(Convert(Body(Formatted("", all))).Markup(kRunProps), all);
+}
+
+TEST(RunExport, Values) {
+    const Conversion cases[] = {
+        {"<w:color w:val='000000'/>"},
+        {"<w:color w:val='FFFFFF'/>"},
+        {"<w:color w:val='auto'/>"},
+        {"<w:highlight w:val='black'/>"},
+        {"<w:highlight w:val='none'/>"},
+        {"<w:u w:val='words'/>"},
+        {"<w:u w:val='none'/>"},
+        {"<w:sz w:val='0'/>", "<w:sz w:val='16'/>"},
+        {"<w:rtl w:val='off'/><w:cs w:val='off'/>", ""},
+        {"<w:rFonts w:ascii='A'/>", "<w:rFonts w:ascii='A' w:hint='default'/>"},
+        {"<w:bdr w:val='none' w:sz='8' w:color='FF0000'/>", "<w:bdr w:val='nil'/>"},
+        {"<w:bdr w:val='single'/>", "<w:bdr w:val='single' w:space='0' w:color='auto'/>"},
+        {"<w:shd w:val='clear'/>", "<w:shd w:val='clear' w:color='auto' w:fill='auto'/>"},
+        {"<w:fitText w:val='1000' w:id='-7'/>"},
+        {"<w:asianLayout w:id='5' w:vert='on' w:vert-compress='on'/>",
+         "<w:asianLayout w:id='0' w:vert='on' w:vert-compress='1'/>"},
+        {"<w:asianLayout w:id='5'/>", ""},
+    };
+    for (const auto& [in, out] : cases) {
+        const std::string but_layout = "[not(../w:fitText) or self::w:fitText]";  // fitted text is scaled and spaced
+        EXPECT_EQ(Convert(Body(Formatted("", in))).Markup(kRunProps + but_layout), out) << in;
+    }
+}
+
+TEST(RunExport, AToggleIsSpelledOutOnlyWhereTheStylesWouldMislead) {
+    const std::string styles = Styles(Style("paragraph", "Bold", "<w:rPr><w:b/></w:rPr>") +
+                                      Style("paragraph", "Heir", "<w:basedOn w:val='Bold'/>") +
+                                      Style("character", "Loud", "<w:rPr><w:b/></w:rPr>"));
+    const struct {
+        std::string run_props;
+        std::optional<Toggle> own;
+        std::string out;
+    } cases[] = {
+        {"", std::nullopt, ""},
+        {"", Toggle::Inherit, ""},
+        {"", Toggle::Invert, "<w:b w:val='off'/>"},
+        {"", Toggle::On, "<w:b/>"},
+        {"<w:rStyle w:val='Loud'/>", std::nullopt, "<w:b/>"},
+        {"<w:rStyle w:val='Loud'/>", Toggle::Invert, ""},
+    };
+    for (const auto& [run_props, own, out] : cases) {
+        TestDocument document(Body(Formatted("<w:pStyle w:val='Heir'/>", run_props), styles));
+        if (own) SetOnRun(document, SpanProp_Bold, *own);
+        EXPECT_EQ(document.Save().Markup("//w:body//w:b"), out)
+            << run_props << static_cast<int>(own.value_or(Toggle::Off));
+    }
+}
+
+TEST(RunExport, AFormattingChangeHoldsTheFormerProperties) {
+    const std::string change = Tracked("Formatting", "<w:rPr><w:i/><w:sz w:val='30'/></w:rPr>");
+    const SavedXml saved = Convert(Body(Formatted("", "<w:b/><w:sz w:val='30'/>" + change), Styles("")));
+
+    // The former properties have a companion for their parent, which is not saved and so must not be named.
+    EXPECT_EQ(saved.Markup(kRunProps), "<w:b/><w:i w:val='off'/><w:sz w:val='30'/>" + change);
+}
+
+TEST(RunExport, AFormattingChangeLeavesTheRunsLookAsItIs) {
+    const std::string head = "<w:fonts><w:defaultFonts w:ascii='Default'/><w:font w:name='Symbol'/></w:fonts>" +
+                             Styles(Style("paragraph", "Big", "<w:rPr><w:i/><w:sz w:val='40'/></w:rPr>") +
+                                    Style("paragraph", "Heir", "<w:basedOn w:val='Big'/>"));
+    const struct {
+        std::string now;
+        std::string former;
+        std::string out;
+    } cases[] = {
+        {"", "<w:rFonts w:ascii='Old'/>", "<w:rFonts w:ascii='Default' w:hint='default'/>"},
+        {"", "<w:sz w:val='30'/>", "<w:sz w:val='40'/>"},
+        {"", "<w:color w:val='0000FF'/><w:highlight w:val='red'/>", ""},
+        {"<w:i w:val='off'/>", "", "<w:i w:val='off'/>"},
+    };
+    for (const auto& [now, former, out] : cases) {
+        const std::string change = Tracked("Formatting", "<w:rPr>" + former + "</w:rPr>");
+        const SavedXml saved = Convert(Body(Formatted("<w:pStyle w:val='Heir'/>", now + change), head));
+        EXPECT_EQ(saved.Markup("//w:body//w:r/w:rPr/w:*"), out) << now << former;
+    }
+}
+
+TEST(RunExport, AStyleThatAChangeTookAwayStaysAway) {
+    const std::string change = Tracked("Formatting", "<w:rPr><w:rStyle w:val='Loud'/></w:rPr>");
+    const SavedXml saved = Convert(Body(Formatted("", "<w:i/>" + change), Styles(Style("character", "Loud"))));
+
+    EXPECT_EQ(saved.Count("//w:r/w:rPr/w:rStyle"), 0);
+    EXPECT_EQ(saved.Value("//aml:content/w:rPr/w:rStyle/@w:val"), saved.Value(StylePath("Loud") + "/@w:styleId"));
+}
+
+TEST(RunExport, AParagraphMarkCarriesItsInsertionInside) {
+    const std::string mark = "<w:rPr>" + Tracked("Insertion") + "<w:b/></w:rPr>";
+    EXPECT_EQ(Convert(Body(Formatted(mark))).Markup("//w:body//w:pPr/*"), mark);
+}
+
+TEST(RunExport, AWholeDocumentHasNoMathRunProperties) {
+    TestDocument document(Body(P("text")));
+    SetOnRun(document, SpanProp_MathStyle, MathScript::Fraktur);
+    EXPECT_THAT(document.Save().Text(), testing::Not(testing::HasSubstr("<m:")));
+}
+
+TEST(FontExport, TheTwoFixedFontsLeadAndGiveWayToTheDocumentsOwn) {
+    const SavedXml saved =
+        Convert(Root("<w:fonts><w:font w:name='Arial'/><w:font w:name='Times New Roman'>"
+                     "<w:charset w:val='CC'/></w:font></w:fonts>"));
+
+    EXPECT_THAT(saved.Values("//w:font/@w:name"), testing::ElementsAre("Times New Roman", "宋体", "Arial"));
+    EXPECT_THAT(saved.Values("//w:font/w:charset/@w:val"), testing::ElementsAre("CC", "86", "00"));
+}
+
+}  // namespace
+}  // namespace wordml::test

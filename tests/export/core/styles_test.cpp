@@ -1,0 +1,103 @@
+#include "support/formatting.h"
+
+namespace wordml::test {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> OfParagraphStyles(const SavedXml& saved, const std::string& path) {
+    return saved.Values("//w:style[@w:type='paragraph']/" + path);
+}
+
+TEST(StyleExport, HeadingsHaveTheirPlacesAndIdsFollowTheOrderOfReaching) {
+    const SavedXml saved = Convert(
+        Body(Formatted("<w:pStyle w:val='Last'/>"),
+             Styles(Style("paragraph", "First", "<w:basedOn w:val='Last'/><w:next w:val='heading 2'/>") +
+                    Style("paragraph", "heading 2", "<w:next w:val='heading 2'/>") + Style("paragraph", "Last"))));
+
+    EXPECT_THAT(OfParagraphStyles(saved, "w:name/@w:val"), ElementsAre("Normal", "heading 2", "First", "Last"));
+    EXPECT_THAT(OfParagraphStyles(saved, "@w:styleId"), ElementsAre("a1", "7", "a5", "a6"));
+    EXPECT_EQ(saved.Markup(StylePath("First") + "/*"),
+              "<w:name w:val='First'/><w:basedOn w:val='a6'/><w:next w:val='7'/><w:pPr><w:pStyle w:val='a6'/></w:pPr>");
+    EXPECT_EQ(saved.Count("//w:next"), 1);
+    EXPECT_EQ(saved.Value("//w:body//w:pStyle/@w:val"), "a6");
+    EXPECT_EQ(saved.Value(StylePath("Normal") + "/@w:default"), "on");
+}
+
+TEST(StyleExport, NamesAndFlags) {
+    const Conversion cases[] = {
+        {"<w:name w:val='A,b,c'/>", "<w:name w:val='A'/><w:aliases w:val='b,c'/>"},
+        {"<w:name w:val='A,'/>", "<w:name w:val='A'/>"},
+        {"<w:name w:val='Titre'/><w:sti w:val='62'/>", "<w:name w:val='Title'/>"},
+        {"<w:name w:val='z-Top of Form'/><w:sti w:val='92'/>", "<w:name w:val='z-Top of Form'/>"},
+        {"<w:name w:val='Quote'/>"},
+        {"<w:name w:val='A'/><w:semiHidden/><w:locked/><w:pPr><w:keepNext/></w:pPr><w:rPr><w:b/></w:rPr>"},
+    };
+    for (const auto& [in, out] : cases) {
+        const SavedXml saved =
+            Convert(Body("", Styles("<w:style w:type='paragraph' w:styleId='S'>" + in + "</w:style>")));
+        EXPECT_EQ(saved.Markup("//w:style[@w:type='paragraph'][2]/*"), out) << in;
+    }
+}
+
+TEST(StyleExport, OnlyAnUnlinkedParagraphStyleIsHidden) {
+    TestDocument document(Body("", Styles(Style("paragraph", "Alone") + Style("paragraph", "P", "<w:link w:val='C'/>") +
+                                          Style("character", "C", "<w:link w:val='P'/>"))));
+    for (const WStrView name : {u"Alone", u"P", u"C"}) {
+        FindStyle(document, name).SetFlags({.auto_redefine = true, .hidden = true, .in_use = true});
+    }
+    const SavedXml saved = document.Save();
+
+    EXPECT_THAT(saved.Values("//w:style[w:hidden]/w:name/@w:val"), ElementsAre("Alone"));
+    EXPECT_EQ(saved.Count("//w:autoRedefine"), 3);
+    EXPECT_EQ(saved.Value(StylePath("P") + "/w:link/@w:val"), saved.Value(StylePath("C") + "/@w:styleId"));
+    EXPECT_EQ(saved.Value(StylePath("C") + "/w:link/@w:val"), saved.Value(StylePath("P") + "/@w:styleId"));
+}
+
+TEST(StyleExport, AStyleThatIsNotSavedIsNeverNamedButItsTogglesShow) {
+    TestDocument document(
+        Body(Formatted("<w:pStyle w:val='Secret'/>"),
+             Styles(Style("paragraph", "Secret", "<w:rPr><w:i/></w:rPr>") + Style("paragraph", "Unused") +
+                    Style("paragraph", "Heir", "<w:basedOn w:val='Secret'/>"))));
+    FindStyle(document, u"Secret").SetFlags({.in_use = true, .excluded = true});
+    FindStyle(document, u"Unused").SetFlags({});
+    const SavedXml saved = document.Save();
+
+    EXPECT_THAT(OfParagraphStyles(saved, "w:name/@w:val"), ElementsAre("Normal", "Heir"));
+    EXPECT_EQ(saved.Markup(StylePath("Heir") + "/*"), "<w:name w:val='Heir'/><w:rPr><w:i/></w:rPr>");
+    EXPECT_EQ(saved.Markup("//w:body//w:p/*"), "<w:r><w:rPr><w:i/></w:rPr><w:t>text</w:t></w:r>");
+}
+
+TEST(StyleExport, ATableStyleHasItsConditionsInTheirOrder) {
+    const auto condition = [](const std::string& type, const std::string& format) {
+        return "<w:tblStylePr w:type='" + type + "'>" + format + "</w:tblStylePr>";
+    };
+    const std::string centered = "<w:pPr><w:jc w:val='center'/></w:pPr>";
+    const std::string first = condition("firstRow", "<w:rPr><w:b/><w:i/></w:rPr>");
+    const std::string last = condition("swCell", centered);
+    const std::string format = centered + "<w:rPr><w:i/><w:sz w:val='20'/></w:rPr>";
+    const SavedXml saved =
+        Convert(Body("", Styles(Style("table", "T", format + last + condition("lastRow", "") + first))));
+
+    EXPECT_EQ(saved.Markup(StylePath("T") + "/*[self::w:pPr or self::w:rPr]"), centered + "<w:rPr><w:i/></w:rPr>");
+    EXPECT_EQ(saved.Markup("//w:tblStylePr"), first + last);
+}
+
+TEST(StyleExport, LatentStylesListTheBuiltInStylesThatExist) {
+    const SavedXml saved = Convert(Body("", Styles(Style("paragraph", "heading 1", "<w:locked/>"))));
+    EXPECT_EQ(saved.Markup("//w:lsdException[position() < 3]"),
+              "<w:lsdException w:name='Normal'/><w:lsdException w:name='heading 1' w:locked='on'/>");
+    EXPECT_EQ(saved.Value("//w:latentStyles/@w:latentStyleCount"), "260");
+}
+
+TEST(StyleExport, ALongChainOfBasesIsNoTrouble) {
+    constexpr int kCount = 20000;
+    std::string styles;
+    for (int i = 0; i < kCount; ++i) {
+        styles += Style("character", "s" + std::to_string(i), "<w:basedOn w:val='s" + std::to_string(i + 1) + "'/>");
+    }
+    EXPECT_EQ(Convert(Body("", Styles(styles))).Count("//w:basedOn"), kCount - 1);
+}
+
+}  // namespace
+}  // namespace wordml::test
