@@ -117,9 +117,10 @@ ShapeColor AddToColorChannels(ShapeColor color, int32_t delta) {
 }
 
 ShapeColor ApplyVmlColorOperation(const ColorExpression& expression, ShapeColor base) {
-    if (base == 0 && expression.source) return expression.ToReference();
+    const bool is_unresolved = base == 0 || ShapeColorReference::Is(base);
+    if (is_unresolved && expression.source) return expression.ToReference();
     const int32_t delta = ChannelDelta(expression);
-    if (base == 0 || ShapeColorReference::Is(base)) return base | static_cast<uint8_t>(delta) << kAmountShift;
+    if (is_unresolved) return base | static_cast<uint8_t>(delta) << kAmountShift;
     return AddToColorChannels(base, delta);
 }
 

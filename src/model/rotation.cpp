@@ -12,6 +12,10 @@ double NormalizeAngle(double degrees) {
     return remainder < 0 ? remainder + kFullTurn : remainder;
 }
 
+bool IsNegativeDiagonal(int32_t degrees) {
+    return degrees % kQuarterTurn == -kQuarterTurn / 2;
+}
+
 bool IsQuarterTurnAngle(int32_t degrees, NegativeDiagonals diagonals) {
     constexpr int32_t kRisingDiagonal = 45;
     constexpr int32_t kFallingDiagonal = 135;

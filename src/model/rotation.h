@@ -8,6 +8,9 @@ namespace wordml {
 // Into [0, 360).
 double NormalizeAngle(double degrees);
 
+// -45, -135, -225 or -315 degrees, or whole turns below one of them.
+bool IsNegativeDiagonal(int32_t degrees);
+
 // Whether -45 and -225 degrees, and their like, count as sideways. 315 and 135 degrees never do.
 enum class NegativeDiagonals { Sideways, Upright };
 

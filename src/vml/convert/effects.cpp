@@ -27,12 +27,6 @@ std::string FormatProjection(int32_t parallel) {
     return parallel != 0 ? "parallel" : "perspective";
 }
 
-// Its red and blue were exchanged on the way in, even those of a reference.
-std::string FormatExtrusionColor(int32_t color) {
-    const auto value = static_cast<ShapeColor>(color);
-    return FormatBgrColor(static_cast<int32_t>((value & ~kRgbMask) | SwapRedAndBlue(value)));
-}
-
 std::string FormatOnlyOn(int32_t on) {
     return on != 0 ? FormatBool(on) : std::string();
 }
@@ -60,7 +54,7 @@ constexpr AttributeRule kExtrusionAttributes[] = {
     {"foredepth", ShapeProp_ExtrusionForeDepth, FormatEmu},
     {"backdepth", ShapeProp_ExtrusionBackDepth, FormatEmu},
     {"plane", ShapeProp_ExtrusionPlane, FormatWord<kExtrusionPlanes>},
-    {"color", ShapeProp_ExtrusionColor, FormatExtrusionColor},
+    {"color", ShapeProp_ExtrusionColor, FormatColor},
     {"orientation", ShapeProp_ExtrusionOrientationX, FormatInteger, 3},
     {"orientationangle", ShapeProp_ExtrusionOrientationAngle, FormatDecimal},
     {"rotationcenter", ShapeProp_ExtrusionRotationCenterX, FormatEmu, 3},

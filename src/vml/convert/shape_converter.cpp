@@ -1,10 +1,7 @@
 #include "vml/convert/shape_converter.h"
 
-#include <algorithm>
-
 #include "hostapi/shape.h"
 #include "model/rotation.h"
-#include "model/units.h"
 #include "vml/convert/effects.h"
 #include "vml/convert/geometry.h"
 #include "vml/convert/paint.h"
@@ -56,8 +53,7 @@ std::string FormatPair(int32_t x, int32_t y, ValueFormat format) {
 // The import turns the rectangle of a group that lies on its side, and once more that of any child on a negative
 // diagonal.
 bool IsChildRectTurned(const IRShape& shape, int32_t degrees) {
-    const bool on_diagonal = degrees % kQuarterTurn == -kQuarterTurn / 2;
-    return on_diagonal != (shape.IsGroup() && IsQuarterTurnAngle(degrees, NegativeDiagonals::Sideways));
+    return IsNegativeDiagonal(degrees) != (shape.IsGroup() && IsQuarterTurnAngle(degrees, NegativeDiagonals::Sideways));
 }
 
 Rect GetChildBox(const IRShape& shape) {
@@ -80,7 +76,7 @@ void SetChildStyle(RVmlShapeStyle& style, const IRShape& shape, Rect box) {
     style.top = box.top;
     style.width = box.Width();
     style.height = box.Height();
-    if (const int32_t z_index = shape.GetProperty(ShapeProp_ZIndex); z_index != 0) style.z_index = z_index;
+    if (const int32_t z_index = shape.FindProperty(ShapeProp_ZIndex).value_or(0); z_index != 0) style.z_index = z_index;
 }
 
 void SetOwnStyle(RVmlShapeStyle& style, const IRShape& shape) {
@@ -99,24 +95,11 @@ void MoveBoxIntoEnds(RVmlShape& line, Rect box) {
     style.left = style.top = style.margin_left = style.margin_top = style.width = style.height = std::nullopt;
 }
 
-// ---- The coordinate space
-
-// A polyline has no coordinate space of its own: its vertices span its box, unit for unit.
-bool IsSpannedByVertices(const IRShape& shape, Rect box) {
-    const std::vector<Point>* vertices = shape.FindProperty(ShapeProp_Vertices);
-    if (!vertices || vertices->empty() || shape.FindProperty(ShapeProp_CoordSizeX)) return false;
-    const auto [left, right] = std::ranges::minmax(*vertices, {}, &Point::x);
-    const auto [top, bottom] = std::ranges::minmax(*vertices, {}, &Point::y);
-    return Rect{left.x, top.y, right.x, bottom.y} == Rect{0, 0, box.Width(), box.Height()};
-}
-
-void AddCoordinateSpace(RVmlElement& element, const IRShape& shape, Rect box) {
+void AddCoordinateSpace(RVmlElement& element, const IRShape& shape) {
     const Rect space = shape.GetCoordinateRect();
     if (space.left != 0 || space.top != 0) element.Add("coordorigin", FormatPair(space.left, space.top, FormatInteger));
     if (shape.IsGroup() && (space.Width() != 0 || space.Height() != 0)) {
         element.Add("coordsize", FormatPair(space.Width(), space.Height(), FormatInteger));
-    } else if (IsSpannedByVertices(shape, box)) {
-        element.Add("coordsize", FormatPair(std::max(box.Width(), 1), std::max(box.Height(), 1), FormatInteger));
     }
 }
 
@@ -207,7 +190,7 @@ void RVmlShapeConverter::ConvertProperties(IRShape& shape, RVmlShape& vml_shape)
 
     PropertySource source(shape.GetProperties(), client_, pool_, vml_shape.blips);
     AddTexts(vml_shape.element, source);
-    AddCoordinateSpace(vml_shape.element, shape, box);
+    AddCoordinateSpace(vml_shape.element, shape);
     AddLook(vml_shape.element, source, vml_shape.kind);
 }
 

@@ -23,6 +23,8 @@ bool CanBeInline(const XmlRoAttr& attributes, ShapeKind kind) {
     return IsInlineKind(kind) || (kind == ShapeKind::Rectangle && attributes.FindBool(tok::o::hr).value_or(false));
 }
 
+}  // namespace
+
 Rect RotatedBounds(const IRShape& shape, Rect bounds) {
     if (!IsQuarterTurnAngle(SaturateTruncated(GroupRotationOf(shape)), NegativeDiagonals::Upright)) return bounds;
     const int32_t shift = SaturatingSub(bounds.Width() / 2, bounds.Height() / 2);
@@ -30,8 +32,6 @@ Rect RotatedBounds(const IRShape& shape, Rect bounds) {
     const int32_t top = SaturatingSub(bounds.top, shift);
     return {left, top, SaturatingAdd(left, bounds.Height()), SaturatingAdd(top, bounds.Width())};
 }
-
-}  // namespace
 
 RXmlAnchor::RXmlAnchor(RXmlImportContext& context, const XmlRoAttr& attributes, ShapeKind kind)
     : context_(context),

@@ -68,10 +68,6 @@ Rect AddEdges(Rect a, Rect b) {
             SaturatingAdd(a.bottom, b.bottom)};
 }
 
-bool IsNegativeDiagonal(int32_t degrees) {
-    return degrees % kQuarterTurn == -kQuarterTurn / 2;
-}
-
 }  // namespace
 
 RXmlShape::RXmlShape(RXmlImportContext& context, RXmlAnchor& anchor, RXmlShape* parent, const XmlRoAttr& attributes,
@@ -129,6 +125,7 @@ void RXmlShape::ReadPolyline(const XmlRoAttr& attributes) {
     style_.box = polyline.bounds;
     if (!path_.empty()) return;
     path_ = std::move(polyline.path);
+    coordinates_ = {};
     properties_.SetProperty(ShapeProp_CoordSizeX, std::max(style_.box.Width(), 1));
     properties_.SetProperty(ShapeProp_CoordSizeY, std::max(style_.box.Height(), 1));
 }
@@ -173,7 +170,7 @@ void RXmlShape::ApplyProperties(IRAnchorItem& item) const {
 }
 
 void RXmlShape::ApplyGeometry() const {
-    if (kind_ == ShapeKind::Group) host_shape_->SetCoordinateRect(coordinates_);
+    if (kind_ == ShapeKind::Group || kind_ == ShapeKind::Custom) host_shape_->SetCoordinateRect(coordinates_);
     if (parent_) {
         host_shape_->SetProperty(ShapeProp_ChildRect, GetTurnedBox());
     } else {
@@ -186,13 +183,11 @@ Rect RXmlShape::GetTurnedBox() const {
     using enum NegativeDiagonals;
     const int32_t degrees = style_.WholeDegrees();
     Rect box = style_.box;
-    if (kind_ == ShapeKind::Group) {
-        if (host_shape_->TurnsContent()) box = RotateBoundsQuarterTurn(std::abs(degrees), box, Upright);
-        box = RotateBoundsQuarterTurn(degrees, box, Sideways);
-    } else if (!parent_) {
-        box = RotateBoundsQuarterTurn(degrees, box, Upright);
-    }
-    return parent_ && IsNegativeDiagonal(degrees) ? RotateBoundsQuarterTurn(degrees, box, Sideways) : box;
+    const bool is_group = kind_ == ShapeKind::Group;
+    if (is_group && host_shape_->TurnsContent()) box = RotateBoundsQuarterTurn(std::abs(degrees), box, Upright);
+    if (!parent_) return RotatedBounds(*host_shape_, box);
+    if (is_group) box = RotateBoundsQuarterTurn(degrees, box, Sideways);
+    return IsNegativeDiagonal(degrees) ? RotateBoundsQuarterTurn(degrees, box, Sideways) : box;
 }
 
 }  // namespace wordml

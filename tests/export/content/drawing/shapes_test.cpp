@@ -1,0 +1,171 @@
+#include "hostapi/doc_layout.h"
+#include "hostapi/drawing.h"
+#include "support/drawings.h"
+
+namespace wordml::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+// The header of a GIF of 17 by 9 pixels.
+constexpr const char* kBulletGif = "R0lGODlhEQAJAAAAADs=";
+
+std::string Floating(const std::string& id, const std::string& style, const std::string& children = "") {
+    return "<v:rect id='" + id + "' style='position:absolute;width:10pt;height:20pt;" + style + "'>" + children +
+           "</v:rect>";
+}
+
+std::string TextBox(const std::string& style, const std::string& content) {
+    return "<v:textbox style='" + style + "'><w:txbxContent>" + content + "</w:txbxContent></v:textbox>";
+}
+
+std::string Picture(const std::string& source, const std::string& title = "") {
+    return "<v:shape type='#_x0000_t75' style='width:9pt;height:6pt'><v:imagedata src='" + source + "' o:title='" +
+           title + "'/></v:shape>";
+}
+
+TEST(ShapesOut, AFloatingShapeSaysOnlyWhatWasSet) {
+    const SavedXml saved = Convert(Body(Pict(Floating("_x0000_s2050", "margin-left:-3pt;margin-top:4.5pt"))));
+    EXPECT_EQ(saved.Markup("//w:pict/*"),
+              "<v:rect id='_x0000_s2050' style='position:absolute;left:0;margin-left:-3pt;margin-top:4.5pt;width:10pt;"
+              "height:20pt;z-index:251658240;mso-width-relative:page;mso-height-relative:page'/>");
+    EXPECT_EQ(saved.Count("//w:shapeDefaults | //w:bgPict | //w:docOleData"), 0);
+}
+
+TEST(ShapesOut, AnInlineShapeSaysSoAndLosesItsField) {
+    const SavedXml saved = Convert(Body(Pict("<v:oval style='width:5pt;height:6pt'><w10:wrap type='none'/></v:oval>")));
+    EXPECT_EQ(
+        saved.Markup("//w:body//w:r/*/*"),
+        "<v:oval id='_x0000_s1025' style='width:5pt;height:6pt'><w10:wrap type='none'/><w10:anchorlock/></v:oval>");
+    EXPECT_EQ(saved.Count("//w:fldChar | //w:instrText"), 0);
+}
+
+TEST(ShapesOut, TheZIndexIsTheShapesRank) {
+    const SavedXml saved = Convert(Body(Pict(Floating("a", "z-index:251659264")) + Pict(Floating("b", "z-index:-5")) +
+                                        Pict(Floating("c", "z-index:251658240"))));
+    EXPECT_THAT(saved.Values("//v:rect/@style"),
+                ElementsAre(HasSubstr("z-index:251660288;"), HasSubstr("z-index:-251658240;"),
+                            HasSubstr("z-index:251659264;")));
+}
+
+TEST(ShapesOut, DistancesAreWrittenWhereTheTextComesNear) {
+    const auto style = [](const std::string& wrap) {
+        return Convert(Body(Pict(Floating("a", "", "<w10:wrap type='" + wrap + "'/>")))).Value("//v:rect/@style");
+    };
+    EXPECT_THAT(style("tight"), AllOf(HasSubstr("distance-left:9pt"), Not(HasSubstr("distance-top"))));
+    EXPECT_THAT(style("topAndBottom"), AllOf(HasSubstr("distance-top:0"), Not(HasSubstr("distance-left"))));
+    EXPECT_THAT(style("none"), Not(HasSubstr("distance")));
+}
+
+TEST(ShapesOut, ALayoutSettlesAPositionInPercent) {
+    struct LaidOutDocument : TestDocument {
+        IRBorrowed* QueryService(ServiceId id) override {
+            return id == ServiceId::Layout ? &layout : TestDocument::QueryService(id);
+        }
+        struct : IRDocLayout {
+            std::optional<LayoutPosition> GetShapeLayout(IRShape&) override { return LayoutPosition{70.03F, 8}; }
+        } layout;
+    } document;
+    document.Import(Body(Pict(Floating("a", "mso-left-percent:100")) + Pict(Floating("b", "margin-left:1pt"))));
+
+    const std::vector<std::string> styles = document.Save().Values("//v:rect/@style");
+    ASSERT_EQ(styles.size(), 2);
+    EXPECT_THAT(styles[0], AllOf(HasSubstr("margin-left:70.05pt;margin-top:8pt;width:10pt"), Not(HasSubstr("percent")),
+                                 HasSubstr("mso-position-horizontal-relative:page")));
+    EXPECT_THAT(styles[1], HasSubstr("margin-left:1pt"));
+}
+
+TEST(ShapesOut, APolylineIsAShapeWithAPath) {
+    const SavedXml saved = Convert(Body(Pict("<v:polyline style='position:absolute' points='10,10,110,60,210,10'/>")));
+    EXPECT_EQ(saved.Value("//v:shape/@path"), "m0,0l100,50l200,0e");
+    EXPECT_EQ(saved.Value("//v:shape/@coordsize"), "200,50");
+    EXPECT_EQ(saved.Count("//v:shape/@type | //v:shapetype"), 0);
+}
+
+TEST(ShapesOut, AnEmbossedShadowKeepsBothOfItsColors) {
+    const std::string shadow = "<v:shadow type='emboss' color='lineOrFill darken(153)' color2='shadow add(102)'/>";
+    EXPECT_EQ(Convert(Body(Pict(Floating("a", "", shadow)))).Markup("//v:shadow"), shadow);
+}
+
+TEST(ShapesOut, LinkedTextBoxesNameEachOtherAsTheyAreWritten) {
+    const SavedXml saved = Convert(Body(Pict(Floating("_x0000_s7000", "", TextBox("mso-next-textbox:#next", P("a")))) +
+                                        Pict(Floating("next", "", TextBox("", "<w:p/>")))));
+    EXPECT_THAT(saved.Values("//v:rect/@id"), ElementsAre("_x0000_s7000", "_x0000_s1025"));
+    EXPECT_THAT(saved.Values("//v:textbox/@style"), ElementsAre("mso-next-textbox:#_x0000_s1025"));
+    EXPECT_EQ(saved.Value("(//w:txbxContent)[1]//w:t"), "a");
+    EXPECT_EQ(saved.Markup("(//w:txbxContent)[2]"), "<w:txbxContent/>");
+}
+
+TEST(PicturesOut, APartAndAShapeTypeAreWrittenOnceBeforeTheirFirstUse) {
+    const std::string in_box = "<v:rect>" + TextBox("", Pict(Picture("wordml://a.jpg"))) + "</v:rect>";
+    const SavedXml saved = Convert(Body(Pict(BinData("wordml://a.jpg", kOnePixelPng) + "<v:group coordsize='9,9'>" +
+                                             in_box + Picture("wordml://a.jpg", "Title") + "</v:group>")));
+
+    EXPECT_EQ(saved.Count("//w:binData | //v:shapetype"), 2);
+    EXPECT_EQ(saved.Count("//w:txbxContent//v:shapetype[@o:spt=75]/following-sibling::w:binData"), 1);
+    EXPECT_EQ(saved.Value("//w:binData/@w:name"), "wordml://image1.png");
+    EXPECT_THAT(saved.Values("//v:imagedata/@src"), ElementsAre("wordml://image1.png", "wordml://image1.png"));
+    EXPECT_EQ(saved.Value("//v:group/v:shape/v:imagedata/@o:title"), "Title");
+    EXPECT_THAT(saved.Value("//w:txbxContent//v:shape/@id"), testing::StartsWith("_x0000_i"));
+}
+
+TEST(PicturesOut, UnknownBytesAreKeptInLinesOf76) {
+    const std::string line(76, 'Q');
+    const SavedXml saved =
+        Convert(Body(Pict(BinData("wordml://a.wmz", line + line + "QQ==") + Picture("wordml://a.wmz"))));
+    EXPECT_THAT(saved.Text(), HasSubstr(".wmf\">" + line + "\r\n" + line + "\r\nQQ==\r\n</w:binData>"));
+    EXPECT_EQ(saved.Value("//v:imagedata/@o:title"), "");
+}
+
+TEST(PicturesOut, ALinkedPictureStaysALinkInOneField) {
+    const SavedXml saved = Convert(Convert(Body(Pict(Picture("/etc/hostname")))).Text());
+    EXPECT_EQ(saved.Value("//v:imagedata/@src"), "/etc/hostname");
+    EXPECT_EQ(saved.Count("//w:binData"), 0);
+    EXPECT_EQ(saved.Count("//w:fldChar[@w:fldCharType='begin']"), 1);
+}
+
+TEST(PicturesOut, ABulletIsNamedByItsTypeAndSizedByItsBytes) {
+    const std::string level = "'><w:lvlPicBulletId w:val='7'/></w:lvl>";
+    const SavedXml saved = Convert(
+        Body("<w:p><w:pPr><w:listPr><w:ilfo w:val='1'/></w:listPr></w:pPr></w:p>",
+             "<w:lists><w:listPicBullet w:listPicBulletId='7'><w:pict>" + BinData("wordml://b.jpg", kBulletGif) +
+                 "</w:pict></w:listPicBullet><w:listDef w:listDefId='0'><w:lvl w:ilvl='0" + level + "<w:lvl w:ilvl='1" +
+                 level + "</w:listDef><w:list w:ilfo='1'><w:ilst w:val='0'/></w:list></w:lists>"));
+
+    EXPECT_EQ(saved.Markup("//w:lists/*[1]"),
+              "<w:listPicBullet w:listPicBulletId='0'><w:pict>" + BinData("wordml://02000401.jpg", kBulletGif) +
+                  "<v:shape id='1025' style='width:12pt;height:6pt' o:bullet='t'>"
+                  "<v:imagedata src='wordml://02000401.jpg' o:title=''/></v:shape></w:pict></w:listPicBullet>");
+    EXPECT_THAT(saved.Values("//w:lvlPicBulletId/@w:val"), ElementsAre("0", "0"));
+}
+
+TEST(BackgroundOut, BlackIsAColorAndThePartPrecedesTheFill) {
+    const SavedXml saved =
+        Convert(Root("<w:bgPict><w:background w:bgcolor='black'/>" + BinData("wordml://a.png", kOnePixelPng) +
+                     "<v:background><v:fill type='tile' src='wordml://a.png'/></v:background></w:bgPict>"));
+    EXPECT_EQ(saved.Markup("//w:bgPict/*[1]"), "<w:background w:bgcolor='#000000'/>");
+    EXPECT_EQ(saved.Value("//w:bgPict/*[2]/@w:name"), "wordml://image1.png");
+    EXPECT_EQ(saved.Markup("//w:bgPict/*[3]"),
+              "<v:background id='_x0000_s1025'><v:fill src='wordml://image1.png' type='tile'/></v:background>");
+}
+
+TEST(BackgroundOut, APageThatIsNotFilledHasNone) {
+    EXPECT_EQ(Convert(Root("<w:bgPict><v:background><v:fill on='f'/></v:background></w:bgPict>")).Count("//w:bgPict"),
+              0);
+}
+
+TEST(ShapeDefaultsOut, ComeBackAndLeaveTheShapesAlone) {
+    const std::string defaults =
+        "<o:shapedefaults v:ext='edit' fillcolor='#9CBEE0' strokecolor='#739CC3'><v:fill on='f'/>"
+        "<v:stroke on='f' dashstyle='dash' weight='1.25pt'/><v:shadow on='t'/>"
+        "<v:textbox style='mso-fit-shape-to-text:t' inset='1pt,,0'/></o:shapedefaults>";
+    const SavedXml saved =
+        Convert(Body(Pict(Floating("a", "")), "<w:shapeDefaults>" + defaults + "</w:shapeDefaults>"));
+    EXPECT_EQ(saved.Markup("//w:shapeDefaults/*"), defaults);
+    EXPECT_EQ(saved.Count("//v:rect/* | //v:rect/@fillcolor"), 0);
+}
+
+}  // namespace
+}  // namespace wordml::test
