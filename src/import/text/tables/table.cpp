@@ -1,10 +1,10 @@
 #include "import/text/tables/table.h"
 
 #include "import/core/import_context.h"
+#include "import/core/import_settings.h"
 #include "import/core/story_slot.h"
 #include "import/drawing/drawing_context.h"
 #include "import/text/tables/row_end.h"
-#include "import/text/tables/table_context.h"
 #include "import/text/tables/table_handler.h"
 #include "import/text/tables/table_styles.h"
 #include "model/span_props.h"
@@ -43,7 +43,7 @@ void RXmlTable::BeginRow() {
 }
 
 void RXmlTable::ApplyPrevGrid() {
-    layout_.dont_grow_autofit = context_.GetTableContext().IsDontGrowAutofit();
+    layout_.dont_grow_autofit = context_.GetDocSettings().dont_grow_autofit;
     positions_ = LayOutTable(layout_, std::exchange(records_, {}));
 }
 

@@ -25,14 +25,9 @@ public:
     // Drops the tables that a broken document left open.
     void Clear();
 
-    // The document's w:dontGrowAutofit.
-    void SetDontGrowAutofit(bool on) { dont_grow_autofit_ = on; }
-    bool IsDontGrowAutofit() const { return dont_grow_autofit_; }
-
 private:
     RXmlImportContext& context_;
     std::vector<std::unique_ptr<RXmlTable>> tables_;
-    bool dont_grow_autofit_ = false;
 };
 
 }  // namespace wordml

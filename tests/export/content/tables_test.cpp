@@ -1,0 +1,126 @@
+#include "hostapi/text_service.h"
+#include "model/span_props.h"
+#include "support/table_markup.h"
+
+namespace wordml::test {
+namespace {
+
+using testing::ElementsAre;
+
+std::string Edges(const std::string& name, std::initializer_list<const char*> edges, const std::string& attributes) {
+    std::string children;
+    for (const char* edge : edges) children += "<w:" + std::string(edge) + " " + attributes + "/>";
+    return "<w:" + name + ">" + children + "</w:" + name + ">";
+}
+
+// Changes the row that holds the text, as a host's own editing might.
+template <class Prop>
+void SetRowProp(TestDocument& document, WStrView text, Prop prop, typename Prop::Argument value) {
+    BagPtr row = RowOf(document, text);
+    Cp mark = document.Find(text);
+    while (document.ParagraphAt(mark) != row) ++mark;
+    PropBagSet(row, prop, std::move(value));
+    Require<IRReadIteratorFactory>(document).ApplyParaProperties({mark, 1}, row);
+}
+
+TEST(TableExport, WritesEveryPropertyInItsOrder) {
+    const std::string line = "w:val='double' w:sz='4' wx:bdrwidth='30' w:space='0' w:color='00FF00'";
+    const std::string borders = Edges("tblBorders", {"top", "left", "bottom", "right", "insideH", "insideV"}, line);
+    const std::string shading = "<w:shd w:val='pct-10' w:color='000000' w:fill='auto'/>";
+    const std::string margins = Edges("tblCellMar", {"top", "left", "bottom", "right"}, "w:w='60' w:type='dxa'");
+    const std::string table =
+        "<w:tblpPr w:leftFromText='1' w:rightFromText='2' w:topFromText='3' w:bottomFromText='4' w:vertAnchor='margin' "
+        "w:horzAnchor='page' w:tblpXSpec='outside' w:tblpY='-5'/><w:tblOverlap w:val='Never'/>"
+        "<w:bidiVisual w:val='on'/><w:tblStyleRowBandSize w:val='1'/><w:tblStyleColBandSize w:val='3'/>" +
+        Width("tblW", 1000) + "<w:jc w:val='right'/>" + Width("tblCellSpacing", 7) + Width("tblInd", 300) + borders +
+        shading + "<w:tblLayout w:type='Fixed'/>" + margins;
+    const std::string row = "<w:cantSplit w:val='on'/><w:trHeight w:val='300' w:h-rule='atLeast'/>"
+                            "<w:tblHeader w:val='on'/>" +
+                            Width("tblCellSpacing", 7) + "<w:jc w:val='center'/>";
+    const std::string cell = Width("tcW", 1000) + "<w:vmerge w:val='restart'/>" +
+                             Edges("tcBorders", {"top", "left", "bottom", "right", "tl2br", "tr2bl"}, line) +
+                             "<w:shd w:val='solid' w:color='auto' w:fill='123456'/><w:noWrap/>" +
+                             Edges("tcMar", {"top", "left"}, "w:w='9' w:type='dxa'") +
+                             "<w:textFlow w:val='tb-rl-v'/><w:tcFitText w:val='on'/><w:vAlign w:val='both'/>";
+    const SavedXml saved = Convert(Body(Tbl(Grid({1000}) + Tr(TcOf(P("a"), cell), row), table)));
+
+    EXPECT_EQ(saved.Markup("//w:tblPr/*"), table);
+    EXPECT_EQ(saved.Markup("//w:tblPrEx/*"), borders + shading + margins);
+    EXPECT_EQ(saved.Markup("//w:trPr/*"), row);
+    EXPECT_EQ(saved.Markup("//w:tcPr/*"), cell);
+}
+
+TEST(TableExport, TheGridHasEveryRowsBoundaries) {
+    TestDocument document(Body(Tbl(Tr(Tc("a") + Tc("b")) + Tr(Tc("c") + Tc("d")) + Tr(Tc("e")))));
+    SetRowProp(document, u"a", TblProp_ColumnPositions, {0, 1000, 3000});
+    SetRowProp(document, u"c", TblProp_ColumnPositions, {0, 2000, 3000});
+    SetRowProp(document, u"e", TblProp_ColumnPositions, {1000, 2000});
+    const SavedXml saved = document.Save();
+
+    EXPECT_EQ(saved.Markup("//w:tblGrid"), Grid({1000, 1000, 1000}));
+    EXPECT_EQ(saved.Markup("//w:tblW"), Width("tblW", 3000));
+    EXPECT_THAT(saved.Values("//w:tc[w:tcPr/w:gridSpan/@w:val=2]"), ElementsAre("b", "c"));
+    EXPECT_EQ(saved.Markup("//w:trPr/*"),
+              "<w:gridBefore w:val='1'/><w:gridAfter w:val='1'/>" + Width("wBefore", 1000) + Width("wAfter", 1000));
+}
+
+TEST(TableExport, WidthAndIndentFollowFromTheRows) {
+    const auto wide = Convert(Body(Tbl(Tr(Tc("a", 10000) + Tc("b", 30000)), Width("tblW", 40000))));
+    EXPECT_EQ(wide.Markup("//w:tblGrid"), Grid({7918, 23755}));
+
+    const auto nested = Convert(Body(Tbl(Tr(TcOf(Tbl(Tr(Tc("a")), Width("tblInd", 720)), Width("tcW", 5000))))));
+    EXPECT_THAT(nested.Values("//w:tblInd/@w:w"), ElementsAre("0", "719"));
+
+    const auto bare = Convert(Body("<w:tbl>" + Tr(Tc("a")) + "</w:tbl>"));
+    EXPECT_EQ(bare.Markup("//w:tblW | //w:tblGrid"), Width("tblW", 0, "auto"));
+
+    TestDocument in_percent(Body(Tbl(Tr(Tc("a")))));
+    SetRowProp(in_percent, u"a", TblProp_Width, PackWidth({2500, WidthType::Percent}));
+    SetRowProp(in_percent, u"a", TblProp_FixedLayout, false);
+    EXPECT_EQ(in_percent.Save().Markup("//w:tblW | //w:tblLayout | //w:tblGrid"),
+              Width("tblW", 2500, "pct") + Grid({1000}));
+}
+
+TEST(TableExport, ARowCancelsWhatOnlyTheFirstRowHas) {
+    const std::string first = "<w:jc w:val='center'/><w:shd w:val='solid'/><w:tblBorders><w:top w:val='single'/></w:tblBorders>" +
+                              Width("tblCellSpacing", 5);
+    const SavedXml saved = Convert(Body(Tbl(Tr(Tc("a")), first) + "<w:tbl>" + Tr(Tc("b")) + "</w:tbl>"));
+
+    EXPECT_EQ(saved.Markup("//w:tr[2]/w:trPr/*"), Width("tblCellSpacing", 0) + "<w:jc w:val='left'/>");
+    EXPECT_EQ(saved.Count("//w:tr[2]/w:tblPrEx/w:tblBorders/*[@w:val='nil']"), 6);
+    EXPECT_EQ(saved.Value("//w:tr[2]/w:tblPrEx/w:shd/@w:val"), "clear");
+    EXPECT_THAT(saved.Values("//w:tr[2]//w:tblCellMar/*/@w:w"), ElementsAre("0", "108", "0", "108"));
+    EXPECT_THAT(saved.Values("//w:tcPr/w:shd/@w:val"), ElementsAre("solid", "clear"));
+}
+
+TEST(TableExport, EachStoryCountsItsOwnDepth) {
+    const std::string comment = "<w:p><w:r><aml:annotation aml:id='1' w:type='Word.Comment'><aml:content>" +
+                                Tbl(Tr(Tc("a"))) + "</aml:content></aml:annotation></w:r></w:p>";
+    const SavedXml saved =
+        Convert(Body(P("") + "<w:sectPr><w:hdr w:type='odd'>" + Tbl(Tr(TcOf(comment))) + "</w:hdr></w:sectPr>"));
+    EXPECT_EQ(saved.Value("//w:hdr/w:tbl//aml:content/w:tbl/w:tr/w:tc"), "a");
+}
+
+TEST(TableExport, MarkersAtARowsEndAreKept) {
+    const std::string starts = "<aml:annotation aml:id='1' w:type='Word.Bookmark.Start' w:name='m'/>"
+                               "<w:permStart w:id='2' w:edGrp='everyone'/>";
+    const std::string ends = "<aml:annotation aml:id='1' w:type='Word.Bookmark.End'/><w:permEnd w:id='2'/>";
+    const SavedXml saved = Convert(Body(Tbl(Tr(Tc("a") + starts) + ends + Tr(Tc("b")))));
+
+    EXPECT_THAT(saved.Values("//w:tr[1]/aml:annotation/@w:type | //w:tbl/aml:annotation/@w:type"),
+                ElementsAre("Word.Bookmark.Start", "Word.Bookmark.End"));
+    EXPECT_EQ(saved.Count("//w:tr[1]/w:permStart | //w:tbl/w:permEnd"), 2);
+    EXPECT_EQ(saved.Count("//aml:annotation"), 2);
+}
+
+TEST(TableExport, AnInsertedRowSaysSo) {
+    TestDocument document(Body(Tbl(Tr(Tc("a")))));
+    BagPtr run = PropBagCreate(GetSpanPropSchema());
+    PropBagSet(run, SpanProp_RevisionMarks, {.insertion = {RevisionMark::kNoAuthor}});
+    Require<IRReadIteratorFactory>(document).ApplyProperties({2, 1}, run);
+
+    EXPECT_EQ(document.Save().Count("//w:trPr/aml:annotation[@w:type='Word.Insertion']/aml:content"), 1);
+}
+
+}  // namespace
+}  // namespace wordml::test

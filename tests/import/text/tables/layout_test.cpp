@@ -1,0 +1,112 @@
+#include "support/table_markup.h"
+
+namespace wordml::test {
+namespace {
+
+constexpr const char* kFixed = "<w:tblLayout w:type='Fixed'/>";
+constexpr const char* kDontGrow = "<w:docPr><w:compat><w:dontGrowAutofit/></w:compat></w:docPr>";
+
+struct LayoutCase {
+    const char* name;
+    std::string table;
+    CellBoundaries boundaries;  // of the row that holds "a"
+    std::string head;
+};
+
+// On a page whose text is 9000 twips wide.
+void ExpectLayouts(std::initializer_list<LayoutCase> cases) {
+    const std::string page = "<w:sectPr><w:pgSz w:w='11000'/><w:pgMar w:left='1000' w:right='1000'/></w:sectPr>";
+    for (const LayoutCase& test : cases) {
+        TestDocument document(Body(test.table + page, test.head));
+        EXPECT_EQ(BoundariesOf(document, u"a"), test.boundaries) << test.name;
+    }
+}
+
+std::string Row(int first, int second, const std::string& type = "dxa") {
+    return Tr(TcOf(P("a"), Width("tcW", first, type)) + TcOf(P("b"), Width("tcW", second, type)));
+}
+
+std::string Margins(int left, int right) {
+    return "<w:tblCellMar>" + Width("left", left) + Width("right", right) + "</w:tblCellMar>";
+}
+
+std::string Span(int columns) {
+    return "<w:gridSpan w:val='" + std::to_string(columns) + "'/>";
+}
+
+TEST(TableLayout, TheGridIsUsedWhenItFitsTheTable) {
+    const std::string grid = Grid({1000, 2000});
+    ExpectLayouts({
+        {"as wide as the table", Tbl(grid + Row(500, 500), Width("tblW", 3000)), {-108, 892, 2892}},
+        {"between cells and page", Tbl(grid + Row(500, 500)), {-108, 892, 2892}},
+        {"narrower than the cells", Tbl(grid + Row(2000, 2000)), {-108, 1892, 3892}},
+        {"cells in percent", Tbl(grid + Row(2500, 2500, "pct")), {-108, 892, 2892}},
+        {"too wide", Tbl(Grid({6000, 6000}) + Row(0, 0)), {-108, 4500, 9108}},
+        {"too wide, fixed", Tbl(Grid({4000, 8000}) + Row(9, 9), kFixed), {-108, 2964, 9108}},
+        {"wider than stated", Tbl(grid + Row(0, 0), Width("tblW", 1500)), {-108, 892, 2892}},
+        {"may not grow", Tbl(grid + Row(0, 0), Width("tblW", 1500)), {-108, 392, 1392}, kDontGrow},
+        {"too short", Tbl(Grid({700}) + Row(0, 0)), {-108, 592, 1292}},
+        {"agrees", Tbl(grid + Row(2000, 1000), Width("tblW", 3000) + kFixed), {-108, 892, 2892}},
+        {"has a spare column",
+         Tbl(Grid({1000, 1000, 1000}) + Row(2000, 1000), Width("tblW", 3000) + kFixed),
+         {-108, 1892, 2892}},
+        {"chosen by a later row", Tbl(grid + Row(2000, 2000) + Tr(Tc("c", 0, Span(2)))), {-108, 892, 2892}},
+    });
+}
+
+TEST(TableLayout, PreferredWidthsAreFittedToTheTable) {
+    const std::string nested = Tbl(Tr(Tc("a", 100) + Tc("b", 100) + Tc("c", 101)));
+    const std::string border = "<w:tblBorders><w:left w:val='triple' w:sz='4'/></w:tblBorders>";
+    ExpectLayouts({
+        {"percent", Tbl(Row(2500, 2500, "pct"), Width("tblW", 2500, "pct")), {-108, 2196, 4500}},
+        {"percent of the page", Tbl(Row(2500, 2500, "pct")), {-108, 4500, 9108}},
+        {"over 100 percent", Tbl(Row(4000, 4000, "pct"), Width("tblW", 5000)), {-108, 3892, 4892}},
+        {"scaled down", Tbl(Row(2000, 4000), Width("tblW", 3000)), {-108, 892, 2892}},
+        {"widened", Tbl(Row(1000, 1000), Width("tblW", 3001)), {-108, 1393, 2893}},
+        {"the odd twip", Tbl(Row(2000, 1000), Width("tblW", 3001)), {-108, 1892, 2893}},
+        {"no widths", Tbl(Row(0, 0), Width("tblW", 3000) + kFixed), {-108, 1392, 2892}},
+        {"no w:tblW", "<w:tbl><w:tblPr/>" + Row(1000, 2000) + "</w:tbl>", {-108, 2892, 8892}},
+        {"beyond the page", Tbl(Row(6000, 6000)), {-108, 4500, 9108}},
+        {"beyond, and indented", Tbl(Row(6000, 6000), Width("tblInd", 1000)), {-108, 4000, 8108}},
+        {"beyond, one margin", Tbl(Row(6000, 6000), Margins(0, 200)), {0, 4600, 9200}},
+        {"spacing", Tbl(Row(1000, 1000), Width("tblCellSpacing", 10)), {-128, 902, 1932}},
+        {"border", Tbl(Row(1000, 1000), border + Margins(0, 0)), {-25, 975, 1975}},
+        {"nested", Tbl(Tr(TcOf(nested, Width("tcW", 507)))), {0, 97, 194, 291}},
+        {"no w:tblPr", "<w:tbl>" + Grid({1000, 1000}) + Row(1000, 1000) + "</w:tbl>", {}},
+    });
+}
+
+TEST(TableLayout, RowsAgreeOnTheColumnsThatTheyShare) {
+    const std::string three = Tr(Tc("x", 1000) + Tc("y", 2000) + Tc("z", 3000));
+    const std::string before = "<w:gridBefore w:val='1'/>" + Width("wBefore", 1000);
+    ExpectLayouts({
+        {"span", Tbl(three + Tr(Tc("a", 2500, Span(2)) + Tc("b", 500))), {-108, 2892, 5892}},
+        {"gridBefore", Tbl(three + Tr(Tc("a", 700), before)), {892, 2892}},
+        {"the same spans", Tbl(Tr(Tc("x") + Tc("y")) + Row(300, 400)), {-108, 892, 1892}},
+        {"merged",
+         Tbl(Tr(Tc("x", 1500)) + Tr(Tc("a", 700, "<w:vmerge/>") + Tc("b"))),
+         {-108, 1392, 2392}},
+        {"out of order",
+         Tbl(Tr(Tc("x", 3000, Span(3)) + Tc("y")) + Tr(Tc("a", 5000) + Tc("b", 100, Span(2)))),
+         {-108, 892, 2892}},
+    });
+}
+
+TEST(TableLayout, ColumnsMakeRoomForShapes) {
+    const auto cell = [](const std::string& text, int width, int points) {
+        const std::string shape = "<v:rect style='width:" + std::to_string(points) + "pt;height:9pt'/>";
+        return TcOf("<w:p>" + R(text) + "<w:r><w:pict>" + shape + "</w:pict></w:r></w:p>", Width("tcW", width));
+    };
+    const std::string two_shapes = Tr(cell("a", 4500, 200) + cell("b", 4500, 400));
+    const std::string two_wide_shapes = Tr(cell("a", 4500, 300) + cell("b", 4500, 600));
+    ExpectLayouts({
+        {"from the page", Tbl(Tr(Tc("a") + Tc("x")) + Tr(Tc("y") + cell("b", 1000, 150))), {-108, 892, 4108}},
+        {"from a neighbour", Tbl(Tr(Tc("a", 4500) + cell("b", 4500, 300))), {-108, 2676, 8892}},
+        {"not from another shape", Tbl(two_shapes), {-108, 4108, 12324}},
+        {"shared", Tbl(two_wide_shapes), {-108, 2892, 8892}, kDontGrow},
+        {"fixed", Tbl(two_shapes, kFixed), {-108, 4392, 8892}},
+    });
+}
+
+}  // namespace
+}  // namespace wordml::test

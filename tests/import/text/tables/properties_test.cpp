@@ -1,0 +1,119 @@
+#include "support/table_markup.h"
+
+namespace wordml::test {
+namespace {
+
+template <class Prop>
+PropEntry Entry(Prop prop, typename Prop::Argument value) {
+    return {prop, Prop::Wrap(std::move(value))};
+}
+
+void ExpectEntry(const BagPtr& bag, const PropEntry& entry, const std::string& markup) {
+    const PropValue* value = PropBagFind(bag, entry.id);
+    EXPECT_TRUE(value && PropValueEquals(*value, entry.value)) << markup;
+}
+
+TEST(TableProperties, ReachTheRowsMark) {
+    using enum TableAnchor;
+    const std::pair<std::string, PropEntry> kTableCases[] = {
+        {"", Entry(TblProp_CellMarginLeft, 108)},
+        {"<w:tblpPr/>", Entry(TblProp_PosAnchors, {TablePlacement::Unanchored, Text, Text})},
+        {"<w:tblpPr w:horzAnchor='page'/>", Entry(TblProp_PosAnchors, {TablePlacement::Anchored, Page, Text})},
+        {"<w:tblpPr w:tblpXSpec='center'/>", Entry(TblProp_PosX, TablePosX{0x8002})},
+        {"<w:tblpPr w:tblpYSpec='bottom' w:tblpY='-5'/>", Entry(TblProp_PosY, TablePosY{-5})},
+        {"<w:tblpPr w:topFromText='7'/>", Entry(TblProp_TopFromText, 7)},
+        {"<w:bidiVisual/><w:jc w:val='right'/>", Entry(TblProp_Jc, Justification::Left)},
+        {Width("tblCellSpacing", 10), Entry(TblProp_CellSpacing, {20, 20})},
+        {Width("tblInd", -108), Entry(TblProp_Ind, -108)},
+    };
+    for (const auto& [markup, entry] : kTableCases) {
+        TestDocument document(Body(Tbl(Tr(Tc("a")), markup)));
+        ExpectEntry(RowOf(document, u"a"), entry, markup);
+    }
+
+    const std::pair<std::string, PropEntry> kRowCases[] = {
+        {"<w:trHeight w:val='300' w:h-rule='exact'/>", {TblProp_RowHeight, {0x8000012C}}},
+        {"<w:trHeight w:val='300' w:h-rule='at-least'/>", {TblProp_RowHeight, {300}}},
+        {Width("wAfter", 200, "pct"), {TblProp_WidthAfter, {0x80000000 + 200}}},
+        {Width("wAfter", 120, "nil"), {TblProp_WidthAfter, {120}}},
+        {"<w:cantSplit w:val='off'/>", Entry(TblProp_CantSplit, false)},
+    };
+    for (const auto& [markup, entry] : kRowCases) {
+        TestDocument document(Body(Tbl(Tr(Tc("a"), markup))));
+        ExpectEntry(RowOf(document, u"a"), entry, markup);
+    }
+}
+
+TEST(TableProperties, ReachTheCellsBag) {
+    const std::pair<std::string, PropEntry> kCases[] = {
+        {"<w:vmerge/>", Entry(CellProp_VMerge, VMerge::Continue)},
+        {"<w:vAlign w:val='both'/><w:vAlign w:val='baseline'/>", {CellProp_VAlign, {4}}},
+        {"<w:textFlow w:val='bt-lr'/>", {CellProp_TextFlow, {3}}},
+        {"<w:tcMar>" + Width("bottom", 9) + "</w:tcMar>", Entry(CellProp_MarginBottom, 9)},
+        {"<w:tcBorders><w:tr2bl w:val='double' w:sz='4' w:color='0000FF'/></w:tcBorders>",
+         Entry(CellProp_BorderTr2bl, {10, BorderKind::Double, {0xFF0000FF}})},
+        {"<w:shd w:val='pct-10' w:fill='FF0000'/>",
+         Entry(CellProp_Shading, {.fill = {0xFFFF0000}, .pattern = ShadingPattern::Pct10})},
+    };
+    for (const auto& [markup, entry] : kCases) {
+        TestDocument document(Body(Tbl(Tr(Tc("a", 1000, markup)))));
+        ExpectEntry(FindCellProps(RowOf(document, u"a"), 0), entry, markup);
+    }
+}
+
+TEST(TableProperties, ARowsExceptionsLieBetweenItsOwnAndItsTables) {
+    const std::string exceptions =
+        "<w:tblPrEx><w:jc w:val='right'/><w:tblBorders><w:top w:val='dotted'/></w:tblBorders>" +
+        Width("tblCellSpacing", 10, "nil") + "</w:tblPrEx>";
+    TestDocument document(Body(Tbl(Tr(exceptions + Tc("a"), "<w:jc w:val='center'/>") + Tr(Tc("b")),
+                                   "<w:tblBorders><w:left w:val='wave'/></w:tblBorders>" + Width("tblCellSpacing", 5))));
+
+    const BagPtr row = RowOf(document, u"a");
+    EXPECT_EQ(PropBagFind(row, TblProp_Jc), Justification::Center);
+    EXPECT_EQ(PropBagFind(row, TblProp_Borders)->edges[0].kind, BorderKind::Dotted);
+    EXPECT_EQ(PropBagFind(row, TblProp_Borders)->Left().kind, BorderKind::Wave);
+    EXPECT_FALSE(PropBagHas(row, TblProp_CellSpacing));
+    EXPECT_FALSE(PropBagHas(RowOf(document, u"b"), TblProp_Jc));
+}
+
+TEST(TableChanges, ACellKeepsItsOwnChangeAndItsAlignment) {
+    const std::string former = Width("tcW", 400) + "<w:noWrap/>";
+    for (const std::string& content : {former, "<w:tcPr>" + former + "<w:gridSpan w:val='3'/></w:tcPr>"}) {
+        TestDocument document(
+            Body(Tbl(Tr(Tc("a", 1000, "<w:vAlign w:val='center'/>" + FormatChange(content)) + Tc("b")))));
+        EXPECT_EQ(BoundariesOf(document, u"a"), (CellBoundaries{-108, 892, 1892}));
+        EXPECT_EQ(*PropBagFind(PropBagGetSubBag(RowOf(document, u"a")), TblProp_ColumnPositions),
+                  (CellBoundaries{-108, 292, 1292}));
+
+        const SavedXml saved = document.Save();
+        EXPECT_EQ(saved.Value("//w:tc[1]/w:tcPr/w:vAlign/@w:val"), "center");
+        EXPECT_EQ(saved.Values("//aml:annotation/@aml:author"), std::vector<std::string>{"Ann"});
+        EXPECT_EQ(saved.Markup("//w:tc[1]//aml:content/*"),
+                  Width("tcW", 400) + "<w:shd w:val='clear' w:color='auto' w:fill='auto'/><w:noWrap/>");
+    }
+}
+
+TEST(TableChanges, WhatARowsChangeRemovedStaysRemoved) {
+    const std::string former = "<w:cantSplit w:val='on'/><w:trHeight w:val='500' w:h-rule='exact'/><w:jc w:val='center'/>";
+    const SavedXml saved = Convert(Body(Tbl(Tr(Tc("a") + Tc("b", 1000, FormatChange("", "Bob")),
+                                               "<w:tblHeader/>" + FormatChange(former + "<w:shd w:val='solid'/>")))));
+
+    EXPECT_EQ(saved.Markup("//w:tr/w:trPr/w:*"), "<w:tblHeader w:val='on'/>");
+    EXPECT_EQ(saved.Count("//w:tblPr/w:shd | //w:tblPr/w:jc | //w:tblPrEx/w:shd"), 0);
+    EXPECT_EQ(saved.Markup("//w:trPr//aml:content/*"), former);
+    EXPECT_THAT(saved.Values("//w:tcPr/aml:annotation/@aml:author"), testing::ElementsAre("Ann", "Bob"));
+}
+
+TEST(TableChanges, FormerPropertiesDoNotActOnTheTable) {
+    const std::string former = "<w:tblPr>" + Width("tblW", 5000) + "<w:jc w:val='right'/></w:tblPr>";
+    const std::string former_row = "<w:trPr><w:gridBefore w:val='2'/></w:trPr>";
+    TestDocument document(Body(Tbl(Tr(Tc("a"), FormatChange(former_row)), FormatChange(former))));
+    EXPECT_EQ(BoundariesOf(document, u"a"), (CellBoundaries{-108, 892}));
+
+    const SavedXml saved = document.Save();
+    EXPECT_EQ(saved.Count("//w:tblPr/w:jc"), 0);
+    EXPECT_EQ(saved.Value("//w:tblPr//aml:content/w:jc/@w:val"), "right");
+}
+
+}  // namespace
+}  // namespace wordml::test

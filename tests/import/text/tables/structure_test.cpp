@@ -1,0 +1,103 @@
+#include "runtime/registry.h"
+#include "support/table_markup.h"
+
+namespace wordml::test {
+namespace {
+
+TEST(TableStructure, CellsAndRowsEndWithMarksOfTheirDepth) {
+    TestDocument document(Body(Tbl(Tr(TcOf(P("a") + Tbl(Tr(Tc("b"))) + P("c")) + Tc("d")))));
+    ASSERT_EQ(document.Text(), "a¶b¶¶c¶d¶¶¶");
+
+    using enum TableMark;
+    const std::tuple<Cp, int, TableMark> kMarks[] = {{1, 1, None},    {3, 2, CellEnd}, {4, 2, RowEnd}, {6, 1, CellEnd},
+                                                     {8, 1, CellEnd}, {9, 1, RowEnd},  {10, 0, None}};
+    for (const auto& [position, depth, mark] : kMarks) {
+        EXPECT_EQ(PropBagGetValue(document.ParagraphAt(position), ParaProp_TableNesting).depth, depth) << position;
+        EXPECT_EQ(PropBagGetValue(document.ParagraphAt(position), ParaProp_TableMark), mark) << position;
+    }
+    EXPECT_EQ(PropBagFind(document.ParagraphAt(9), TblProp_CellBags)->GetCellCount(), 2u);
+    EXPECT_EQ(RegGetValueI("Application Settings", "ICTableCntTmp"), 1);
+}
+
+TEST(TableStructure, OddTablesKeepTheirText) {
+    const std::string huge = "<w:gridSpan w:val='4000000000'/>";
+    const std::string inserted = "<aml:annotation w:type='Word.Insertion'><aml:content>";
+    const std::string frame = "<w:p><w:pPr><w:framePr w:w='900'/></w:pPr>" + R("f") + "</w:p>";
+    const std::pair<std::string, std::string> kCases[] = {
+        {"<w:tbl/>", "z."},
+        {Tbl(Tr("")), "[()]z."},
+        {"<w:tbl><w:tr><w:tc>" + P("a") + "</w:tc></w:tr></w:tbl>", "[(<a.>)]z."},
+        {Tbl(Tr(Tc("a") + Tc("b")) + Tr("") + Tr(Tc("c"))), "[(<a.><b.>)()(<c.>)]z."},
+        {Tbl(Tr(Tc("a") + "<w:tc/>") + Tr("<w:tc/>")), "[(<a.><.>)(<.>)]z."},
+        {frame + Tbl(Tr("<w:tc/>" + Tc("a"))), "f.[(<.><a.>)]z."},
+        {Tbl(Tr(TcOf(Tbl(Tr(Tc("a")))) + Tc("b"))), "[(<[(<a.>)].><b.>)]z."},
+        {Tbl(Tr(TcOf(P("a") + "<w:tbl/>"))), "[(<a.>)]z."},
+        {Tbl(Tr(Tc("a")) + P("b") + Tr(Tc("c"))), "[(<a.>)]b.[(<c.>)]z."},
+        {Tbl(Tr(P("a") + Tc("b") + P("c"))), "[(<a.b.><c.>)]z."},
+        {Tbl(Tr("<x>" + TcOf("<y>" + P("a") + "</y><wx:pBdrGroup>" + P("b") + "</wx:pBdrGroup>") + "</x>")),
+         "[(<a.b.>)]z."},
+        {Tbl(Tr(TcOf(inserted + R("a") + "</aml:content></aml:annotation>"))), "[(<a.>)]z."},
+        {Tbl(Tr(Tc("a")) + inserted + P("b") + "</aml:content></aml:annotation>"), "[(<a.>)]b.z."},
+        {Tbl(Grid({2147483647, -2147483647}) +
+                 Tr(Tc("a", 2147483647, huge) + Tc("b", -1, huge), "<w:gridBefore w:val='2000000000'/>"),
+             Width("tblInd", -2147483648) + Width("tblCellSpacing", 2147483647)),
+         "[(<a.><b.>)]z."},
+    };
+    for (const auto& [table, outline] : kCases) EXPECT_EQ(Outline(Convert(Body(table + P("z")))), outline) << table;
+}
+
+TEST(TableStructure, TablesNestAsDeepAsElementsDo) {
+    constexpr int kDepth = 160;
+    const SavedXml saved = Convert(Body(Repeat("<w:tbl><w:tblPr/><w:tr><w:tc>", kDepth) + P("a") +
+                                        Repeat("</w:tc></w:tr></w:tbl>", kDepth)));
+    EXPECT_EQ(saved.Count("//w:t/ancestor::w:tbl"), kDepth);
+}
+
+TEST(TableStructure, CellsBeyondTheLimitKeepTheirTextButTakeNoBag) {
+    TestDocument document(Body(Tbl(Tr(Repeat(Tc("a", 100), 63) + Tc("b", 200) + Tc("c", 300, "<w:noWrap/>")))));
+
+    const BagPtr row = RowOf(document, u"c");
+    EXPECT_EQ(PropBagFind(row, TblProp_CellBags)->GetCellCount(), 64u);
+    EXPECT_EQ(PropBagFind(FindCellProps(row, 63), CellProp_Width), 200);
+    EXPECT_FALSE(PropBagHas(FindCellProps(row, 63), CellProp_NoWrap));
+    EXPECT_EQ(document.Save().Value("//w:tc[65]"), "c");
+}
+
+TEST(TableStructure, EachTableGetsItsOwnColumnsWhateverThePassesSkip) {
+    const auto table = [](const std::string& text, int width) { return Tbl(Tr(Tc(text, width))); };
+    const std::string note = "<w:p><w:r><w:footnote>" + table("n", 700) + "</w:footnote></w:r></w:p>";
+    TestDocument document(Body("<x>" + table("skipped", 500) + "</x>" +
+                               Tbl(note + Tr("<x>" + Tc("a", 900) + "</x>")) + P("") + table("b", 2000)));
+
+    EXPECT_EQ(BoundariesOf(document, u"n"), (CellBoundaries{0, 700}));
+    EXPECT_EQ(BoundariesOf(document, u"a"), (CellBoundaries{-108, 792}));
+    EXPECT_EQ(BoundariesOf(document, u"b"), (CellBoundaries{-108, 1892}));
+}
+
+TEST(TableStructure, ATableRightBehindItsLikeTakesItsIndent) {
+    const auto table = [](const std::string& text, int indent) { return Tbl(Tr(Tc(text)), Width("tblInd", indent)); };
+    TestDocument document(Body(table("a", 100) + table("b", 200) + P("") + table("c", 300) +
+                               Tbl(Tr(Tc("d")), "<w:tblpPr/>" + Width("tblInd", 400))));
+
+    EXPECT_EQ(PropBagFind(RowOf(document, u"b"), TblProp_Ind), 100);
+    EXPECT_EQ(PropBagFind(RowOf(document, u"c"), TblProp_Ind), 300);
+    EXPECT_EQ(PropBagFind(RowOf(document, u"d"), TblProp_Ind), 400);
+    EXPECT_EQ(Outline(document.Save()), "[(<a.>)(<b.>)].[(<c.>)][(<d.>)].");
+}
+
+TEST(TableStructure, ATablePastedIntoACellStaysInsideIt) {
+    TestDocument document(Body(Tbl(Tr(Tc("a", 5000)))));
+    const std::string border = "<w:tblBorders><w:left w:val='wave' w:sz='6'/></w:tblBorders>";
+    ASSERT_EQ(document.Import(Body(Tbl(Tr(Tc("b")), border + Width("tblCellSpacing", 10))), {0x01}, 0), Result::Ok);
+
+    EXPECT_EQ(PropBagFind(RowOf(document, u"b"), TblProp_Ind), 108 + (15 + 45) / 2 + 20);
+    EXPECT_EQ(Outline(document.Save()), "[(<[(<b.>)]a.>)].");
+}
+
+TEST(TableStructure, RowsThatAreFormattedAlikeShareTheirCells) {
+    TestDocument document(Body(Tbl(Tr(Tc("a") + Tc("b")) + Tr(Tc("c") + Tc("d")))));
+    EXPECT_EQ(PropBagFind(RowOf(document, u"a"), TblProp_CellBags), PropBagFind(RowOf(document, u"c"), TblProp_CellBags));
+}
+
+}  // namespace
+}  // namespace wordml::test

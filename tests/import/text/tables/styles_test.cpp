@@ -1,0 +1,117 @@
+#include "hostapi/style_sheet.h"
+#include "model/span_props.h"
+#include "support/table_markup.h"
+
+namespace wordml::test {
+namespace {
+
+constexpr const char* kFirstRow = "100000000000";
+constexpr const char* kFirstCol = "001000000000";
+
+std::string Style(const std::string& id, const std::string& content) {
+    return "<w:style w:type='table' w:styleId='" + id + "'><w:name w:val='" + id + "'/>" + content + "</w:style>";
+}
+
+std::string Format(const std::string& condition, const std::string& content) {
+    return "<w:tblStylePr w:type='" + condition + "'>" + content + "</w:tblStylePr>";
+}
+
+std::string Use(const std::string& id, const std::string& look = "01E0") {
+    return "<w:tblStyle w:val='" + id + "'/><w:tblLook w:val='" + look + "'/>";
+}
+
+std::string Cnf(const std::string& digits) {
+    return "<w:cnfStyle w:val='" + digits + "'/>";
+}
+
+std::string Size(int half_points) {
+    return "<w:rPr><w:sz w:val='" + std::to_string(half_points) + "'/></w:rPr>";
+}
+
+std::string Styled(const std::string& styles, const std::string& content) {
+    return Body(content, "<w:styles>" + styles + "</w:styles>");
+}
+
+// In half points; 0 for none.
+int SizeOf(TestDocument& document, WStrView text) {
+    return PropBagFind(document.RunAt(document.Find(text)), SpanProp_Size).value_or(0) / 10;
+}
+
+TEST(TableStyles, ConditionsApplyByPriorityAndLook) {
+    const std::string style = Style("S", Size(11) + Format("firstRow", Size(12)) + Format("firstCol", Size(13)) +
+                                             Format("nwCell", Size(14)) + Format("band1Vert", Size(15)) +
+                                             Format("lastRow", Size(20)) + Format("wholeTable", Size(16)));
+    const struct {
+        std::string row, cell, look;
+        int size;
+    } kCases[] = {
+        {"0", "0", "01E0", 11},
+        {kFirstRow, "0", "01E0", 12},
+        {kFirstRow, kFirstCol, "01E0", 12},
+        {kFirstRow, "000000000100", "01E0", 14},
+        {kFirstRow, "000010000100", "01E0", 15},
+        {kFirstRow, kFirstCol, "0080", 13},
+        {"0", "101000000000", "0080", 11},
+        {"000000010000", "0", "01E0", 11},
+        {"1100000000000", "0", "01E0", 11},
+        {"010000000000", "0", "01E0", 0},
+    };
+    for (const auto& [row, cell, look, size] : kCases) {
+        TestDocument document(Styled(style, Tbl(Tr(Tc("a", 1000, Cnf(cell)), Cnf(row)), Use("S", look))));
+        EXPECT_EQ(SizeOf(document, u"a"), size) << row << ' ' << cell << ' ' << look;
+    }
+}
+
+TEST(TableStyles, EveryTableAndLevelEndsWhereItsElementDoes) {
+    const std::string styles = Style("S", Size(11) + Format("firstRow", Size(12))) + Style("T", Size(13));
+    const std::string conditional_paragraph = "<w:p><w:pPr>" + Cnf(kFirstRow) + "</w:pPr>" + R("a") + "</w:p>";
+    const std::string nested = Tbl(Tr(Tc("b"))) + P("c") + Tbl(Tr(Tc("d")), Use("T", "0")) + P("e");
+    const std::string former = FormatChange("<w:tblPr><w:tblStyle w:val='T'/></w:tblPr>");
+    TestDocument document(Styled(styles, Tbl(Tr(TcOf(conditional_paragraph + nested)) +
+                                                 Tr(Tc("f"), Cnf(kFirstRow) + Cnf(kFirstRow)) + Tr(Tc("g")),
+                                             Use("S") + former) +
+                                             P("h")));
+
+    const std::pair<WStrView, int> kSizes[] = {{u"a", 12}, {u"b", 0},  {u"c", 11}, {u"d", 13},
+                                               {u"e", 11}, {u"f", 12}, {u"g", 11}, {u"h", 0}};
+    for (const auto& [text, size] : kSizes) EXPECT_EQ(SizeOf(document, text), size) << Show(text);
+}
+
+TEST(TableStyles, TheFirstColumnsBordersGoAroundItInEveryTable) {
+    const std::string style = Style(
+        "S", Format("firstCol", "<w:tcPr><w:tcBorders><w:top w:val='wave'/><w:bottom w:val='wave'/></w:tcBorders></w:tcPr>"));
+    const std::string table = Tbl(Repeat(Tr(Tc("a", 1000, Cnf(kFirstCol))), 3), Use("S")) + P("");
+    const SavedXml saved = Convert(Styled(style, table + table));
+
+    for (const std::string which : {"(//w:tbl)[1]", "(//w:tbl)[2]"}) {
+        EXPECT_THAT(saved.Values(which + "//w:tcBorders/*/@w:val"),
+                    testing::ElementsAre("wave", "nil", "nil", "nil", "nil", "wave"));
+    }
+}
+
+TEST(TableStyles, AStyleInheritsReachesTheHostAndComesBack) {
+    const std::string margins = "<w:tblCellMar>" + Width("left", 50) + "</w:tblCellMar>";
+    const std::string shading = "<w:shd w:val='clear' w:color='auto' w:fill='FF0000'/>";
+    const std::string styles =
+        Style("Base", "<w:tblPr>" + margins + "</w:tblPr>" + Format("firstRow", "<w:tcPr>" + shading + "</w:tcPr>")) +
+        Style("S", "<w:basedOn w:val='Base'/>" + Size(20) + "<w:tblPr><w:tblStyleRowBandSize w:val='2'/></w:tblPr>" +
+                       "<w:trPr><w:cantSplit/></w:trPr><w:tcPr><w:noWrap/><w:textFlow w:val='tb-rl'/></w:tcPr>" +
+                       Format("firstRow", "<w:tcPr/>"));
+    TestDocument document(Styled(styles, Tbl(Tr(Tc("a")), Use("S"))));
+
+    const BagPtr row = RowOf(document, u"a");
+    const IRStyle* style = PropBagGetValue(row, TblProp_Style);
+    ASSERT_EQ(style, Require<IRStyleSheet>(document).FindStyle(u"S"));
+    EXPECT_TRUE(style->GetCompanion());
+    EXPECT_EQ(PropBagFind(row, TblProp_CantSplit), true);
+    EXPECT_EQ(BoundariesOf(document, u"a"), (CellBoundaries{-50, 950}));
+
+    const SavedXml saved = document.Save();
+    const std::string definition = "//w:style[@w:styleId=//w:tblStyle/@w:val]";
+    EXPECT_EQ(saved.Markup(definition + "/w:tblPr/*"), "<w:tblStyleRowBandSize w:val='2'/>" + margins);
+    EXPECT_EQ(saved.Markup(definition + "/w:tblStylePr[@w:type='firstRow']/w:tcPr/*"), shading + "<w:noWrap/>");
+    EXPECT_EQ(saved.Count(definition + "//*[self::w:sz or self::w:trPr or self::w:textFlow]"), 0);
+}
+
+}  // namespace
+}  // namespace wordml::test
