@@ -34,9 +34,10 @@ TEST(TableExport, WritesEveryPropertyInItsOrder) {
         "<w:bidiVisual w:val='on'/><w:tblStyleRowBandSize w:val='1'/><w:tblStyleColBandSize w:val='3'/>" +
         Width("tblW", 1000) + "<w:jc w:val='right'/>" + Width("tblCellSpacing", 7) + Width("tblInd", 300) + borders +
         shading + "<w:tblLayout w:type='Fixed'/>" + margins;
-    const std::string row = "<w:cantSplit w:val='on'/><w:trHeight w:val='300' w:h-rule='atLeast'/>"
-                            "<w:tblHeader w:val='on'/>" +
-                            Width("tblCellSpacing", 7) + "<w:jc w:val='center'/>";
+    const std::string row =
+        "<w:cantSplit w:val='on'/><w:trHeight w:val='300' w:h-rule='atLeast'/>"
+        "<w:tblHeader w:val='on'/>" +
+        Width("tblCellSpacing", 7) + "<w:jc w:val='right'/>";
     const std::string cell = Width("tcW", 1000) + "<w:vmerge w:val='restart'/>" +
                              Edges("tcBorders", {"top", "left", "bottom", "right", "tl2br", "tr2bl"}, line) +
                              "<w:shd w:val='solid' w:color='auto' w:fill='123456'/><w:noWrap/>" +
@@ -82,8 +83,9 @@ TEST(TableExport, WidthAndIndentFollowFromTheRows) {
 }
 
 TEST(TableExport, ARowCancelsWhatOnlyTheFirstRowHas) {
-    const std::string first = "<w:jc w:val='center'/><w:shd w:val='solid'/><w:tblBorders><w:top w:val='single'/></w:tblBorders>" +
-                              Width("tblCellSpacing", 5);
+    const std::string first =
+        "<w:jc w:val='center'/><w:shd w:val='solid'/><w:tblBorders><w:top w:val='single'/></w:tblBorders>" +
+        Width("tblCellSpacing", 5);
     const SavedXml saved = Convert(Body(Tbl(Tr(Tc("a")), first) + "<w:tbl>" + Tr(Tc("b")) + "</w:tbl>"));
 
     EXPECT_EQ(saved.Markup("//w:tr[2]/w:trPr/*"), Width("tblCellSpacing", 0) + "<w:jc w:val='left'/>");
@@ -102,10 +104,11 @@ TEST(TableExport, EachStoryCountsItsOwnDepth) {
 }
 
 TEST(TableExport, MarkersAtARowsEndAreKept) {
-    const std::string starts = "<aml:annotation aml:id='1' w:type='Word.Bookmark.Start' w:name='m'/>"
-                               "<w:permStart w:id='2' w:edGrp='everyone'/>";
-    const std::string ends = "<aml:annotation aml:id='1' w:type='Word.Bookmark.End'/><w:permEnd w:id='2'/>";
-    const SavedXml saved = Convert(Body(Tbl(Tr(Tc("a") + starts) + ends + Tr(Tc("b")))));
+    const std::string starts =
+        "<aml:annotation aml:id='1' w:type='Word.Bookmark.Start' w:name='m'/>"
+        "<w:permStart w:id='2' w:edGrp='everyone'/>";
+    const std::string end = "<aml:annotation aml:id='1' w:type='Word.Bookmark.End'/>";
+    const SavedXml saved = Convert(Body(Tbl(Tr(Tc("a") + starts) + end + Tr(Tc("b")) + "<w:permEnd w:id='2'/>")));
 
     EXPECT_THAT(saved.Values("//w:tr[1]/aml:annotation/@w:type | //w:tbl/aml:annotation/@w:type"),
                 ElementsAre("Word.Bookmark.Start", "Word.Bookmark.End"));

@@ -120,8 +120,7 @@ XmlAttrHandler* RXmlTrHandler::EnterSubElement(Token token) {
 }
 
 void RXmlTrHandler::EndElement(Token) {
-    // Text between two cells joins the second, and text behind the last needs a cell of its own.
-    if (context_.GetCurrentCp() > start_ && GetLastMark(context_.GetCurrentStory()) != TableMark::CellEnd) {
+    if (HasTextOutsideCells()) {
         Child<RXmlTcHandler>()->BeginCell(start_);
         Child<RXmlTcHandler>()->EndCell();
         ++cell_count_;
@@ -130,6 +129,14 @@ void RXmlTrHandler::EndElement(Token) {
     permissions.SetCellStart(cell_count_ + 1, context_.GetCurrentCp());
     GetTable(context_).EndRow(TakeRowProps());
     permissions.ResolveColumnPermRanges(cell_count_ + 1, context_.GetCurrentCp());
+}
+
+// Text that stands before a cell joins it. What is left at the row's end needs a cell of its own.
+bool RXmlTrHandler::HasTextOutsideCells() const {
+    const RXmlStorySlot& story = context_.GetCurrentStory();
+    if (story.GetCp() > start_) return GetLastMark(story) != TableMark::CellEnd;
+    const char16_t last = story.GetLastChar().value_or(ch::kParagraphMark);
+    return last != ch::kParagraphMark && last != ch::kSectionBreak;
 }
 
 BagPtr RXmlTrHandler::TakeRowProps() {

@@ -16,6 +16,7 @@ public:
     void EndElement(Token token) override;
 
 private:
+    bool HasTextOutsideCells() const;
     BagPtr TakeRowProps();
 
     Cp start_ = 0;

@@ -44,6 +44,7 @@ void RXmlTable::BeginRow() {
 
 void RXmlTable::ApplyPrevGrid() {
     layout_.dont_grow_autofit = context_.GetDocSettings().dont_grow_autofit;
+    layout_.in_drawing = context_.GetDrawing().AnchorDepth() > 0;
     positions_ = LayOutTable(layout_, std::exchange(records_, {}));
 }
 

@@ -37,19 +37,21 @@ TEST(TableStructure, OddTablesKeepTheirText) {
         {Tbl(Tr("<x>" + TcOf("<y>" + P("a") + "</y><wx:pBdrGroup>" + P("b") + "</wx:pBdrGroup>") + "</x>")),
          "[(<a.b.>)]z."},
         {Tbl(Tr(TcOf(inserted + R("a") + "</aml:content></aml:annotation>"))), "[(<a.>)]z."},
+        {Tbl(inserted + R("a") + "</aml:content></aml:annotation>" + Tr("")), "[(<a.>)]z."},
         {Tbl(Tr(Tc("a")) + inserted + P("b") + "</aml:content></aml:annotation>"), "[(<a.>)]b.z."},
         {Tbl(Grid({2147483647, -2147483647}) +
                  Tr(Tc("a", 2147483647, huge) + Tc("b", -1, huge), "<w:gridBefore w:val='2000000000'/>"),
              Width("tblInd", -2147483648) + Width("tblCellSpacing", 2147483647)),
          "[(<a.><b.>)]z."},
     };
-    for (const auto& [table, outline] : kCases) EXPECT_EQ(Outline(Convert(Body(table + P("z")))), outline) << table;
+    for (const auto& [table, outline] : kCases)
+        EXPECT_EQ(TableOutline(Convert(Body(table + P("z")))), outline) << table;
 }
 
 TEST(TableStructure, TablesNestAsDeepAsElementsDo) {
     constexpr int kDepth = 160;
-    const SavedXml saved = Convert(Body(Repeat("<w:tbl><w:tblPr/><w:tr><w:tc>", kDepth) + P("a") +
-                                        Repeat("</w:tc></w:tr></w:tbl>", kDepth)));
+    const SavedXml saved = Convert(
+        Body(Repeat("<w:tbl><w:tblPr/><w:tr><w:tc>", kDepth) + P("a") + Repeat("</w:tc></w:tr></w:tbl>", kDepth)));
     EXPECT_EQ(saved.Count("//w:t/ancestor::w:tbl"), kDepth);
 }
 
@@ -66,8 +68,8 @@ TEST(TableStructure, CellsBeyondTheLimitKeepTheirTextButTakeNoBag) {
 TEST(TableStructure, EachTableGetsItsOwnColumnsWhateverThePassesSkip) {
     const auto table = [](const std::string& text, int width) { return Tbl(Tr(Tc(text, width))); };
     const std::string note = "<w:p><w:r><w:footnote>" + table("n", 700) + "</w:footnote></w:r></w:p>";
-    TestDocument document(Body("<x>" + table("skipped", 500) + "</x>" +
-                               Tbl(note + Tr("<x>" + Tc("a", 900) + "</x>")) + P("") + table("b", 2000)));
+    TestDocument document(Body("<x>" + table("skipped", 500) + "</x>" + Tbl(note + Tr("<x>" + Tc("a", 900) + "</x>")) +
+                               P("") + table("b", 2000)));
 
     EXPECT_EQ(BoundariesOf(document, u"n"), (CellBoundaries{0, 700}));
     EXPECT_EQ(BoundariesOf(document, u"a"), (CellBoundaries{-108, 792}));
@@ -82,21 +84,25 @@ TEST(TableStructure, ATableRightBehindItsLikeTakesItsIndent) {
     EXPECT_EQ(PropBagFind(RowOf(document, u"b"), TblProp_Ind), 100);
     EXPECT_EQ(PropBagFind(RowOf(document, u"c"), TblProp_Ind), 300);
     EXPECT_EQ(PropBagFind(RowOf(document, u"d"), TblProp_Ind), 400);
-    EXPECT_EQ(Outline(document.Save()), "[(<a.>)(<b.>)].[(<c.>)][(<d.>)].");
+    EXPECT_EQ(TableOutline(document.Save()), "[(<a.>)(<b.>)].[(<c.>)][(<d.>)].");
 }
 
 TEST(TableStructure, ATablePastedIntoACellStaysInsideIt) {
     TestDocument document(Body(Tbl(Tr(Tc("a", 5000)))));
     const std::string border = "<w:tblBorders><w:left w:val='wave' w:sz='6'/></w:tblBorders>";
-    ASSERT_EQ(document.Import(Body(Tbl(Tr(Tc("b")), border + Width("tblCellSpacing", 10))), {0x01}, 0), Result::Ok);
+    ASSERT_EQ(document.Import(Body(Tbl(Tr(Tc("b")), border + Width("tblCellSpacing", 10))),
+                              ImportFlags::Of(ImportMode::Paste), 0),
+              Result::Ok);
 
+    EXPECT_EQ(document.Text(), "b¶¶a¶¶¶");
     EXPECT_EQ(PropBagFind(RowOf(document, u"b"), TblProp_Ind), 108 + (15 + 45) / 2 + 20);
-    EXPECT_EQ(Outline(document.Save()), "[(<[(<b.>)]a.>)].");
+    EXPECT_EQ(TableOutline(document.Save()), "[(<[(<b.>)]a.>)].");
 }
 
 TEST(TableStructure, RowsThatAreFormattedAlikeShareTheirCells) {
     TestDocument document(Body(Tbl(Tr(Tc("a") + Tc("b")) + Tr(Tc("c") + Tc("d")))));
-    EXPECT_EQ(PropBagFind(RowOf(document, u"a"), TblProp_CellBags), PropBagFind(RowOf(document, u"c"), TblProp_CellBags));
+    EXPECT_EQ(PropBagFind(RowOf(document, u"a"), TblProp_CellBags),
+              PropBagFind(RowOf(document, u"c"), TblProp_CellBags));
 }
 
 }  // namespace
