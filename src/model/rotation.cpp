@@ -12,10 +12,6 @@ double NormalizeAngle(double degrees) {
     return remainder < 0 ? remainder + kFullTurn : remainder;
 }
 
-bool IsNegativeDiagonal(int32_t degrees) {
-    return degrees % kQuarterTurn == -kQuarterTurn / 2;
-}
-
 bool IsQuarterTurnAngle(int32_t degrees, NegativeDiagonals diagonals) {
     constexpr int32_t kRisingDiagonal = 45;
     constexpr int32_t kFallingDiagonal = 135;
@@ -29,6 +25,11 @@ Rect RotateBoundsQuarterTurn(int32_t degrees, Rect bounds, NegativeDiagonals dia
     const int32_t left = Saturate((int64_t{bounds.left} + bounds.right - bounds.Height()) / 2);
     const int32_t top = Saturate((int64_t{bounds.top} + bounds.bottom - bounds.Width()) / 2);
     return {left, top, SaturatingAdd(left, bounds.Height()), SaturatingAdd(top, bounds.Width())};
+}
+
+bool IsChildRectTurned(int32_t degrees, bool is_group) {
+    const bool on_negative_diagonal = degrees % kQuarterTurn == -kQuarterTurn / 2;
+    return on_negative_diagonal != (is_group && IsQuarterTurnAngle(degrees, NegativeDiagonals::Sideways));
 }
 
 int32_t RotatedExtent(int32_t degrees, int32_t width, int32_t height) {

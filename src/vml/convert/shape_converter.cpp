@@ -50,23 +50,20 @@ std::string FormatPair(int32_t x, int32_t y, ValueFormat format) {
 
 // ---- The box
 
-// The import turns the rectangle of a group that lies on its side, and once more that of any child on a negative
-// diagonal.
-bool IsChildRectTurned(const IRShape& shape, int32_t degrees) {
-    return IsNegativeDiagonal(degrees) != (shape.IsGroup() && IsQuarterTurnAngle(degrees, NegativeDiagonals::Sideways));
-}
-
 Rect GetChildBox(const IRShape& shape) {
     const Rect* stored = shape.FindProperty(ShapeProp_ChildRect);
     if (!stored) return {};
     const int32_t degrees = shape.GetProperty(ShapeProp_Rotation) / kFixedOne;
-    if (!IsChildRectTurned(shape, degrees)) return *stored;
+    if (!IsChildRectTurned(degrees, shape.IsGroup())) return *stored;
 
-    // A turn may drop half a unit, so the box is moved by what turning it again would miss.
+    // A turn may drop half a unit, so the box is moved by what turning it again would miss: twice, since next to 0 two
+    // places turn into the same one.
     const auto turn = [&](Rect rect) { return RotateBoundsQuarterTurn(degrees, rect, NegativeDiagonals::Sideways); };
-    const Rect box = turn(*stored);
-    const Rect again = turn(box);
-    return box.Offset(SaturatingSub(stored->left, again.left), SaturatingSub(stored->top, again.top));
+    const auto correct = [&](Rect box) {
+        const Rect again = turn(box);
+        return box.Offset(SaturatingSub(stored->left, again.left), SaturatingSub(stored->top, again.top));
+    };
+    return correct(correct(turn(*stored)));
 }
 
 void SetChildStyle(RVmlShapeStyle& style, const IRShape& shape, Rect box) {

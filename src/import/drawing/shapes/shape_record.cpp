@@ -186,8 +186,7 @@ Rect RXmlShape::GetTurnedBox() const {
     const bool is_group = kind_ == ShapeKind::Group;
     if (is_group && host_shape_->TurnsContent()) box = RotateBoundsQuarterTurn(std::abs(degrees), box, Upright);
     if (!parent_) return RotatedBounds(*host_shape_, box);
-    if (is_group) box = RotateBoundsQuarterTurn(degrees, box, Sideways);
-    return IsNegativeDiagonal(degrees) ? RotateBoundsQuarterTurn(degrees, box, Sideways) : box;
+    return IsChildRectTurned(degrees, is_group) ? RotateBoundsQuarterTurn(degrees, box, Sideways) : box;
 }
 
 }  // namespace wordml

@@ -169,7 +169,7 @@ TEST(DrawingRoundTrip, Anchors) {
 TEST(DrawingRoundTrip, RotatedGroupsAndChildren) {
     for (const std::string rotation : {"0", "45", "90", "135", "-45", "-90", "-135", "-135.5", "-405"}) {
         const std::string box =
-            "style='position:absolute;left:-7;top:20;width:301;height:100;rotation:" + rotation + "'";
+            "style='position:absolute;left:-7;top:200;width:301;height:100;rotation:" + rotation + "'";
         ExpectSameAgain("<v:group style='position:absolute;margin-left:5pt;width:90pt;height:40pt;rotation:" +
                         rotation + "' coordorigin='-10,20' coordsize='1000,500'><v:oval " + box + "/><v:group " + box +
                         " coordsize='9,9'><v:line from='8,1' to='2,7'/></v:group></v:group>");
