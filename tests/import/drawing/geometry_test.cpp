@@ -65,8 +65,9 @@ TEST(ShapeGeometry, APolylineIsMeasuredFromItsCorner) {
 TEST(ShapeGeometry, Boxes) {
     const std::pair<const char*, Rect> kCases[] = {
         {"<v:rect style='width:100pt;left:4pt;height:50pt;margin-left:6pt;top:2'/>", {200, 30, 2200, 1030}},
-        {"<v:rect style='width:100pt;height:50pt;rotation:90'/>", {0, 0, 2000, 1000}},
-        {"<v:group style='width:100pt;height:50pt;rotation:270'/>", {0, 0, 2000, 1000}},
+        {"<v:rect style='top:50pt;width:100.05pt;height:50pt;rotation:90'/>", {0, 1000, 2001, 2000}},
+        {"<v:rect style='width:100pt;height:50pt;rotation:-45.5'/>", {0, 0, 2000, 1000}},
+        {"<v:group style='width:100pt;height:50pt;rotation:-45'/>", {0, 0, 2000, 1000}},
         {"<v:rect style='width:50%;height:1e300pt;left:nan'/>", {0, 0, 1, 0}},
         {"<v:rect style='left:1e8pt;margin-left:1e8pt;width:1e8pt;height:1pt'/>", {INT32_MAX, 0, INT32_MAX, 20}},
         {"<v:line from='72pt,10' to='0,10'/>", {1440, 10, 0, 10}},
@@ -76,6 +77,13 @@ TEST(ShapeGeometry, Boxes) {
         TestDocument document(Body(Pict(xml)));
         EXPECT_EQ(BoundsOf(ShapeAt(document)), bounds) << xml;
     }
+}
+
+TEST(ShapeGeometry, AnInsertedShapeOnItsSideHasItsBoxTurned) {
+    TestDocument document(Body(P("x")));
+    const std::string xml = Body(Pict("<v:rect style='width:10pt;height:5pt;rotation:90'/>"));
+    ASSERT_EQ(document.Import(xml, ImportFlags::Of(ImportMode::Insert2), 0), Result::Ok);
+    EXPECT_EQ(BoundsOf(ShapeAt(document)), (Rect{50, -50, 150, 150}));
 }
 
 TEST(ShapeGeometry, AGroupHoldsItsShapesInItsOwnUnits) {
