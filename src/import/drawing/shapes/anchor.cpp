@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/shape_helpers.h"
+#include "common/unit_conversions.h"
 #include "import/core/import_context.h"
 #include "import/core/story_slot.h"
 #include "import/drawing/attributes/style_declarations.h"
@@ -26,7 +26,8 @@ bool CanBeInline(const XmlRoAttr& attributes, ShapeKind kind) {
 }  // namespace
 
 Rect RotatedBounds(const IRShape& shape, Rect bounds) {
-    if (!IsQuarterTurnAngle(SaturateTruncated(GroupRotationOf(shape)), NegativeDiagonals::Upright)) return bounds;
+    const double degrees = NormalizeAngle(Fixed16ToFloat(shape.GetProperty(ShapeProp_Rotation)));
+    if (!IsQuarterTurnAngle(SaturateTruncated(degrees), NegativeDiagonals::Upright)) return bounds;
     const int32_t shift = SaturatingSub(bounds.Width() / 2, bounds.Height() / 2);
     const int32_t left = SaturatingAdd(bounds.left, shift);
     const int32_t top = SaturatingSub(bounds.top, shift);

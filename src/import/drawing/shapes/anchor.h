@@ -51,7 +51,7 @@ private:
     std::list<RXmlShape> shapes_;
 };
 
-// Turns the box of a shape that lies on its side by a quarter. Turning it twice gives the very same box.
+// Turns the box of a top-level shape that lies on its side by a quarter. Turning it twice gives the very same box.
 Rect RotatedBounds(const IRShape& shape, Rect bounds);
 
 }  // namespace wordml
