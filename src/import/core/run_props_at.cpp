@@ -21,6 +21,13 @@ std::unique_ptr<IRReadIterator> CreateIteratorAt(Cp position, IRDocument& docume
     return iterator;
 }
 
+// Removes what belongs to a run's own characters and not to those that follow: its revision marks and its symbol.
+void RemoveRunContentProps(BagPtr& run) {
+    PropBagRemove(run, SpanProp_RevisionMarks);
+    if (!PropBagHas(run, SpanProp_IsSymbol)) return;
+    for (const PropId id : kSymbolProps) PropBagRemove(run, id);
+}
+
 }  // namespace
 
 BagPtr GetFilteredRunPropsAt(Cp position, IRDocument& document) {
@@ -30,12 +37,6 @@ BagPtr GetFilteredRunPropsAt(Cp position, IRDocument& document) {
     BagPtr run = iterator->GetProperties(Unit::Run);
     RemoveRunContentProps(run);
     return run;
-}
-
-void RemoveRunContentProps(BagPtr& run) {
-    PropBagRemove(run, SpanProp_RevisionMarks);
-    if (!PropBagHas(run, SpanProp_IsSymbol)) return;
-    for (const PropId id : kSymbolProps) PropBagRemove(run, id);
 }
 
 }  // namespace wordml

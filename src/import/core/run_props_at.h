@@ -11,7 +11,4 @@ class IRDocument;
 // That of the character before the position, or of the one at it when a paragraph starts there. Never null.
 BagPtr GetFilteredRunPropsAt(Cp position, IRDocument& document);
 
-// Removes what belongs to a run's own characters and not to those that follow: its revision marks and its symbol.
-void RemoveRunContentProps(BagPtr& run);
-
 }  // namespace wordml

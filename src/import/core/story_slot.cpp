@@ -138,13 +138,9 @@ Result RXmlStorySlot::WriteSectionBreak() {
 
 // ---- Paragraphs
 
-void RXmlStorySlot::SetParaProps(BagPtr bag, Keep keep) {
+void RXmlStorySlot::SetParaProps(BagPtr bag) {
     ApplyPendingParagraph();
-    if (keep == Keep::IfEmpty && para_props_ && PropBagIsEmpty(bag)) {
-        PropBagRemove(para_props_, ParaProp_TableMark);
-    } else {
-        para_props_ = std::move(bag);
-    }
+    para_props_ = std::move(bag);
     nesting_->Stamp(para_props_);
 }
 
@@ -192,15 +188,7 @@ BagPtr RXmlStorySlot::ReadParaProps(Cp position) const {
     return iterator ? iterator->GetProperties(Unit::Paragraph) : nullptr;
 }
 
-// ---- Runs and sections
-
-void RXmlStorySlot::SetRunProps(BagPtr bag, Keep keep) {
-    if (keep == Keep::IfEmpty && run_props_ && bag && PropBagIsEmpty(bag)) {
-        RemoveRunContentProps(run_props_);
-    } else {
-        run_props_ = std::move(bag);
-    }
-}
+// ---- Sections
 
 void RXmlStorySlot::SetSectionProps(BagPtr bag) {
     if (kind_ == StoryKind::Main) section_props_ = std::move(bag);

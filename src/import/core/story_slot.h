@@ -19,9 +19,6 @@ class IRStoryTable;
 class RXmlNestStack;
 class RXmlParaPropState;
 
-// Whether an empty bag leaves the present formatting in force.
-enum class Keep : bool { No, IfEmpty };
-
 // The start of a range object that is yet to be made. It moves with its story, and needs no closing when it is dropped.
 struct RangeMark {
     RangeKind kind = RangeKind::Bookmark;
@@ -59,7 +56,7 @@ public:
     // ---- Paragraphs
 
     const BagPtr& GetParaProps() const { return para_props_; }
-    void SetParaProps(BagPtr bag, Keep keep = Keep::No);
+    void SetParaProps(BagPtr bag);
     void SetParaProp(PropId id, PropValue value);
     template <TypedProp P>
     void SetParaProp(P prop, typename P::Argument value) {
@@ -74,12 +71,11 @@ public:
     // ---- Runs
 
     const BagPtr& GetRunProps() const { return run_props_; }
-    void SetRunProps(BagPtr bag, Keep keep = Keep::No);
+    void SetRunProps(BagPtr bag) { run_props_ = std::move(bag); }
     template <TypedProp P>
     void SetRunProp(P prop, typename P::Argument value) {
         PropBagSet(run_props_, prop, std::move(value));
     }
-    void MergeRunProps(const BagPtr& source) { PropBagMergeInto(source, run_props_); }
     void RemoveRunProp(PropId id) { PropBagRemove(run_props_, id); }
 
     // ---- Sections. Only the main story ever has a section bag, so that in any other these do nothing.
