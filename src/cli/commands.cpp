@@ -8,6 +8,7 @@
 #include "cli/output.h"
 #include "host/document.h"
 #include "host/filter_hosts.h"
+#include "host/math_builder.h"
 
 namespace wordml::cli {
 namespace {
@@ -43,6 +44,19 @@ void Convert(const std::string& in, const std::string& out) {
     host::Document document;
     Load(filter, Input(in), document);
     host::ExportHost host(document);
+    Save(filter, host, out);
+}
+
+void ExportEquation(const std::string& in, size_t number, const std::string& out) {
+    const FilterLibrary filter;
+    const Input input(in);
+    host::Document document;
+    Load(filter, input, document);
+    const std::vector<IRRangeObject*> equations = host::ListEquations(document);
+    if (number > equations.size()) {
+        throw Failure(input.GetName(), "no such equation: the document has " + std::to_string(equations.size()));
+    }
+    host::ExportHost host(document, equations[number - 1]);
     Save(filter, host, out);
 }
 

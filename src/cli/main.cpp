@@ -1,7 +1,9 @@
 // wordml: the program that joins the filter to the in-memory host.
 #include <algorithm>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <limits>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -75,6 +77,15 @@ void ShowDiagnosticsOnce() {
     });
 }
 
+// A number that is too large to hold is still a number: one that names no equation.
+size_t ParseEquationNumber(const std::string& word) {
+    size_t number = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    if (error == std::errc::result_out_of_range) number = std::numeric_limits<size_t>::max();
+    if (number == 0 || end != word.data() + word.size()) throw UsageError("N must be a number from 1, not " + word);
+    return number;
+}
+
 void RunCommand(const std::vector<std::string>& words) {
     if (words.empty()) throw UsageError("no command given");
     const auto is = [&](const std::string& command, const std::string& operands) {
@@ -85,6 +96,7 @@ void RunCommand(const std::vector<std::string>& words) {
     };
     if (is("detect", "FILE")) return Detect(words[1]);
     if (is("convert", "IN OUT")) return Convert(words[1], words[2]);
+    if (is("equation", "IN N OUT")) return ExportEquation(words[1], ParseEquationNumber(words[2]), words[3]);
     throw UsageError("unknown command " + words[0]);
 }
 

@@ -1,4 +1,5 @@
 // The plug-in entries: they check their arguments, choose by the medium and turn exceptions into result codes.
+#include "export/content/math/math_doc_export.h"
 #include "export/core/export_context.h"
 #include "filter/format_detection.h"
 #include "hostapi/filter_host.h"
@@ -59,9 +60,22 @@ RefPtr<IStream> OpenOutput(const FilterMedium& medium) {
     return file;
 }
 
+Result ExportEquation(IStream& stream, IRDocument& document, IRFilterExportHost& host) {
+    const IRRangeObject* equation = host.GetExportObject();
+    if (!equation) {
+        host.ReportFailure("there is no equation to export");
+        return Result::Unexpected;
+    }
+    RXmlMathDocExport(&stream, document, host.GetOptions(), *equation).Run();
+    return Result::Ok;
+}
+
 Result BuiltinExport(const FilterMedium& medium, IRFilterExportHost& host) {
     IRDocument* document = host.GetDocument();
     if (!document) return Result::Unexpected;
+    if (medium.kind == MediumKind::Stream && (host.GetOptions() & kExportSingleObject)) {
+        return ExportEquation(*medium.stream, *document, host);
+    }
     RXmlExportContext(OpenOutput(medium), *document).Run();
     return Result::Ok;
 }

@@ -8,6 +8,7 @@
 #include "host/font_table.h"
 #include "host/grid_metrics.h"
 #include "host/list_table.h"
+#include "host/math_builder.h"
 #include "host/property_store.h"
 #include "host/revision_tracking.h"
 #include "host/style_sheet.h"
@@ -53,6 +54,8 @@ struct Document::Parts {
     AuthorTable authors;
     FieldTable fields{text.GetRangeTables()};
     DocProtection protection{text.GetRangeTables()};
+
+    MathBuilder math{text.GetRangeTables()};
 };
 
 Document::Document() : parts_(std::make_unique<Parts>(*this)) {}
@@ -78,6 +81,8 @@ IRBorrowed* Document::QueryService(ServiceId id) {
         case ServiceId::DocProtection: return &parts_->protection;
 
         case ServiceId::Drawing: return &parts_->drawing;
+
+        case ServiceId::Math: return &parts_->math;
 
         case ServiceId::Settings: return &parts_->settings;
         case ServiceId::PropertyStore: return &parts_->properties;

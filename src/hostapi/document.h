@@ -34,6 +34,7 @@ enum class ServiceId {
     Theme,
 
     // Equations
+    Math,
 
     // The document as a whole
     Settings,

@@ -45,6 +45,11 @@ constexpr NamespaceDeclaration kNamespaces[] = {
     {"xmlns:o", tok::o::kUri},   {"xmlns:dt", tok::dt::kUri},
 };
 
+constexpr NamespaceDeclaration kEquationNamespaces[] = {
+    {"xmlns:mc", u"http://schemas.openxmlformats.org/markup-compatibility/2006"},
+    {"xmlns:m", tok::m::kUri},
+};
+
 constexpr std::string_view kTemporaryPrefix = "zor";
 constexpr size_t kAppendPieceBytes = size_t{256} << 10;
 
@@ -112,10 +117,20 @@ void RXmlExportContext::Prepare() {
     controls_present_ = present.controls;
 }
 
+void RXmlExportContext::PrepareLight(Range equation) {
+    peripherals_->InitLight(*this, equation);
+    const EmbeddedObjectsPresent present = ScanEmbeddedObjects(document_, equation);
+    embedded_objects_present_ = present.objects;
+    controls_present_ = present.controls;
+}
+
 void RXmlExportContext::WriteRoot() {
     main_writer_.WriteProlog(kProlog);
     main_writer_.StartElement("w:wordDocument");
     for (const auto& [attribute, uri] : kNamespaces) main_writer_.WriteStringAttr(attribute, uri);
+    if (IsLightExport()) {
+        for (const auto& [attribute, uri] : kEquationNamespaces) main_writer_.WriteStringAttr(attribute, uri);
+    }
     main_writer_.WriteNarrowAttr("w:macrosPresent", "no");
     main_writer_.WriteNarrowAttr("w:embeddedObjPresent", YesOrNo(embedded_objects_present_));
     main_writer_.WriteNarrowAttr("w:ocxPresent", YesOrNo(controls_present_));

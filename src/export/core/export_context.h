@@ -48,6 +48,12 @@ public:
     void SetHostOptions(uint32_t options) { host_options_ = options; }
     bool IsLightExport() const;
 
+    // Gathers only what lies in the equation's range.
+    void PrepareLight(Range equation);
+
+    // The prolog and the start of w:wordDocument.
+    void WriteRoot();
+
     RXmlIdCounters& GetIdCounters() { return id_counters_; }
 
     // Empty in a light export.
@@ -92,7 +98,6 @@ public:
 
 private:
     void Prepare();
-    void WriteRoot();
     void WriteMiddle();
     RefPtr<IStream> WriteMiddleAside();
     void Append(IStream& middle);

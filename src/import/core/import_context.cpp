@@ -10,6 +10,7 @@
 #include "import/core/section_tree.h"
 #include "import/core/story_slot.h"
 #include "import/drawing/drawing_context.h"
+#include "import/math/math_context.h"
 #include "import/text/annotations/annotation_stack.h"
 #include "import/text/annotations/bookmark_store.h"
 #include "import/text/annotations/comment_store.h"
@@ -54,6 +55,7 @@ Result RXmlImportContext::Attach(IRFilterImportHost& host) {
 void RXmlImportContext::CreateTopicState() {
     sections_ = std::make_unique<RXmlSectionTree>();
     doc_settings_ = std::make_unique<RXmlImportSettings>();
+    math_ = std::make_unique<RXmlMathContext>(*this);
 
     // Formatting
     styles_ = std::make_unique<RXmlStyleContext>(*this);

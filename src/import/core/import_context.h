@@ -20,6 +20,7 @@ class RXmlBookmarkStore;
 class RXmlDrawingContext;
 class RXmlFieldContext;
 class RXmlListStore;
+class RXmlMathContext;
 class RXmlNoteImporter;
 class RXmlPermRanges;
 struct RXmlImportSettings;
@@ -113,6 +114,10 @@ public:
 
     RXmlDrawingContext& GetDrawing() { return *drawing_; }
 
+    // ---- Equations
+
+    RXmlMathContext& GetMathContext() { return *math_; }
+
     // ---- What takes effect only when all content is written
 
     RXmlImportSettings& GetDocSettings() { return *doc_settings_; }
@@ -164,6 +169,9 @@ private:
 
     // Drawings
     std::unique_ptr<RXmlDrawingContext> drawing_;
+
+    // Equations
+    std::unique_ptr<RXmlMathContext> math_;
 
     // For the end of the import
     std::unique_ptr<RXmlImportSettings> doc_settings_;

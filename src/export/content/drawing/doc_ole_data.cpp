@@ -5,6 +5,7 @@
 #include "export/core/export_context.h"
 #include "hostapi/drawing.h"
 #include "hostapi/embedded_objects.h"
+#include "hostapi/range_objects.h"
 #include "runtime/compression.h"
 
 namespace wordml {
@@ -25,16 +26,32 @@ Bytes PackStorage(const Storage& storage) {
     return packed;
 }
 
-}  // namespace
-
-EmbeddedObjectsPresent ScanEmbeddedObjects(IRDocument& document) {
+EmbeddedObjectsPresent Classify(std::span<IREmbeddedObject* const> objects) {
     EmbeddedObjectsPresent present;
-    for (const IREmbeddedObject* object : QueryEmbeddedObjects(document)) {
+    for (const IREmbeddedObject* object : objects) {
         const bool is_control = object->GetObjectType() == EmbeddedObjectType::Control;
         present.controls |= is_control;
         present.objects |= !is_control && !IsLinkedObject(*object);
     }
     return present;
+}
+
+}  // namespace
+
+EmbeddedObjectsPresent ScanEmbeddedObjects(IRDocument& document) {
+    return Classify(QueryEmbeddedObjects(document));
+}
+
+EmbeddedObjectsPresent ScanEmbeddedObjects(IRDocument& document, Range range) {
+    std::vector<IREmbeddedObject*> objects;
+    for (const RangeKind kind : {RangeKind::FloatingDrawing, RangeKind::InlineDrawing}) {
+        for (const IRRangeObject* item : Require<IRRangeObjectTables>(document).GetTable(kind).LookupObjectsIn(range)) {
+            const auto* anchor = item->GetDataAs<IRAnchorItem>();
+            const IRShape* shape = anchor ? anchor->GetShape() : nullptr;
+            if (shape && shape->GetObject()) objects.push_back(shape->GetObject());
+        }
+    }
+    return Classify(objects);
 }
 
 void RXmlDocOleDataExporter::Write() {

@@ -1,6 +1,8 @@
 // The embedded objects of a document as a whole: what the root says of them, and w:docOleData, which holds them.
 #pragma once
 
+#include "model/text.h"
+
 namespace wordml {
 
 class IRDocument;
@@ -12,6 +14,9 @@ struct EmbeddedObjectsPresent {
 };
 
 EmbeddedObjectsPresent ScanEmbeddedObjects(IRDocument& document);
+
+// Only those of the shapes that are anchored in the range.
+EmbeddedObjectsPresent ScanEmbeddedObjects(IRDocument& document, Range range);
 
 class RXmlDocOleDataExporter {
 public:

@@ -5,7 +5,6 @@
 #include "export/content/peripherals/peripherals.h"
 #include "export/content/text/run_element.h"
 #include "export/core/export_context.h"
-#include "export/core/props/span_pr_exporter.h"
 #include "hostapi/drawing.h"
 #include "hostapi/range_objects.h"
 #include "vml/convert/shape_converter.h"
@@ -27,7 +26,6 @@ void RPeripheralDrawing::ExportChar(Range run, const msxml2003::RXmlSpanPr& reco
 
     drawing->PrepareShape(*shape);
     BeginRunElement(*context_, record);
-    RXmlSpanPrExporter(*context_).Write(record);
     WritePict(*shape);
     EndRunElement(*context_, record);
 }

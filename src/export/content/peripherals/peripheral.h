@@ -38,7 +38,8 @@ public:
     // Registers the exporter for its characters, with RXmlPeripherals::SetCharExporter.
     virtual void Init(RXmlExportContext& context) = 0;
 
-    // The record is that of the run, built with its paragraph's style. The run's revision annotations are open.
+    // The record is that of the run, built with its paragraph's style. The run's revision annotations are open,
+    // except in an equation.
     virtual void ExportChar(Range run, const msxml2003::RXmlSpanPr& record) = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "export/content/drawing/drawing_peripheral.h"
+#include "export/content/math/math_peripheral.h"
 #include "export/content/peripherals/bookmark_peripheral.h"
 #include "export/content/peripherals/comment_peripheral.h"
 #include "export/content/peripherals/note_peripheral.h"
@@ -36,6 +37,13 @@ void RXmlPeripherals::Init(RXmlExportContext& context) {
         peripheral->Init(context);
         peripheral->Prepare();
     }
+    drawing_->Init(context);
+}
+
+void RXmlPeripherals::InitLight(RXmlExportContext& context, Range equation) {
+    math_ = std::make_unique<RPeripheralMath>();
+    math_->Init(context);
+    math_->Collect(equation);
     drawing_->Init(context);
 }
 

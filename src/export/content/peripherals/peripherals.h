@@ -13,6 +13,7 @@ class RPeripheralBookmark;
 class RPeripheralComment;
 class RPeripheralDrawing;
 class RPeripheralExpEditor;
+class RPeripheralMath;
 template <RangeKind Kind>
 class RPeripheralNote;
 using RPeripheralFootnote = RPeripheralNote<RangeKind::Footnote>;
@@ -33,11 +34,17 @@ public:
 
     void Init(RXmlExportContext& context);
 
+    // For the export of one equation, which writes its structure and its drawings and no markers, notes or comments.
+    void InitLight(RXmlExportContext& context, Range equation);
+
     RPeripheralBookmark& GetBookmark() { return *bookmark_; }
     RPeripheralComment& GetComment() { return *comment_; }
     RPeripheralFootnote& GetFootnote() { return *footnote_; }
     RPeripheralEndnote& GetEndnote() { return *endnote_; }
     RPeripheralExpEditor& GetPermission() { return *permission_; }
+
+    // Null in the export of a whole document.
+    RPeripheralMath* GetMath() { return math_.get(); }
 
     // A peripheral registers all its boundaries in one go, before any text is written.
     void AddBoundary(Range range, IRPeriperalExporter& peripheral);
@@ -60,6 +67,7 @@ private:
     std::unique_ptr<RPeripheralFootnote> footnote_;
     std::unique_ptr<RPeripheralEndnote> endnote_;
     std::unique_ptr<RPeripheralExpEditor> permission_;
+    std::unique_ptr<RPeripheralMath> math_;
 
     std::vector<RXmlBoundary> boundaries_;
     bool is_sorted_ = false;

@@ -1,16 +1,50 @@
 #include "export/content/text/run_element.h"
 
+#include "common/math_words.h"
+#include "export/content/math/math_peripheral.h"
 #include "export/core/export_context.h"
-#include "export/core/props/span_pr.h"
+#include "export/core/props/span_pr_exporter.h"
 
 namespace wordml {
+namespace {
 
-void BeginRunElement(RXmlExportContext& context, const msxml2003::RXmlSpanPr& /*record*/) {
-    context.GetWriter().StartElement("w:r");
+// Except in normal text, bold and italic are told by m:sty.
+msxml2003::RXmlSpanPr AdjustMathRunProps(RXmlExportContext& context, msxml2003::RXmlSpanPr record) {
+    const IRMathObject* object = context.GetPeripherals().GetMath()->CurrentObject();
+    if (!object || !record.math) return record;
+    const MathKind kind = object->GetKind();
+    record.math_run.nor = kind == MathKind::NormalText;
+    record.math_run.lit = kind == MathKind::LiteralText;
+    if (record.math_run.nor) return record;
+
+    const MathStyle style{msxml2003::IsOn(record.bold), msxml2003::IsOn(record.italic)};
+    if (IsText(kind) && style != kMathItalic) record.math_run.sty = LookupEnumName(kMathStyles, style);
+    record.bold = record.italic = std::nullopt;
+    return record;
 }
 
-void EndRunElement(RXmlExportContext& context, const msxml2003::RXmlSpanPr& /*record*/) {
-    context.GetWriter().EndElement("w:r");
+}  // namespace
+
+bool IsMathRun(RXmlExportContext& context) {
+    const RPeripheralMath* math = context.GetPeripherals().GetMath();
+    return math && math->IsInMath();
+}
+
+void BeginRunElement(RXmlExportContext& context, const msxml2003::RXmlSpanPr& record) {
+    if (IsMathRun(context)) {
+        context.GetWriter().StartElement("m:r");
+        OpenRunRevisions(context, record);
+        RXmlSpanPrExporter(context).Write(AdjustMathRunProps(context, record));
+    } else {
+        context.GetWriter().StartElement("w:r");
+        RXmlSpanPrExporter(context).Write(record);
+    }
+}
+
+void EndRunElement(RXmlExportContext& context, const msxml2003::RXmlSpanPr& record) {
+    const bool is_math = IsMathRun(context);
+    if (is_math) CloseRunRevisions(context, record);
+    context.GetWriter().EndElement(is_math ? "m:r" : "w:r");
 }
 
 void OpenRunRevisions(RXmlExportContext& context, const msxml2003::RXmlSpanPr& record) {

@@ -9,7 +9,10 @@ namespace msxml2003 {
 struct RXmlSpanPr;
 }
 
-// The run's properties are the caller's to write.
+// Whether the run that is being written is an m:r, as it is only in the export of an equation.
+bool IsMathRun(RXmlExportContext& context);
+
+// With the run's properties. An m:r holds its revision annotations, whereas a w:r stands in them.
 void BeginRunElement(RXmlExportContext& context, const msxml2003::RXmlSpanPr& record);
 void EndRunElement(RXmlExportContext& context, const msxml2003::RXmlSpanPr& record);
 

@@ -7,13 +7,14 @@
 #include "common/field_words.h"
 #include "common/span_words.h"
 #include "export/content/fields/form_field_exporter.h"
+#include "export/content/math/math_peripheral.h"
 #include "export/content/peripherals/comment_peripheral.h"
 #include "export/content/peripherals/note_peripheral.h"
 #include "export/content/text/run_element.h"
 #include "export/core/export_context.h"
 #include "export/core/field_state.h"
 #include "export/core/props/optional_values.h"
-#include "export/core/props/span_pr_exporter.h"
+#include "export/core/props/span_pr.h"
 #include "hostapi/field_table.h"
 #include "hostapi/range_objects.h"
 
@@ -56,7 +57,8 @@ constexpr CharRole GetRole(char16_t character, bool has_symbol) {
 }  // namespace
 
 void RXmlRunExporter::ExportRun(const Run& run) {
-    const bool is_tracked = run.record.insertion || run.record.deletion;
+    const RXmlMathRunScope math(context_, run.range);
+    const bool is_tracked = (run.record.insertion || run.record.deletion) && !math.IsRunInMath();
     if (is_tracked) {
         CloseNoteRun();
         OpenRunRevisions(context_, run.record);
@@ -177,7 +179,8 @@ void RXmlRunExporter::WriteTextRun(WStrView text, const Record& record) {
     if (text.empty()) return;
     RXmlWriter& writer = context_.GetWriter();
     BeginOrJoinRun(record);
-    writer.WriteElement(record.deletion ? "w:delText" : "w:t", [&] { writer.WriteText(text); });
+    const std::string_view element = IsMathRun(context_) ? "m:t" : record.deletion ? "w:delText" : "w:t";
+    writer.WriteElement(element, [&] { writer.WriteText(text); });
     EndRunElement(context_, record);
 }
 
@@ -236,6 +239,7 @@ void RXmlRunExporter::WriteFormFieldData(Cp begin) {
 
 // A character that refers to no note is a note's own number, at the start of its text.
 void RXmlRunExporter::WriteNoteReference(const Run& run) {
+    if (IsMathRun(context_)) return;
     const auto write_note = [&](auto& notes) {
         if (!notes.HasNoteAt(run.range.start)) return false;
         BeginRun(run.record);
@@ -265,7 +269,6 @@ void RXmlRunExporter::WriteCommentReference(const Run& run) {
 void RXmlRunExporter::BeginRun(const Record& record) {
     CloseNoteRun();
     BeginRunElement(context_, record);
-    RXmlSpanPrExporter(context_).Write(record);
 }
 
 void RXmlRunExporter::BeginOrJoinRun(const Record& record) {

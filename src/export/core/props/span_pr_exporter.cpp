@@ -13,10 +13,6 @@ using namespace msxml2003;
 
 namespace {
 
-void WriteMathVal(std::string_view name, std::string_view word, RXmlWriter& writer) {
-    writer.WriteElement(name, [&] { writer.WriteNarrowAttr("m:val", word); });
-}
-
 void WriteMathRunPr(const RXmlMathRPr& math, RXmlWriter& writer) {
     if (math == RXmlMathRPr()) return;
     writer.WriteElement("m:rPr", [&] {
@@ -108,6 +104,10 @@ void WriteFormatting(const RXmlSpanPr& run, RXmlWriter& writer) {
 }
 
 }  // namespace
+
+void WriteMathVal(std::string_view name, std::string_view word, RXmlWriter& writer) {
+    writer.WriteElement(name, [&] { writer.WriteNarrowAttr("m:val", word); });
+}
 
 void WriteMathBreakAndAlignment(const RXmlMathRPr& math, RXmlWriter& writer) {
     if (math.brk)

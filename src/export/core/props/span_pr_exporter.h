@@ -24,6 +24,9 @@ private:
     RXmlExportContext& context_;
 };
 
+// <name m:val="word"/>
+void WriteMathVal(std::string_view name, std::string_view word, RXmlWriter& writer);
+
 // m:brk and m:aln, which a box has too.
 void WriteMathBreakAndAlignment(const msxml2003::RXmlMathRPr& math, RXmlWriter& writer);
 

@@ -19,12 +19,12 @@ constexpr Token kRunChildren[] = {w::t, w::delText, w::instrText, w::delInstrTex
                                   w::endnote, w::ruby, w::rPr, w::pPr, aml::annotation};
 constexpr Token kTextChildren[] = {w::r, w::t, w::pict, w::p, w::tbl};
 constexpr Token kFieldChildren[] = {w::r, w::hlink, w::fldSimple, aml::annotation, st::kNamespace,
-                                    contacts::kNamespace};
+                                    contacts::kNamespace, m::kNamespace};
 constexpr Token kContentChildren[] = {w::r, w::p, w::tbl, w::rPr, w::pPr, w::hlink, w::fldSimple, w::delText, m::t,
                                       m::oMath, m::oMathPara, aml::annotation, wx::pBdrGroup, st::kNamespace,
                                       contacts::kNamespace};
 // clang-format on
-constexpr Token kMathChildren[] = {m::kNamespace, w::r, w::fldSimple, aml::annotation};
+constexpr Token kMathChildren[] = {m::kNamespace, w::rPr, w::fldSimple, aml::annotation};
 constexpr Token kAnnotationChildren[] = {aml::content};
 constexpr Token kPropsChildren[] = {aml::annotation};
 constexpr Token kRubyChildren[] = {w::rubyBase};

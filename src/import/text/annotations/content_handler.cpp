@@ -3,6 +3,8 @@
 #include "import/core/child_lists.h"
 #include "import/core/import_context.h"
 #include "import/core/story_slot.h"
+#include "import/math/math_context.h"
+#include "import/math/math_handler.h"
 #include "import/text/annotations/annotation_stack.h"
 #include "import/text/fields/simple_field_handler.h"
 #include "import/text/formatting/para_properties_handler.h"
@@ -50,6 +52,9 @@ XmlAttrHandler* RXmlContentHandler::EnterSubElement(Token token) {
         case tok::w::pPr: return Child<RXmlpprHandler>();
         case tok::w::hlink:
         case tok::w::fldSimple: return Child<RXmlSimpleFieldHandler>();
+        case tok::m::oMath: return Child<RXmlMathHandler>();
+        case tok::m::oMathPara: return Child<RXmlMathParaHandler>();
+        case tok::m::rPr: return SimpleChild();
         case tok::w::delText:
         case tok::m::t: return GetTextHandler();
         default: break;
@@ -58,6 +63,11 @@ XmlAttrHandler* RXmlContentHandler::EnterSubElement(Token token) {
     if (XmlAttrHandler* block = RXmlBlockHandler::EnterSubElement(token)) return block;
     auto* former = FindChild<RXmlFormerTablePropsHandler>();
     return former ? former->EnterContentChild(token) : nullptr;
+}
+
+void RXmlContentHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
+    if (token != tok::m::rPr) return RXmlBlockHandler::OnAttributes(token, attributes);
+    if (RXmlMathRunProps* run = context_.GetMathContext().GetCurrentRun()) ReadMathRunProps(*run, attributes);
 }
 
 void RXmlContentHandler::EndElement(Token token) {

@@ -4,6 +4,7 @@
 #include "import/core/nest_stack.h"
 #include "import/core/para_prop_state.h"
 #include "import/core/story_slot.h"
+#include "import/math/math_handler.h"
 #include "import/text/fields/simple_field_handler.h"
 #include "import/text/formatting/para_properties_handler.h"
 #include "import/text/paragraphs/run_handler.h"
@@ -55,6 +56,8 @@ XmlAttrHandler* RXmlParaHandler::EnterSubElement(Token token) {
         }
         case tok::w::hlink:
         case tok::w::fldSimple: return Child<RXmlSimpleFieldHandler>();
+        case tok::m::oMath: return Child<RXmlMathHandler>();
+        case tok::m::oMathPara: return Child<RXmlMathParaHandler>();
         default:
             return IsSmartTag(token) ? Child<RXmlSmartTagHandler>(*this) : RXmlBlockHandler::EnterSubElement(token);
     }

@@ -1,0 +1,105 @@
+#include "host/math_builder.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace wordml::host {
+namespace {
+
+class MathObject final : public IRMathObject {
+public:
+    explicit MathObject(MathKind kind) : kind_(kind) {}
+
+    MathKind GetKind() const override { return kind_; }
+
+    std::optional<int32_t> GetProperty(MathProp prop) const override {
+        const auto found = properties_.find(prop);
+        return found == properties_.end() ? std::nullopt : std::optional(found->second);
+    }
+    void SetProperty(MathProp prop, int32_t value) override { properties_[prop] = value; }
+
+    IRMathArgument* GetArgument(int32_t index) const override {
+        return static_cast<size_t>(index) < arguments_.size() ? arguments_[index].get() : nullptr;
+    }
+    void Append(IRMathArgument& argument) override {
+        arguments_.emplace_back(&argument);
+        if (!cell_counts_.empty()) ++cell_counts_.back();
+    }
+
+    void AddRow() override { cell_counts_.push_back(0); }
+    std::span<const int32_t> GetCellCounts() const override { return cell_counts_; }
+    std::span<const MathColumnJc> GetColumns() const override { return columns_; }
+    void SetColumns(std::span<const MathColumnJc> columns) override { columns_.assign(columns.begin(), columns.end()); }
+
+private:
+    MathKind kind_;
+    std::map<MathProp, int32_t> properties_;
+    std::vector<RefPtr<IRMathArgument>> arguments_;
+    std::vector<int32_t> cell_counts_;
+    std::vector<MathColumnJc> columns_;
+};
+
+template <class Data>
+Data* Attach(IRRangeObject* place, RefPtr<Data> data) {
+    if (!place) return nullptr;
+    place->SetData(data);
+    return data.get();
+}
+
+// The positions at which the fixed arguments meet, with both outer ends. An empty object has no opening mark to skip.
+std::vector<Cp> GetArgumentEdges(Range object, std::span<const Cp> splits) {
+    std::vector<Cp> edges{std::min(object.start + 1, object.End())};
+    edges.insert(edges.end(), splits.begin(), splits.end());
+    edges.push_back(object.End());
+    return edges;
+}
+
+}  // namespace
+
+void MathEquation::CreateBreak(Range line, int32_t align_at) {
+    if (line.length >= 0) breaks_.push_back({{line.start - place_.GetRange().start, line.length}, align_at});
+}
+
+IRMathEquation* MathBuilder::CreateEquation(Range range) {
+    IRRangeObject* place = tables_.GetTable(RangeKind::Math).CreateObject(range);
+    return place ? Attach(place, MakeRef<MathEquation>(*place)) : nullptr;
+}
+
+IRMathArgument* MathBuilder::CreateArgument(Range range, MathContainer kind) {
+    return Attach(tables_.GetTable(RangeKind::Math).CreateObject(range), MakeRef<MathArgument<IRMathArgument>>(kind));
+}
+
+// The ranges tell what lies in what, so the parent need not.
+IRMathObject* MathBuilder::InsertObject(IRMathArgument&, Range range, MathKind kind, std::span<const Cp> splits) {
+    const MathArguments arguments = GetMathArguments(kind);
+    const std::vector<Cp> edges = GetArgumentEdges(range, splits);
+    if (std::ssize(splits) != std::max(arguments.fixed_count - 1, 0) || !std::ranges::is_sorted(edges)) return nullptr;
+
+    auto* object = Attach(tables_.GetTable(RangeKind::MathFunction).CreateObject(range), MakeRef<MathObject>(kind));
+    for (int i = 0; object && i < arguments.fixed_count; ++i) {
+        object->Append(*CreateArgument(Range::Between(edges[i], edges[i + 1]), arguments.At(i)));
+    }
+    return object;
+}
+
+// Of the objects that start at one position the empty ones come last.
+IRMathObject* MathBuilder::GetFunctionAt(Cp position) const {
+    const IRRangeObject* place = tables_.GetTable(RangeKind::MathFunction).GetObjectAt(position);
+    for (; place && place->GetRange().Contains(position); place = place->GetNext()) {
+        auto* object = place->GetDataAs<IRMathObject>();
+        if (object && !IsText(object->GetKind())) return object;
+    }
+    return nullptr;
+}
+
+std::vector<IRRangeObject*> ListEquations(IRDocument& document) {
+    std::vector<IRRangeObject*> equations;
+    const IRRangeObjectTable& table = Require<IRRangeObjectTables>(document).GetTable(RangeKind::Math);
+    for (IRRangeObject* place = table.GetFirst(); place; place = place->GetNext()) {
+        if (place->GetDataAs<IRMathEquation>()) equations.push_back(place);
+    }
+    return equations;
+}
+
+}  // namespace wordml::host
