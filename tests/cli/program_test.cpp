@@ -75,6 +75,25 @@ TEST_F(Program, AFailureIsOneLineAndLeavesTheOldOutput) {
     }
 }
 
+TEST_F(Program, ExportsTheEquationOfThatNumberOrNoFile) {
+    const auto equation = [](const std::string& text) {
+        return "<m:oMath><m:r><m:t>" + text + "</m:t></m:r></m:oMath>";
+    };
+    const std::string note = "<w:r><w:footnote><w:p>" + equation("note") + "</w:p></w:footnote></w:r>";
+    work_.Write("in.xml", Body("<w:p>" + note + equation("main") + "</w:p>"));
+    EXPECT_EQ(Run("wordml equation in.xml 2 -"), 0);
+    EXPECT_EQ(SavedXml(Output()).Value("//m:oMath"), "note");
+
+    for (const std::string number : {"0", "-1", "1x", "''"}) {
+        EXPECT_EQ(Run("wordml equation in.xml " + number + " out.xml"), 2) << number;
+    }
+    for (const std::string number : {"3", "99999999999999999999999"}) {
+        EXPECT_EQ(Run("wordml equation in.xml " + number + " out.xml"), 1) << number;
+        EXPECT_EQ(Errors(), "wordml: in.xml: no such equation: the document has 2\n");
+    }
+    EXPECT_THAT(work_.Names(), ElementsAre("in.xml"));
+}
+
 TEST_F(Program, VerboseShowsEachUnknownNameOnce) {
     work_.Write("in.xml", Body(Repeat("<x:odd xmlns:x='urn:x'/>", 3)));
     EXPECT_EQ(Run("wordml --verbose convert in.xml out.xml"), 0);
