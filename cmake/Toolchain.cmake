@@ -18,6 +18,7 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverl
                     -Wno-missing-field-initializers -fno-semantic-interposition)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     add_compile_options(-Wno-restrict)  # GCC 12 sees an overlap in every "literal" + string (its bug 105329)
+    add_compile_options($<$<CONFIG:Release>:-Wno-maybe-uninitialized>)  # and reads of an empty optional (80635)
 endif()
 add_compile_definitions(QT_NO_KEYWORDS)
 if(WORDML_WERROR)

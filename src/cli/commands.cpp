@@ -19,10 +19,13 @@ void Recognise(const FilterLibrary& filter, const Input& input) {
     if (Failed(result)) throw Failure(input.GetName(), DescribeResult(result));
 }
 
-void Load(const FilterLibrary& filter, const Input& input, IRDocument& document) {
+// The document is left to the end of the process, which is far quicker than taking it apart.
+IRDocument& Load(const FilterLibrary& filter, const Input& input) {
     Recognise(filter, input);
+    static IRDocument& document = *std::make_unique<host::Document>().release();
     host::ImportHost host(document);
     if (Failed(filter.Import(input.GetMedium(), host))) throw Failure(input.GetName(), host.GetFailure());
+    return document;
 }
 
 void Save(const FilterLibrary& filter, host::ExportHost& host, const std::string& out) {
@@ -41,17 +44,14 @@ void Detect(const std::string& file) {
 
 void Convert(const std::string& in, const std::string& out) {
     const FilterLibrary filter;
-    host::Document document;
-    Load(filter, Input(in), document);
-    host::ExportHost host(document);
+    host::ExportHost host(Load(filter, Input(in)));
     Save(filter, host, out);
 }
 
 void ExportEquation(const std::string& in, size_t number, const std::string& out) {
     const FilterLibrary filter;
     const Input input(in);
-    host::Document document;
-    Load(filter, input, document);
+    IRDocument& document = Load(filter, input);
     const std::vector<IRRangeObject*> equations = host::ListEquations(document);
     if (number > equations.size()) {
         throw Failure(input.GetName(), "no such equation: the document has " + std::to_string(equations.size()));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/heap.h"
 #include "runtime/environment.h"
 
 namespace wordml::cli {
@@ -126,5 +127,6 @@ int main(int argc, char** argv) {
     // A closed pipe and a file size limit are to be failed writes, which are reported and cleaned up after.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    wordml::cli::PreferHugePages();
     return wordml::cli::Run({argv + 1, argv + argc});
 }

@@ -39,7 +39,7 @@ PropValue PropBagSchema::GetDefault(PropId id) const {
 
 Result RPropertyBag::Put(PropId id, PropValue value) {
     if (id.Kind() == PropKind::Refused) return Result::InvalidArgument;
-    entries_.reserve(kUsualEntryCount);
+    if (entries_.empty()) entries_.reserve(std::min<size_t>(schema_->count, kUsualEntryCount));
     auto place = entries_.end();
     while (place != entries_.begin() && place[-1].id.Index() >= id.Index()) --place;
     if (place != entries_.end() && place->id.Index() == id.Index()) {

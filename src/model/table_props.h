@@ -25,6 +25,17 @@ public:
     // Null beyond the count.
     BagPtr GetCellProps(size_t index) const { return index < cells_.size() ? cells_[index] : nullptr; }
 
+    // Equal when they hold the very same bags.
+    bool Equals(const IRPropObject& other) const override {
+        const auto* theirs = dynamic_cast<const RCellProps*>(&other);
+        return theirs && theirs->cells_ == cells_;
+    }
+    size_t Hash() const override {
+        size_t hash = 0;
+        for (const BagPtr& cell : cells_) hash = HashCombine(hash, reinterpret_cast<size_t>(cell.get()));
+        return hash;
+    }
+
 private:
     const std::vector<BagPtr> cells_;
 };

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <utility>
 
+#include <sys/single_threaded.h>
+
 namespace wordml {
 
 // The base of counted objects. Make them with MakeRef and hold them in a RefPtr; nothing else counts.
@@ -13,9 +15,9 @@ class RefCounted {
 public:
     virtual ~RefCounted() = default;
 
-    void AddRef() const noexcept { count_.fetch_add(1, std::memory_order_relaxed); }
+    void AddRef() const noexcept { Add(1); }
     void Release() const noexcept {
-        if (count_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+        if (Add(-1) == 0) delete this;
     }
     bool IsShared() const noexcept { return count_.load(std::memory_order_acquire) > 1; }
 
@@ -24,6 +26,14 @@ protected:
     RefCounted(const RefCounted&) noexcept {}  // a copy is a new object, with no holder yet
 
 private:
+    // An interlocked operation costs as much as an allocation, and is needed only once the process has a second thread.
+    int Add(int step) const noexcept {
+        if (!__libc_single_threaded) return count_.fetch_add(step, std::memory_order_acq_rel) + step;
+        const int count = count_.load(std::memory_order_relaxed) + step;
+        count_.store(count, std::memory_order_relaxed);
+        return count;
+    }
+
     mutable std::atomic<int> count_ = 0;
 };
 

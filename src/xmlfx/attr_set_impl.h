@@ -1,6 +1,7 @@
 // How attribute sets are made and added to.
 #pragma once
 
+#include "runtime/object_pool.h"
 #include "runtime/sax/sax_parser.h"
 #include "xmlfx/attr_set.h"
 
@@ -14,7 +15,7 @@ public:
     template <class MapAttribute>
     static XmlAttrPtr ForElement(Token token, WStrView local_name, Attributes attributes,
                                  const MapAttribute& map_attribute) {
-        RefPtr<XmlRoAttrImpl> set = New(token, false);
+        RefPtr<XmlRoAttrImpl> set = New(GetPool(), token, false);
         set->value_ = local_name;
         for (const SaxAttribute& attribute : attributes) {
             const Token name = map_attribute(*attribute.name);
@@ -28,9 +29,14 @@ public:
     static void Clear(const XmlRoAttr& set) { set.entries_.clear(); }
 
 private:
-    static RefPtr<XmlRoAttrImpl> New(Token token, bool is_attribute);
+    using Pool = ObjectPool<XmlRoAttrImpl, 1024>;
+
+    static Pool& GetPool();
+    static RefPtr<XmlRoAttrImpl> New(Pool& pool, Token token, bool is_attribute);
     void AddLeaf(Token token, std::string_view utf8);
     void Recycle() const noexcept override;
+
+    Pool* pool_ = nullptr;  // finding the thread's pool anew would cost more than using it
 };
 
 }  // namespace wordml

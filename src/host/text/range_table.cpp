@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "runtime/search.h"
+
 namespace wordml::host {
 
 class RangeObject final : public IRRangeObject {
@@ -57,13 +59,11 @@ bool ComesBefore(const RangeObject* a, const RangeObject* b) {
 }  // namespace
 
 size_t RangeTable::Bucket::FirstFrom(Cp offset) const {
-    const auto starts_before = [offset](const RangeObject* object) { return object->Start() < offset; };
-    return std::partition_point(objects.begin(), objects.end(), starts_before) - objects.begin();
+    return PartitionPointNear(objects, hint, [offset](const RangeObject* object) { return object->Start() < offset; });
 }
 
 size_t RangeTable::Bucket::PlaceFor(const RangeObject& object) const {
-    if (objects.empty() || ComesBefore(objects.back(), &object)) return objects.size();
-    return std::lower_bound(objects.begin(), objects.end(), &object, ComesBefore) - objects.begin();
+    return PartitionPointNear(objects, hint, [&](const RangeObject* other) { return ComesBefore(other, &object); });
 }
 
 // Inserting text never changes which of two objects ends later, so this outlasts it.

@@ -43,6 +43,7 @@ private:
 
         // For each object the nearest earlier one that ends later, or -1. Made on demand, for the first objects only.
         mutable std::vector<int32_t> enclosing;
+        mutable size_t hint = 0;
 
         size_t FirstFrom(Cp offset) const;
         size_t PlaceFor(const RangeObject& object) const;

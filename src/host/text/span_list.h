@@ -16,6 +16,7 @@ class SpanList {
 public:
     SpanList(Cp length, T value) : length_(length) { front_.push_back({length, std::move(value)}); }
 
+    Cp Length() const { return length_; }
     size_t Count() const { return front_.size() + back_.size(); }
     Cp End(size_t index) const { return index < front_.size() ? front_[index].end : length_ + Behind(index).end; }
     Cp Start(size_t index) const { return index == 0 ? 0 : End(index - 1); }

@@ -3,42 +3,43 @@
 #include <algorithm>
 
 namespace wordml::host {
-namespace {
-
-void MoveReversed(WStr& from, WStr& to, size_t count) {
-    to.append(from.rbegin(), from.rbegin() + static_cast<ptrdiff_t>(count));
-    from.resize(from.size() - count);
-}
-
-}  // namespace
 
 Story::Story(StoryKind kind, Cp start, BagPtr guard_run, BagPtr guard_paragraph, BagPtr section)
-    : runs(1, {std::move(guard_run), true}),
+    : runs(1, std::move(guard_run)),
       paragraphs(1, std::move(guard_paragraph)),
       sections(1, std::move(section)),
       kind_(kind),
       start_(start),
       back_(1, ch::kParagraphMark) {}
 
+char16_t Story::GetChar(Cp offset) const {
+    const auto index = static_cast<size_t>(offset);
+    return index < front_.size() ? front_[index] : back_[index - front_.size()];
+}
+
 WStr Story::GetText(Range offsets) const {
-    const auto gap = static_cast<Cp>(front_.size());
-    WStr text(front_, std::min(offsets.start, gap), offsets.length);
-    if (const Range behind = Intersect(offsets, Range::Between(gap, GetSize())); !behind.IsEmpty()) {
-        text.append(back_.rbegin() + (behind.start - gap), back_.rbegin() + (behind.End() - gap));
+    WStr text(offsets.length, u' ');
+    char16_t* out = text.data();
+    Cp part_start = 0;
+    for (const std::deque<char16_t>* part : {&front_, &back_}) {
+        const auto size = static_cast<Cp>(part->size());
+        const Range wanted = Intersect({offsets.start - part_start, offsets.length}, {0, size});
+        if (!wanted.IsEmpty()) out = std::copy(part->begin() + wanted.start, part->begin() + wanted.End(), out);
+        part_start += size;
     }
     return text;
 }
 
-void Story::Insert(Cp offset, WStrView text, Run run) {
+void Story::Insert(Cp offset, WStrView text, const BagPtr& run, bool may_join) {
     const auto length = static_cast<Cp>(text.size());
     MoveGap(offset);
-    front_ += text;
+    front_.insert(front_.end(), text.begin(), text.end());
 
     const size_t next = runs.SplitAt(offset);
-    if (next > 0 && !run.is_solitary && !runs[next - 1].is_solitary && runs[next - 1].properties == run.properties) {
+    if (may_join && runs[next - 1] == run) {
         runs.Grow(next - 1, length);
     } else {
-        runs.Insert(next, length, std::move(run));
+        runs.Insert(next, length, run);
     }
     paragraphs.Grow(paragraphs.IndexAt(offset), length);
     sections.Grow(sections.IndexAt(offset), length);
@@ -54,9 +55,14 @@ void Story::Erase(Range offsets) {
 }
 
 void Story::MoveGap(Cp offset) {
-    const auto gap = static_cast<size_t>(offset);
-    if (gap < front_.size()) MoveReversed(front_, back_, front_.size() - gap);
-    if (gap > front_.size()) MoveReversed(back_, front_, gap - front_.size());
+    const Cp forward = offset - static_cast<Cp>(front_.size());
+    if (forward > 0) {
+        front_.insert(front_.end(), back_.begin(), back_.begin() + forward);
+        back_.erase(back_.begin(), back_.begin() + forward);
+    } else if (forward < 0) {
+        back_.insert(back_.begin(), front_.end() + forward, front_.end());
+        front_.resize(offset);
+    }
 }
 
 }  // namespace wordml::host

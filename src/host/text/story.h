@@ -1,16 +1,13 @@
 // One story of the in-memory document: its characters, runs, paragraphs and sections.
 #pragma once
 
+#include <deque>
+
 #include "host/text/span_list.h"
 #include "model/property_bag.h"
 #include "runtime/wstr.h"
 
 namespace wordml::host {
-
-struct Run {
-    BagPtr properties;
-    bool is_solitary = false;  // a single character that no text may join
-};
 
 // Offsets count from the story's start. The last character is the guard mark; text goes in before it.
 class Story {
@@ -21,20 +18,22 @@ public:
     Cp GetStart() const { return start_; }
     void Move(Cp delta) { start_ += delta; }
 
-    Cp GetSize() const { return static_cast<Cp>(front_.size() + back_.size()); }
+    Cp GetSize() const { return runs.Length(); }
     Cp GetGuardOffset() const { return GetSize() - 1; }
     Range ToAbsolute(Range range) const { return {start_ + range.start, range.length}; }
 
     // The part of the range that lies in this story, as offsets.
     Range ToOffsets(Range range) const { return Intersect({range.start - start_, range.length}, {0, GetSize()}); }
 
+    char16_t GetChar(Cp offset) const;
     WStr GetText(Range offsets) const;
 
-    // The text joins the paragraph and section at the offset, and the run before it when that has the same bag.
-    void Insert(Cp offset, WStrView text, Run run);
+    // The text joins the paragraph and section at the offset, and, if it may, the run before it when that has the same
+    // bag.
+    void Insert(Cp offset, WStrView text, const BagPtr& run, bool may_join);
     void Erase(Range offsets);
 
-    SpanList<Run> runs;
+    SpanList<BagPtr> runs;
     SpanList<BagPtr> paragraphs;
     SpanList<BagPtr> sections;
 
@@ -43,8 +42,10 @@ private:
 
     StoryKind kind_;
     Cp start_;
-    WStr front_;  // the characters before the place of the last change
-    WStr back_;   // those behind it, in reverse order
+
+    // The characters before and behind the place of the last change. A deque grows without copying what it holds.
+    std::deque<char16_t> front_;
+    std::deque<char16_t> back_;
 };
 
 }  // namespace wordml::host

@@ -42,8 +42,7 @@ Range StoryIterator::GetRange(Unit unit, Clip clip) {
 }
 
 BagPtr StoryIterator::GetProperties(Unit unit, Resolve resolve) {
-    const BagPtr& bag = unit == Unit::Run ? story_->runs[story_->runs.IndexAt(offset_)].properties
-                                          : story_->paragraphs[story_->paragraphs.IndexAt(offset_)];
+    const BagPtr& bag = SpansOf(unit)[SpansOf(unit).IndexAt(offset_)];
     return resolve == Resolve::Inherited ? WithInherited(bag) : bag;
 }
 
@@ -59,8 +58,7 @@ void StoryIterator::SetLimits(Range limits) {
 }
 
 Range StoryIterator::UnitAt(Unit unit, Cp offset) const {
-    return unit == Unit::Run ? story_->runs.RangeOf(story_->runs.IndexAt(offset))
-                             : story_->paragraphs.RangeOf(story_->paragraphs.IndexAt(offset));
+    return SpansOf(unit).RangeOf(SpansOf(unit).IndexAt(offset));
 }
 
 }  // namespace wordml::host

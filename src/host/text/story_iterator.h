@@ -27,6 +27,7 @@ public:
     std::unique_ptr<IRReadIterator> Clone() const override { return std::make_unique<StoryIterator>(*this); }
 
 private:
+    const SpanList<BagPtr>& SpansOf(Unit unit) const { return unit == Unit::Run ? story_->runs : story_->paragraphs; }
     Range UnitAt(Unit unit, Cp offset) const;
     Range Current(Unit unit) const { return UnitAt(unit, offset_); }
 

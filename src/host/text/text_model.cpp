@@ -44,7 +44,7 @@ WStr TextModel::GetText(Range range) const {
 }
 
 Result TextModel::InsertText(Cp position, WStrView text, const BagPtr& run) {
-    return text.empty() ? Result::Ok : Insert(position, text, {Share(run, GetSpanPropSchema())});
+    return text.empty() ? Result::Ok : Insert(position, text, Share(run, GetSpanPropSchema()), true);
 }
 
 Result TextModel::InsertSpecialChar(Cp position, char16_t character, const BagPtr& run) {
@@ -53,7 +53,7 @@ Result TextModel::InsertSpecialChar(Cp position, char16_t character, const BagPt
         PropBagSet(properties, SpanProp_IsSymbol, true);
         properties = Share(properties, GetSpanPropSchema());
     }
-    const Result result = Insert(position, {&character, 1}, {std::move(properties), IsSolitary(character)});
+    const Result result = Insert(position, {&character, 1}, properties, !IsSolitary(character));
     if (Succeeded(result) && EndsParagraph(character)) {
         Story& story = *stories_.Find(position);
         story.paragraphs.SplitAt(position - story.GetStart() + 1);
@@ -78,9 +78,9 @@ void TextModel::ApplyProperties(Range range, const BagPtr& run) {
     const size_t first = story->runs.SplitAt(offsets.start);
     const size_t end = story->runs.SplitAt(offsets.End());
     for (size_t i = first; i < end; ++i) {
-        BagPtr merged = story->runs[i].properties;
+        BagPtr merged = story->runs[i];
         PropBagMergeInto(run, merged);
-        story->runs[i].properties = Share(merged, GetSpanPropSchema());
+        story->runs[i] = Share(merged, GetSpanPropSchema());
     }
 }
 
@@ -94,17 +94,18 @@ void TextModel::DeleteRange(Range range) {
 }
 
 const BagPtr& TextModel::Share(const BagPtr& bag, const PropBagSchema& schema) {
-    return *(bag ? bags_.insert(bag) : bags_.insert(PropBagCreate(schema))).first;
+    return bag ? bags_.Share(bag) : bags_.Share(PropBagCreate(schema));
 }
 
-Result TextModel::Insert(Cp position, WStrView text, Run run) {
+Result TextModel::Insert(Cp position, WStrView text, const BagPtr& run, bool may_join) {
     Story* story = stories_.Find(position);
     if (!story) return Result::InvalidArgument;
     if (text.size() > kMaxDocumentLength - stories_.GetEnd()) throw std::length_error("the document is too long");
 
     const Range offsets{position - story->GetStart(), static_cast<Cp>(text.size())};
     range_tables_.PrepareInsertion(*story, offsets);
-    story->Insert(offsets.start, text, std::move(run));
+    story->Insert(offsets.start, text, run,
+                  may_join && offsets.start > 0 && !IsSolitary(story->GetChar(offsets.start - 1)));
     OnChanged(*story, position, offsets.length);
     return Result::Ok;
 }

@@ -1,11 +1,10 @@
 // The text of the in-memory document, and the one place through which it changes.
 #pragma once
 
-#include <unordered_set>
-
 #include "host/text/range_tables.h"
 #include "hostapi/data_notify.h"
 #include "hostapi/text_service.h"
+#include "model/content_pool.h"
 
 namespace wordml::host {
 
@@ -28,20 +27,15 @@ public:
     void Unadvise(IRZorDataNotifyReceiver& receiver) override { std::erase(receivers_, &receiver); }
 
 private:
-    struct ByContent {
-        size_t operator()(const BagPtr& bag) const { return bag->Hash(); }
-        bool operator()(const BagPtr& a, const BagPtr& b) const { return a == b || a->Equals(*b); }
-    };
-
     // The one bag that the document keeps for all that are equal to this; null is an empty one.
     const BagPtr& Share(const BagPtr& bag, const PropBagSchema& schema);
 
-    Result Insert(Cp position, WStrView text, Run run);
+    Result Insert(Cp position, WStrView text, const BagPtr& run, bool may_join);
     void OnChanged(const Story& story, Cp position, Cp delta);
 
     Stories stories_;
     RangeTables range_tables_{stories_};
-    std::unordered_set<BagPtr, ByContent, ByContent> bags_;
+    ContentPool<RPropertyBag> bags_;
     std::vector<IRZorDataNotifyReceiver*> receivers_;
 };
 

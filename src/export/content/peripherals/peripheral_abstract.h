@@ -1,11 +1,13 @@
 // The common part of the peripherals whose items are the range objects of one kind.
 #pragma once
 
-#include <map>
+#include <span>
+#include <vector>
 
 #include "export/content/peripherals/peripherals.h"
 #include "export/core/export_context.h"
 #include "hostapi/range_objects.h"
+#include "runtime/search.h"
 
 namespace wordml {
 
@@ -21,14 +23,17 @@ public:
     void Prepare() override {
         auto* tables = Query<IRRangeObjectTables>(context_->GetDocument());
         if (!tables) return;
+        const IRRangeObjectTable& table = tables->GetTable(Kind);
+        items_.reserve(2 * table.GetCount());
         uint32_t ordinal = 0;
-        for (IRRangeObject* item = tables->GetTable(Kind).GetFirst(); item; item = item->GetNext()) {
+        for (IRRangeObject* item = table.GetFirst(); item; item = item->GetNext()) {
             AddItem(ordinal++, *item);
         }
     }
 
 protected:
     struct Entry {
+        Cp position;
         FilingKind filing;
         uint32_t id;
         Info info;
@@ -52,25 +57,25 @@ protected:
 
     void File(Range range, uint32_t id, Info info) {
         if (range.IsEmpty()) {
-            items_.emplace(range.start, Entry{FilingKind::Point, id, std::move(info)});
+            items_.push_back({range.start, FilingKind::Point, id, std::move(info)});
         } else {
-            items_.emplace(range.start, Entry{FilingKind::Start, id, info});
-            items_.emplace(range.End(), Entry{FilingKind::End, id, std::move(info)});
+            items_.push_back({range.start, FilingKind::Start, id, info});
+            items_.push_back({range.End(), FilingKind::End, id, std::move(info)});
         }
+        is_sorted_ = false;
     }
 
     // The first entry filed under the position that `matches`, or null.
     const Entry* FindEntryAt(Cp position, const auto& matches) const {
-        for (auto [item, last] = items_.equal_range(position); item != last; ++item) {
-            if (matches(item->second)) return &item->second;
+        for (const Entry& entry : EntriesAt(position)) {
+            if (matches(entry)) return &entry;
         }
         return nullptr;
     }
 
     // The usual ExportAt: both functions take an Entry, and a point gets both markers at once.
     void ExportMarkers(Cp position, BoundarySide side, const auto& write_start, const auto& write_end) const {
-        for (auto [item, last] = items_.equal_range(position); item != last; ++item) {
-            const Entry& entry = item->second;
+        for (const Entry& entry : EntriesAt(position)) {
             if ((entry.filing == FilingKind::End) != (side == BoundarySide::End)) continue;
             if (entry.filing != FilingKind::End) write_start(entry);
             if (entry.filing != FilingKind::Start) write_end(entry);
@@ -80,8 +85,23 @@ protected:
     RXmlExportContext& GetContext() const { return *context_; }
 
 private:
+    // In the order of filing.
+    std::span<const Entry> EntriesAt(Cp position) const {
+        const auto by_position = [](const Entry& a, const Entry& b) { return a.position < b.position; };
+        if (!std::exchange(is_sorted_, true) && !std::is_sorted(items_.begin(), items_.end(), by_position)) {
+            std::stable_sort(items_.begin(), items_.end(), by_position);
+        }
+        const size_t first =
+            PartitionPointNear(items_, last_found_, [&](const Entry& e) { return e.position < position; });
+        size_t end = first;
+        while (end < items_.size() && items_[end].position == position) ++end;
+        return std::span(items_).subspan(first, end - first);
+    }
+
     RXmlExportContext* context_ = nullptr;
-    std::multimap<Cp, Entry> items_;
+    mutable std::vector<Entry> items_;
+    mutable bool is_sorted_ = true;
+    mutable size_t last_found_ = 0;
 };
 
 }  // namespace wordml

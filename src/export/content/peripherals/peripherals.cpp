@@ -9,6 +9,7 @@
 #include "export/content/peripherals/comment_peripheral.h"
 #include "export/content/peripherals/note_peripheral.h"
 #include "export/content/peripherals/permission_peripheral.h"
+#include "runtime/search.h"
 
 namespace wordml {
 namespace {
@@ -55,7 +56,9 @@ void RXmlPeripherals::AddBoundary(Range range, IRPeriperalExporter& peripheral) 
 void RXmlPeripherals::GetBoundaries(Range run, std::vector<RXmlBoundary>& boundaries) {
     if (!is_sorted_) SortBoundaries();
     boundaries.clear();
-    auto boundary = std::lower_bound(boundaries_.begin(), boundaries_.end(), RXmlBoundary{run.start}, ComesBefore);
+    const auto lies_before = [&](const RXmlBoundary& boundary) { return boundary.position < run.start; };
+    auto boundary =
+        boundaries_.begin() + static_cast<ptrdiff_t>(PartitionPointNear(boundaries_, last_found_, lies_before));
     for (; boundary != boundaries_.end() && boundary->position <= run.End(); ++boundary) {
         const Cp neighbours = boundary->side == BoundarySide::End ? run.start : run.End();
         if (boundary->position != neighbours) boundaries.push_back(*boundary);

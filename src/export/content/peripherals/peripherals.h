@@ -71,6 +71,7 @@ private:
 
     std::vector<RXmlBoundary> boundaries_;
     bool is_sorted_ = false;
+    size_t last_found_ = 0;
     std::map<char16_t, IRPeriperalCharExporter*> char_exporters_;
 };
 

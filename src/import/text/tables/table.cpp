@@ -61,10 +61,9 @@ void RXmlTable::EndCell(BagPtr cell_props) {
 
 void RXmlTable::EndRow(BagPtr row_props) {
     SetCellWidths();
-    last_cells_ = ShareCells();
     const BagPtr props = BuildRowEndProps({.row = std::move(row_props),
                                            .table = table_props_,
-                                           .cells = last_cells_,
+                                           .cells = ShareCells(),
                                            .boundaries = boundaries_,
                                            .pasted_into_table = context_.GetInsertPointNesting() != 0});
 
@@ -86,13 +85,10 @@ void RXmlTable::SetCellWidths() {
     }
 }
 
-// Most rows of a long table are formatted like the one before, and then take no memory of their own.
+// The rows of a long table are formatted in few ways, and those of one way take no memory of their own.
 RefPtr<RCellProps> RXmlTable::ShareCells() {
-    for (size_t i = 0; last_cells_ && i < std::min(cells_.size(), last_cells_->GetCellCount()); ++i) {
-        const BagPtr& above = last_cells_->GetCells()[i];
-        if (above->Equals(*cells_[i])) cells_[i] = above;
-    }
-    return last_cells_ && last_cells_->GetCells() == cells_ ? last_cells_ : MakeRef<RCellProps>(cells_);
+    for (BagPtr& cell : cells_) cell = cell_pool_.Share(cell);
+    return row_pool_.Share(MakeRef<RCellProps>(cells_));
 }
 
 // The row's bag is still the story's pending one as long as nothing has been written behind it.

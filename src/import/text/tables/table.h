@@ -2,6 +2,7 @@
 #pragma once
 
 #include "import/text/tables/layout/table_layout.h"
+#include "model/content_pool.h"
 #include "model/text.h"
 
 namespace wordml {
@@ -61,7 +62,8 @@ private:
     int32_t row_count_ = 0;
     size_t cell_count_ = 0;
     std::vector<BagPtr> cells_;
-    RefPtr<RCellProps> last_cells_;  // of the row before
+    ContentPool<RPropertyBag> cell_pool_;
+    ContentPool<RCellProps> row_pool_;
     std::optional<Cp> last_row_end_;
 };
 
