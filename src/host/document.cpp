@@ -5,6 +5,7 @@
 #include "host/doc_protection.h"
 #include "host/drawing/drawing.h"
 #include "host/field_table.h"
+#include "host/font_link.h"
 #include "host/font_table.h"
 #include "host/grid_metrics.h"
 #include "host/list_table.h"
@@ -13,6 +14,7 @@
 #include "host/revision_tracking.h"
 #include "host/style_sheet.h"
 #include "host/text/section_table.h"
+#include "host/text_update_switch.h"
 #include "host/view.h"
 #include "model/doc_settings.h"
 #include "model/para_props.h"
@@ -42,6 +44,7 @@ struct Document::Parts {
     Settings settings{GetDocSettingsSchema()};
     PropertyStore properties;
     FontTable fonts;
+    FontLink font_link;
     Drawing drawing;
     StyleSheet styles;
     ListTable lists;
@@ -49,6 +52,7 @@ struct Document::Parts {
     TextModel text{CreateGuardParagraph(styles)};
     SectionTable sections{text};
     RevisionTracking revision_tracking;
+    TextUpdateSwitch update_switch;
     GridMetrics grid_metrics;
 
     AuthorTable authors;
@@ -69,10 +73,12 @@ IRBorrowed* Document::QueryService(ServiceId id) {
         case ServiceId::RangeObjectTables: return &parts_->text.GetRangeTables();
         case ServiceId::DataNotifyRegistry: return As<IRDataNotifyRegistry>(parts_->text);
         case ServiceId::RevisionTracking: return &parts_->revision_tracking;
+        case ServiceId::TextUpdateSwitch: return &parts_->update_switch;
         case ServiceId::GridMetrics: return &parts_->grid_metrics;
 
         case ServiceId::FontTable: return As<IRFontTable>(parts_->fonts);
         case ServiceId::DefaultFonts: return As<IRDefaultFonts>(parts_->fonts);
+        case ServiceId::FontLink: return &parts_->font_link;
         case ServiceId::StyleSheet: return &parts_->styles;
         case ServiceId::ListTable: return &parts_->lists;
 

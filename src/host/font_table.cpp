@@ -1,5 +1,7 @@
 #include "host/font_table.h"
 
+#include "runtime/font_metrics.h"
+
 namespace wordml::host {
 
 FontIndex FontTable::AddFont(const FontRecord& font) {
@@ -11,6 +13,11 @@ FontIndex FontTable::AddFont(const FontRecord& font) {
 const FontRecord* FontTable::GetFont(FontIndex index) const {
     if (index < 0) index = GetDefaultFont(static_cast<FontScript>(index)).value_or(index);
     return index >= 0 && index < GetCount() ? &fonts_[index] : nullptr;
+}
+
+const FontMetrics& FontTable::GetFontMetrics(FontIndex index, FontStyle style) const {
+    const FontRecord* font = GetFont(index);
+    return MatchFont(font ? font->face_name : WStrView(), style);
 }
 
 std::optional<FontIndex> FontTable::GetDefaultFont(FontScript script) const {

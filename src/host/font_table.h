@@ -14,6 +14,7 @@ public:
     FontIndex AddFont(const FontRecord& font) override;
     int32_t GetCount() const override { return static_cast<int32_t>(fonts_.size()); }
     const FontRecord* GetFont(FontIndex index) const override;
+    const FontMetrics& GetFontMetrics(FontIndex index, FontStyle style) const override;
 
     void SetDefaultFont(FontScript script, FontIndex index) override { defaults_[script] = index; }
     std::optional<FontIndex> GetDefaultFont(FontScript script) const override;

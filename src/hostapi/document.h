@@ -15,11 +15,13 @@ enum class ServiceId {
     RangeObjectTables,
     DataNotifyRegistry,
     RevisionTracking,
+    TextUpdateSwitch,
     GridMetrics,
 
     // Formatting
     FontTable,
     DefaultFonts,
+    FontLink,
     StyleSheet,
     ListTable,
 

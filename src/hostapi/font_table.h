@@ -8,6 +8,9 @@
 
 namespace wordml {
 
+struct FontMetrics;
+struct FontStyle;
+
 class IRFontTable : public IRService<ServiceId::FontTable> {
 public:
     // A font of that face name that is already there is found and stays as it is.
@@ -17,6 +20,9 @@ public:
 
     // Null when there is no such font. The record lives as long as the table.
     virtual const FontRecord* GetFont(FontIndex index) const = 0;
+
+    // Those of the face that the host would show the font in. There are some for any index.
+    virtual const FontMetrics& GetFontMetrics(FontIndex index, FontStyle style) const = 0;
 };
 
 class IRDefaultFonts : public IRService<ServiceId::DefaultFonts> {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "runtime/wstr.h"
 
@@ -28,6 +29,10 @@ struct FontRecord {
     uint8_t charset = 0;
     std::array<uint8_t, 10> panose{};
     std::array<uint32_t, 6> signature{};  // four words of Unicode subsets, then two of code pages
+
+    // Only a host sets these: how it has settled the alternative name.
+    bool ignore_alt_name = false;
+    std::optional<FontIndex> alt_font;
 };
 
 // A record that says nothing but the name, cut to the length that a host takes.

@@ -12,6 +12,7 @@
 #include "import/core/permission_ranges.h"
 #include "import/core/story_slot.h"
 #include "import/drawing/drawing_context.h"
+#include "import/fittext/run_range_recorder.h"
 #include "import/text/fields/field_context.h"
 #include "import/text/tables/table_context.h"
 #include "model/sect_props.h"
@@ -84,6 +85,7 @@ void RXmlImportContext::ApplyDocumentSettings() {
     notes_->FinishAll();
     drawing_->Finish();
     fields_->Finish();
+    if (fit_text_runs_) fit_text_runs_->Flush();
     auto* protection = Query<IRDocProtection>(*document_);
     if (protection && !(flags_.Options() & ImportFlags::kContentOnly)) doc_settings_->protection.ApplyTo(*protection);
     if (auto* styles = Query<IRStyleSheet>(*document_)) ApplyStyleLocks(*styles, latent_def_locked_, style_locks_);

@@ -10,6 +10,7 @@
 #include "import/core/section_tree.h"
 #include "import/core/story_slot.h"
 #include "import/drawing/drawing_context.h"
+#include "import/fittext/run_range_recorder.h"
 #include "import/math/math_context.h"
 #include "import/text/annotations/annotation_stack.h"
 #include "import/text/annotations/bookmark_store.h"
@@ -85,6 +86,16 @@ std::optional<FontIndex> RXmlImportContext::AddFont(WStrView name) {
     auto* table = Query<IRFontTable>(*document_);
     if (!table) return std::nullopt;
     return fonts_.emplace(name, table->AddFont(InitFontRecord(name))).first->second;
+}
+
+void RXmlImportContext::BeginFitTextRun(int32_t width, int32_t id) {
+    if (flags_.Mode() != ImportMode::WholeDocument) return;
+    if (!fit_text_runs_) fit_text_runs_ = std::make_unique<RXmlRunRangeRecorder>(*document_);
+    fit_text_runs_->BeginRun(GetCurrentStoryIndex(), GetCurrentCp(), width, id);
+}
+
+void RXmlImportContext::OnRunEnd() {
+    if (fit_text_runs_) fit_text_runs_->EndRun(GetCurrentStoryIndex(), GetCurrentCp());
 }
 
 }  // namespace wordml

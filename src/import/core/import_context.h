@@ -26,6 +26,7 @@ class RXmlPermRanges;
 struct RXmlImportSettings;
 class RXmlPrevPassState;
 class RXmlPrevTableContext;
+class RXmlRunRangeRecorder;
 class RXmlSectionTree;
 class RXmlStorySlot;
 class RXmlStyleContext;
@@ -94,6 +95,10 @@ public:
     RXmlStyleContext& GetStyleContext() { return *styles_; }
     RXmlListStore& GetLists() { return *lists_; }
 
+    // A run that is to fill a width begins, and any run ends. Only a whole document's text is fitted.
+    void BeginFitTextRun(int32_t width, int32_t id);
+    void OnRunEnd();
+
     // ---- Tables
 
     RXmlTableStyles& GetTableStyles() { return *table_styles_; }
@@ -152,6 +157,7 @@ private:
     FontMap fonts_;
     std::unique_ptr<RXmlStyleContext> styles_;
     std::unique_ptr<RXmlListStore> lists_;
+    std::unique_ptr<RXmlRunRangeRecorder> fit_text_runs_;  // from the first such run on
 
     // Tables
     std::unique_ptr<RXmlTableStyles> table_styles_;

@@ -1,7 +1,7 @@
 #include "import/core/run_props_at.h"
 
-#include "hostapi/text_service.h"
 #include "hostapi/text_structure.h"
+#include "import/core/filters/filtered_iterator.h"
 #include "model/span_props.h"
 
 namespace wordml {
@@ -16,7 +16,9 @@ std::unique_ptr<IRReadIterator> CreateIteratorAt(Cp position, IRDocument& docume
     const auto story = stories.GetStoryAt(position);
     if (!story) return nullptr;
     const Range range = stories.GetStoryRange(*story);
-    auto iterator = Require<IRReadIteratorFactory>(document).CreateReadIterator({range.start, range.length + 1});
+    const RFilteredIteratorSource source{Require<IRReadIteratorFactory>(document),
+                                         CreateViewFilterConditionList(document.GetView())};
+    auto iterator = CreateFilteredReadIterator(source, {range.start, range.length + 1});
     if (iterator) iterator->MoveTo(position);
     return iterator;
 }

@@ -114,9 +114,11 @@ void RXmlrPrHandler::ReadFonts(const XmlRoAttr& element) {
 void RXmlrPrHandler::ReadFitText(const XmlRoAttr& element) {
     const int32_t width = element.FindInt(tok::w::val).value_or(0);
     if (width == 0) return;
+    const int32_t id = element.FindInt(tok::w::id).value_or(0);
     PropBagSet(run_, SpanProp_FitTextWidth, width);
-    PropBagSet(run_, SpanProp_FitTextId, element.FindInt(tok::w::id).value_or(0));
+    PropBagSet(run_, SpanProp_FitTextId, id);
     if (auto* settings = Query<IRSettings>(context_.GetDocument())) settings->Set(DocSetting_HasFitText, true);
+    if (fits_text_) context_.BeginFitTextRun(width, id);
 }
 
 XmlAttrHandler* RXmlrPrHandler::EnterAnnotation() {

@@ -12,6 +12,9 @@ class RXmlrPrHandler final : public RXmlElementHandler {
 public:
     using RXmlElementHandler::RXmlElementHandler;
 
+    // Only the present properties of a run have its text fitted: not a style's, a mark's or those before a change.
+    void EnableFitText() { fits_text_ = true; }
+
     // Forgets the last element and the pending bag.
     void ClearRecord() { run_ = pending_ = nullptr; }
 
@@ -42,6 +45,7 @@ private:
 
     BagPtr run_;
     BagPtr pending_;
+    bool fits_text_ = false;
 };
 
 }  // namespace wordml

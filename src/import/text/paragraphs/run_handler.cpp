@@ -20,7 +20,9 @@ namespace wordml {
 RXmlrHandler::RXmlrHandler(RXmlImportContext& context)
     : RXmlElementHandler(context),
       properties_(*Child<RXmlrPrHandler>()),
-      no_props_(PropBagCreate(GetSpanPropSchema())) {}
+      no_props_(PropBagCreate(GetSpanPropSchema())) {
+    properties_.EnableFitText();
+}
 
 void RXmlrHandler::SetParaProps(const BagPtr& paragraph) {
     para_style_ = GetParentStyle(paragraph);
@@ -48,6 +50,7 @@ void RXmlrHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
 void RXmlrHandler::EndElement(Token token) {
     if (token == tok::w::pPr) return;
     inherited_props_ = nullptr;
+    context_.OnRunEnd();
 }
 
 void RXmlrHandler::ApplyRunProps() {

@@ -63,6 +63,17 @@ TEST(Comments, ANoteTakesCommentsButNotTheStartsOfAnotherStory) {
     EXPECT_EQ(document.Save().Value("//w:footnote//aml:content"), "remark");
 }
 
+TEST(Comments, ATextBoxTakesCommentsButNotTheChangeAroundIt) {
+    const std::string box = "<w:r><w:pict><v:rect style='width:9pt;height:9pt'><v:textbox><w:txbxContent>" +
+                            Para(Start(0) + R("box") + CommentRun(0, P("remark")) + R("on")) +
+                            "</w:txbxContent></v:textbox></v:rect></w:pict></w:r>";
+    const SavedXml saved = Convert(Body(Para(Annotation("Insertion", kByAnn, box) + R("end"))));
+
+    EXPECT_THAT(saved.Values("//w:txbxContent//w:t"), ElementsAre("box", "remark", "on"));
+    EXPECT_THAT(saved.Values("//w:txbxContent//aml:annotation/@w:type"),
+                ElementsAre("Word.Comment.Start", "Word.Comment.End", "Word.Comment"));
+}
+
 TEST(Comments, ACommentInACommentIsSkippedWhole) {
     TestDocument document(Body(Para(CommentRun(0, Para(R("a") + CommentRun(1, P("inner")) + R("b"))) + R("end"))));
 
