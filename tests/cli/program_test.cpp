@@ -54,6 +54,19 @@ TEST_F(Program, ConvertsFilesPipesAndAFileOntoItself) {
     }
 }
 
+// With FC_DEBUG, Fontconfig reports the files that it loads. Without a folder of fonts, every glyph is one em wide.
+TEST_F(Program, StartsTheFontEngineOnlyForFitTextAndGetsByWithoutFonts) {
+    work_.Write("none.conf", "<fontconfig/>");
+    work_.Write("fit.xml", Body("<w:p><w:r><w:rPr><w:fitText w:val='500'/></w:rPr><w:t>ii</w:t></w:r></w:p>"));
+    const std::string convert = "FC_DEBUG=1024 FONTCONFIG_FILE=$PWD/none.conf wordml convert ";
+
+    EXPECT_EQ(Run(convert + "in.xml out.xml"), 0);
+    EXPECT_EQ(Output(), "");
+    EXPECT_EQ(Run(convert + "fit.xml out.xml"), 0);
+    EXPECT_THAT(Output(), HasSubstr("none.conf"));
+    EXPECT_EQ(SavedXml(work_.Read("out.xml")).Value("//w:r/w:rPr/w:spacing/@w:val"), "100");
+}
+
 TEST_F(Program, AFailureIsOneLineAndLeavesTheOldOutput) {
     work_.Write("old.xml", "old");
     work_.Write("cut.xml", Body(P("text")).substr(0, 700));
