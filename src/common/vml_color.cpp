@@ -77,7 +77,7 @@ uint32_t ParseShapeColorReference(WStrView text) {
 template <class T, size_t N>
 std::optional<T> FindWordIn(WStrView text, const REnumNameMap<T, N>& words) {
     for (const auto& [name, value] : words.rows) {
-        if (!std::ranges::search(text, name).empty()) return value;
+        if (std::search(text.begin(), text.end(), name.begin(), name.end()) != text.end()) return value;
     }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
@@ -28,7 +29,8 @@ constexpr size_t HashCombine(size_t seed, size_t value) {
 template <class T>
 size_t HashBytes(const T* items, size_t count) {
     static_assert(std::has_unique_object_representations_v<T>, "this type needs a Hash() member");
-    return std::hash<std::string_view>()({reinterpret_cast<const char*>(items), count * sizeof(T)});
+    const auto bytes = std::as_bytes(std::span(items, count));
+    return std::hash<std::string_view>()({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
 // A block: an immutable, shared value that compares by content. T is a struct with operator==, a WStr or a vector. One

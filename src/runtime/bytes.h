@@ -21,4 +21,10 @@ inline std::string_view AsChars(ByteView bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
+inline size_t ReadLittleEndian(ByteView field) {
+    size_t value = 0;
+    for (size_t i = 0; i < field.size(); ++i) value |= size_t{field[i]} << 8 * i;
+    return value;
+}
+
 }  // namespace wordml

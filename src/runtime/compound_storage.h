@@ -25,6 +25,9 @@ struct Storage {
 
 bool HasCompoundFileSignature(ByteView file);
 
+// The work that reading a file's directory is, in units comparable to expanding a byte.
+size_t GetDirectoryCost(ByteView file);
+
 // Nothing for a file that is damaged, or whose streams are larger in all than the file could hold.
 std::optional<Storage> ReadCompoundFile(ByteView file);
 

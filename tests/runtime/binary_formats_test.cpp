@@ -2,6 +2,7 @@
 
 #include "runtime/compound_storage.h"
 #include "runtime/compression.h"
+#include "runtime/limits.h"
 #include "runtime/picture_info.h"
 #include "support/fixture.h"
 
@@ -63,6 +64,19 @@ TEST(CompoundFile, DamageFailsCleanlyAndInSilence) {
     read_patched(contents + 0x78, 0x7FFFFFFF);  // an oversized stream
     for (size_t size = 0; size < file.size(); size += 97) ReadCompoundFile(ByteView(file).first(size));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(CompoundFile, RefusesADirectoryTooLongToRead) {
+    const auto file_of = [](size_t storages) {
+        Storage root{.streams = {{u"Large", Filled(8'000'000)}}};  // its allocation table outgrows the header's index
+        for (size_t i = 0; i < storages; ++i) {
+            Storage& inner = root.storages.emplace_back(Storage{.name = FromUtf8(std::to_string(i))});
+            for (size_t k = 1; k < 100; ++k) inner.streams.push_back({FromUtf8(std::to_string(k)), Filled(0)});
+        }
+        return WriteCompoundFile(root);
+    };
+    EXPECT_TRUE(ReadCompoundFile(file_of(kMaxCompoundFileEntries / 100 - 1)));
+    EXPECT_FALSE(ReadCompoundFile(file_of(kMaxCompoundFileEntries / 100)));
 }
 
 TEST(Compression, ExpandsWithinItsBounds) {

@@ -52,6 +52,12 @@ std::string Bomb(const std::string& seed, const std::string& use) {
     return "<!DOCTYPE a [" + entities + "]>" + use;
 }
 
+std::string Numbered(const std::string& before, const std::string& after, size_t count) {
+    std::string text;
+    for (size_t i = 0; i < count; ++i) text.append(before).append(std::to_string(i)).append(after);
+    return text;
+}
+
 TEST(SaxParser, ResolvesNamespacesAndReferences) {
     EXPECT_EQ(Parse("<p:a xmlns:p='u' p:x='1 &amp; &lt;&#9;&amp;#38;'> <b/>&amp;<![CDATA[<]]></p:a>"),
               "<{u}a x=1 & <\t&#38;> <b>/&</");
@@ -95,6 +101,12 @@ TEST(SaxParser, SaysWhatIsWrongAndWhere) {
         {Bomb("", "<a>&e12;</a>"), "expand to too much"},
         {Bomb("ha", "<a v='&e12;'/>"), "expand to too much"},
         {"<!DOCTYPE a [<!ENTITY e '&e;'>]><a>&e;</a>", "error: "},
+        {"<!DOCTYPE a [<!ATTLIST b v CDATA '" + Repeat("x", 100'000) + "'>]><a>" + Repeat("<b/>", 200) + "</a>",
+         "expand to too much"},
+        {"<a" + Numbered(" v", "=''", kMaxAttributesOfElement + 1) + "/>", "too many attributes"},
+        {"<a" + Numbered(" v", "='>'", 1'000'000) + "/>", "too many attributes"},
+        {"<a" + Numbered(" xmlns:p", "='u'", kMaxNamespacesInScope + 1) + "/>", "too many namespaces"},
+        {"<a>" + Numbered("<b", "/>", kMaxDistinctNames) + "</a>", "too many names"},
         {"", "error: "},
     };
     for (const auto& [xml, message] : cases) EXPECT_THAT(Parse(xml), HasSubstr(message));

@@ -83,9 +83,20 @@ void RXmlImportContext::CreateTopicState() {
 
 std::optional<FontIndex> RXmlImportContext::AddFont(WStrView name) {
     if (const auto known = fonts_.find(name); known != fonts_.end()) return known->second;
+    return AddFont(name, InitFontRecord(name));
+}
+
+std::optional<FontIndex> RXmlImportContext::AddFont(WStrView name, const FontRecord& font) {
     auto* table = Query<IRFontTable>(*document_);
     if (!table) return std::nullopt;
-    return fonts_.emplace(name, table->AddFont(InitFontRecord(name))).first->second;
+    const FontIndex index = fonts_.emplace(name, table->AddFont(font)).first->second;
+    font_names_.try_emplace(index, name);
+    return index;
+}
+
+WStr RXmlImportContext::GetFontName(FontIndex font) const {
+    const auto known = font_names_.find(font);
+    return known == font_names_.end() ? WStr() : known->second;
 }
 
 void RXmlImportContext::BeginFitTextRun(int32_t width, int32_t id) {

@@ -37,7 +37,6 @@ class RXmlTableStyles;
 // declared here and held through a pointer. That state exists from a successful Attach on.
 class RXmlImportContext {
 public:
-    using FontMap = WStrMap<FontIndex>;
     using StyleLocks = std::map<WStr, bool, std::less<>>;
 
     RXmlImportContext();
@@ -86,11 +85,12 @@ public:
 
     // ---- Formatting
 
-    // The host's index of each font that the document has named, by its whole name.
-    FontMap& GetFonts() { return fonts_; }
-
     // The font's index; a font that no w:font declared is added to the host's table. Nothing without a font table.
     std::optional<FontIndex> AddFont(WStrView name);
+    std::optional<FontIndex> AddFont(WStrView name, const FontRecord& font);
+
+    // Empty for a font that this document has not named.
+    WStr GetFontName(FontIndex font) const;
 
     RXmlStyleContext& GetStyleContext() { return *styles_; }
     RXmlListStore& GetLists() { return *lists_; }
@@ -154,7 +154,8 @@ private:
     std::unique_ptr<RXmlSectionTree> sections_;
 
     // Formatting
-    FontMap fonts_;
+    WStrMap<FontIndex> fonts_;  // by their whole names, which the host may cut
+    std::map<FontIndex, WStr> font_names_;
     std::unique_ptr<RXmlStyleContext> styles_;
     std::unique_ptr<RXmlListStore> lists_;
     std::unique_ptr<RXmlRunRangeRecorder> fit_text_runs_;  // from the first such run on

@@ -42,9 +42,13 @@ void EntityTable::Declare(const xmlChar* name, int type, const xmlChar* content)
 
 xmlEntity* EntityTable::Use(const xmlChar* name, bool parameter) {
     xmlEntity* entity = parameter ? xmlGetParameterEntity(holder_.get(), name) : xmlGetDocEntity(holder_.get(), name);
-    if (entity) expanded_ += entity->length + kCostOfReference;
-    if (expanded_ > kMaxEntityExpansionBytes) throw SaxError{"the entities expand to too much text"};
+    if (entity) Charge(entity->length);
     return entity;
+}
+
+void EntityTable::Charge(size_t length) {
+    expanded_ += length + kCostOfReference;
+    if (expanded_ > kMaxEntityExpansionBytes) throw SaxError{"the entities expand to too much text"};
 }
 
 void EntityTable::AppendExpanded(std::string& target, std::string_view value, size_t depth) {

@@ -23,6 +23,9 @@ public:
     // (XML_PARSE_NOENT) is also the one that reads external entities.
     void AppendExpanded(std::string& target, std::string_view value, size_t depth = 0);
 
+    // Counts text that the DTD adds to the document. Throws SaxError at the limit.
+    void Charge(size_t length);
+
 private:
     struct FreeDocument {
         void operator()(xmlDoc* document) const { xmlFreeDoc(document); }

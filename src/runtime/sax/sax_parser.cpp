@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include <libxml/SAX2.h>
@@ -34,6 +35,40 @@ std::string_view View(const xmlChar* text, size_t length) {
 WStr Widen(const xmlChar* text) {
     return text ? FromUtf8(reinterpret_cast<const char*>(text)) : WStr();
 }
+
+void CheckAttributeCount(size_t count) {
+    if (count > kMaxAttributesOfElement) throw SaxError{"an element has too many attributes"};
+}
+
+// Counts the attributes of tags that libxml2 has yet to see. It compares each with all others before it reports any.
+class TagScanner {
+public:
+    void Scan(std::string_view text) {
+        for (const char letter : text) {
+            if (letter == '<') {
+                *this = TagScanner();
+                state_ = State::Opened;
+            } else if (state_ == State::Opened) {
+                state_ = letter == '!' || letter == '?' ? State::Outside : State::InTag;
+            } else if (state_ == State::InValue && letter == quote_) {
+                state_ = State::InTag;
+            } else if (state_ == State::InTag && letter == '>') {
+                state_ = State::Outside;
+            } else if (state_ == State::InTag && (letter == '"' || letter == '\'')) {
+                CheckAttributeCount(++attributes_);
+                quote_ = letter;
+                state_ = State::InValue;
+            }
+        }
+    }
+
+private:
+    enum class State { Outside, Opened, InTag, InValue };
+
+    State state_ = State::Outside;
+    char quote_ = 0;
+    size_t attributes_ = 0;
+};
 
 struct FreeParser {
     void operator()(xmlParserCtxt* parser) const {
@@ -68,7 +103,7 @@ private:
     }
 
     void Feed(std::string_view utf8, bool last);
-    size_t NextChunkSize() const;
+    std::string_view GetUnparsed() const;
 
     void OnStartElement(const xmlChar* local, const xmlChar* prefix, const xmlChar* uri, int namespace_count,
                         const xmlChar** namespaces, int attribute_count, int defaulted, const xmlChar** attributes);
@@ -114,7 +149,9 @@ Parser::Parser(ContentHandler& handler) : handler_(handler) {
 
 std::optional<SaxError> Parser::Parse(SourceDecoder& source) {
     try {
-        while (!source.IsAtEnd()) Feed(source.Read(NextChunkSize()), false);
+        // libxml2 searches an unfinished tag, comment or CDATA section anew with each chunk, so the chunks grow with
+        // it.
+        while (!source.IsAtEnd()) Feed(source.Read(std::clamp(GetUnparsed().size(), kChunkSize, kLargestChunk)), false);
         Feed({}, true);
         return std::nullopt;
     } catch (const SaxError& error) {
@@ -123,20 +160,28 @@ std::optional<SaxError> Parser::Parse(SourceDecoder& source) {
 }
 
 void Parser::Feed(std::string_view utf8, bool last) {
+    if (const std::string_view unparsed = GetUnparsed(); unparsed.size() > kChunkSize) {
+        TagScanner scanner;
+        scanner.Scan(unparsed);
+        scanner.Scan(utf8);
+    }
     xmlParseChunk(parser_.get(), utf8.data(), static_cast<int>(utf8.size()), last);
     if (failure_) std::rethrow_exception(failure_);
     if (!parser_->wellFormed || parser_->disableSAX) throw SaxError{"the document is not well-formed"};
+    if (std::cmp_greater(xmlDictSize(parser_->dict), kMaxDistinctNames)) throw SaxError{"there are too many names"};
 }
 
-// libxml2 searches an unfinished tag, comment or CDATA section anew with each chunk, so the chunks grow with it.
-size_t Parser::NextChunkSize() const {
+std::string_view Parser::GetUnparsed() const {
     const xmlParserInput* input = parser_->input;
-    return std::clamp<size_t>(input ? input->end - input->cur : 0, kChunkSize, kLargestChunk);
+    return input ? View(input->cur, input->end - input->cur) : std::string_view();
 }
 
 void Parser::OnStartElement(const xmlChar* local, const xmlChar*, const xmlChar* uri, int namespace_count,
-                            const xmlChar** namespaces, int attribute_count, int, const xmlChar** attributes) {
+                            const xmlChar** namespaces, int attribute_count, int defaulted,
+                            const xmlChar** attributes) {
     if (++depth_ > kMaxElementDepth) throw SaxError{"the elements are nested too deeply"};
+    CheckAttributeCount(attribute_count);
+    if (std::cmp_greater(parser_->nsNr / 2, kMaxNamespacesInScope)) throw SaxError{"there are too many namespaces"};
     for (int i = 0; i < namespace_count; ++i) {
         handler_.StartPrefixMapping(Widen(namespaces[2 * i]), Widen(namespaces[2 * i + 1]));
     }
@@ -145,6 +190,7 @@ void Parser::OnStartElement(const xmlChar* local, const xmlChar*, const xmlChar*
     if (!expanded_values_.empty()) expanded_values_.clear();
     for (int i = 0; i < attribute_count; ++i, attributes += 5) {
         const RawAttribute raw{attributes[0], attributes[1], attributes[2], attributes[3], attributes[4]};
+        if (i >= attribute_count - defaulted) entities_.Charge(raw.value_end - raw.value);
         attributes_.push_back({&names_->Get(raw.uri, raw.local), ValueOf(raw)});
     }
     handler_.StartElement(names_->Get(uri, local), attributes_);

@@ -57,10 +57,10 @@ template <class Record, size_t N>
 constexpr CollectorMap<Record, N> LoadCollectorMap(const CollectorGroup<Record> (&groups)[N]) {
     CollectorMap<Record, N> map;
     map.group_by_index.fill(map.kNone);
-    for (uint8_t group = 0; group < N; ++group) {
+    for (size_t group = 0; group < N; ++group) {
         map.collectors[group] = groups[group].collect;
         for (size_t index = 0; index < kCollectedIndexLimit; ++index) {
-            if (groups[group].has_index[index]) map.group_by_index[index] = group;
+            if (groups[group].has_index[index]) map.group_by_index[index] = static_cast<uint8_t>(group);
         }
     }
     return map;

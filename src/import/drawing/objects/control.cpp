@@ -41,7 +41,7 @@ RXmlControl::RXmlControl(const XmlRoAttr& ocx)
 void RXmlControl::Load(RXmlDrawingContext& drawing, IRShape& shape) const {
     SharedBytes data = drawing.TakeLastBinData();
     if (const RXmlBinData* named = drawing.FindBinData(data_)) data = named->bytes;
-    if (!data || data->empty() || !drawing.ReserveExpansion(data->size())) return;
+    if (!data || data->empty() || !drawing.ReserveExpansion(data->size() + GetDirectoryCost(*data))) return;
 
     RXmlAnchor& anchor = *drawing.CurrentAnchor();
     if (anchor.IsInlineByStyle()) anchor.GetHostItem()->SetProperty(AnchorProp_WrapType, AnchorWrapType::Inline);

@@ -21,12 +21,6 @@ constexpr uint8_t kHasName = 0x08;
 constexpr uint8_t kHasComment = 0x10;
 constexpr uint8_t kHasHeaderChecksum = 0x02;
 
-size_t ReadLittleEndian(ByteView field) {
-    size_t value = 0;
-    for (size_t i = 0; i < field.size(); ++i) value |= size_t{field[i]} << 8 * i;
-    return value;
-}
-
 ByteView Take(ByteView& data, size_t count) {
     const ByteView taken = data.first(std::min(count, data.size()));
     data = data.subspan(taken.size());

@@ -14,7 +14,11 @@ std::optional<Storage> RXmlOleData::OpenOleObjectStorage(WStrView object_id, siz
     const auto stream = streams_.find(ToLowerAscii(object_id));
     if (stream == streams_.end()) return std::nullopt;
     const std::optional<Bytes> file = ExpandOleStream(*stream->second, expansion_budget);
-    std::optional<Storage> storage = file ? ReadCompoundFile(*file) : std::nullopt;
+    std::optional<Storage> storage;
+    if (const size_t cost = file ? GetDirectoryCost(*file) : 0; file && cost <= expansion_budget) {
+        expansion_budget -= cost;
+        storage = ReadCompoundFile(*file);
+    }
     if (!storage) streams_.erase(stream);  // a damaged object is tried once, however often it is named
     return storage;
 }

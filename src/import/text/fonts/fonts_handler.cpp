@@ -58,11 +58,7 @@ public:
         }
     }
 
-    void EndElement(Token) override {
-        if (auto* table = Query<IRFontTable>(context_.GetDocument())) {
-            context_.GetFonts().try_emplace(name_, table->AddFont(font_));
-        }
-    }
+    void EndElement(Token) override { context_.AddFont(name_, font_); }
 
 private:
     void ReadValue(Token element, const XmlAttrValue& value) {

@@ -150,10 +150,7 @@ WStr RXmlrHandler::GetAsciiFontName() {
     if (auto* defaults = Query<IRDefaultFonts>(context_.GetDocument()); !font && defaults) {
         font = defaults->GetDefaultFont(FontScript::Ascii);
     }
-    for (const auto& [name, index] : context_.GetFonts()) {
-        if (index == font) return name;
-    }
-    return {};
+    return font ? context_.GetFontName(*font) : WStr();
 }
 
 }  // namespace wordml

@@ -33,8 +33,10 @@ std::vector<Twips> ShareInProportion(Twips total, const std::vector<Item>& items
     Twips whole = 0;
     for (const Item& item : items) whole += std::invoke(weight, item);
     std::vector<Twips> shares;
-    for (const Item& item : items)
+    shares.reserve(std::size(items));
+    for (const Item& item : items) {
         shares.push_back(whole != 0 ? ScaleTwips(total, std::invoke(weight, item), whole) : 0);
+    }
     if (!shares.empty()) shares.back() += total - std::accumulate(shares.begin(), shares.end(), Twips{0});
     return shares;
 }
