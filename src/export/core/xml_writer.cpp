@@ -62,16 +62,7 @@ std::string FormatNumber(uint32_t value, NumberMode mode) {
     return {};
 }
 
-RefPtr<IStream> CreateFile(WStrView path) {
-    RefPtr<IStream> stream;
-    if (const Result result = CreateStreamOnFile(path, FileMode::Create, stream); Failed(result))
-        ThrowDiskIoError(result);
-    return stream;
-}
-
 }  // namespace
-
-RXmlWriter::RXmlWriter(WStrView path) : out_(CreateFile(path)) {}
 
 void RXmlWriter::WriteProlog(std::string_view prolog) {
     out_.Write(prolog);

@@ -30,7 +30,6 @@ public:
     using Default = std::optional<T>;
 
     explicit RXmlWriter(RefPtr<IStream> stream) : out_(std::move(stream)) {}
-    explicit RXmlWriter(WStrView path);
 
     void WriteProlog(std::string_view prolog = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n");
     void Close() { out_.Close(); }

@@ -48,8 +48,9 @@ TEST(RunExport, Values) {
          "<w:asianLayout w:id='0' w:vert='on' w:vert-compress='1'/>"},
         {"<w:asianLayout w:id='5'/>", ""},
     };
+    // Fitted text is scaled and spaced, which may split its run.
+    const std::string but_layout = "[not(../w:fitText) or self::w:fitText[not(preceding::w:fitText)]]";
     for (const auto& [in, out] : cases) {
-        const std::string but_layout = "[not(../w:fitText) or self::w:fitText]";  // fitted text is scaled and spaced
         EXPECT_EQ(Convert(Body(Formatted("", in))).Markup(kRunProps + but_layout), out) << in;
     }
 }
