@@ -72,4 +72,36 @@ inline constexpr auto kMergeFieldKinds = LoadEnumTable<MergeFieldKind>({
     {"dbColumn", MergeFieldKind::DbColumn},
 });
 
+// An element that switches a setting on by being there.
+struct SwitchRule {
+    std::string_view element;  // with its prefix, which is always "w:"
+    SwitchSetting setting;
+    bool is_pasted = true;  // false for one that a paste must leave as the target has it
+
+    constexpr std::string_view LocalName() const { return element.substr(element.find(':') + 1); }
+};
+
+// The children of w:compat, in the order of output.
+inline constexpr SwitchRule kCompatOptions[] = {
+    {"w:adjustLineHeightInTable", DocSetting_AdjustLineHeightInTable},
+    {"w:suppressSpBfAfterPgBrk", DocSetting_SuppressSpBfAfterPgBrk},
+    {"w:wrapTrailSpaces", DocSetting_WrapTrailSpaces},
+    {"w:ulTrailSpace", DocSetting_UlTrailSpace, false},
+    {"w:noColumnBalance", DocSetting_NoColumnBalance},
+    {"w:doNotUseHTMLParagraphAutoSpacing", DocSetting_DoNotUseHTMLParagraphAutoSpacing},
+    {"w:doNotExpandShiftReturn", DocSetting_DoNotExpandShiftReturn},
+    {"w:balanceSingleByteDoubleByteWidth", DocSetting_BalanceSingleByteDoubleByteWidth},
+    {"w:useFELayout", DocSetting_UseFELayout},
+    {"w:spaceForUL", DocSetting_SpaceForUL},
+    {"w:wrapTextWithPunct", DocSetting_WrapTextWithPunct},
+    {"w:breakWrappedTables", DocSetting_BreakWrappedTables},
+    {"w:alignTablesRowByRow", DocSetting_AlignTablesRowByRow},
+    {"w:noTabHangInd", DocSetting_NoTabHangInd},
+    {"w:useWord97LineBreakingRules", DocSetting_UseWord97LineBreakingRules},
+    {"w:shapeLayoutLikeWW8", DocSetting_ShapeLayoutLikeWW8},
+    {"w:useAsianBreakRules", DocSetting_UseAsianBreakRules},
+    {"w:dontGrowAutofit", DocSetting_DontGrowAutofit},
+    {"w:footnoteLayoutLikeWW8", DocSetting_FootnoteLayoutLikeWW8},
+};
+
 }  // namespace wordml

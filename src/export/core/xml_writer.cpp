@@ -233,8 +233,9 @@ void RXmlWriter::Put(WStrView text, Escape escape) {
 }
 
 void RXmlWriter::Put(std::string_view text, Escape escape) {
-    if (std::all_of(text.begin(), text.end(), [](unsigned char byte) { return kIsPlain[byte]; }))
+    if (std::all_of(text.begin(), text.end(), [](unsigned char byte) { return kIsPlain[byte]; })) {
         return out_.Write(text);
+    }
     const bool is_ascii = std::all_of(text.begin(), text.end(), [](unsigned char byte) { return byte < 0x80; });
     if (is_ascii && escape == Escape::None) return out_.Write(text);
     Put(is_ascii ? FromUtf8(text) : FromUtf8(Utf8FromCodePage936(text)), escape);

@@ -80,8 +80,9 @@ bool RXmlNoteImporter::Begin(const NoteKind& kind, bool suppress_ref) {
     IRRangeObject* reference = story.CloseRangeMark(start);
     if (!reference) return false;
 
-    if (Failed(context_.OpenStory(kind.story, FindTextPosition(context_.GetDocument(), kind, *reference))))
+    if (Failed(context_.OpenStory(kind.story, FindTextPosition(context_.GetDocument(), kind, *reference)))) {
         return false;
+    }
     note_ = {&kind, suppress_ref, reference, context_.GetCurrentStory().OpenRangeMark(kind.text)};
     return true;
 }

@@ -75,6 +75,17 @@ TEST(Settings, EachCompatibilityOptionStandsAloneAndOffIsAbsent) {
     EXPECT_EQ(Convert(WithSettings(Val("punctuationKerning", "off"))).Count("//w:punctuationKerning"), 0);
 }
 
+TEST(Settings, TheEndnotePositionNeedsASectPrWithAnyChild) {
+    const auto positions = [](const std::string& child) {
+        return Convert(Body("<w:sectPr>" + child + "</w:sectPr><w:p/>",
+                            "<w:docPr><w:endnotePr>" + Val("pos", "sect-end") + "</w:endnotePr></w:docPr>"))
+            .Count("//w:docPr/w:endnotePr/w:pos");
+    };
+    EXPECT_EQ(positions(""), 0);
+    EXPECT_EQ(positions("<w:vAlign/>"), 1);
+    EXPECT_EQ(positions("<w:br/>"), 1);
+}
+
 TEST(Settings, AnEastAsianSystemAlwaysAsksForItsLayout) {
     const int32_t language = GetSystemDefaultLangId();
     SetSystemDefaultLangId(0x0804);

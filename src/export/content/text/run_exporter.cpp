@@ -233,8 +233,9 @@ void RXmlRunExporter::WriteFormFieldData(Cp begin) {
     const auto* fields = Query<IRFieldTable>(context_.GetDocument());
     const IRField* field = fields ? fields->GetFieldAt(begin) : nullptr;
     const FormFieldData* data = field ? field->GetFormFieldData() : nullptr;
-    if (data && IsFormField(FieldTypeFromKeyword(field->GetTypeName())))
+    if (data && IsFormField(FieldTypeFromKeyword(field->GetTypeName()))) {
         RXmlFormFieldDataExporter(context_).Export(*data);
+    }
 }
 
 // A character that refers to no note is a note's own number, at the start of its text.
@@ -247,8 +248,9 @@ void RXmlRunExporter::WriteNoteReference(const Run& run) {
         if (!note_run_open_) EndRunElement(context_, run.record);
         return true;
     };
-    if (write_note(context_.GetPeripherals().GetFootnote()) || write_note(context_.GetPeripherals().GetEndnote()))
+    if (write_note(context_.GetPeripherals().GetFootnote()) || write_note(context_.GetPeripherals().GetEndnote())) {
         return;
+    }
 
     auto& tables = Require<IRRangeObjectTables>(context_.GetDocument());
     const auto is_in = [&](RangeKind kind) { return tables.GetTable(kind).LookupObjectAt(run.range.start) != nullptr; };

@@ -54,8 +54,9 @@ void CollectChapterNumbering(const CollectorInput& input, RXmlSectPr& record) {
     if (SectProp_ChapterNumbering.Unwrap(input.value)) {
         RXmlPgNumType& numbering = Use(record.page_numbering);
         numbering.chapter_style = PropBagFind(input.bag, SectProp_ChapterStyle).value_or(numbering.chapter_style);
-        if (const auto separator = PropBagFind(input.bag, SectProp_ChapterSeparator))
+        if (const auto separator = PropBagFind(input.bag, SectProp_ChapterSeparator)) {
             numbering.chapter_separator = separator;
+        }
     } else if (record.page_numbering) {
         record.page_numbering->chapter_style = kUnset;
         record.page_numbering->chapter_separator.reset();

@@ -171,8 +171,9 @@ void WriteGenkoDocGrid(RXmlWriter& writer, const RXmlGenkoGrid& genko, const RXm
 
 void WriteDocGrid(RXmlWriter& writer, const RXmlSectPr& record, IRDocument& document) {
     writer.WriteElement("w:docGrid", [&] {
-        if (record.genko.enabled && record.margins)
+        if (record.genko.enabled && record.margins) {
             return WriteGenkoDocGrid(writer, record.genko, *record.margins, document);
+        }
         WriteWordAttr(writer, "w:type", kDocGridTypes, record.doc_grid->type);
         writer.WriteIntAttr("w:line-pitch", record.doc_grid->line_pitch, kUnset);
         writer.WriteIntAttr("w:char-space", record.doc_grid->char_space, kUnset);

@@ -20,11 +20,6 @@ constexpr int32_t kUsualGridSpacing = 180;
 // Simplified and traditional Chinese, and the primary ids of Japanese and Korean.
 constexpr int32_t kEastAsianSystemLanguages[] = {0x0804, 0x0404, 0x0011, 0x0012};
 
-struct SwitchRule {
-    std::string_view element;
-    SwitchSetting setting;
-};
-
 // These say w:val="1".
 constexpr SwitchRule kFlags[] = {
     {"w:displayBackgroundShape", DocSetting_DisplayBackgroundShape},
@@ -42,31 +37,9 @@ constexpr SwitchRule kSwitches[] = {
     {"w:bordersDontSurroundFooter", DocSetting_BordersDontSurroundFooter},
 };
 
-constexpr SwitchRule kCompatOptions[] = {
-    {"w:adjustLineHeightInTable", DocSetting_AdjustLineHeightInTable},
-    {"w:suppressSpBfAfterPgBrk", DocSetting_SuppressSpBfAfterPgBrk},
-    {"w:wrapTrailSpaces", DocSetting_WrapTrailSpaces},
-    {"w:ulTrailSpace", DocSetting_UlTrailSpace},
-    {"w:noColumnBalance", DocSetting_NoColumnBalance},
-    {"w:doNotUseHTMLParagraphAutoSpacing", DocSetting_DoNotUseHTMLParagraphAutoSpacing},
-    {"w:doNotExpandShiftReturn", DocSetting_DoNotExpandShiftReturn},
-    {"w:balanceSingleByteDoubleByteWidth", DocSetting_BalanceSingleByteDoubleByteWidth},
-    {"w:useFELayout", DocSetting_UseFELayout},
-    {"w:spaceForUL", DocSetting_SpaceForUL},
-    {"w:wrapTextWithPunct", DocSetting_WrapTextWithPunct},
-    {"w:breakWrappedTables", DocSetting_BreakWrappedTables},
-    {"w:alignTablesRowByRow", DocSetting_AlignTablesRowByRow},
-    {"w:noTabHangInd", DocSetting_NoTabHangInd},
-    {"w:useWord97LineBreakingRules", DocSetting_UseWord97LineBreakingRules},
-    {"w:shapeLayoutLikeWW8", DocSetting_ShapeLayoutLikeWW8},
-    {"w:useAsianBreakRules", DocSetting_UseAsianBreakRules},
-    {"w:dontGrowAutofit", DocSetting_DontGrowAutofit},
-    {"w:footnoteLayoutLikeWW8", DocSetting_FootnoteLayoutLikeWW8},
-};
-
 void WriteThoseThatAreOn(RXmlWriter& writer, const IRSettings& settings, std::span<const SwitchRule> rules) {
-    for (const auto& [element, setting] : rules) {
-        if (settings.IsOn(setting)) writer.WriteEmptyElement(element);
+    for (const SwitchRule& rule : rules) {
+        if (settings.IsOn(rule.setting)) writer.WriteEmptyElement(rule.element);
     }
 }
 
@@ -86,8 +59,9 @@ void RXmlDocPrWriter::Write() {
     if (!settings_) return;
     writer_.WriteElement("w:docPr", [&] {
         WriteView();
-        if (settings_->IsOn(DocSetting_RemovePersonalInformation))
+        if (settings_->IsOn(DocSetting_RemovePersonalInformation)) {
             writer_.WriteEmptyElement("w:removePersonalInformation");
+        }
         if (const DocumentType type = settings_->Get(DocSetting_DocumentType); type != DocumentType::NotSpecified) {
             writer_.WriteValElement("w:documentType", LookupEnumName(kDocumentTypes, type, "notSpecified"));
         }
@@ -114,8 +88,9 @@ void RXmlDocPrWriter::WriteView() {
     writer_.WriteValElement("w:view", LookupEnumName(kViewKinds, settings_->Get(DocSetting_View), "normal"));
     writer_.WriteElement("w:zoom", [&] {
         const Zoom zoom = view->GetZoom();
-        if (zoom.fit_kind != ZoomKind::None)
+        if (zoom.fit_kind != ZoomKind::None) {
             writer_.WriteNarrowAttr("w:val", LookupEnumName(kZoomKinds, zoom.fit_kind, "none"));
+        }
         writer_.WriteIntAttr("w:percent", zoom.percentage);
     });
 }
@@ -146,7 +121,7 @@ void RXmlDocPrWriter::WriteProtection() {
 }
 
 void RXmlDocPrWriter::WriteSwitches() {
-    for (const auto& [element, setting] : kFlags) WriteFlag(element, settings_->IsOn(setting));
+    for (const SwitchRule& rule : kFlags) WriteFlag(rule.element, settings_->IsOn(rule.setting));
     WriteThoseThatAreOn(writer_, *settings_, kSwitches);
     const auto* tracking = Query<IRRevisionTracking>(document_);
     WriteFlag("w:trackRevisions", tracking && tracking->IsTrackRevisions());

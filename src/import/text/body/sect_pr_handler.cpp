@@ -80,8 +80,8 @@ XmlAttrHandler* RXmlSectPrHandler::EnterSubElement(Token token) {
 }
 
 void RXmlSectPrHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
-    if (!IsSectionProperty(token)) return RXmlBlockHandler::OnAttributes(token, attributes);
     PropBagMergeInto(context_.GetDocSettings().section_props, pending_);
+    if (!IsSectionProperty(token)) return RXmlBlockHandler::OnAttributes(token, attributes);
     ReadSectionProperty(token, attributes, pending_);
     if (token == tok::w::titlePg && context_.GetImportFlags().Options() == ImportFlags::kNoTitlePage) {
         PropBagSet(pending_, SectProp_TitlePage, false);

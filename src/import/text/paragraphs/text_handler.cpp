@@ -69,8 +69,9 @@ void RXmlTextHandler::EndElement(Token) {
 
 void ImportBreak(RXmlImportContext& context, const XmlRoAttr& attributes) {
     RXmlStorySlot& story = context.GetCurrentStory();
-    if (const auto clear = attributes.FindEnum(tok::w::clear, kBreakClears))
+    if (const auto clear = attributes.FindEnum(tok::w::clear, kBreakClears)) {
         story.SetRunProp(SpanProp_BreakClear, *clear);
+    }
     story.InsertChar(attributes.FindEnum(tok::w::type, kBreakTypes).value_or(ch::kLineBreak));
 }
 

@@ -15,15 +15,15 @@ struct Rule {
     Target target;
 };
 
-constexpr PresenceRule kPresenceSwitches[] = {
-    {tok::w::punctuationKerning, DocSetting_PunctuationKerning},
-    {tok::w::displayBackgroundShape, DocSetting_DisplayBackgroundShape},
-    {tok::w::alignBordersAndEdges, DocSetting_AlignBordersAndEdges},
-    {tok::w::doNotShadeFormData, DocSetting_DoNotShadeFormData, false},
-    {tok::w::embedTrueTypeFonts, DocSetting_EmbedTrueTypeFonts},
-    {tok::w::doNotEmbedSystemFonts, DocSetting_DoNotEmbedSystemFonts},
-    {tok::w::saveSubsetFonts, DocSetting_SaveSubsetFonts},
-    {tok::w::printFormsData, DocSetting_PrintFormsData},
+constexpr SwitchRule kPresenceSwitches[] = {
+    {"w:punctuationKerning", DocSetting_PunctuationKerning},
+    {"w:displayBackgroundShape", DocSetting_DisplayBackgroundShape},
+    {"w:alignBordersAndEdges", DocSetting_AlignBordersAndEdges},
+    {"w:doNotShadeFormData", DocSetting_DoNotShadeFormData, false},
+    {"w:embedTrueTypeFonts", DocSetting_EmbedTrueTypeFonts},
+    {"w:doNotEmbedSystemFonts", DocSetting_DoNotEmbedSystemFonts},
+    {"w:saveSubsetFonts", DocSetting_SaveSubsetFonts},
+    {"w:printFormsData", DocSetting_PrintFormsData},
 };
 
 constexpr Rule<SwitchSetting> kSwitches[] = {
@@ -134,8 +134,9 @@ void RXmlDocPrHandler::ReadByRule(Token token, const XmlRoAttr& element) {
         if (name == token) context_.GetDocSettings().*flag = element.IsOn();
     }
     for (const auto& [name, setting] : kNumbers) {
-        if (const auto number = name == token ? ReadNumber(element, tok::w::val) : std::nullopt)
+        if (const auto number = name == token ? ReadNumber(element, tok::w::val) : std::nullopt) {
             settings_->Set(setting, *number);
+        }
     }
 }
 

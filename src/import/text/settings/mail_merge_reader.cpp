@@ -24,8 +24,9 @@ void ReadSwitch(const XmlRoAttr& parent, Token child, IRSettings& settings, Swit
 
 FieldMapData ReadFieldMapEntry(const XmlRoAttr& element) {
     FieldMapData entry;
-    if (const auto* type = ValueOf(element, tok::w::type))
+    if (const auto* type = ValueOf(element, tok::w::type)) {
         entry.kind = LookupEnumValue(kMergeFieldKinds, type->GetValue());
+    }
     if (const auto* name = ValueOf(element, tok::w::name)) entry.name = name->GetValue();
     if (const auto* name = ValueOf(element, tok::w::mappedName)) entry.mapped_name = name->GetValue();
     if (const auto* column = ValueOf(element, tok::w::column)) entry.column = ParseUInt32(column->GetValue());
@@ -39,8 +40,9 @@ RefPtr<FieldMapDatas> ReadFieldMapData(const XmlRoAttr& odso) {
     auto map = MakeRef<FieldMapDatas>();
     auto entry = map->entries.begin();
     for (const XmlAttrPtr& child : odso) {
-        if (child->GetToken() == tok::w::fieldMapData && entry != map->entries.end())
+        if (child->GetToken() == tok::w::fieldMapData && entry != map->entries.end()) {
             *entry++ = ReadFieldMapEntry(*child);
+        }
     }
     return map;
 }
