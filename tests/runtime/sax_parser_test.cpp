@@ -107,6 +107,7 @@ TEST(SaxParser, SaysWhatIsWrongAndWhere) {
         {"<a" + Numbered(" v", "='>'", 1'000'000) + "/>", "too many attributes"},
         {"<a" + Numbered(" xmlns:p", "='u'", kMaxNamespacesInScope + 1) + "/>", "too many namespaces"},
         {"<a>" + Numbered("<b", "/>", kMaxDistinctNames) + "</a>", "too many names"},
+        {"<!DOCTYPE a [<!ATTLIST a b (" + Numbered("v", "|", 200'000) + "z) #IMPLIED>]><a/>", "prolog is too long"},
         {"", "error: "},
     };
     for (const auto& [xml, message] : cases) EXPECT_THAT(Parse(xml), HasSubstr(message));

@@ -7,6 +7,7 @@
 #include "import/core/import_context.h"
 #include "model/annotation_props.h"
 #include "model/span_props.h"
+#include "runtime/limits.h"
 
 namespace wordml {
 
@@ -75,6 +76,7 @@ bool RXmlNoteImporter::BeginEndnote(bool suppress_ref) {
 bool RXmlNoteImporter::Begin(const NoteKind& kind, bool suppress_ref) {
     if (!context_.CanOpenStory(kind.story)) return false;
     RXmlStorySlot& story = context_.GetCurrentStory();
+    if (story.GetKind() != StoryKind::Main && ++header_notes_ > kMaxHeaderNotes) return false;
     const RangeMark start = story.OpenRangeMark(kind.reference);
     story.InsertChar(ch::kNoteReference);
     IRRangeObject* reference = story.CloseRangeMark(start);

@@ -36,6 +36,7 @@ private:
     RXmlImportContext& context_;
     RXmlNoteContext note_;  // notes do not nest
     std::vector<RXmlNoteContext> suppressed_;
+    size_t header_notes_ = 0;
 };
 
 }  // namespace wordml

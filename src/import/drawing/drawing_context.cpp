@@ -136,7 +136,7 @@ void RXmlDrawingContext::SetDocOleData(const XmlRoAttr& element) {
         if (part->GetToken() != tok::w::binData || part->FindText(tok::w::name) != u"oledata.mso") continue;
         const Bytes file = DecodeBase64(part->FindText(kTextToken).value_or(u""));
         if (file.empty()) continue;
-        ole_data_ = RXmlOleData(file);
+        ole_data_.Load(file);
         return;
     }
 }

@@ -169,6 +169,10 @@ void Parser::Feed(std::string_view utf8, bool last) {
     if (failure_) std::rethrow_exception(failure_);
     if (!parser_->wellFormed || parser_->disableSAX) throw SaxError{"the document is not well-formed"};
     if (std::cmp_greater(xmlDictSize(parser_->dict), kMaxDistinctNames)) throw SaxError{"there are too many names"};
+
+    // A DTD stays unparsed until it is whole. So does a comment before it, which would let it pass in one large chunk.
+    const bool in_prolog = parser_->instate == XML_PARSER_MISC || parser_->instate == XML_PARSER_DTD;
+    if (in_prolog && GetUnparsed().size() > kMaxDtdBytes) throw SaxError{"the document's prolog is too long"};
 }
 
 std::string_view Parser::GetUnparsed() const {

@@ -1,3 +1,4 @@
+#include "runtime/limits.h"
 #include "support/formatting.h"
 
 namespace wordml::test {
@@ -90,13 +91,14 @@ TEST(StyleExport, LatentStylesListTheBuiltInStylesThatExist) {
     EXPECT_EQ(saved.Value("//w:latentStyles/@w:latentStyleCount"), "260");
 }
 
-TEST(StyleExport, ALongChainOfBasesIsNoTrouble) {
+TEST(StyleExport, ALongChainOfBasesIsCutAtTheLimit) {
     constexpr int kCount = 20000;
     std::string styles;
     for (int i = 0; i < kCount; ++i) {
         styles += Style("character", "s" + std::to_string(i), "<w:basedOn w:val='s" + std::to_string(i + 1) + "'/>");
     }
-    EXPECT_EQ(Convert(Body("", Styles(styles))).Count("//w:basedOn"), kCount - 1);
+    constexpr int kCuts = (kCount - 1) / (kMaxStyleDepth + 1);
+    EXPECT_EQ(Convert(Body("", Styles(styles))).Count("//w:basedOn"), kCount - 1 - kCuts);
 }
 
 }  // namespace

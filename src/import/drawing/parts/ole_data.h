@@ -4,20 +4,25 @@
 #include <map>
 
 #include "runtime/compound_storage.h"
+#include "runtime/limits.h"
 
 namespace wordml {
 
 class RXmlOleData {
 public:
-    RXmlOleData() = default;
-
-    // A damaged file holds no object.
-    explicit RXmlOleData(ByteView file);
+    // Takes the place of an earlier file. A damaged one holds no object.
+    void Load(ByteView file);
 
     std::optional<Storage> OpenOleObjectStorage(WStrView object_id, size_t& expansion_budget);
 
 private:
-    std::map<WStr, SharedBytes> streams_;  // by their names in lower case
+    struct Stream {
+        SharedBytes bytes;
+        bool opened = false;
+    };
+
+    std::map<WStr, Stream> streams_;  // by their names in lower case
+    size_t repeat_budget_ = kMaxRepeatedObjectBytes;
 };
 
 }  // namespace wordml

@@ -11,9 +11,15 @@
 #include "model/para_props.h"
 #include "model/span_props.h"
 #include "model/table_props.h"
+#include "runtime/limits.h"
 
 namespace wordml {
 namespace {
+
+WStrView CutName(WStrView name) {
+    if (name.size() <= kMaxAuthorLength) return name;
+    return name.substr(0, kMaxAuthorLength - IsHighSurrogate(name[kMaxAuthorLength - 1]));
+}
 
 using enum AnnotationKind;
 
@@ -66,7 +72,7 @@ RevisionMark ReadMark(IRDocument& document, const XmlRoAttr& attributes) {
     RevisionMark mark{.author = RevisionMark::kNoAuthor};
     auto* authors = Query<IRAuthorTable>(document);
     if (const auto name = attributes.FindText(tok::aml::author); name && authors) {
-        mark.author = authors->AddAuthor(*name, attributes.FindText(tok::w::initials).value_or(u""));
+        mark.author = authors->AddAuthor(CutName(*name), CutName(attributes.FindText(tok::w::initials).value_or(u"")));
     }
     if (const auto date = attributes.FindText(tok::aml::createdate)) {
         mark.date = ParseXmlDateTime(*date, TimeZone::AsWritten).value_or(0);

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "import/text/styles/style_context.h"
+#include "runtime/limits.h"
 
 namespace wordml {
 namespace {
@@ -33,6 +34,20 @@ void SetBase(IRStyle& style, IRStyle* base) {
     style.SetProperties(std::move(properties));
 }
 
+// Whatever a style does not state is looked for in all its bases, for each run anew.
+void CutLongChains(const std::vector<IRStyle*>& heirs, const std::unordered_map<IRStyle*, IRStyle*>& bases) {
+    std::unordered_map<const IRStyle*, size_t> depths;
+    for (IRStyle* style : heirs) {
+        std::vector<IRStyle*> path;
+        for (; !depths.contains(style) && bases.contains(style); style = bases.at(style)) path.push_back(style);
+        for (size_t depth = depths[style]; !path.empty(); path.pop_back()) {
+            depth = depth < kMaxStyleDepth ? depth + 1 : 0;
+            if (depth == 0) SetBase(*path.back(), nullptr);
+            depths[path.back()] = depth;
+        }
+    }
+}
+
 }  // namespace
 
 void ResolveStyleLinks(const RXmlStyleContext& styles, StyleType type) {
@@ -49,8 +64,13 @@ void ResolveStyleLinks(const RXmlStyleContext& styles, StyleType type) {
     for (IRStyle* style : heirs) SetBase(*style, nullptr);
     RootFinder roots;
     for (IRStyle* style : heirs) {
-        if (roots.Find(bases[style]) != style) SetBase(*style, bases[style]);
+        if (roots.Find(bases[style]) != style) {
+            SetBase(*style, bases[style]);
+        } else {
+            bases.erase(style);
+        }
     }
+    CutLongChains(heirs, bases);
 }
 
 }  // namespace wordml
