@@ -28,8 +28,9 @@ void Input::Copy(IStream& source) {
     copy_ = MakeRef<MemoryStream>();
     Bytes piece(size_t{64} << 10);
     for (size_t count = piece.size(); count > 0;) {
-        if (const Result result = source.Read(piece, count); Failed(result))
+        if (const Result result = source.Read(piece, count); Failed(result)) {
             throw Failure(name_, DescribeResult(result));
+        }
         copy_->Write(ByteView(piece).first(count), count);
     }
 }

@@ -81,8 +81,9 @@ PictureInfo ReadJpeg(const Header& jpeg) {
 
 PictureInfo ReadBmp(const Header& bmp) {
     constexpr uint32_t kCoreHeaderSize = 12;
-    if (bmp.Little32(14) == kCoreHeaderSize)
+    if (bmp.Little32(14) == kCoreHeaderSize) {
         return Measure(PictureFormat::Bmp, Pair(bmp.Little16(18), bmp.Little16(20)));
+    }
     return Measure(PictureFormat::Bmp, Pair(bmp.Signed32(18), bmp.Signed32(22)),
                    Pair(bmp.Signed32(38), bmp.Signed32(42), kMetresPerInch));
 }

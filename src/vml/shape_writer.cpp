@@ -90,8 +90,9 @@ void RVmlShapeWriter::WriteWrap(const RVmlShape& shape) {
     if (is_inline && shape.kind == ShapeKind::PictureFrame) return;
 
     RVmlElement wrap{"w10:wrap"};
-    if (type != AnchorWrapType::None)
+    if (type != AnchorWrapType::None) {
         wrap.Add("type", LookupEnumName(kWrapTypes, is_inline ? AnchorWrapType::None : type));
+    }
     wrap.Add("side", LookupEnumName(kWrapSides, shape.anchor->wrap_side));
     Transform(wrap);
     if (shape.anchor->locked) {

@@ -40,8 +40,9 @@ TEST_F(TextModel, EqualNeighboursMergeButMarksStandAlone) {
     Append(u"a");
     Append(u"\rb");
     Append(u"c", 2);
-    for (const char16_t mark : {ch::kInlineDrawing, ch::kInlineDrawing, ch::kNoteReference, ch::kParagraphMark})
+    for (const char16_t mark : {ch::kInlineDrawing, ch::kInlineDrawing, ch::kNoteReference, ch::kParagraphMark}) {
         Append(mark);
+    }
     Append(u"d");
 
     EXPECT_EQ(Units(Unit::Run, {0, End()}), "[a¶b][c][<1>][<1>][<2>][¶][d]");

@@ -15,8 +15,9 @@ struct Recorder : ContentHandler {
     void StartPrefixMapping(WStrView, WStrView) override {}
     void StartElement(const SaxName& name, Attributes attributes) override {
         events += "<" + (name.uri->empty() ? "" : "{" + ToUtf8(*name.uri) + "}") + ToUtf8(name.local);
-        for (const auto& [attribute, value] : attributes)
+        for (const auto& [attribute, value] : attributes) {
             events += " " + ToUtf8(attribute->local) + "=" + std::string(value);
+        }
         events += ">";
     }
     void EndElement() override { events += "/"; }

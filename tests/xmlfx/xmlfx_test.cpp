@@ -23,8 +23,9 @@ protected:
 
 std::string Describe(const XmlRoAttr& set) {
     std::string text = ToUtf8(set.GetValue());
-    for (const XmlAttrPtr& entry : set)
+    for (const XmlAttrPtr& entry : set) {
         text += (entry->IsAttribute() ? " @" : " (") + Describe(*entry) + (entry->IsAttribute() ? "" : ")");
+    }
     return text;
 }
 

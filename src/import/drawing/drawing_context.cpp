@@ -126,8 +126,9 @@ void RXmlDrawingContext::LoadBinData(const XmlRoAttr& element, std::optional<int
     const WStrView name = element.FindText(tok::w::name).value_or(u"");
     RXmlBinData part = DecodeBinData(name, *base64, expansion_budget_);
     last_bin_data_ = part.bytes;
-    if (bullet_id)
+    if (bullet_id) {
         context_.GetLists().GetPictureBullets()[*bullet_id] = {part.type, MakeRef<RPictureBytes>(part.bytes)};
+    }
     if (!name.empty()) parts_.Add(name, std::move(part));
 }
 

@@ -75,8 +75,9 @@ TEST(Permissions, FinishedRangesFollowTheText) {
     notifier.Add(StoryKind::Main, {.range = {6, 2}});
 
     // Before both, between them, and behind both.
-    for (const Cp position : {0, 5, 11})
+    for (const Cp position : {0, 5, 11}) {
         Require<IRReadIteratorFactory>(document).InsertText(position, u"x", document.RunAt(0));
+    }
 
     EXPECT_EQ(document.Text(notifier.GetExceptions()[0].range), "2");
     EXPECT_EQ(document.Text(notifier.GetExceptions()[1].range), "67");

@@ -68,8 +68,9 @@ TEST(RunPropertiesImport, EachElementStoresItsPropertiesAndNoOthers) {
         {"<w:noProof/><w:webHidden/><w:kern/><w:u w:color='FF0000'/><w:fitText w:val='0'/><w:rStyle w:val='none'/>",
          {}},
     };
-    for (const auto& [xml, expected] : cases)
+    for (const auto& [xml, expected] : cases) {
         EXPECT_TRUE(HasOnly(TestDocument(WithRun(xml)).RunAt(0), expected)) << xml;
+    }
 }
 
 TEST(RunPropertiesImport, FontsJoinTheTableOnceAndBidiWinsOverCs) {

@@ -89,8 +89,9 @@ void RXmlDgClientInterpret::SetupTextBox(IRShape& shape, vml::RVmlShape& vml_sha
     vml::RVmlZorTextBox& box = vml_shape.text_box.emplace();
     box.insets = ReadInsets(shape);
     box.style = vml::RVmlTextBoxStyle::FromProperties(shape.GetProperties());
-    if (IRShape* next = text.GetNextLinked())
+    if (IRShape* next = text.GetNextLinked()) {
         box.style.next_text_box_id = u'#' + context_.GetShapeNames().GetName(*next);
+    }
     box.is_linked = text.GetPreviousLinked() != nullptr;
 
     vml_shape.style.text_anchor = box.style.text_anchor;

@@ -56,8 +56,9 @@ GenkoLayout LayOutGenkoGrid(const msxml2003::RXmlGenkoGrid& grid, const msxml200
     if (!IsUsableCount(grid.lines)) return layout;
 
     if (grid.IsLandscape()) Transpose(layout);
-    if (grid.kind == GenkoKind::Cells && IsUsableCount(grid.cells_per_line))
+    if (grid.kind == GenkoKind::Cells && IsUsableCount(grid.cells_per_line)) {
         AddCells(layout, grid.lines, grid.cells_per_line);
+    }
     if (grid.kind == GenkoKind::Lines) AddRules(layout, grid.lines);
     if (grid.IsLandscape()) Transpose(layout);
     return layout;

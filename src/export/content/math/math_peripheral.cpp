@@ -21,8 +21,9 @@ void RPeripheralMath::Collect(Range range) {
     for (const RangeKind kind : {RangeKind::Math, RangeKind::MathFunction}) {
         for (const IRRangeObject* item : tables->GetTable(kind).LookupObjectsIn(range)) {
             const DxMathInfo info = ReadInfo(*item);
-            if ((info.argument || info.object) && !item->GetRange().IsEmpty())
+            if ((info.argument || info.object) && !item->GetRange().IsEmpty()) {
                 Insert(item->GetRange(), ordinal++, info);
+            }
         }
     }
 }

@@ -130,8 +130,9 @@ void RXmlTableExporter::WriteRow(const Table& table, size_t index) {
     RXmlWriter& writer = context_.GetWriter();
     writer.WriteElement("w:tr", [&] {
         WriteTrPr(record, writer);
-        for (size_t i = 0; i < row.cells.size(); ++i)
+        for (size_t i = 0; i < row.cells.size(); ++i) {
             WriteCell(row, i, spans.GetGridSpan(i), former_spans.GetGridSpan(i));
+        }
         WriteMarks(marks, BoundarySide::Start);
     });
     WriteMarks(marks, BoundarySide::End);

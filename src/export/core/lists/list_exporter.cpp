@@ -88,8 +88,9 @@ void RXmlListExporter::WriteDefinition(const RXmlListDefRecord& definition, int3
     writer.WriteElement("w:listDef", [&] {
         writer.WriteIntAttr("w:listDefId", id);
         writer.WriteValElement("w:plt", definition.levels.size() == 1 ? "SingleLevel" : "Multilevel");
-        for (int32_t level = 0; level < std::ssize(definition.levels); ++level)
+        for (int32_t level = 0; level < std::ssize(definition.levels); ++level) {
             WriteLevel(definition.levels[level], level);
+        }
     });
 }
 

@@ -24,8 +24,9 @@ std::optional<T> FindEither(const BagPtr& bag, PlainProp<T> preferred, PlainProp
 // A paragraph without w:pStyle is a Normal one.
 void CollectStyle(const CollectorInput& input, RXmlParaPr& record) {
     const IRStyle* style = GetParentStyle(input.bag);
-    if (style && style->GetBuiltinIndex() != sti::kNormal)
+    if (style && style->GetBuiltinIndex() != sti::kNormal) {
         record.style_id = input.context.GetStyleCache().GetStyleId(style);
+    }
 }
 
 void CollectFrame(const CollectorInput& input, RXmlParaPr& record) {
@@ -206,8 +207,9 @@ RXmlParaPr RXmlParaPr::Build(const BagPtr& paragraph, RXmlExportContext& context
 RXmlParaPr RXmlParaPr::BuildForStyle(const BagPtr& paragraph, WStrView style_id, RXmlExportContext& context) {
     RXmlParaPr record;
     const BagPtr current = CollectWithRevisions(paragraph, record, context);
-    if (const TabStops* tabs = PropBagFindInherited(current, ParaProp_Tabs))
+    if (const TabStops* tabs = PropBagFindInherited(current, ParaProp_Tabs)) {
         context.GetTabSets().by_style[style_id] = *tabs;
+    }
     return record;
 }
 

@@ -110,8 +110,9 @@ void WriteMathVal(std::string_view name, std::string_view word, RXmlWriter& writ
 }
 
 void WriteMathBreakAndAlignment(const RXmlMathRPr& math, RXmlWriter& writer) {
-    if (math.brk)
+    if (math.brk) {
         writer.WriteElement("m:brk", [&] { writer.WriteUIntAttr("m:alnAt", *math.brk, NumberMode::Decimal, 0); });
+    }
     if (math.aln) writer.WriteElement("m:aln", [&] { writer.WriteBoolAttr("m:val", *math.aln, true); });
 }
 

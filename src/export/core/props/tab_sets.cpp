@@ -8,8 +8,9 @@ namespace {
 
 template <class Map>
 void AppendTabs(const Map& sets, const typename Map::key_type& key, TabStops& tabs) {
-    if (const auto set = sets.find(key); set != sets.end())
+    if (const auto set = sets.find(key); set != sets.end()) {
         tabs.insert(tabs.end(), set->second.begin(), set->second.end());
+    }
 }
 
 bool HasPosition(const TabStops& tabs, int32_t position) {

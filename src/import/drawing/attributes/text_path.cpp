@@ -98,8 +98,9 @@ ShapePropertyMap MakeInitialProperties() {
 }  // namespace
 
 void RXmlTextPath::ReadVmlTextPath(const XmlRoAttr& text_path) {
-    for (const auto& [property, value] : ParseStyleDeclarations(text_path))
+    for (const auto& [property, value] : ParseStyleDeclarations(text_path)) {
         ParseTextPathStyle(property, value, properties_);
+    }
     ReadAttributes(text_path, kTextPathRules, properties_);
 }
 

@@ -24,8 +24,9 @@ void ReadHalfPoints(const XmlRoAttr& element, BagPtr& run) {
 }
 
 void ReadSpacing(const XmlRoAttr& element, BagPtr& run) {
-    if (const auto twips = element.FindInt(tok::w::val))
+    if (const auto twips = element.FindInt(tok::w::val)) {
         PropBagSet(run, SpanProp_Spacing, static_cast<int16_t>(*twips));
+    }
 }
 
 void ReadKern(const XmlRoAttr& element, BagPtr& run) {
@@ -62,8 +63,9 @@ void ReadBorder(const XmlRoAttr& element, BagPtr& run) {
     PropBagSet(run, SpanProp_BorderOn, is_on);
     if (is_on) PropBagSet(run, SpanProp_BorderKind, kind);
     StoreColor(element, tok::w::color, SpanProp_BorderColor, run);
-    if (const auto size = element.FindInt(tok::w::sz))
+    if (const auto size = element.FindInt(tok::w::sz)) {
         PropBagSet(run, SpanProp_BorderWidth, EighthPointsToTwips(*size));
+    }
 }
 
 void ReadShading(const XmlRoAttr& element, BagPtr& run) {
@@ -77,8 +79,9 @@ void ReadLanguages(const XmlRoAttr& element, BagPtr& run) {
         {tok::w::bidi, SpanProp_LangBidi},
     };
     for (const auto& [attribute, prop] : kAttributes) {
-        if (const auto tag = element.FindText(attribute))
+        if (const auto tag = element.FindText(attribute)) {
             PropBagSetIfPresent(run, prop, FindEnumValue(kLanguages, *tag));
+        }
     }
 }
 

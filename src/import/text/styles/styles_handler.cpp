@@ -61,8 +61,9 @@ public:
     }
 
     XmlAttrHandler* EnterSubElement(Token token) override {
-        if (XmlAttrHandler* format = record_.type == StyleType::Table ? EnterTableFormat(token) : nullptr)
+        if (XmlAttrHandler* format = record_.type == StyleType::Table ? EnterTableFormat(token) : nullptr) {
             return format;
+        }
         switch (token) {
             case tok::w::pPr: return &paragraph_;
             case tok::w::rPr: return &run_;

@@ -44,8 +44,9 @@ TEST(TableStructure, OddTablesKeepTheirText) {
              Width("tblInd", -2147483648) + Width("tblCellSpacing", 2147483647)),
          "[(<a.><b.>)]z."},
     };
-    for (const auto& [table, outline] : kCases)
+    for (const auto& [table, outline] : kCases) {
         EXPECT_EQ(TableOutline(Convert(Body(table + P("z")))), outline) << table;
+    }
 }
 
 TEST(TableStructure, TablesNestAsDeepAsElementsDo) {
