@@ -109,6 +109,8 @@ TEST(SaxParser, SaysWhatIsWrongAndWhere) {
         {"<a" + Numbered(" xmlns:p", "='u'", kMaxNamespacesInScope + 1) + "/>", "too many namespaces"},
         {"<a>" + Numbered("<b", "/>", kMaxDistinctNames) + "</a>", "too many names"},
         {"<!DOCTYPE a [<!ATTLIST a b (" + Numbered("v", "|", 200'000) + "z) #IMPLIED>]><a/>", "prolog is too long"},
+        {"<!DOCTYPE a [<!ATTLIST b" + Numbered(" v", " CDATA ''", 4000) + ">]><a>" + Repeat("<b/>", 50'000) + "</a>",
+         "too many attributes"},
         {"", "error: "},
     };
     for (const auto& [xml, message] : cases) EXPECT_THAT(Parse(xml), HasSubstr(message));

@@ -99,6 +99,9 @@ private:
         } catch (...) {
             self.failure_ = std::current_exception();
         }
+        // The parser now leaves its chunk, as after an error of its own. xmlStopParser would free the input under it.
+        self.parser_->errNo = XML_ERR_USER_STOP;
+        self.parser_->disableSAX = 1;
         return Return();
     }
 
