@@ -125,6 +125,15 @@ TEST(Protection, KeepsItsHashOnlyWhenEnforced) {
     }
 }
 
+TEST(Protection, IsReadOnlyWhereChangesCannotBeTracked) {
+    SetFeatureState(Feature::TrackRevisions, false);
+    TestDocument document(
+        WithSettings("<w:trackRevisions/><w:documentProtection w:edit='tracked-changes' w:enforcement='on'/>"));
+    SetFeatureState(Feature::TrackRevisions, true);
+    EXPECT_EQ(document.Save().Markup("//w:trackRevisions | //w:documentProtection"),
+              "<w:documentProtection w:edit='read-only' w:enforcement='on' w:unprotectPassword='0'/>");
+}
+
 TEST(MailMerge, SurvivesBeingSavedTwice) {
     const std::string field =
         Val("name", "Surname") + Val("mappedName", "Last Name") + Val("column", "2") + Val("lid", "JA");

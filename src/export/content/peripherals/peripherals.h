@@ -37,11 +37,9 @@ public:
     // For the export of one equation, which writes its structure and its drawings and no markers, notes or comments.
     void InitLight(RXmlExportContext& context, Range equation);
 
-    RPeripheralBookmark& GetBookmark() { return *bookmark_; }
     RPeripheralComment& GetComment() { return *comment_; }
     RPeripheralFootnote& GetFootnote() { return *footnote_; }
     RPeripheralEndnote& GetEndnote() { return *endnote_; }
-    RPeripheralExpEditor& GetPermission() { return *permission_; }
 
     // Null in the export of a whole document.
     RPeripheralMath* GetMath() { return math_.get(); }

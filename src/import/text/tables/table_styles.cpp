@@ -1,7 +1,7 @@
 #include "import/text/tables/table_styles.h"
 
-#include "model/table_props.h"
 #include "model/span_props.h"
+#include "model/table_props.h"
 
 namespace wordml {
 namespace {
@@ -102,10 +102,6 @@ void RXmlTableStyles::ApplyCondition(OpenTable& table, TableCondition condition,
     BagPtr& cell = level.bags[static_cast<size_t>(TablePart::Cell)];
     PropBagSet(cell, CellProp_BorderBottom, TableBorder());
     if (std::exchange(table.first_column_seen, true)) PropBagSet(cell, CellProp_BorderTop, TableBorder());
-}
-
-void RXmlTableStyles::LeaveLevel() {
-    if (!tables_.empty() && !tables_.back().levels.empty()) tables_.back().levels.pop_back();
 }
 
 void RXmlTableStyles::LeaveLevelsFrom(TablePart level) {

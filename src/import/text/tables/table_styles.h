@@ -67,7 +67,6 @@ public:
 
     // False when no level was opened, since the table's style has no bags.
     bool EnterLevel(TablePart level, ConditionMask conditions);
-    void LeaveLevel();
 
     // Leaves whatever is open of that level and within it.
     void LeaveLevelsFrom(TablePart level);
