@@ -1,5 +1,6 @@
 #include "import/text/tables/row_end.h"
 
+#include "import/text/tables/table_prop_readers.h"
 #include "runtime/numbers.h"
 
 namespace wordml {
@@ -78,6 +79,8 @@ void CompleteFormerRow(BagPtr& former, const RowEndInput& input) {
 
 // The present properties are read as laid over the former ones, so what the change removed has to be said.
 void CancelRemovedProps(BagPtr& row, const BagPtr& former) {
+    const auto had = [&](IntProp margin) { return PropBagHas(former, margin); };
+    if (std::ranges::any_of(kTableMarginProps, had)) SetDefaultCellMargins(row);
     for (const PropEntry& entry : PropBagEntries(former)) {
         if (!PropBagHas(row, entry.id)) PropBagSet(row, entry.id, GetTablePropSchema().GetDefault(entry.id));
     }

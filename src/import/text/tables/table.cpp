@@ -29,8 +29,14 @@ RXmlTable::RXmlTable(RXmlImportContext& context, const TableRoom& room, const RX
     layout_.available_width = layout_.width.value = Saturate(width - room.left_extent - room.right_extent);
     layout_.has_left_extent = room.left_extent != 0;
     layout_.nested = enclosing != nullptr;
-    layout_.in_drawing = context.GetDrawing().AnchorDepth() > 0;
     if (enclosing) layout_.enclosing_width_type = enclosing->layout_.width.type;
+}
+
+// A width of no twips is no width: taken at its word, it would shrink every column to nothing.
+void RXmlTable::SetWidth(TableWidth width) {
+    if (width.type == WidthType::Twips && width.value <= 0) width = {0, WidthType::Auto};
+    layout_.width = width;
+    layout_.width_is_stated = !layout_.IsAutoWidth() && width.value > 0;
 }
 
 void RXmlTable::BeginRow() {

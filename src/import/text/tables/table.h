@@ -21,7 +21,7 @@ public:
 
     // The columns are laid out when the first row begins: these three come too late after that.
     void AddGridColumn(int32_t width) { layout_.grid.push_back(width); }
-    void SetWidth(TableWidth width) { layout_.width = width; }
+    void SetWidth(TableWidth width);
     void SetFixedLayout() { layout_.fixed_layout = true; }
 
     void BeginRow();

@@ -76,6 +76,21 @@ TEST(TableLayout, PreferredWidthsAreFittedToTheTable) {
     });
 }
 
+TEST(TableLayout, MissingWidthsDoNotCollapseColumns) {
+    const std::string unsized = Tr(TcOf(P("a")) + TcOf(P("b")));
+    ExpectLayouts({
+        {"only the table's", Tbl(unsized, Width("tblW", 3000)), {-108, 1392, 2892}},
+        {"only the table's, in percent", Tbl(unsized, Width("tblW", 2500, "pct")), {-108, 2196, 4500}},
+        {"none at all", Tbl(unsized), {-108, -108, -108}},
+        {"only spacing", Tbl(unsized, Width("tblCellSpacing", 10)), {-128, 4500, 9128}},
+        {"one cell's", Tbl(Row(1000, 0), Width("tblW", 3000)), {-108, 892, 2892}},
+        {"one cell's, on the page", Tbl(Row(0, 1000)), {-108, 8108, 9108}},
+        {"below a title without", Tbl(Tr(TcOf(P("x"), Span(2))) + Row(1000, 2000)), {-108, 892, 2892}},
+        {"only the title's", Tbl(Tr(Tc("x", 3000, Span(2))) + unsized), {-108, 1392, 2892}},
+        {"a table of no twips", Tbl(Row(1000, 2000), Width("tblW", 0)), {-108, 892, 2892}},
+    });
+}
+
 TEST(TableLayout, RowsAgreeOnTheColumnsThatTheyShare) {
     const std::string three = Tr(Tc("x", 1000) + Tc("y", 2000) + Tc("z", 3000));
     const std::string before = "<w:gridBefore w:val='1'/>" + Width("wBefore", 1000);

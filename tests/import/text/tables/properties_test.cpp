@@ -65,8 +65,9 @@ TEST(TableProperties, ARowsExceptionsLieBetweenItsOwnAndItsTables) {
     const std::string exceptions =
         "<w:tblPrEx><w:jc w:val='right'/><w:tblBorders><w:top w:val='dotted'/></w:tblBorders>" +
         Width("tblCellSpacing", 10, "nil") + "</w:tblPrEx>";
-    TestDocument document(Body(Tbl(Tr(exceptions + Tc("a"), "<w:jc w:val='center'/>") + Tr(Tc("b")),
-                                   "<w:tblBorders><w:left w:val='wave'/></w:tblBorders>" + Width("tblCellSpacing", 5))));
+    TestDocument document(
+        Body(Tbl(Tr(exceptions + Tc("a"), "<w:jc w:val='center'/>") + Tr(Tc("b")),
+                 "<w:tblBorders><w:left w:val='wave'/></w:tblBorders>" + Width("tblCellSpacing", 5))));
 
     const BagPtr row = RowOf(document, u"a");
     EXPECT_EQ(PropBagFind(row, TblProp_Jc), Justification::Center);
@@ -94,7 +95,8 @@ TEST(TableChanges, ACellKeepsItsOwnChangeAndItsAlignment) {
 }
 
 TEST(TableChanges, WhatARowsChangeRemovedStaysRemoved) {
-    const std::string former = "<w:cantSplit w:val='on'/><w:trHeight w:val='500' w:h-rule='exact'/><w:jc w:val='center'/>";
+    const std::string former =
+        "<w:cantSplit w:val='on'/><w:trHeight w:val='500' w:h-rule='exact'/><w:jc w:val='center'/>";
     const SavedXml saved = Convert(Body(Tbl(Tr(Tc("a") + Tc("b", 1000, FormatChange("", "Bob")),
                                                "<w:tblHeader/>" + FormatChange(former + "<w:shd w:val='solid'/>")))));
 
@@ -102,6 +104,12 @@ TEST(TableChanges, WhatARowsChangeRemovedStaysRemoved) {
     EXPECT_EQ(saved.Count("//w:tblPr/w:shd | //w:tblPr/w:jc | //w:tblPrEx/w:shd"), 0);
     EXPECT_EQ(saved.Markup("//w:trPr//aml:content/*"), former);
     EXPECT_THAT(saved.Values("//w:tcPr/aml:annotation/@aml:author"), testing::ElementsAre("Ann", "Bob"));
+}
+
+TEST(TableChanges, RemovedCellMarginsGiveWayToTheUsualOnes) {
+    const std::string former = "<w:tblCellMar>" + Width("left", 300) + "</w:tblCellMar>";
+    const SavedXml saved = Convert(Body("<w:tbl>" + Tr(Tc("a"), FormatChange(former)) + "</w:tbl>"));
+    EXPECT_EQ(saved.Value("//w:tblPrEx/w:tblCellMar/w:left/@w:w"), "108");
 }
 
 TEST(TableChanges, FormerPropertiesDoNotActOnTheTable) {

@@ -21,7 +21,8 @@ constexpr Twips ScaleTwips(Twips value, Twips part, Twips whole) {
 
 struct TableLayoutInput {
     std::vector<int32_t> grid;  // the widths of w:tblGrid
-    TableWidth width;
+    TableWidth width;           // the available one, unless it is stated
+    bool width_is_stated = false;
     bool fixed_layout = false;
 
     Twips available_width = 0;

@@ -98,6 +98,7 @@ std::vector<Twips> RowLayouter::LayOut(const RXmlPrevGridRecord& record) {
         TakeGridWidths(row);
     } else {
         TakePreferredWidths(row);
+        if (table_.grid.empty()) WidenUnsizedCells(row);
         if (!AcceptsPreferredWidths(row)) Adjust(row);
     }
 
@@ -199,12 +200,28 @@ void RowLayouter::TakePreferredWidths(Row& row) const {
     }
 }
 
+// Cells that neither they nor a grid give a width share what the others leave. A row that has no width at all keeps
+// none, or is fitted to the table as a whole.
+void RowLayouter::WidenUnsizedCells(Row& row) const {
+    const Twips width = Sum(row.widths);
+    if (width == 0 || (row.preferred_width == 0 && !table_.IsAutoWidth())) return;
+
+    Twips rest = std::max(row.table_width - width, Twips{0});
+    Twips unsized = std::ranges::count(row.record.cells, 0, &GridCell::width);
+    for (size_t i = 0; i < row.widths.size(); ++i) {
+        if (row.record.cells[i].width != 0) continue;
+        const Twips share = rest / unsized--;
+        row.widths[i] += share;
+        rest -= share;
+    }
+}
+
 bool RowLayouter::AcceptsPreferredWidths(const Row& row) const {
     const Twips width = Sum(row.widths);
-    const bool only_table_has_width = width == 0 && row.record.cell_width_type == WidthType::Auto &&
-                                      table_.grid.empty() && table_.fixed_layout &&
-                                      table_.width.type == WidthType::Twips && row.table_width > 0;
-    if (only_table_has_width) return false;
+    const bool fills_fixed_table =
+        row.record.cell_width_type == WidthType::Auto && table_.fixed_layout && table_.width.type == WidthType::Twips;
+    const bool only_table_has_width = width == 0 && table_.grid.empty() && row.table_width > 0;
+    if (only_table_has_width && (table_.width_is_stated || fills_fixed_table)) return false;
     return width == row.table_width || (width < row.table_width && width == row.grid_width);
 }
 

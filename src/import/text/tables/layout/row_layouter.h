@@ -32,6 +32,7 @@ private:
     bool AcceptsGrid(const Row& row) const;
     void TakeGridWidths(Row& row) const;
     void TakePreferredWidths(Row& row) const;
+    void WidenUnsizedCells(Row& row) const;
     bool AcceptsPreferredWidths(const Row& row) const;
 
     void Adjust(Row& row);

@@ -12,6 +12,8 @@ struct LaidOutRow {
     const RXmlPrevGridRecord* record;
     size_t column_count;
     std::vector<Twips> boundaries;
+
+    bool HasNoWidth() const { return boundaries.front() == boundaries.back(); }
 };
 
 // By the number of the boundary in the grid.
@@ -60,11 +62,14 @@ std::vector<Twips> FillGaps(const KnownPositions& known, size_t count) {
     return positions;
 }
 
-// The rows that cover the most columns have the first say.
+// The rows that cover the most columns have the first say. One without any width has none, or it would take the
+// others' widths away.
 std::vector<Twips> BuildColumnPositions(std::vector<LaidOutRow> rows) {
     std::ranges::stable_sort(rows, std::greater(), &LaidOutRow::column_count);
+    const bool none_has_width = std::ranges::all_of(rows, &LaidOutRow::HasNoWidth);
     KnownPositions known;
     for (const LaidOutRow& row : rows) {
+        if (row.HasNoWidth() && !none_has_width) continue;
         auto position = row.boundaries.begin();
         ForEachBoundary(*row.record, [&](size_t column) { Propose(known, column, Saturate(*position++)); });
     }
