@@ -23,6 +23,12 @@ RVmlElement MakeShapeType(ShapeKind kind) {
     type.Add("coordsize", FormatInteger(kShapeCoordSize) + ',' + FormatInteger(kShapeCoordSize));
     type.Add("o:spt", ToWStr(static_cast<uint32_t>(kind)));
     if (kind == PictureFrame || kind == HostControl || kind == TextBox) type.Add("path", "m,l,21600r21600,l21600,xe");
+    if (kind == PictureFrame) {
+        type.Add("o:preferrelative", "t");
+        type.Add("filled", "f");
+        type.Add("stroked", "f");
+    }
+    if (kind == TextBox) type.AddChild({"v:stroke", {{"joinstyle", u"miter"}}});
     if (IsTextEffect(kind)) {
         type.AddChild({"v:path", {{"textpathok", u"t"}}});
         type.AddChild({"v:textpath", {{"on", u"t"}, {"fitshape", u"t"}}});

@@ -25,7 +25,6 @@ std::string FormatArcSize(int32_t adjust) {
 
 constexpr AttributeRule kArcSize = {"arcsize", ShapeProp_Adjust1, FormatArcSize};
 constexpr AttributeRule kAdjust = {"adj", ShapeProp_Adjust1, FormatInteger, kShapeAdjustCount};
-constexpr AttributeRule kCoordSize = {"coordsize", ShapeProp_CoordSizeX, FormatInteger, 2};
 
 constexpr AttributeRule kShapeAttributes[] = {
     {"o:connectortype", ShapeProp_ConnectorType, FormatWord<kConnectorTypes>},
@@ -123,8 +122,15 @@ RVmlElement ConvertLock(const PropertySource& source) {
     return lock.attributes.size() > 1 ? lock : RVmlElement();
 }
 
+// A reader takes both numbers or neither.
+void AddCoordSize(RVmlElement& element, const PropertySource& source) {
+    if (!source.Find(ShapeProp_CoordSizeX) && !source.Find(ShapeProp_CoordSizeY)) return;
+    element.Add("coordsize",
+                FormatPair(source.Get(ShapeProp_CoordSizeX), source.Get(ShapeProp_CoordSizeY), FormatInteger));
+}
+
 void AddLook(RVmlElement& element, PropertySource& source, ShapeKind kind) {
-    if (kind != ShapeKind::Group) source.AddAttribute(element, kCoordSize);
+    if (kind != ShapeKind::Group) AddCoordSize(element, source);
     source.AddAttribute(element, kind == ShapeKind::RoundRectangle ? kArcSize : kAdjust);
     source.AddAttributes(element, kShapeAttributes);
     AddSwitches(element, source, kind);

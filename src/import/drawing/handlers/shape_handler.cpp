@@ -24,10 +24,9 @@ constexpr AttributeRule kShapeRules[] = {
     {tok::v::stroked, ShapeProp_Stroked, SetBoolProperty},
     {tok::v::strokecolor, ShapeProp_Stroked, ClearIfNone},
     {tok::v::filled, ShapeProp_Filled, SetBoolProperty},
-    {tok::v::alt, ShapeProp_AltText, SetTextProperty},
 };
 
-// The same text may stand in a child element.
+// The alternative text may stand in a child element too.
 constexpr AttributeRule kAltRules[] = {{kTextToken, ShapeProp_AltText, SetTextProperty}};
 
 // Custom shapes, arcs, line callouts, brackets and braces.
@@ -147,10 +146,12 @@ void RXmlShapeHandler::Finish() {
     if (level_ == ShapeLevel::TopLevel) drawing_.PopAnchor();
 }
 
+// A linked picture in a group keeps its path without a field. It could not be the field's result, so that every reading
+// would add another empty one.
 void RXmlShapeHandler::BeginFields(RXmlDrawingFields& fields) const {
     if (!gathered_.picture_link.empty()) {
         fields.BeginPictureField(gathered_.picture_link, /*data_not_stored=*/false);
-    } else if (drawing_.IsBinDataMissing(gathered_.picture_source) &&
+    } else if (level_ == ShapeLevel::TopLevel && drawing_.IsBinDataMissing(gathered_.picture_source) &&
                context_.GetFieldContext().GetCurrentFieldType() != FieldType::IncludePicture) {
         fields.BeginPictureField(gathered_.picture_source, /*data_not_stored=*/true);
     }
@@ -178,7 +179,7 @@ void RXmlShapeHandler::Transfer(IRShape& shape) {
 
 void RXmlShapeHandler::TransferPicture(IRShape& shape) {
     const WStr& source = gathered_.picture_source;
-    if (IRPictureObject* picture = drawing_.GetPictures().LoadPicture(source)) {
+    if (IRPictureObject* picture = drawing_.GetPictures().LoadPicture(source, gathered_.picture_title)) {
         picture->SetName(gathered_.picture_title.empty() ? source : gathered_.picture_title);
         picture->SetShared(false);
         shape.SetProperty(ShapeProp_Picture, picture);

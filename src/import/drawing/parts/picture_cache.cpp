@@ -4,8 +4,8 @@
 
 namespace wordml {
 
-IRPictureObject* RXmlPictureCache::LoadPicture(WStrView name) {
-    RefPtr<IRPictureObject>& picture = GetPictureObject(name);
+IRPictureObject* RXmlPictureCache::LoadPicture(WStrView name, WStrView title) {
+    RefPtr<IRPictureObject>& picture = GetPictureObject(name, title);
     const SharedBytes bytes = FindBytes(name);
     if (!picture || !bytes || picture->GetData() == bytes) return picture.get();
 
@@ -30,16 +30,17 @@ void RXmlPictureCache::ApplyImageFill(WStrView name, ImageFillKind kind, IRPrope
 }
 
 void RXmlPictureCache::Finish() {
-    for (const auto& [name, picture] : pictures_) {
+    for (const auto& [key, picture] : pictures_) {
         if (!picture || picture->HasData()) continue;
-        if (SharedBytes bytes = FindBytes(name)) picture->SetData(std::move(bytes));
+        if (SharedBytes bytes = FindBytes(key.first)) picture->SetData(std::move(bytes));
     }
     pictures_.clear();
 }
 
-RefPtr<IRPictureObject>& RXmlPictureCache::GetPictureObject(WStrView name) {
-    if (const auto known = pictures_.find(name); known != pictures_.end()) return known->second;
-    return pictures_.emplace(name, store_.CreatePicture(name)).first->second;
+RefPtr<IRPictureObject>& RXmlPictureCache::GetPictureObject(WStrView name, WStrView title) {
+    const auto [entry, is_new] = pictures_.try_emplace({WStr(name), WStr(title)});
+    if (is_new) entry->second = store_.CreatePicture(name);
+    return entry->second;
 }
 
 SharedBytes RXmlPictureCache::FindBytes(WStrView name) const {

@@ -15,7 +15,8 @@ public:
     RXmlPictureCache(IRPictureStore& store, const RXmlBinDataMap& parts) : store_(store), parts_(parts) {}
 
     // The picture of that name, with the data of its part if that has been read. Null when the host makes none.
-    IRPictureObject* LoadPicture(WStrView name);
+    // A host keeps the title with the picture, so each title gets an object of its own. They share the bytes.
+    IRPictureObject* LoadPicture(WStrView name, WStrView title = {});
 
     // The picture or the standard pattern that fills a shape or its outline. Nothing happens for an empty name.
     void ApplyImageFill(WStrView name, ImageFillKind kind, IRPropertyHolder& shape);
@@ -24,12 +25,12 @@ public:
     void Finish();
 
 private:
-    RefPtr<IRPictureObject>& GetPictureObject(WStrView name);
+    RefPtr<IRPictureObject>& GetPictureObject(WStrView name, WStrView title);
     SharedBytes FindBytes(WStrView name) const;
 
     IRPictureStore& store_;
     const RXmlBinDataMap& parts_;
-    std::map<WStr, RefPtr<IRPictureObject>, std::less<>> pictures_;
+    std::map<std::pair<WStr, WStr>, RefPtr<IRPictureObject>> pictures_;  // by name and title
 };
 
 }  // namespace wordml

@@ -58,8 +58,14 @@ void RXmlAnchor::CreateHostItem() {
 }
 
 void RXmlAnchor::SetSize(std::optional<int32_t> width, std::optional<int32_t> height) {
-    if (width) bounds_.right = SaturatingAdd(bounds_.left, *width);
-    if (height) bounds_.bottom = SaturatingAdd(bounds_.top, *height);
+    const IRShape* shape = item_ ? item_->GetShape() : nullptr;
+    if (!shape) return;
+
+    // The sides are the shape's own, and the bounds of one that lies sideways are turned.
+    Rect box = RotatedBounds(*shape, bounds_);
+    if (width) box.right = SaturatingAdd(box.left, *width);
+    if (height) box.bottom = SaturatingAdd(box.top, *height);
+    bounds_ = RotatedBounds(*shape, box);
 }
 
 void RXmlAnchor::Finish() {

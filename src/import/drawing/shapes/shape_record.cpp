@@ -60,6 +60,7 @@ constexpr AttributeRule kShapeRules[] = {
     {tok::o::preferrelative, ShapeProp_PreferRelative, SetBoolProperty},
     {tok::v::href, ShapeProp_HyperlinkAddress, SetHyperlink},
     {tok::v::title, ShapeProp_Title, SetTextProperty},
+    {tok::v::alt, ShapeProp_AltText, SetTextProperty},
     {tok::o::button, ShapeProp_Button, SetBoolProperty},
 };
 

@@ -126,6 +126,30 @@ TEST(PicturesOut, ALinkedPictureStaysALinkInOneField) {
     EXPECT_EQ(saved.Count("//w:fldChar[@w:fldCharType='begin']"), 1);
 }
 
+TEST(PicturesOut, ALinkedPictureInAGroupGainsNoField) {
+    const SavedXml saved = Convert(Body(Pict("<v:group alt='Both'>" + Picture("a.png") + "</v:group>")));
+    EXPECT_EQ(saved.Value("//v:imagedata/@src"), "a.png");
+    EXPECT_EQ(saved.Value("//v:group/@alt"), "Both");
+    EXPECT_EQ(saved.Count("//w:fldChar"), 0);
+}
+
+TEST(PicturesOut, ShapesThatShareAPartKeepTheirTitles) {
+    const std::string part = "wordml://a.png";
+    const SavedXml saved = Convert(Body(Pict(BinData(part, kOnePixelPng) + Picture(part, "One")) +
+                                        Pict(Picture(part, "Two")) + Pict(Picture(part))));
+    EXPECT_THAT(saved.Values("//v:imagedata/@o:title"), ElementsAre("One", "Two", ""));
+    EXPECT_EQ(saved.Count("//w:binData"), 1);
+}
+
+TEST(PicturesOut, ASidewaysPictureTakesTheSideThatIsMissing) {
+    const SavedXml saved =
+        Convert(Body(Pict(BinData("wordml://a.png", kOnePixelPng) +
+                          "<v:shape type='#_x0000_t75' style='width:9pt;rotation:90' coordsize='5,x'>"
+                          "<v:imagedata src='wordml://a.png'/></v:shape>")));
+    EXPECT_EQ(saved.Value("//v:shape/@style"), "width:9pt;height:0.75pt;rotation:90");
+    EXPECT_EQ(saved.Value("//v:shape/@coordsize"), "5,21600");
+}
+
 TEST(PicturesOut, ABulletIsNamedByItsTypeAndSizedByItsBytes) {
     const std::string level = "'><w:lvlPicBulletId w:val='7'/></w:lvl>";
     const SavedXml saved = Convert(
