@@ -46,6 +46,7 @@ inline constexpr auto kTabKinds = LoadEnumTable<TabKind>({
     {"list", TabKind::Left},
 });
 
+// A heavy line is written as such, but read as dots.
 inline constexpr auto kTabLeaders = LoadEnumTable<TabLeader>({
     {"none", TabLeader::None},
     {"dot", TabLeader::Dot},
@@ -53,6 +54,7 @@ inline constexpr auto kTabLeaders = LoadEnumTable<TabLeader>({
     {"underscore", TabLeader::Underscore},
     {"middle-dot", TabLeader::MiddleDot},
     {"heavy", TabLeader::MiddleDot},
+    {"heavy", TabLeader::Heavy},
 });
 
 inline constexpr auto kDropCapKinds = LoadEnumTable<DropCapKind>({

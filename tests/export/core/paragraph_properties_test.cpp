@@ -96,9 +96,11 @@ TEST(ParagraphExport, AFormattingChangeReplacesTheFormerValuesAndKeepsTheRest) {
 
 TEST(ParagraphExport, AChangeOfStyleOrListLeavesTheParagraphsLookAsItIs) {
     const std::string head =
-        "<w:lists><w:listDef w:listDefId='0'><w:lvl w:ilvl='0'><w:pPr><w:ind w:left='720'/></w:pPr></w:lvl></w:listDef>"
+        "<w:lists><w:listDef w:listDefId='0'><w:lvl w:ilvl='0'><w:pStyle w:val='Numbered'/>"
+        "<w:pPr><w:ind w:left='720'/></w:pPr></w:lvl></w:listDef>"
         "<w:list w:ilfo='1'><w:ilst w:val='0'/></w:list></w:lists>" +
-        Styles(Style("paragraph", "Centered", "<w:pPr><w:jc w:val='center'/></w:pPr>"));
+        Styles(Style("paragraph", "Centered", "<w:pPr><w:jc w:val='center'/></w:pPr>") +
+               Style("paragraph", "Numbered", "<w:pPr><w:listPr><w:ilfo w:val='1'/></w:listPr></w:pPr>"));
     const std::string styled = "<w:pStyle w:val='Centered'/>";
     const std::string centered = "<w:jc w:val='center'/>";
     const struct {
@@ -108,6 +110,7 @@ TEST(ParagraphExport, AChangeOfStyleOrListLeavesTheParagraphsLookAsItIs) {
     } cases[] = {
         {styled, "<w:jc w:val='right'/>", centered},
         {centered, styled, centered},
+        {"<w:pStyle w:val='Numbered'/>", "<w:ind w:left='5'/>", "<w:ind w:left='720'/>"},
         {"<w:listPr><w:ilvl w:val='0'/><w:ilfo w:val='1'/></w:listPr>", "<w:ind w:left='5'/>", "<w:ind w:left='720'/>"},
     };
     for (const auto& [now, former, out] : cases) {
@@ -115,6 +118,15 @@ TEST(ParagraphExport, AChangeOfStyleOrListLeavesTheParagraphsLookAsItIs) {
             Convert(Body(Formatted(now + Tracked("Formatting", "<w:pPr>" + former + "</w:pPr>")), head));
         EXPECT_EQ(saved.Markup(kParaProps + std::string("[self::w:jc or self::w:ind]")), out) << now << former;
     }
+}
+
+// The import reads this leader as dots, but a host may have it.
+TEST(ParagraphExport, AHeavyLeaderIsSaved) {
+    TestDocument document(Body(P("a")));
+    BagPtr paragraph = document.ParagraphAt(0);
+    PropBagSet(paragraph, ParaProp_Tabs, TabStops{{720, TabKind::Left, TabLeader::Heavy}});
+    Require<IRReadIteratorFactory>(document).ApplyParaProperties({0, 2}, paragraph);
+    EXPECT_EQ(document.Save().Markup(kParaProps), Tabs("<w:tab w:val='left' w:leader='heavy' w:pos='720'/>"));
 }
 
 // The import gives a style no frame, but a host may.

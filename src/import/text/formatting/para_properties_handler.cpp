@@ -27,12 +27,18 @@ BagPtr CreateUnstyledParaProps() {
     return paragraph;
 }
 
-// What the paragraph has without properties of its own: those of its list level, then those of the style.
+// What the paragraph has without properties of its own: those of its list level and its style. The level comes first
+// only when the paragraph names the list itself.
 BagPtr GetUnformattedProps(const BagPtr& paragraph, IRStyle* style) {
     BagPtr unformatted = style ? PropBagCreate(GetParaPropSchema()) : CreateUnstyledParaProps();
     PropBagSetParent(unformatted, style);
-    const IRList* list = PropBagFind(paragraph, ParaProp_ListObject).value_or(nullptr);
-    const int32_t level = PropBagFind(paragraph, ParaProp_ListLevel).value_or(0);
+    const bool has_own_list = PropBagHas(paragraph, ParaProp_ListObject);
+    for (const IRStyle* base = style; base && !has_own_list; base = GetParentStyle(base->GetProperties())) {
+        PropBagMergeMissing(base->GetProperties(), unformatted);
+    }
+    const BagPtr& numbered = has_own_list ? paragraph : unformatted;
+    const IRList* list = PropBagFind(numbered, ParaProp_ListObject).value_or(nullptr);
+    const int32_t level = PropBagFind(numbered, ParaProp_ListLevel).value_or(0);
     if (list && level < list->GetLevelCount()) PropBagMergeMissing(list->GetLevel(level).paragraph, unformatted);
     return unformatted;
 }
