@@ -51,7 +51,8 @@ TEST(FirstPass, ReachesEveryTableThatTheSecondReads) {
     const std::string table =
         "<w:tbl><w:tblPr/><w:tblGrid/><w:tr><w:tc><w:tcPr><w:tcW w:w='100' w:type='dxa'/></w:tcPr><w:p/></w:tc>"
         "<w:tc><w:tcPr><w:tcW w:w='200' w:type='dxa'/></w:tcPr><w:p/></w:tc></w:tr><w:tr><w:tc><w:tcPr>"
-        "<w:gridSpan w:val='2'/></w:tcPr>" + P("wide") + "</w:tc></w:tr></w:tbl><w:p/>";
+        "<w:gridSpan w:val='2'/></w:tcPr>" +
+        P("wide") + "</w:tc></w:tr></w:tbl><w:p/>";
     const std::string run = Wrap({"w:r", "w:footnote"}, table);
     const auto width_in = [](const std::string& paragraph) {
         const std::string cell = Wrap({"w:tbl", "w:tr", "w:tc", "w:p"}, paragraph);
@@ -62,7 +63,8 @@ TEST(FirstPass, ReachesEveryTableThatTheSecondReads) {
 
     for (const std::string& paragraph : {
              Wrap({"st:Street", "st:Unlisted"}, run),
-             Wrap({"w:hlink", "aml:annotation w:type='Word.Insertion'", "aml:content", "w:fldSimple w:instr='REF'"}, run),
+             Wrap({"w:hlink", "aml:annotation w:type='Word.Insertion'", "aml:content", "w:fldSimple w:instr='REF'"},
+                  run),
              Wrap({"wx:sub-section", "w:p"}, run),
              Wrap({"m:r", "w:t"}, run),
              Wrap({"w:pPr", "w:sectPr", "w:hdr", "wx:pBdrGroup"}, table),

@@ -25,7 +25,8 @@ std::string Note(const std::string& content) {
 
 std::string Table(const std::string& content) {
     return "<w:tbl><w:tblPr><w:tblW w:w='5000' w:type='pct'/></w:tblPr><w:tr><w:tc><w:tcPr>"
-           "<w:tcW w:w='5000' w:type='pct'/></w:tcPr>" + content + "</w:tc></w:tr></w:tbl>";
+           "<w:tcW w:w='5000' w:type='pct'/></w:tcPr>" +
+           content + "</w:tc></w:tr></w:tbl>";
 }
 
 void Insert(TestDocument& document, const std::string& content, ImportFlags flags, WStrView before) {

@@ -43,8 +43,8 @@ TEST(Frames, AStylesFrameLiesUnderTheParagraphsOwn) {
 
 TEST(Frames, ATableEndsTheFrameBeforeItAndHoldsNone) {
     for (const std::string& before_rows : {std::string(), P("loose")}) {
-        TestDocument document(
-            Body(Framed("a") + "<w:tbl>" + before_rows + "<w:tr><w:tc>" + Framed("b") + "</w:tc></w:tr></w:tbl>" + P("c")));
+        TestDocument document(Body(Framed("a") + "<w:tbl>" + before_rows + "<w:tr><w:tc>" + Framed("b") +
+                                   "</w:tc></w:tr></w:tbl>" + P("c")));
 
         EXPECT_FALSE(FrameOf(document, u"b"));
         EXPECT_EQ(PropBagGetValue(document.ParagraphAt(document.Find(u"b")), ParaProp_TableNesting).depth, 1);
@@ -57,8 +57,9 @@ TEST(Frames, APageBreakBehindAFrameIsKept) {
 }
 
 TEST(Frames, EachStoryHasItsOwn) {
-    TestDocument document(Body(Framed("a") + "<w:p><w:pPr><w:sectPr><w:hdr>" + P("h") + Framed("i") + "</w:hdr><w:ftr>" +
-                               Framed("f") + P("g") + "</w:ftr></w:sectPr></w:pPr>" + R("b") + "</w:p>" + P("c")));
+    TestDocument document(Body(Framed("a") + "<w:p><w:pPr><w:sectPr><w:hdr>" + P("h") + Framed("i") +
+                               "</w:hdr><w:ftr>" + Framed("f") + P("g") + "</w:ftr></w:sectPr></w:pPr>" + R("b") +
+                               "</w:p>" + P("c")));
 
     EXPECT_TRUE(FrameOf(document, u"i"));
     EXPECT_TRUE(FrameOf(document, u"f"));

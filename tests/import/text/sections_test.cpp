@@ -110,7 +110,8 @@ TEST(Sections, OnlyAParagraphsSectPrMakesABreak) {
 
     EXPECT_EQ(document.Text(), "a§b¶");
     EXPECT_TRUE(PropBagHas(document.ParagraphAt(0), ParaProp_KeepNext));
-    EXPECT_THAT(PlainValues(document.Section(0)), testing::ElementsAre(testing::Pair(0x0B, 100), testing::Pair(0x32, 1)));
+    EXPECT_THAT(PlainValues(document.Section(0)),
+                testing::ElementsAre(testing::Pair(0x0B, 100), testing::Pair(0x32, 1)));
     EXPECT_THAT(PlainValues(document.Section(1)), testing::ElementsAre(testing::Pair(0x0B, 200)));
     EXPECT_EQ(TestDocument(Body(Break("a", ""))).Text(), "a§¶");
 }
@@ -143,10 +144,9 @@ TEST(Sections, TheLanguagesPageShowsOnlyWithoutASectPr) {
 }
 
 TEST(Sections, HeadersAndFootersGoToTheirKindAndSection) {
-    TestDocument document(Body(
-        Break("a", "<w:hdr w:type='first'>" + P("1") + "</w:hdr><w:hdr><wx:pBdrGroup>" + P("2") + "</wx:pBdrGroup>" +
-                       P("3") + "</w:hdr><w:ftr w:type='even'/>") +
-        P("b") + SectPr("<w:ftr w:type='other'>" + P("4") + "</w:ftr>")));
+    TestDocument document(Body(Break("a", "<w:hdr w:type='first'>" + P("1") + "</w:hdr><w:hdr><wx:pBdrGroup>" + P("2") +
+                                              "</wx:pBdrGroup>" + P("3") + "</w:hdr><w:ftr w:type='even'/>") +
+                               P("b") + SectPr("<w:ftr w:type='other'>" + P("4") + "</w:ftr>")));
 
     EXPECT_EQ(document.Text(), "a§b¶");
     EXPECT_EQ(HeaderText(document, 0, HeaderFooterKind::FirstHeader), "1¶");

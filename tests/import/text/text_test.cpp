@@ -60,9 +60,10 @@ TEST(Text, SmartTagsAreTransparentInAnyNesting) {
 }
 
 TEST(Text, RunPropertiesReachAllOfTheRunAndNothingElse) {
-    TestDocument document(Body("<w:p><w:pPr><w:rPr><w:i/></w:rPr></w:pPr><w:r><w:rPr><w:b/></w:rPr><w:t>a<w:r><w:rPr>"
-                               "<w:i/></w:rPr><w:t>b</w:t></w:r></w:t><w:pPr/><w:t>c</w:t></w:r>" +
-                               R("d") + "</w:p>" + P("e")));
+    TestDocument document(
+        Body("<w:p><w:pPr><w:rPr><w:i/></w:rPr></w:pPr><w:r><w:rPr><w:b/></w:rPr><w:t>a<w:r><w:rPr>"
+             "<w:i/></w:rPr><w:t>b</w:t></w:r></w:t><w:pPr/><w:t>c</w:t></w:r>" +
+             R("d") + "</w:p>" + P("e")));
     ASSERT_EQ(document.Text(), "abcd¶e¶");
 
     std::string bold;
@@ -76,8 +77,9 @@ TEST(Text, RunPropertiesReachAllOfTheRunAndNothingElse) {
 }
 
 TEST(Text, SymbolsAndBreaksCarryTheirOwnProperties) {
-    TestDocument document(Body("<w:p><w:r><w:br w:clear='all'/><w:t>a</w:t><w:sym w:font='Wingdings' w:char='F04A'/>"
-                               "</w:r><w:br/></w:p>"));
+    TestDocument document(
+        Body("<w:p><w:r><w:br w:clear='all'/><w:t>a</w:t><w:sym w:font='Wingdings' w:char='F04A'/>"
+             "</w:r><w:br/></w:p>"));
     ASSERT_EQ(document.Text(), "<11>a(<11>¶");
 
     EXPECT_EQ(PropBagFind(document.RunAt(0), SpanProp_BreakClear), BreakClear::All);
@@ -92,7 +94,8 @@ TEST(Text, ADeletionInAStyledTableStaysDeleted) {
         "<w:tbl><w:tblPr><w:tblStyle w:val='t'/></w:tblPr><w:tr><w:tc><w:p><aml:annotation w:type='Word.Deletion' "
         "aml:author='A'><aml:content><w:r><w:delText>a</w:delText></w:r></aml:content></aml:annotation></w:p></w:tc>"
         "</w:tr></w:tbl>",
-        "<w:styles><w:style w:type='table' w:styleId='t'><w:name w:val='T'/><w:rPr><w:b/></w:rPr></w:style></w:styles>"));
+        "<w:styles><w:style w:type='table' w:styleId='t'><w:name "
+        "w:val='T'/><w:rPr><w:b/></w:rPr></w:style></w:styles>"));
 
     EXPECT_TRUE(PropBagHas(document.RunAt(0), SpanProp_Bold));
     EXPECT_TRUE(PropBagHas(document.RunAt(0), SpanProp_RevisionMarks));

@@ -38,9 +38,9 @@ int SizeOf(TestDocument& document, WStrView text) {
 }
 
 TEST(TableStyles, ConditionsApplyByPriorityAndLook) {
-    const std::string style = Style("S", Size(11) + Format("firstRow", Size(12)) + Format("firstCol", Size(13)) +
-                                             Format("nwCell", Size(14)) + Format("band1Vert", Size(15)) +
-                                             Format("lastRow", Size(20)) + Format("wholeTable", Size(16)));
+    const std::string style =
+        Style("S", Size(11) + Format("firstRow", Size(12)) + Format("firstCol", Size(13)) + Format("nwCell", Size(14)) +
+                       Format("band1Vert", Size(15)) + Format("lastRow", Size(20)) + Format("wholeTable", Size(16)));
     const struct {
         std::string row, cell, look;
         int size;
@@ -78,8 +78,9 @@ TEST(TableStyles, EveryTableAndLevelEndsWhereItsElementDoes) {
 }
 
 TEST(TableStyles, TheFirstColumnsBordersGoAroundItInEveryTable) {
-    const std::string style = Style(
-        "S", Format("firstCol", "<w:tcPr><w:tcBorders><w:top w:val='wave'/><w:bottom w:val='wave'/></w:tcBorders></w:tcPr>"));
+    const std::string style =
+        Style("S", Format("firstCol",
+                          "<w:tcPr><w:tcBorders><w:top w:val='wave'/><w:bottom w:val='wave'/></w:tcBorders></w:tcPr>"));
     const std::string table = Tbl(Repeat(Tr(Tc("a", 1000, Cnf(kFirstCol))), 3), Use("S")) + P("");
     const SavedXml saved = Convert(Styled(style, table + table));
 
