@@ -131,6 +131,14 @@ TEST(MarkerExport, APermissionOnATrackedRunIsReadAgain) {
     EXPECT_EQ(reopened.Text(permissions.front()->GetRange()), "b");
 }
 
+TEST(RevisionExport, TheHiddenFieldOfAnInsertedShapeLeavesNoEmptyAnnotations) {
+    const std::string shape = InRun("<w:pict><v:rect style='width:9pt;height:9pt'><w10:anchorlock/></v:rect></w:pict>");
+    const SavedXml saved = Convert(Body(Paragraph(Tracked("Insertion", shape))));
+
+    EXPECT_EQ(saved.Value("count(//aml:annotation)"), "1");
+    EXPECT_EQ(saved.Value("count(//aml:content//v:rect)"), "1");
+}
+
 // ---- The run of a note with a custom mark
 
 TEST(CustomNoteMark, TextOrASymbolJoinsTheNotesRun) {

@@ -61,14 +61,20 @@ void RXmlRunExporter::ExportRun(const Run& run) {
     const bool is_tracked = (run.record.insertion || run.record.deletion) && !math.IsRunInMath();
     if (is_tracked) {
         CloseNoteRun();
-        OpenRunRevisions(context_, run.record);
+        unopened_revisions_ = &run.record;
     }
     WritePieces(run);
     if (run.IsOnly(ch::kCommentMark)) WriteCommentReference(run);
-    if (is_tracked) {
+    if (is_tracked && !std::exchange(unopened_revisions_, nullptr)) {
         CloseNoteRun();
         CloseRunRevisions(context_, run.record);
     }
+}
+
+// A tracked run gets its annotations with its first element: the marks of an object's field, say, have none.
+void RXmlRunExporter::PrepareForElement() {
+    CloseNoteRun();
+    if (const Record* record = std::exchange(unopened_revisions_, nullptr)) OpenRunRevisions(context_, *record);
 }
 
 void RXmlRunExporter::CloseNoteRun() {
@@ -102,7 +108,7 @@ void RXmlRunExporter::WritePieces(const Run& run) {
 
 void RXmlRunExporter::WritePiece(const Run& run, Range piece) {
     if (run.char_exporter) {
-        CloseNoteRun();
+        PrepareForElement();
         if (piece.start == run.range.start) run.char_exporter->ExportChar(run.range, run.record);
     } else if (run.text.size() == 1) {
         WriteSingleCharacter(run);
@@ -134,7 +140,7 @@ void RXmlRunExporter::WriteSingleCharacter(const Run& run) {
 
 void RXmlRunExporter::ExportBoundary(const RXmlBoundary& boundary) {
     if (!boundary.peripheral->WritesMarkers()) return;
-    CloseNoteRun();
+    PrepareForElement();
     boundary.peripheral->ExportAt(boundary.position, boundary.side);
 }
 
@@ -269,7 +275,7 @@ void RXmlRunExporter::WriteCommentReference(const Run& run) {
 // ---- The run element
 
 void RXmlRunExporter::BeginRun(const Record& record) {
-    CloseNoteRun();
+    PrepareForElement();
     BeginRunElement(context_, record);
 }
 

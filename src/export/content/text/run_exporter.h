@@ -53,11 +53,13 @@ private:
     void WriteNoteReference(const Run& run);
     void WriteCommentReference(const Run& run);
 
+    void PrepareForElement();
     void BeginRun(const Record& record);
     void BeginOrJoinRun(const Record& record);
 
     RXmlExportContext& context_;
     bool note_run_open_ = false;
+    const Record* unopened_revisions_ = nullptr;  // those of the current run, until it writes something
 
     // Members only so that their memory serves run after run.
     std::vector<RXmlBoundary> boundaries_;  // between runs: those that are held back
