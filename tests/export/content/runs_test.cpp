@@ -139,6 +139,14 @@ TEST(RevisionExport, TheHiddenFieldOfAnInsertedShapeLeavesNoEmptyAnnotations) {
     EXPECT_EQ(saved.Value("count(//aml:content//v:rect)"), "1");
 }
 
+TEST(RevisionExport, ATrackedParagraphMarkIsAlsoAnEmptyAnnotation) {
+    const std::string mark = "<w:pPr><w:rPr><aml:annotation w:type='Word.Insertion' aml:author='Ann'/></w:rPr></w:pPr>";
+    const SavedXml saved = Convert(Body(Paragraph(mark + R("a")) + P("b")));
+
+    EXPECT_EQ(saved.Value("count(//w:pPr/w:rPr/aml:annotation)"), "1");
+    EXPECT_EQ(saved.Value("count(//w:p/aml:annotation[not(aml:content/*)])"), "1");
+}
+
 // ---- The run of a note with a custom mark
 
 TEST(CustomNoteMark, TextOrASymbolJoinsTheNotesRun) {

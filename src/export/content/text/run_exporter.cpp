@@ -92,6 +92,8 @@ void RXmlRunExporter::WritePieces(const Run& run) {
     const bool ends_paragraph = run.is_last && (run.IsOnly(ch::kParagraphMark) || run.IsOnly(ch::kSectionBreak));
     context_.GetPeripherals().GetBoundaries(run.range, boundaries_);
 
+    if (ends_paragraph && unopened_revisions_) PrepareForElement();  // a tracked mark shows as an empty annotation
+
     Cp written = run.range.start;
     auto boundary = boundaries_.begin();
     for (; boundary != boundaries_.end(); ++boundary) {
