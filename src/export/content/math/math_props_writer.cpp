@@ -73,6 +73,7 @@ void WriteMathObjectPr(RXmlExportContext& context, const IRMathObject& object, c
 void WriteMathCtrlPr(RXmlExportContext& context, const msxml2003::RXmlSpanPr& mark) {
     msxml2003::RXmlSpanPr formatting = mark;
     formatting.math.reset();
+    formatting.math_run = {};  // a box's break and alignment are in its m:boxPr, and m:ctrlPr may hold no m:rPr
     if (formatting.IsEmpty()) return;
     context.GetWriter().WriteElement("m:ctrlPr", [&] {
         OpenRunRevisions(context, formatting);
