@@ -12,10 +12,9 @@ struct Pattern {
     std::string_view gif_tail;  // empty for a pattern that documents have no picture of
 };
 
-// What the base64 texts of all the pictures begin with: a first line of 76 characters, and four more.
+// What the base64 texts of all the pictures begin with.
 constexpr std::string_view kGifHead =
     "R0lGODdhCAAIAHcBACH+GlNvZnR3YXJlOiBNaWNyb3NvZnQgT2ZmaWNlACwAAAAACAAIAID///8AAAAC";
-constexpr size_t kFirstLineLength = 76;
 
 constexpr std::string_view kBitmapFolder = "patterns/";
 constexpr std::string_view kBitmapExtension = ".bmp";
@@ -77,6 +76,23 @@ constexpr Pattern kPatterns[] = {
     {55, "largegrid", "DYR/oRvA616TU8Z3WQEAOw=="},
 };
 
+constexpr size_t kLongestText = [] {
+    size_t longest_tail = 0;
+    for (const Pattern& pattern : kPatterns) longest_tail = std::max(longest_tail, pattern.gif_tail.size());
+    return kGifHead.size() + longest_tail;
+}();
+
+// Without its line breaks; nothing for a text that is longer than any picture's or is not ASCII.
+std::optional<std::string> JoinLines(WStrView base64) {
+    std::string text;
+    for (const char16_t unit : base64) {
+        if (unit == u'\r' || unit == u'\n') continue;
+        if (unit > 0x7F || text.size() == kLongestText) return std::nullopt;
+        text.push_back(static_cast<char>(unit));
+    }
+    return text;
+}
+
 const Pattern* FindPattern(PatternNumber number) {
     const Pattern* pattern = std::ranges::find(kPatterns, number, &Pattern::number);
     return pattern == std::end(kPatterns) ? nullptr : pattern;
@@ -85,11 +101,9 @@ const Pattern* FindPattern(PatternNumber number) {
 }  // namespace
 
 std::optional<PatternNumber> ParsePatternImage(WStrView base64) {
-    if (!Equals(base64.substr(0, kFirstLineLength), kGifHead.substr(0, kFirstLineLength))) return std::nullopt;
-    std::string text = ToUtf8(base64);
-    std::erase_if(text, [](char letter) { return letter == '\r' || letter == '\n'; });
-    if (!text.starts_with(kGifHead)) return std::nullopt;
-    const std::string_view tail = std::string_view(text).substr(kGifHead.size());
+    const std::optional<std::string> text = JoinLines(base64);
+    if (!text || !text->starts_with(kGifHead)) return std::nullopt;
+    const std::string_view tail = std::string_view(*text).substr(kGifHead.size());
     const Pattern* pattern = std::ranges::find(kPatterns, tail, &Pattern::gif_tail);
     return tail.empty() || pattern == std::end(kPatterns) ? std::nullopt : std::optional(pattern->number);
 }

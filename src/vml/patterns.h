@@ -11,7 +11,7 @@ namespace wordml::vml {
 
 using PatternNumber = int32_t;
 
-// The pattern whose picture has this base64 text, which may be broken into lines after its first 76 characters.
+// The pattern whose picture has this base64 text, which may be broken into lines of any length.
 std::optional<PatternNumber> ParsePatternImage(WStrView base64);
 
 // That text in one line, or "". Write it as it is: encoding the picture's bytes anew does not always give it.

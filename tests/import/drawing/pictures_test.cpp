@@ -92,10 +92,14 @@ TEST(Pictures, AMetafileIsExpandedOnlyToItsStatedSize) {
 }
 
 TEST(Pictures, AStandardPatternIsKnownByItsText) {
-    const std::string gif = vml::GetPatternImage(10).insert(76, "\n");
-    TestDocument document(Body(Pict(BinData("p", gif) + "<v:rect><v:fill src='p' type='pattern'/></v:rect>")));
-    EXPECT_EQ(ShapeAt(document).FindProperty(ShapeProp_FillPattern), 10);
-    EXPECT_TRUE(DataOf(ShapeAt(document), ShapeProp_FillPicture));
+    // Word breaks base64 text after 76 characters, other tools after 64; any break may stand anywhere.
+    for (const size_t line_length : {76, 64, 1}) {
+        std::string gif = vml::GetPatternImage(10);
+        for (size_t place = line_length; place < gif.size(); place += line_length + 2) gif.insert(place, "\r\n");
+        TestDocument document(Body(Pict(BinData("p", gif) + "<v:rect><v:fill src='p' type='pattern'/></v:rect>")));
+        EXPECT_EQ(ShapeAt(document).FindProperty(ShapeProp_FillPattern), 10) << line_length;
+        EXPECT_TRUE(DataOf(ShapeAt(document), ShapeProp_FillPicture));
+    }
 }
 
 TEST(Pictures, ABulletGoesToItsLevelAndMakesNoShape) {
