@@ -164,7 +164,7 @@ std::vector<GradientStop> ParseVmlColorStops(WStrView text) {
     for (text = SkipSpaces(text); !text.empty(); text = SkipSpaces(text)) {
         const WStrView stop = TakeUntil(text, u';');
         const WStrView position = FirstWord(stop);
-        stops.push_back({.color = ParseStopColor(SkipSpaces(stop.substr(position.size()))),
+        stops.push_back({.color = ParseStopColor(TrimSpaces(stop.substr(position.size()))),
                          .position = ParseVmlFixed(position).value_or(0)});
     }
     return stops;

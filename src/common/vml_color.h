@@ -21,7 +21,7 @@ std::optional<ShapeColor> EvaluateVmlColor(WStrView text, ShapeColor base);
 // The same, but the fill colour darkened or lightened stays a reference whatever the base.
 std::optional<ShapeColor> EvaluateVmlColorFillShortcut(WStrView text, ShapeColor base);
 
-// "0 red;.5 #0f8;1 #0000ff". A colour that cannot be read is black.
+// "0 red;.5 #0f8;1 #0000ff", with blanks round each colour or not. A colour that cannot be read is black.
 std::vector<GradientStop> ParseVmlColorStops(WStrView text);
 
 }  // namespace wordml

@@ -92,6 +92,8 @@ TEST(VmlColors, ExpressionsKeepTheirOperationOrAreWorkedOut) {
     EXPECT_EQ(EvaluateVmlColorFillShortcut(u"fill darken(153)", 0x336699), 0x109901F0);
     EXPECT_THAT(ParseVmlColorStops(u"0 #0f8; 32768f red;1 #102030"),
                 ElementsAre(GradientStop{0x88FF00, 0}, GradientStop{0xFF, 32768}, GradientStop{0x302010, 65536}));
+    EXPECT_THAT(ParseVmlColorStops(u"0 #0f8 ; .5  red  ;1 #102030 "),
+                ElementsAre(GradientStop{0x88FF00, 0}, GradientStop{0xFF, 32768}, GradientStop{0x302010, 65536}));
 }
 
 TEST(VmlPatterns, EachIsKnownByItsPicture) {
