@@ -1,23 +1,24 @@
 #include "import/core/section_tree.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace wordml {
 
-void RXmlSectionTree::AddRoot() {
+void RXmlSectionTree::AddRoot(size_t ordinal) {
     roots_.push_back(nodes_.size());
-    OpenNode(std::nullopt);
+    OpenNode(ordinal, std::nullopt);
 }
 
-void RXmlSectionTree::AddChild() {
+void RXmlSectionTree::AddChild(size_t ordinal) {
     if (!open_) return;
     nodes_[*open_].children.push_back(nodes_.size());
-    OpenNode(open_);
+    OpenNode(ordinal, open_);
 }
 
-void RXmlSectionTree::OpenNode(NodeIndex parent) {
+void RXmlSectionTree::OpenNode(size_t ordinal, NodeIndex parent) {
     open_ = nodes_.size();
-    nodes_.push_back({.parent = parent, .measured_before = measured_.size()});
+    nodes_.push_back({.ordinal = ordinal, .parent = parent, .measured_before = measured_.size()});
 }
 
 void RXmlSectionTree::CloseNode() {
@@ -51,30 +52,39 @@ bool RXmlSectionTree::ReplaceLastWidth(Node& node, int32_t width) {
                        [&](size_t child) { return ReplaceLastWidth(nodes_[child], width); });
 }
 
-void RXmlSectionTree::EnterSection() {
-    Enter(roots_, top_cursor_);
+// Nodes are made in the order of their start tags.
+RXmlSectionTree::NodeIndex RXmlSectionTree::Find(size_t ordinal) const {
+    const auto node = std::ranges::lower_bound(nodes_, ordinal, {}, &Node::ordinal);
+    return node != nodes_.end() && node->ordinal == ordinal ? NodeIndex(node - nodes_.begin()) : std::nullopt;
+}
+
+void RXmlSectionTree::EnterSection(size_t ordinal) {
+    current_ = Find(ordinal);
+    if (current_) Enter(*current_);
 }
 
 // Between two sections the one that has ended stays current, and nothing behind it is looked at.
 void RXmlSectionTree::LeaveSection() {
-    ++top_cursor_;
     next_measured_ = measured_.size();
 }
 
-void RXmlSectionTree::EnterSubSection() {
-    if (current_) Enter(nodes_[*current_].children, nodes_[*current_].cursor);
+// A sub-section that the first pass did not see keeps the width of the place that holds it.
+void RXmlSectionTree::EnterSubSection(size_t ordinal) {
+    entered_.push_back(current_);
+    if (!current_) return;
+    if (const NodeIndex node = Find(ordinal)) Enter(*node);
 }
 
 void RXmlSectionTree::LeaveSubSection() {
-    if (!current_) return;
-    next_measured_ = nodes_[*current_].measured_after;
-    current_ = nodes_[*current_].parent;
-    if (current_) ++nodes_[*current_].cursor;
+    if (entered_.empty()) return;
+    const NodeIndex left = std::exchange(current_, entered_.back());
+    entered_.pop_back();
+    if (left != current_) next_measured_ = nodes_[*left].measured_after;
 }
 
-void RXmlSectionTree::Enter(const std::vector<size_t>& siblings, size_t index) {
-    current_ = index < siblings.size() ? NodeIndex(siblings[index]) : std::nullopt;
-    if (current_) next_measured_ = nodes_[*current_].measured_before;
+void RXmlSectionTree::Enter(size_t node) {
+    current_ = node;
+    next_measured_ = nodes_[node].measured_before;
 }
 
 int32_t RXmlSectionTree::CurrentWidth() const {

@@ -1,5 +1,7 @@
 // The text widths of a document's sections. The format states a page's size at the end of its section, so the first
 // pass records the widths in a tree of the wx:sect and wx:sub-section elements, and the second walks that tree again.
+// Each node is named by the ordinal of its start tag, so that an element which only one pass enters (a sub-section in
+// a table cell or a header, a section within a section) does not shift the nodes of those behind it.
 #pragma once
 
 #include <cstddef>
@@ -14,9 +16,10 @@ class RXmlSectionTree {
 public:
     // ---- First pass
 
-    void AddRoot();
-    void AddChild();  // of the open node; nothing outside a section
+    void AddRoot(size_t ordinal);
+    void AddChild(size_t ordinal);  // of the open node; nothing outside a section
     void CloseNode();
+    bool HasOpenNode() const { return open_.has_value(); }
 
     // For the open node, and as the default.
     void RecordWidth(int32_t width);
@@ -29,9 +32,9 @@ public:
     // The width of the place that the document is pasted into replaces the default and the last recorded one.
     void SetLastRecordedWidth(int32_t width);
 
-    void EnterSection();
+    void EnterSection(size_t ordinal);
     void LeaveSection();
-    void EnterSubSection();
+    void EnterSubSection(size_t ordinal);
     void LeaveSubSection();
 
     // In twips: the current node's width, else the next one that is recorded behind it, else the default, else 0.
@@ -43,16 +46,17 @@ private:
     using NodeIndex = std::optional<size_t>;
 
     struct Node {
+        size_t ordinal = 0;
         NodeIndex parent;
         std::vector<size_t> children;
-        size_t cursor = 0;  // the child that the second pass enters next
         int32_t width = 0;
         size_t measured_before = 0;  // the size of measured_ at the node's start
         size_t measured_after = 0;   // and at its end
     };
 
-    void OpenNode(NodeIndex parent);
-    void Enter(const std::vector<size_t>& siblings, size_t index);
+    void OpenNode(size_t ordinal, NodeIndex parent);
+    NodeIndex Find(size_t ordinal) const;
+    void Enter(size_t node);
     bool ReplaceLastWidth(Node& node, int32_t width);
 
     std::vector<Node> nodes_;
@@ -62,7 +66,7 @@ private:
     NodeIndex open_;
 
     NodeIndex current_;
-    size_t top_cursor_ = 0;
+    std::vector<NodeIndex> entered_;  // what was current before each open sub-section
     size_t next_measured_ = 0;
 
     std::set<size_t> in_line_groups_;

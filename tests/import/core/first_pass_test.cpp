@@ -5,10 +5,14 @@
 namespace wordml::test {
 namespace {
 
-const std::string kTable =
-    "<w:tbl><w:tblPr><w:tblW w:w='5000' w:type='pct'/><w:tblCellMar><w:left w:w='0' w:type='dxa'/>"
-    "<w:right w:w='0' w:type='dxa'/></w:tblCellMar></w:tblPr><w:tr><w:tc><w:tcPr>"
-    "<w:tcW w:w='5000' w:type='pct'/></w:tcPr><w:p/></w:tc></w:tr></w:tbl><w:p/>";
+std::string Table(const std::string& cell = "<w:p/>") {
+    return "<w:tbl><w:tblPr><w:tblW w:w='5000' w:type='pct'/><w:tblCellMar><w:left w:w='0' w:type='dxa'/>"
+           "<w:right w:w='0' w:type='dxa'/></w:tblCellMar></w:tblPr><w:tr><w:tc><w:tcPr>"
+           "<w:tcW w:w='5000' w:type='pct'/></w:tcPr>" +
+           cell + "</w:tc></w:tr></w:tbl><w:p/>";
+}
+
+const std::string kTable = Table();
 
 std::string Page(int width, const std::string& further = "") {
     return "<w:sectPr><w:pgSz w:w='" + std::to_string(width + 2000) + "'/><w:pgMar w:left='1000' w:right='1000'/>" +
@@ -41,6 +45,16 @@ TEST(FirstPass, ATableGetsTheTextWidthThatIsStatedBehindIt) {
          {"3000", "3000", "4000"}},
         {Sect(kTable + Page(3000) + Page(-500)), {"3000"}},
         {Sect(kTable + Page(3000, Wrap({"aml:annotation", "aml:content"}, Page(4000)))), {"3000"}},
+        // Sections that the second pass does not enter leave the later ones their own widths.
+        {Sect(Sect(P("lost") + Page(2000)) + kTable + Page(3000)) + Sect(kTable + Page(4000)), {"3000", "4000"}},
+        {Sect(Sub(Table(Wrap({"w:p", "wx:sub-section"}, "<w:p/>")) + Page(3000)) + Sub(kTable + Page(4000))) +
+             Sect(Page(5000)),
+         {"3000", "4000"}},
+        {Sect(
+             Sub(P("a") + Page(3000, "<w:hdr w:type='odd'>" + Wrap({"w:p", "wx:sub-section"}, "<w:p/>") + "</w:hdr>")) +
+             Sub(kTable + Page(4000))) +
+             Sect(Page(5000)),
+         {"4000"}},
     };
     for (const auto& [content, widths] : cases) {
         EXPECT_EQ(Convert(Body(content)).Values("//w:tcW/@w:w"), widths) << content;

@@ -61,13 +61,15 @@ XmlAttrHandler* RXmlPrevSearchHandler::EnterSubElement(Token token) {
 }
 
 bool RXmlPretreatDocHandlerEx::StartElement(Token token, const XmlRoAttr&) {
-    if (token == tok::wx::sect) context_.GetSections().AddRoot();
-    if (token == tok::wx::sub_section) context_.GetSections().AddChild();
+    if (token == tok::wx::sect) context_.GetSections().AddRoot(context_.GetElementOrdinal());
+    if (token == tok::wx::sub_section) context_.GetSections().AddChild(context_.GetElementOrdinal());
     return true;
 }
 
 XmlAttrHandler* RXmlPretreatDocHandlerEx::EnterSubElement(Token token) {
     switch (token) {
+        // The second pass skips a section within a section, with all that it holds.
+        case tok::wx::sect: return context_.GetSections().HasOpenNode() ? nullptr : this;
         case tok::w::sectPr: return Child<RXmlSectPrHandlerEx>();
         case tok::w::styles: return Child<RXmlPrevStylesHandler>();
         default: return RXmlPrevSearchHandler::EnterSubElement(token);

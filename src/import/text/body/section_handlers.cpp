@@ -22,7 +22,7 @@ public:
     // The defaults last only until the section's first w:sectPr.
     bool StartElement(Token token, const XmlRoAttr&) override {
         if (token != tok::wx::sect) return true;
-        context_.GetSections().EnterSection();
+        context_.GetSections().EnterSection(context_.GetElementOrdinal());
         RXmlStorySlot& story = context_.GetCurrentStory();
         if (story.GetSectionCount() == 0) story.SetSectionProps(CreateLanguageSectionProps());
         return true;
@@ -44,7 +44,7 @@ XmlAttrHandler* RXmlBodyHandler::EnterSubElement(Token token) {
 RXmlSubSectHandler::RXmlSubSectHandler(RXmlImportContext& context) : RXmlBlockHandler(context, kSubSectionChildren) {}
 
 bool RXmlSubSectHandler::StartElement(Token token, const XmlRoAttr&) {
-    if (token == tok::wx::sub_section) context_.GetSections().EnterSubSection();
+    if (token == tok::wx::sub_section) context_.GetSections().EnterSubSection(context_.GetElementOrdinal());
     return true;
 }
 
