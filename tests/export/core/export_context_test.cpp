@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "support/fixture.h"
+#include "support/drawings.h"
 
 namespace wordml::test {
 namespace {
@@ -40,6 +40,35 @@ TEST(ExportContext, TheRootSaysWhatTheFileIs) {
     EXPECT_THAT(saved.Text(), StartsWith("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
                                          "<?mso-application progid=\"Word.Document\"?>\r\n<w:wordDocument xmlns:w="));
     EXPECT_THAT(saved.Values("/w:wordDocument/@*"), ElementsAre("no", "no", "no", "preserve"));
+}
+
+// The root's children are these, in this order.
+std::string PartsInOrder(const std::vector<std::string>& parts) {
+    std::string path = "/w:wordDocument/*[1]";
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) path += "/following-sibling::*[1]";
+        path += "/self::" + parts[i];
+    }
+    return path + "[not(following-sibling::*)]";
+}
+
+TEST(ExportContext, EveryPartStandsInItsPlace) {
+    const Storage object = {.streams = {{u"s", std::make_shared<const Bytes>(Bytes{'x'})}}};
+    const std::string embed = Pict(
+        "<v:shape id='a' style='width:9pt;height:9pt'/><o:OLEObject Type='Embed' ProgID='Sheet.8' ShapeID='a' "
+        "ObjectID='_1'/>");
+    const SavedXml saved =
+        Convert(Body(kListItem + embed,
+                     "<o:CustomDocumentProperties><o:Client dt:dt='string'>x</o:Client></o:CustomDocumentProperties>" +
+                         std::string(kLists) +
+                         "<w:shapeDefaults><o:shapedefaults v:ext='edit' fillcolor='red'/></w:shapeDefaults>"
+                         "<w:bgPict><w:background w:bgcolor='red'/></w:bgPict><w:docOleData>" +
+                         BinData("oledata.mso", MakeOleData(u"_1", object)) + "</w:docOleData>"));
+
+    EXPECT_EQ(
+        saved.Count(PartsInOrder({"o:DocumentProperties", "o:CustomDocumentProperties", "w:fonts", "w:lists",
+                                  "w:styles", "w:shapeDefaults", "w:docOleData", "w:bgPict", "w:docPr", "w:body"})),
+        1);
 }
 
 TEST(ExportContext, TheListsPrecedeStylesAndBodyWithOrWithoutATemporaryFile) {
