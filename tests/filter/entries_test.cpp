@@ -98,5 +98,17 @@ TEST(Entries, FilesWorkInBothDirectionsWhateverTheirNames) {
     EXPECT_EQ(SavedXml(folder.Read("out " + name)).Value("//w:t"), "text");
 }
 
+// Only a stream can take one object alone: a file always holds the whole document.
+TEST(Entries, AFileIgnoresTheAskForASingleObject) {
+    const ScratchFolder folder;
+    const WStr out = PathFromNative(folder.Path("out.xml"));
+    TestDocument document(Body("<w:p><m:oMath><m:r><m:t>x</m:t></m:r></m:oMath></w:p>" + P("text")));
+    const std::vector<IRRangeObject*> equations = document.Objects(RangeKind::Math);
+    ASSERT_FALSE(equations.empty());
+
+    EXPECT_EQ(document.Export(FilterMedium(out.c_str()), equations.front()), Result::Ok);
+    EXPECT_EQ(SavedXml(folder.Read("out.xml")).Value("//w:p[last()]//w:t"), "text");
+}
+
 }  // namespace
 }  // namespace wordml::test
