@@ -29,9 +29,13 @@ void RXmlSectionTree::CloseNode() {
     open_ = node.parent;
 }
 
-void RXmlSectionTree::RecordWidth(int32_t width) {
+void RXmlSectionTree::RecordWidth(int32_t width, std::optional<size_t> section_break_end) {
     default_width_ = width;
-    if (open_) nodes_[*open_].width = width;
+    if (open_) {
+        nodes_[*open_].width = width;
+    } else if (section_break_end) {
+        break_widths_.push_back({*section_break_end, width});
+    }
 }
 
 void RXmlSectionTree::AddGroupRecord(size_t ordinal, bool in_line) {
@@ -87,8 +91,12 @@ void RXmlSectionTree::Enter(size_t node) {
     next_measured_ = nodes_[node].measured_before;
 }
 
-int32_t RXmlSectionTree::CurrentWidth() const {
-    if (!current_) return default_width_;
+// A file without the hints of wx:sect still has sections: those that end in a paragraph, and then the last one.
+int32_t RXmlSectionTree::CurrentWidth(size_t ordinal) const {
+    if (!current_) {
+        const auto behind = std::ranges::lower_bound(break_widths_, ordinal, {}, &BreakWidth::end);
+        return behind != break_widths_.end() ? behind->width : default_width_;
+    }
     if (const int32_t width = nodes_[*current_].width) return width;
     return next_measured_ < measured_.size() ? nodes_[measured_[next_measured_]].width : default_width_;
 }

@@ -21,8 +21,9 @@ public:
     void CloseNode();
     bool HasOpenNode() const { return open_.has_value(); }
 
-    // For the open node, and as the default.
-    void RecordWidth(int32_t width);
+    // For the open node, and as the default. Outside a section, a w:sectPr in a paragraph's properties ends a part of
+    // the text: it gives the width of what starts before the element of the ordinal `section_break_end`.
+    void RecordWidth(int32_t width, std::optional<size_t> section_break_end);
 
     // Whether a top-level shape group, named by the ordinal of its start tag, stands in the line of text.
     void AddGroupRecord(size_t ordinal, bool in_line);
@@ -37,8 +38,9 @@ public:
     void EnterSubSection(size_t ordinal);
     void LeaveSubSection();
 
-    // In twips: the current node's width, else the next one that is recorded behind it, else the default, else 0.
-    int32_t CurrentWidth() const;
+    // In twips, for the element of the ordinal: the current node's width, else the next one that is recorded behind
+    // it; outside a section, that of the next section break; else the default, else 0.
+    int32_t CurrentWidth(size_t ordinal) const;
 
     bool GetGroupRecord(size_t ordinal) const { return in_line_groups_.contains(ordinal); }
 
@@ -54,6 +56,11 @@ private:
         size_t measured_after = 0;   // and at its end
     };
 
+    struct BreakWidth {
+        size_t end = 0;  // the ordinal of the last element in the w:sectPr
+        int32_t width = 0;
+    };
+
     void OpenNode(size_t ordinal, NodeIndex parent);
     NodeIndex Find(size_t ordinal) const;
     void Enter(size_t node);
@@ -62,6 +69,7 @@ private:
     std::vector<Node> nodes_;
     std::vector<size_t> roots_;
     std::vector<size_t> measured_;  // the nodes that have a width, in the order in which they end
+    std::vector<BreakWidth> break_widths_;
     int32_t default_width_ = 0;
     NodeIndex open_;
 

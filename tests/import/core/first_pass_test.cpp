@@ -40,6 +40,10 @@ TEST(FirstPass, ATableGetsTheTextWidthThatIsStatedBehindIt) {
         std::vector<std::string> widths;
     } cases[] = {
         {kTable + Page(3000) + Page(4000), {"4000"}},
+        // Without the hints, a section ends in a paragraph, or at the end.
+        {kTable + Wrap({"w:p", "w:pPr"}, Page(3000)) + kTable + Wrap({"w:p", "w:pPr"}, Page(4000)) + kTable +
+             Page(5000),
+         {"3000", "4000", "5000"}},
         {Sect(kTable + Page(3000)) + Sect(kTable + Page(4000)), {"3000", "4000"}},
         {Sect(kTable + Sub(kTable + Page(3000)) + Sub(kTable)) + Sect(Sub(Page(4000))) + Sect(Page(5000)),
          {"3000", "3000", "4000"}},

@@ -14,6 +14,8 @@ class RXmlSectPrHandlerEx final : public RXmlElementHandler {
 public:
     using RXmlElementHandler::RXmlElementHandler;
 
+    void SetEndsSection(bool ends_section) { ends_section_ = ends_section; }
+
     bool StartElement(Token, const XmlRoAttr&) override {
         page_width_ = left_margin_ = right_margin_ = 0;
         return true;
@@ -37,7 +39,9 @@ public:
     // The sum wraps, which lets one negative margin count as what it is.
     void EndElement(Token) override {
         const uint32_t margins = left_margin_ + right_margin_;
-        if (page_width_ > margins) context_.GetSections().RecordWidth(Saturate(page_width_ - margins));
+        if (page_width_ <= margins) return;
+        const auto section_break_end = ends_section_ ? std::optional(context_.GetElementOrdinal()) : std::nullopt;
+        context_.GetSections().RecordWidth(Saturate(page_width_ - margins), section_break_end);
     }
 
 private:
@@ -45,6 +49,7 @@ private:
         if (const auto value = attributes.FindInt(name)) length = static_cast<uint32_t>(*value);
     }
 
+    bool ends_section_ = false;
     uint32_t page_width_ = 0;
     uint32_t left_margin_ = 0;
     uint32_t right_margin_ = 0;
@@ -63,6 +68,7 @@ XmlAttrHandler* RXmlPrevSearchHandler::EnterSubElement(Token token) {
 bool RXmlPretreatDocHandlerEx::StartElement(Token token, const XmlRoAttr&) {
     if (token == tok::wx::sect) context_.GetSections().AddRoot(context_.GetElementOrdinal());
     if (token == tok::wx::sub_section) context_.GetSections().AddChild(context_.GetElementOrdinal());
+    if (token == tok::w::pPr) ++open_para_props_;
     return true;
 }
 
@@ -70,7 +76,11 @@ XmlAttrHandler* RXmlPretreatDocHandlerEx::EnterSubElement(Token token) {
     switch (token) {
         // The second pass skips a section within a section, with all that it holds.
         case tok::wx::sect: return context_.GetSections().HasOpenNode() ? nullptr : this;
-        case tok::w::sectPr: return Child<RXmlSectPrHandlerEx>();
+        case tok::w::sectPr: {
+            auto* properties = Child<RXmlSectPrHandlerEx>();
+            properties->SetEndsSection(open_para_props_ > 0);
+            return properties;
+        }
         case tok::w::styles: return Child<RXmlPrevStylesHandler>();
         default: return RXmlPrevSearchHandler::EnterSubElement(token);
     }
@@ -78,6 +88,7 @@ XmlAttrHandler* RXmlPretreatDocHandlerEx::EnterSubElement(Token token) {
 
 void RXmlPretreatDocHandlerEx::EndElement(Token token) {
     if (token == tok::wx::sect || token == tok::wx::sub_section) context_.GetSections().CloseNode();
+    if (token == tok::w::pPr) --open_para_props_;
 }
 
 }  // namespace wordml

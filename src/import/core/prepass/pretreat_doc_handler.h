@@ -21,6 +21,9 @@ public:
     bool StartElement(Token token, const XmlRoAttr& attributes) override;
     XmlAttrHandler* EnterSubElement(Token token) override;
     void EndElement(Token token) override;
+
+private:
+    int open_para_props_ = 0;  // a w:sectPr within them ends a section
 };
 
 }  // namespace wordml

@@ -18,7 +18,7 @@ XmlAttrHandler* RXmlBlockHandler::EnterSubElement(Token token) {
         case tok::w::p: return Child<RXmlParaHandler>();
         case tok::w::tbl: {
             auto* table = Child<RXmlTblHandler>();
-            table->SetAvailableWidth(context_.GetSections().CurrentWidth());
+            table->SetAvailableWidth(context_.GetSections().CurrentWidth(context_.GetElementOrdinal()));
             return table;
         }
         case tok::w::sectPr: return Child<RXmlSectPrHandler>();
