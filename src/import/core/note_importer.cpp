@@ -55,12 +55,19 @@ void FinishSuppressedReference(IRReadIterator& runs, IRRangeObject& reference, c
     const Cp start = reference.GetRange().start;
     if (!runs.GetBounds().Contains(start)) return;
     runs.MoveTo(start);
-    Cp length = 0;
-    while (length < kLongEnough && IsMarkRun(runs, kind)) {
-        length += runs.GetRange(Unit::Run).length;
+    Cp end = start;  // a run that holds the reference may begin before it
+    while (end - start < kLongEnough && IsMarkRun(runs, kind)) {
+        const Cp run_end = runs.GetRange(Unit::Run).End();
+        // The next note's reference is no part of this one's mark, however alike the two look.
+        const size_t next_note = runs.GetText(run_end - end).find(ch::kNoteReference, end == start ? 1 : 0);
+        if (next_note != WStr::npos) {
+            end += static_cast<Cp>(next_note);
+            break;
+        }
+        end = run_end;
         if (!runs.Next(Unit::Run)) break;
     }
-    if (length > 0) reference.Resize(std::max(length, kMinLength));
+    if (end > start) reference.Resize(std::max(end - start, kMinLength));
 }
 
 }  // namespace

@@ -44,6 +44,14 @@ TEST(Notes, AReferenceIsWidenedOverItsCustomMark) {
     }
 }
 
+TEST(Notes, ACustomMarkEndsAtTheNextNotesReference) {
+    const std::string notes = CustomNote(kSuperscript, "<w:t>*</w:t>") + CustomNote(kSuperscript, "<w:t>+</w:t>");
+    TestDocument document(Body(Para(notes + R("z"))));
+
+    EXPECT_THAT(TextsOf(document, RangeKind::Footnote), ElementsAre("<2>*", "<2>+"));
+    EXPECT_THAT(document.Save().Values("//w:footnote/following-sibling::w:t"), ElementsAre("*", "+"));
+}
+
 TEST(Notes, OnlyTheCustomMarkJoinsTheNotesRun) {
     const std::string note = CustomNote(kSuperscript, "");
     const std::pair<std::string, int> kCases[] = {
