@@ -70,8 +70,9 @@ void RXmlPermRanges::BeginPermRange(const XmlRoAttr& attributes) {
         return;
     }
     open_.erase(id);
-    if (first_column) pending_starts_.emplace(*first_column, column_bound_.size());
-    if (last_column) pending_ends_.emplace(*last_column, column_bound_.size());
+    const TablePlace table = CurrentTable();
+    if (first_column) pending_starts_.emplace(std::pair(table, *first_column), column_bound_.size());
+    if (last_column) pending_ends_.emplace(std::pair(table, *last_column), column_bound_.size());
     column_bound_.push_back({editor});
 }
 
@@ -83,13 +84,14 @@ void RXmlPermRanges::EndPermRange(const XmlRoAttr& attributes) {
 }
 
 void RXmlPermRanges::SetCellStart(int32_t column, Cp position) {
-    cell_column_ = column;
-    cell_start_ = EdgeAt(position);
+    cells_[CurrentTable()] = {column, EdgeAt(position)};
 }
 
 void RXmlPermRanges::ResolveColumnPermRanges(int32_t column, Cp position) {
-    ResolveEdges(pending_starts_, cell_column_ - 1, &PermRange::start, cell_start_);
-    ResolveEdges(pending_ends_, column - 1, &PermRange::end, EdgeAt(position));
+    const TablePlace table = CurrentTable();
+    const Cell& cell = cells_[table];
+    ResolveEdges(pending_starts_, {table, cell.column - 1}, &PermRange::start, cell.start);
+    ResolveEdges(pending_ends_, {table, column - 1}, &PermRange::end, EdgeAt(position));
 }
 
 void RXmlPermRanges::AddEditExceptions(bool edit_restricted) {
@@ -119,8 +121,14 @@ RXmlPermRanges::Edge RXmlPermRanges::EdgeAt(Cp position) const {
     return {context_.GetCurrentStory().GetKind(), position};
 }
 
-void RXmlPermRanges::ResolveEdges(PendingEdges& pending, int32_t column, std::optional<Edge> PermRange::*which,
-                                  Edge edge) {
+// A range that names columns outside any table takes those of the next one.
+RXmlPermRanges::TablePlace RXmlPermRanges::CurrentTable() const {
+    const RXmlStorySlot& story = context_.GetCurrentStory();
+    return {story.GetKind(), std::max(story.GetTableDepth(), 1)};
+}
+
+void RXmlPermRanges::ResolveEdges(PendingEdges& pending, std::pair<TablePlace, int32_t> column,
+                                  std::optional<Edge> PermRange::*which, Edge edge) {
     for (auto [entry, last] = pending.equal_range(column); entry != last; entry = pending.erase(entry)) {
         PermRange& range = column_bound_[entry->second];
         range.*which = edge;

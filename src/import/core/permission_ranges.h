@@ -76,12 +76,26 @@ private:
         std::optional<Edge> end;
     };
 
-    // A column, from 0, and the place of a range among the column-bound ones.
-    using PendingEdges = std::multimap<int32_t, size_t>;
+    // A table by its story and depth, since a cell can hold a table of its own, or a note with one.
+    struct TablePlace {
+        StoryKind story = StoryKind::Main;
+        int32_t depth = 0;
+        auto operator<=>(const TablePlace&) const = default;
+    };
+
+    struct Cell {
+        int32_t column = 0;
+        Edge start;
+    };
+
+    // A table's column, from 0, and the place of a range among the column-bound ones.
+    using PendingEdges = std::multimap<std::pair<TablePlace, int32_t>, size_t>;
 
     Editor ReadEditor(const XmlRoAttr& attributes) const;
     Edge EdgeAt(Cp position) const;
-    void ResolveEdges(PendingEdges& pending, int32_t column, std::optional<Edge> PermRange::*which, Edge edge);
+    TablePlace CurrentTable() const;
+    void ResolveEdges(PendingEdges& pending, std::pair<TablePlace, int32_t> column,
+                      std::optional<Edge> PermRange::*which, Edge edge);
     void AddIfComplete(const PermRange& range);
 
     RXmlImportContext& context_;
@@ -91,8 +105,7 @@ private:
     std::vector<PermRange> column_bound_;
     PendingEdges pending_starts_;
     PendingEdges pending_ends_;
-    int32_t cell_column_ = 0;
-    Edge cell_start_;
+    std::map<TablePlace, Cell> cells_;  // the present cell of each table
 };
 
 }  // namespace wordml

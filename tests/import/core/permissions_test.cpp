@@ -98,6 +98,24 @@ TEST(Permissions, AColumnRangeCoversItsCellsInAnyStory) {
     }
 }
 
+TEST(Permissions, AColumnRangeTakesTheCellsOfItsOwnTable) {
+    const std::string start = Start(0, "w:edGrp='everyone' w:col-first='1' w:col-last='2'");
+    const std::string inner = "<w:tbl><w:tr>" + Cell(P("i")) + Cell(P("j")) + Cell(P("k")) + "</w:tr></w:tbl>";
+    const std::string note = Para(FootnoteRun(inner));
+    const std::pair<std::string, std::string> kCases[] = {
+        {Cell(inner + P("a")) + Cell(P("b")), "b¶c¶"},
+        {Cell(note) + Cell(P("b")), "b¶c¶"},
+        {Cell(P("a")) + Cell(inner + P("b")), "i¶j¶k¶¶b¶c¶"},
+        {Cell(P("a")) + Cell(note), "<2>¶c¶"},
+    };
+    for (const auto& [cells, text] : kCases) {
+        const std::string table =
+            "<w:tbl>" + start + "<w:tr>" + cells + Cell(P("c")) + "</w:tr>" + End(0) + "</w:tbl>" + P("end");
+        TestDocument document(Body(table));
+        EXPECT_THAT(TextsOf(document, RangeKind::EditPermission), ElementsAre(text)) << cells;
+    }
+}
+
 TEST(Permissions, AWholeRowOrMoreNamesNoColumns) {
     const std::string leaving =
         "<w:tbl><w:tr>" + Cell(P("a")) + Cell(Para(Start(0) + R("b"))) + "</w:tr></w:tbl>" + Para(R("c") + End(0));
