@@ -11,6 +11,28 @@
 
 namespace wordml {
 
+namespace {
+
+// Where a range lies once `delta` characters were inserted at the position or, when it is negative, deleted from
+// there. Text inserted at its start or inside it belongs to it; text added at its end does not. Nothing is left of a
+// range whose text was all deleted.
+std::optional<Range> FollowChange(Range range, Cp position, Cp delta) {
+    if (delta >= 0) {
+        const bool moves = range.start > position || (range.start == position && !range.IsEmpty());
+        const Cp end = range.End() > position ? range.End() + delta : range.End();
+        return Range::Between(moves ? range.start + delta : range.start, end);
+    }
+    const Range deleted{position, -delta};
+    const bool at_edge = range.IsEmpty() && (range.start == deleted.start || range.start == deleted.End());
+    if (deleted.start <= range.start && range.End() <= deleted.End() && !at_edge) return std::nullopt;
+    const auto after = [&](Cp place) {
+        return place <= deleted.start ? place : std::max(deleted.start, place + delta);
+    };
+    return Range::Between(after(range.start), after(range.End()));
+}
+
+}  // namespace
+
 RXmlExceptionNotifier::RXmlExceptionNotifier(IRDocument& document) : registry_(Query<IRDataNotifyRegistry>(document)) {
     if (registry_) registry_->Advise("ProtectException", *this);
 }
@@ -39,22 +61,26 @@ void RXmlExceptionNotifier::ShiftRanges(Cp position, Cp delta) {
 
 void RXmlExceptionNotifier::StoryRanges::Add(EditException exception) {
     exception.range.start -= shift;
-    const Cp start = exception.range.start;
-    first_start = exceptions.empty() ? start : std::min(first_start, start);
-    last_start = exceptions.empty() ? start : std::max(last_start, start);
+    const Range range = exception.range;
+    first_start = exceptions.empty() ? range.start : std::min(first_start, range.start);
+    last_end = exceptions.empty() ? range.End() : std::max(last_end, range.End());
     exceptions.push_back(exception);
 }
 
 void RXmlExceptionNotifier::StoryRanges::Shift(Cp position, Cp delta) {
-    position -= shift;
-    if (exceptions.empty() || position >= last_start) return;
-    if (position < first_start) {
+    const Cp own_position = position - shift;
+    if (exceptions.empty() || own_position >= last_end) return;
+    const Cp changed_end = own_position + std::max<Cp>(-delta, 0);
+    if (own_position < first_start && changed_end <= first_start) {
         shift += delta;
         return;
     }
     for (EditException exception : std::exchange(exceptions, {})) {
-        exception.range.start += shift + (exception.range.start > position ? delta : 0);
-        Add(exception);
+        exception.range.start += shift;
+        if (const auto moved = FollowChange(exception.range, position, delta)) {
+            exception.range = *moved;
+            Add(exception);
+        }
     }
 }
 

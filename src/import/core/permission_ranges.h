@@ -16,8 +16,8 @@ namespace wordml {
 class RXmlImportContext;
 class XmlRoAttr;
 
-// Keeps the finished ranges at their text. The document tells it of every insertion, so it moves the ranges of a story
-// as one wherever it can.
+// Keeps the finished ranges at their text. The document tells it of every insertion and deletion, so it moves the
+// ranges of a story as one wherever it can.
 class RXmlExceptionNotifier final : public IRZorDataNotifyReceiver {
 public:
     struct EditException {
@@ -38,7 +38,7 @@ private:
     struct StoryRanges {
         std::vector<EditException> exceptions;  // their starts, like the two below, are yet to be moved by `shift`
         Cp first_start = 0;
-        Cp last_start = 0;
+        Cp last_end = 0;
         Cp shift = 0;
 
         void Add(EditException exception);

@@ -83,6 +83,49 @@ TEST(Permissions, FinishedRangesFollowTheText) {
     EXPECT_EQ(document.Text(notifier.GetExceptions()[1].range), "67");
 }
 
+TEST(Permissions, ARangeKeepsItsTextThroughEachChange) {
+    // A change that is empty inserts one character at its start; any other deletes its text.
+    const struct {
+        Range range;
+        Range change;
+        std::optional<Range> moved;
+    } kCases[] = {
+        {{2, 3}, {2, 0}, Range{3, 3}}, {{2, 0}, {2, 0}, Range{2, 0}},  {{2, 3}, {5, 0}, Range{2, 3}},
+        {{2, 3}, {3, 0}, Range{2, 4}}, {{2, 3}, {1, 2}, Range{1, 2}},  {{2, 3}, {4, 3}, Range{2, 2}},
+        {{2, 3}, {0, 2}, Range{0, 3}}, {{2, 3}, {2, 3}, std::nullopt}, {{2, 0}, {1, 3}, std::nullopt},
+        {{2, 0}, {2, 3}, Range{2, 0}},
+    };
+    for (const auto& [range, change, moved] : kCases) {
+        TestDocument document(Body(P("0123456789")));
+        RXmlExceptionNotifier notifier(document);
+        notifier.Add(StoryKind::Main, {.range = range});
+        auto& text = Require<IRReadIteratorFactory>(document);
+        if (change.IsEmpty()) {
+            text.InsertText(change.start, u"x", document.RunAt(0));
+        } else {
+            text.DeleteRange(change);
+        }
+
+        const auto exceptions = notifier.GetExceptions();
+        EXPECT_EQ(exceptions.empty() ? std::nullopt : std::optional(exceptions[0].range), moved)
+            << range.start << "+" << range.length << " changed at " << change.start << "+" << change.length;
+    }
+}
+
+TEST(Permissions, ARangeInAHeaderGoesWithIt) {
+    const std::string range = Start(0) + R("nn") + End(0);
+    const std::string note = "<w:sectPr><w:hdr w:type='odd'>" + Para(FootnoteRun(Para(range))) + "</w:hdr></w:sectPr>";
+    TestDocument document(Body(Para("<w:pPr>" + note + "</w:pPr>") + Para(FootnoteRun(P("main")))));
+    EXPECT_THAT(TextsOf(document, RangeKind::EditPermission), ElementsAre("nn"));
+
+    // The headers of the last w:sectPr are deleted when the content goes into a document that has its own.
+    TestDocument target(Body(Para(R("xyz") + "<w:r><w:endnote>" + P("endnote") + "</w:endnote></w:r>")));
+    const std::string header = "<w:sectPr><w:hdr w:type='odd'>" + Para(R("k") + range) + "</w:hdr></w:sectPr>";
+    ASSERT_EQ(target.Import(Body(P("a") + header), ImportFlags::Of(ImportMode::Insert1), target.Find(u"x")),
+              Result::Ok);
+    EXPECT_THAT(target.Objects(RangeKind::EditPermission), testing::IsEmpty());
+}
+
 TEST(Permissions, AColumnRangeCoversItsCellsInAnyStory) {
     const std::string start = Start(0, "w:edGrp='everyone' w:col-first='1' w:col-last='2'");
     const std::string table = Table(start);
