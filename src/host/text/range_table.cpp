@@ -106,7 +106,7 @@ void RangeTable::Link(RangeObject& object, Range offsets) {
     object.Anchor(offsets);
     Bucket& bucket = BucketOf(object.GetStory());
     const size_t place = bucket.PlaceFor(object);
-    bucket.objects.insert(bucket.objects.begin() + static_cast<ptrdiff_t>(place), &object);
+    bucket.objects.insert(place, &object);
     bucket.ChangedFrom(place);
 }
 
@@ -117,7 +117,9 @@ void RangeTable::Resize(RangeObject& object, Cp length) {
     const Cp start = object.Start();
     object.Anchor({start, length});
     const size_t first = bucket.FirstFrom(start);
-    std::ranges::sort(std::span(bucket.objects).subspan(first, bucket.FirstFrom(start + 1) - first), ComesBefore);
+    const auto objects = bucket.objects.begin();
+    std::sort(objects + static_cast<ptrdiff_t>(first), objects + static_cast<ptrdiff_t>(bucket.FirstFrom(start + 1)),
+              ComesBefore);
     bucket.ChangedFrom(first);
 }
 
@@ -171,7 +173,8 @@ std::vector<IRRangeObject*> RangeTable::LookupObjectsIn(Range range) const {
     if (!story) return found;
     const Bucket& bucket = BucketOf(*story);
     const Range offsets = story->ToOffsets(range);
-    for (RangeObject* object : std::span(bucket.objects).subspan(bucket.FirstFrom(offsets.start))) {
+    for (size_t index = bucket.FirstFrom(offsets.start); index < bucket.objects.size(); ++index) {
+        RangeObject* object = bucket.objects[index];
         if (object->Start() > offsets.End()) break;
         if (object->End() <= offsets.End()) found.push_back(object);
     }
@@ -187,17 +190,18 @@ void RangeTable::PrepareInsertion(const Story& story) {
     Bucket& bucket = BucketOf(story);
     const Cp point = InsertionPointOf(story);
     const size_t first = bucket.FirstFrom(point);
-    const auto tied = std::span(bucket.objects).subspan(first, bucket.FirstFrom(point + 1) - first);
-    const auto empty = std::find_if(tied.begin(), tied.end(), [&](const RangeObject* o) { return o->End() == point; });
-    if (empty == tied.begin() || empty == tied.end()) return;
-    std::rotate(tied.begin(), empty, tied.end());
+    const auto tied = bucket.objects.begin() + static_cast<ptrdiff_t>(first);
+    const auto tied_end = bucket.objects.begin() + static_cast<ptrdiff_t>(bucket.FirstFrom(point + 1));
+    const auto empty = std::find_if(tied, tied_end, [&](const RangeObject* o) { return o->End() == point; });
+    if (empty == tied || empty == tied_end) return;
+    std::rotate(tied, empty, tied_end);
     bucket.ChangedFrom(first);
 }
 
 // An edge inside the range goes to its start or its end, whichever it is anchored to: the two are about to meet.
 void RangeTable::PrepareDeletion(const Story& story, Range offsets) {
     Bucket& bucket = BucketOf(story);
-    std::erase_if(bucket.objects, [&](const RangeObject* object) {
+    erase_if(bucket.objects, [&](const RangeObject* object) {
         const bool within = object->Start() >= offsets.start && object->End() <= offsets.End();
         return within && object->End() > offsets.start && object->Start() < offsets.End();
     });

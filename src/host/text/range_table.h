@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "host/text/gap_vector.h"
 #include "host/text/stories.h"
 #include "hostapi/range_objects.h"
 
@@ -39,7 +40,7 @@ private:
 
     // One story's objects, in the table's order.
     struct Bucket {
-        std::vector<RangeObject*> objects;
+        GapVector<RangeObject*> objects;
 
         // For each object the nearest earlier one that ends later, or -1. Made on demand, for the first objects only.
         mutable std::vector<int32_t> enclosing;
