@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <random>
 
 #include "hostapi/text_service.h"
@@ -83,6 +84,25 @@ TEST_F(TextModel, LaterStoriesMoveWithTheirObjects) {
     EXPECT_EQ(structure_.GetStoryTable().GetStoryAt(End()), StoryKind::Main);
     EXPECT_EQ(document_.Objects(RangeKind::Story).front()->GetRange(), (Range{0, 5}));
     EXPECT_FALSE(bookmarks_.CreateObject({2, 5}));
+}
+
+// Nested ranges close from the inside out, so each new object goes before all the others: moving them each time would
+// take minutes.
+TEST_F(TextModel, ManyNestedObjectsThatCloseInnerFirstTakeLinearTime) {
+    constexpr Cp kDepth = 600'000;
+    constexpr auto kPatience = std::chrono::seconds(15);
+    Append(WStr(2 * kDepth, u'x'));
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<IRRangeObject*> created;
+    for (Cp depth = kDepth - 1; depth >= 0; --depth) {
+        created.push_back(bookmarks_.CreateObject(Range::Between(depth, 2 * kDepth - depth)));
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kPatience);
+
+    EXPECT_EQ(bookmarks_.GetIndex(*created.front()), kDepth - 1);
+    EXPECT_EQ(bookmarks_.GetFirst(), created.back());
+    EXPECT_EQ(created.back()->GetNext(), created[created.size() - 2]);
+    EXPECT_EQ(bookmarks_.LookupObjectAt(kDepth), created.front()) << "the innermost";
 }
 
 // The same edits on a plain string and a plain list of ranges.
