@@ -22,7 +22,6 @@ public:
     using const_iterator = Cursor<const GapVector>;
 
     size_t size() const { return items_.size() - gap_length_; }
-    bool empty() const { return size() == 0; }
 
     const T& operator[](size_t index) const { return items_[index < gap_start_ ? index : index + gap_length_]; }
     T& operator[](size_t index) { return items_[index < gap_start_ ? index : index + gap_length_]; }
@@ -32,7 +31,7 @@ public:
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, static_cast<ptrdiff_t>(size())}; }
 
-    void insert(size_t index, T item) {
+    void Insert(size_t index, T item) {
         if (gap_length_ == 0) Widen();
         MoveGap(index);
         items_[gap_start_++] = std::move(item);
@@ -40,12 +39,12 @@ public:
     }
 
     template <class Predicate>
-    friend void erase_if(GapVector& items, Predicate predicate) {
-        items.MoveGap(items.size());
-        items.items_.resize(items.size());
-        std::erase_if(items.items_, predicate);
-        items.gap_start_ = items.items_.size();
-        items.gap_length_ = 0;
+    void EraseIf(Predicate predicate) {
+        MoveGap(size());
+        items_.resize(size());
+        std::erase_if(items_, predicate);
+        gap_start_ = items_.size();
+        gap_length_ = 0;
     }
 
 private:

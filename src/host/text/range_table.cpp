@@ -106,7 +106,7 @@ void RangeTable::Link(RangeObject& object, Range offsets) {
     object.Anchor(offsets);
     Bucket& bucket = BucketOf(object.GetStory());
     const size_t place = bucket.PlaceFor(object);
-    bucket.objects.insert(place, &object);
+    bucket.objects.Insert(place, &object);
     bucket.ChangedFrom(place);
 }
 
@@ -201,7 +201,7 @@ void RangeTable::PrepareInsertion(const Story& story) {
 // An edge inside the range goes to its start or its end, whichever it is anchored to: the two are about to meet.
 void RangeTable::PrepareDeletion(const Story& story, Range offsets) {
     Bucket& bucket = BucketOf(story);
-    erase_if(bucket.objects, [&](const RangeObject* object) {
+    bucket.objects.EraseIf([&](const RangeObject* object) {
         const bool within = object->Start() >= offsets.start && object->End() <= offsets.End();
         return within && object->End() > offsets.start && object->Start() < offsets.End();
     });
