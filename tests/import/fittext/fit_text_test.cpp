@@ -10,6 +10,9 @@ namespace {
 // In twips, at 10 points: the advances of DejaVu Sans, and the em that an ideograph takes.
 constexpr double kH = 1540 * 200 / 2048.0;
 constexpr double kI = 569 * 200 / 2048.0;
+constexpr double kA = 1255 * 200 / 2048.0;
+constexpr double kB = 1300 * 200 / 2048.0;
+constexpr double kSpace = 651 * 200 / 2048.0;
 constexpr double kEm = 200;
 
 constexpr const char* kFonts =
@@ -40,6 +43,16 @@ struct Character {
     double spacing_units;
 };
 
+// What the characters from the start of the story take up once fitted.
+double FittedWidth(TestDocument& document, const std::vector<Character>& characters) {
+    double sum = 0;
+    for (Cp i = 0; const auto& [natural, units] : characters) {
+        sum += natural * PropBagGetValue(document.RunAt(i), SpanProp_CharScale) / 100 + SpacingAt(document, i) * units;
+        ++i;
+    }
+    return sum;
+}
+
 TEST(FitText, TheFittedWidthsAddUp) {
     const std::pair<const char*, std::vector<Character>> texts[] = {
         {"HiHi", {{kH, 1}, {kI, 1}, {kH, 1}, {kI, 1}}},
@@ -50,13 +63,27 @@ TEST(FitText, TheFittedWidthsAddUp) {
     for (const auto& [text, characters] : texts) {
         for (const int width : {20, 120, 1001, 5000}) {
             TestDocument document(Line(Formatted(FitText(width), text)));
-            double sum = 0;
-            for (Cp i = 0; const auto& [natural, units] : characters) {
-                sum += natural * PropBagGetValue(document.RunAt(i), SpanProp_CharScale) / 100 +
-                       SpacingAt(document, i) * units;
-                ++i;
-            }
-            EXPECT_NEAR(sum, width, 3) << text;
+            EXPECT_NEAR(FittedWidth(document, characters), width, 3) << text;
+        }
+    }
+}
+
+TEST(FitText, SpacesAndIdeographsCountAsTheSettingsSay) {
+    const std::string breaks_words = "<w:pPr><w:wordWrap w:val='off'/></w:pPr>";
+    const std::string unbalanced = "<w:docPr><w:compat/></w:docPr>";  // w:balanceSingleByteDoubleByteWidth is absent
+
+    const std::tuple<std::string, std::string, const char*, std::vector<Character>> cases[] = {
+        // A space between Latin letters stays as it is, unless a line may break inside a word.
+        {"", "", "a b", {{kA, 1}, {kSpace, 1}, {kB, 1}}},
+        {breaks_words, "", "a b", {{kA, 1}, {kEm / 2, 2}, {kB, 1}}},
+        // Elsewhere it is half an em, since the default East Asian font is a CJK one.
+        {"", "", "宋 b", {{kEm, 2}, {kEm / 2, 2}, {kB, 1}}},
+        {"", unbalanced, "宋 b", {{kEm, 1}, {kSpace, 1}, {kB, 1}}},
+    };
+    for (const auto& [paragraph, head, text, characters] : cases) {
+        for (const int width : {120, 5000}) {
+            TestDocument document(Line(paragraph + Formatted(FitText(width), text), head));
+            EXPECT_NEAR(FittedWidth(document, characters), width, 3) << text << head;
         }
     }
 }
