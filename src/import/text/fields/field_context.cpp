@@ -43,8 +43,8 @@ void RXmlFieldContext::BeginComplexField(bool locked) {
     open_.back().is_settled = false;
 }
 
-void RXmlFieldContext::AppendInstruction(WStrView text) {
-    if (OpenField* field = FindUnsettledField()) field->instruction += text;
+void RXmlFieldContext::AppendInstruction(WStrView text, bool is_deleted) {
+    if (OpenField* field = FindUnsettledField()) (is_deleted ? field->deleted_instruction : field->instruction) += text;
 }
 
 void RXmlFieldContext::SetFieldData(Bytes data) {
@@ -54,7 +54,8 @@ void RXmlFieldContext::SetFieldData(Bytes data) {
 void RXmlFieldContext::SettleInstruction() {
     OpenField* field = FindUnsettledField();
     if (!field) return;
-    const FieldType type = FieldTypeFromInstruction(field->instruction);
+    FieldType type = FieldTypeFromInstruction(field->instruction);
+    if (type == FieldType::Unknown) type = FieldTypeFromInstruction(field->deleted_instruction);
     if (type != FieldType::Unknown) field->type = type;
     field->is_settled = true;
 }

@@ -31,7 +31,9 @@ public:
     // ---- A field of w:fldChar elements, whose type shows only in the instruction that follows its begin mark
 
     void BeginComplexField(bool locked);
-    void AppendInstruction(WStrView text);
+
+    // Deleted code counts only where the live code names no field: a field that was deleted whole has no other.
+    void AppendInstruction(WStrView text, bool is_deleted);
     void SetFieldData(Bytes data);
 
     // Gives the field its type by the instruction so far. What is appended later no longer counts.
@@ -52,6 +54,7 @@ private:
         Cp begin = 0;
         std::optional<Cp> separator;
         WStr instruction;
+        WStr deleted_instruction;
         Bytes data;
     };
 

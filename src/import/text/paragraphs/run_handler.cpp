@@ -106,7 +106,9 @@ XmlAttrHandler* RXmlrHandler::EnterText(Token token) {
     text->SetRunProps(properties_.TakeRecord());
 
     // An equation has no w:instrText: its fields keep their instructions in m:t.
-    if (token == tok::w::instrText || token == tok::m::t) text->FeedFieldInstruction();
+    if (token == tok::w::instrText || token == tok::m::t || token == tok::w::delInstrText) {
+        text->FeedFieldInstruction(token == tok::w::delInstrText);
+    }
     return text;
 }
 

@@ -34,7 +34,9 @@ bool RXmlTextHandler::StartElement(Token token, const XmlRoAttr&) {
 }
 
 void RXmlTextHandler::Characters(WStrView text) {
-    if (std::exchange(feeds_instruction_, false)) context_.GetFieldContext().AppendInstruction(text);
+    if (const Feed feed = std::exchange(feeds_instruction_, Feed::None); feed != Feed::None) {
+        context_.GetFieldContext().AppendInstruction(text, feed == Feed::Deleted);
+    }
     if (text.find(u'\n') == WStrView::npos) return context_.GetCurrentStory().InsertText(text);
     WStr line(text);
     std::replace(line.begin(), line.end(), u'\n', u' ');
@@ -64,7 +66,7 @@ XmlAttrHandler* RXmlTextHandler::EnterSubElement(Token token) {
 
 void RXmlTextHandler::EndElement(Token) {
     run_props_ = nullptr;
-    feeds_instruction_ = false;
+    feeds_instruction_ = Feed::None;
 }
 
 void ImportBreak(RXmlImportContext& context, const XmlRoAttr& attributes) {

@@ -15,7 +15,7 @@ public:
     void SetRunProps(BagPtr run) { run_props_ = std::move(run); }
 
     // The next element's first piece of text is also part of the open field's instruction.
-    void FeedFieldInstruction() { feeds_instruction_ = true; }
+    void FeedFieldInstruction(bool is_deleted) { feeds_instruction_ = is_deleted ? Feed::Deleted : Feed::Live; }
 
     bool StartElement(Token token, const XmlRoAttr& attributes) override;
     void Characters(WStrView text) override;
@@ -23,8 +23,10 @@ public:
     void EndElement(Token token) override;
 
 private:
+    enum class Feed { None, Live, Deleted };
+
     BagPtr run_props_;
-    bool feeds_instruction_ = false;
+    Feed feeds_instruction_ = Feed::None;
 };
 
 // w:br, wherever it stands.

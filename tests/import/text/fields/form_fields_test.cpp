@@ -92,6 +92,31 @@ TEST(FormFields, TheRecordComesBack) {
     }
 }
 
+// A deleted field's code is w:delInstrText; where the field keeps a live code as well, that one names it.
+TEST(FormFields, ADeletedFieldIsStillAFormField) {
+    const auto deleted_code = [](const std::string& text) {
+        return "<w:r><w:delInstrText>" + text + "</w:delInstrText></w:r>";
+    };
+    const WStr record = DropDownRecord(0x8066);
+    const std::string data = "<w:fldData>" + Encode(record) + "</w:fldData>";
+    const struct {
+        std::string code;
+        bool is_form_field;
+    } kCases[] = {
+        {deleted_code(" FORMDROPDOWN "), true},
+        {deleted_code(" PAGE ") + Instruction(" FORMDROPDOWN "), true},
+        {deleted_code(" FORMDROPDOWN ") + Instruction(" PAGE "), false},
+    };
+    for (const auto& [code, is_form_field] : kCases) {
+        const std::string field = FieldChar("begin", data) + code + FieldChar("end");
+        TestDocument document(Body(Para(Annotation("Deletion", kByAnn, field) + R("after"))));
+
+        EXPECT_EQ(DataOf(document) != nullptr, is_form_field) << code;
+        EXPECT_EQ(document.Save().Value("//aml:content/w:r/w:fldChar/w:fldData"), is_form_field ? Encode(record) : "")
+            << code;
+    }
+}
+
 TEST(FormFields, ARecordMayBeCutOffAnywhere) {
     const WStr record = DropDownRecord(0x8002);
     for (size_t length = 0; length < record.size(); ++length) {
