@@ -159,6 +159,27 @@ TEST(Permissions, AColumnRangeTakesTheCellsOfItsOwnTable) {
     }
 }
 
+// Neither a nested table nor one in a note has the columns of the row around it, in the file or in the host.
+TEST(Permissions, ATagInACellTakesTheCellsOfItsOwnRow) {
+    const std::string start = Start(0, "w:edGrp='everyone' w:col-first='1' w:col-last='2'");
+    const std::string nested = "<w:tbl><w:tr>" + Repeat(Cell(P("n")), 4) + "</w:tr></w:tbl>";
+    const std::string tagged_nested =
+        "<w:tbl><w:tr>" + Cell(Para(start + R("x"))) + Cell(P("y")) + Cell(P("z")) + "</w:tr>" + End(0) + "</w:tbl>";
+    const std::pair<std::string, std::string> kCases[] = {
+        {Cell(Para(start + R("a"))) + Cell(P("b") + nested + P("B")) + Cell(P("c")), "b¶n¶n¶n¶n¶¶B¶c¶"},
+        {Cell(Para(start + R("a") + FootnoteRun(nested))) + Cell(P("b")) + Cell(P("c")), "b¶c¶"},
+        {Cell(P("a")) + Cell(tagged_nested + P("b")) + Cell(P("c")), "y¶z¶"},
+        {Cell(nested + P("a")) + Cell(Para(start + R("b"))) + Cell(P("c")), "b¶c¶"},
+    };
+    for (const auto& [cells, text] : kCases) {
+        TestDocument document(Body("<w:tbl><w:tr>" + cells + "</w:tr>" + End(0) + "</w:tbl>" + P("end")));
+        EXPECT_THAT(TextsOf(document, RangeKind::EditPermission), ElementsAre(text)) << cells;
+
+        TestDocument reloaded(document.Save().Text());
+        EXPECT_THAT(TextsOf(reloaded, RangeKind::EditPermission), ElementsAre(text)) << cells;
+    }
+}
+
 TEST(Permissions, AWholeRowOrMoreNamesNoColumns) {
     const std::string leaving =
         "<w:tbl><w:tr>" + Cell(P("a")) + Cell(Para(Start(0) + R("b"))) + "</w:tr></w:tbl>" + Para(R("c") + End(0));

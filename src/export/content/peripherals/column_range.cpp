@@ -19,8 +19,12 @@ struct Paragraph {
     bool EndsCellOrRow() const { return mark == TableMark::CellEnd || mark == TableMark::RowEnd; }
 };
 
-// The start of each cell of a row, then that of the row's end mark, then the row's end.
-using RowBounds = std::vector<Cp>;
+struct RowBounds {
+    std::vector<Cp> cells;  // the start of each cell, then that of the row's end mark, then the row's end
+    Cp own_paragraph = 0;   // the first of the row's paragraphs that lies in none of its nested tables
+
+    Range Row() const { return Range::Between(cells.front(), cells.back()); }
+};
 
 bool RangeContains(Range outer, Range inner) {
     return outer.start <= inner.start && inner.End() <= outer.End();
@@ -36,7 +40,7 @@ public:
         if (range.IsEmpty() || !StartsCell(range.start) || !EndsCell(range.End())) return {};
         for (int32_t level = ReadAt(range.start).depth; level >= 1; --level) {
             RowBounds bounds = CollectRowBounds(range.start, level);
-            if (!bounds.empty() && RangeContains(Range::Between(bounds.front(), bounds.back()), range)) return bounds;
+            if (!bounds.cells.empty() && RangeContains(bounds.Row(), range)) return bounds;
         }
         return {};
     }
@@ -78,14 +82,20 @@ private:
 
     // Empty for a row that has no end.
     RowBounds CollectRowBounds(Cp position, int32_t level) {
-        RowBounds bounds = {FindRowStart(position, level)};
-        story_.MoveTo(bounds.front());
+        RowBounds bounds{.cells = {FindRowStart(position, level)}};
+        std::optional<Cp> own_paragraph;
+        story_.MoveTo(bounds.cells.front());
         do {
             const Paragraph paragraph = Read();
             if (paragraph.depth < level) break;
-            if (paragraph.depth > level || !paragraph.EndsCellOrRow()) continue;
-            bounds.push_back(paragraph.range.End());
-            if (paragraph.mark == TableMark::RowEnd) return bounds;
+            if (paragraph.depth > level) continue;
+            if (!own_paragraph) own_paragraph = paragraph.range.start;
+            if (!paragraph.EndsCellOrRow()) continue;
+            bounds.cells.push_back(paragraph.range.End());
+            if (paragraph.mark == TableMark::RowEnd) {
+                bounds.own_paragraph = *own_paragraph;
+                return bounds;
+            }
         } while (story_.Next(Unit::Paragraph));
         return {};
     }
@@ -105,14 +115,15 @@ RowBounds CollectCellBounds(IRDocument& document, Range range) {
 
 std::optional<ColumnRange> ComputeColumns(IRDocument& document, Range range) {
     const RowBounds bounds = CollectCellBounds(document, range);
-    const auto first = std::ranges::find(bounds, range.start);
-    const auto end = std::ranges::find(bounds, range.End());
-    if (first == bounds.end() || end == bounds.end()) return std::nullopt;
+    const std::vector<Cp>& cells = bounds.cells;
+    const auto first = std::ranges::find(cells, range.start);
+    const auto end = std::ranges::find(cells, range.End());
+    if (first == cells.end() || end == cells.end()) return std::nullopt;
 
-    const Range row = Range::Between(bounds.front(), bounds.back());
+    const Range row = bounds.Row();
     if (row == range) return std::nullopt;
-    return ColumnRange{row, static_cast<int32_t>(first - bounds.begin()),
-                       static_cast<int32_t>(end - bounds.begin()) - 1};
+    return ColumnRange{Range::Between(bounds.own_paragraph, row.End()), static_cast<int32_t>(first - cells.begin()),
+                       static_cast<int32_t>(end - cells.begin()) - 1};
 }
 
 }  // namespace wordml

@@ -9,6 +9,8 @@
 namespace wordml {
 
 struct ColumnRange {
+    // Where the markers stand: from the row's first paragraph that lies in none of its nested tables (a start in one
+    // would be read as that table's) to the row's end.
     Range row;
     int32_t first = 0;  // both from 0
     int32_t last = 0;
