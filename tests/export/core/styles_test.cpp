@@ -82,6 +82,7 @@ TEST(StyleExport, ATableStyleHasItsConditionsInTheirOrder) {
 
     EXPECT_EQ(saved.Markup(StylePath("T") + "/*[self::w:pPr or self::w:rPr]"), centered + "<w:rPr><w:i/></w:rPr>");
     EXPECT_EQ(saved.Markup("//w:tblStylePr"), first + last);
+    EXPECT_EQ(saved.Count(StylePath("T") + "/w:tblPr"), 0);
 }
 
 TEST(StyleExport, LatentStylesListTheBuiltInStylesThatExist) {

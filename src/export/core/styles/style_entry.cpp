@@ -11,7 +11,7 @@ constexpr uint32_t kTableStyleDefaultSize = kDefaultFontSize / kTwipsPerHalfPoin
 // A style's table shading is written as that of its cells.
 RXmlStyleFormat BuildTableParts(const ConditionalFormat& bags, RXmlExportContext& context) {
     RXmlStyleFormat format;
-    if (bags.table) {
+    if (!PropBagIsEmpty(bags.table)) {
         format.table = msxml2003::RXmlTblPr::Build(bags.table, context, msxml2003::TblPrKind::Exceptions);
         format.table.shading.reset();
         format.row = msxml2003::RXmlTrPr::Build(bags.table, nullptr, context);
