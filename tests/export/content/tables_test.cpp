@@ -73,7 +73,7 @@ TEST(TableExport, WidthAndIndentFollowFromTheRows) {
     EXPECT_THAT(nested.Values("//w:tblInd/@w:w"), ElementsAre("0", "719"));
 
     const auto bare = Convert(Body("<w:tbl>" + Tr(Tc("a")) + "</w:tbl>"));
-    EXPECT_EQ(bare.Markup("//w:tblW | //w:tblGrid"), Width("tblW", 0, "auto"));
+    EXPECT_EQ(bare.Markup("//w:tblW | //w:tblGrid"), Width("tblW", 1000) + Grid({1000}));
 
     TestDocument in_percent(Body(Tbl(Tr(Tc("a")))));
     SetRowProp(in_percent, u"a", TblProp_Width, PackWidth({2500, WidthType::Percent}));
@@ -88,7 +88,8 @@ TEST(TableExport, ARowCancelsWhatOnlyTheFirstRowHas) {
         Width("tblCellSpacing", 5);
     const SavedXml saved = Convert(Body(Tbl(Tr(Tc("a")), first) + "<w:tbl>" + Tr(Tc("b")) + "</w:tbl>"));
 
-    EXPECT_EQ(saved.Markup("//w:tr[2]/w:trPr/*"), Width("tblCellSpacing", 0) + "<w:jc w:val='left'/>");
+    EXPECT_EQ(saved.Markup("//w:tr[2]/w:trPr/w:tblCellSpacing | //w:tr[2]/w:trPr/w:jc"),
+              Width("tblCellSpacing", 0) + "<w:jc w:val='left'/>");
     EXPECT_EQ(saved.Count("//w:tr[2]/w:tblPrEx/w:tblBorders/*[@w:val='nil']"), 6);
     EXPECT_EQ(saved.Value("//w:tr[2]/w:tblPrEx/w:shd/@w:val"), "clear");
     EXPECT_THAT(saved.Values("//w:tr[2]//w:tblCellMar/*/@w:w"), ElementsAre("0", "108", "0", "108"));

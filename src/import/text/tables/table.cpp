@@ -6,6 +6,7 @@
 #include "import/drawing/drawing_context.h"
 #include "import/text/tables/row_end.h"
 #include "import/text/tables/table_handler.h"
+#include "import/text/tables/table_prop_readers.h"
 #include "import/text/tables/table_styles.h"
 #include "model/span_props.h"
 
@@ -40,7 +41,13 @@ void RXmlTable::SetWidth(TableWidth width) {
 }
 
 void RXmlTable::BeginRow() {
-    if (++row_count_ == 1) ApplyPrevGrid();
+    if (++row_count_ == 1) {
+        if (!table_props_) {
+            table_props_ = CreateBareTableProps();
+            SetWidth(kBareTableWidth);
+        }
+        ApplyPrevGrid();
+    }
     if (next_positions_ < positions_.size() && positions_[next_positions_].row == row_count_) {
         boundaries_ = TblProp_ColumnPositions.Wrap(std::move(positions_[next_positions_++].boundaries));
     }

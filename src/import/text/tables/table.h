@@ -15,7 +15,7 @@ public:
     // `enclosing` is the table that was the innermost so far, or null.
     RXmlTable(RXmlImportContext& context, const TableRoom& room, const RXmlTable* enclosing, GridRecords records);
 
-    // Null for a table without w:tblPr.
+    // Null until w:tblPr or the first row.
     const BagPtr& GetTableProps() const { return table_props_; }
     void SetTableTblPrBag(BagPtr bag) { table_props_ = std::move(bag); }
 

@@ -177,4 +177,11 @@ void SetDefaultCellMargins(BagPtr& table) {
     }
 }
 
+BagPtr CreateBareTableProps() {
+    BagPtr table = PropBagCreate(GetTablePropSchema());
+    SetDefaultCellMargins(table);
+    PropBagSet(table, TblProp_Width, PackWidth(kBareTableWidth));
+    return table;
+}
+
 }  // namespace wordml

@@ -28,4 +28,8 @@ void ReadCellProp(Token token, const XmlRoAttr& element, BagPtr& bag);
 
 void SetDefaultCellMargins(BagPtr& table);
 
+// Those of a table without w:tblPr: the default margins and an automatic width, just as its saved w:tblPr will say.
+inline constexpr TableWidth kBareTableWidth{0, WidthType::Auto};
+BagPtr CreateBareTableProps();
+
 }  // namespace wordml

@@ -72,7 +72,7 @@ TEST(TableLayout, PreferredWidthsAreFittedToTheTable) {
         {"spacing", Tbl(Row(1000, 1000), Width("tblCellSpacing", 10)), {-128, 902, 1932}},
         {"border", Tbl(Row(1000, 1000), border + Margins(0, 0)), {-25, 975, 1975}},
         {"nested", Tbl(Tr(TcOf(nested, Width("tcW", 507)))), {0, 97, 194, 291}},
-        {"no w:tblPr", "<w:tbl>" + Grid({1000, 1000}) + Row(1000, 1000) + "</w:tbl>", {}},
+        {"no w:tblPr", "<w:tbl>" + Grid({1000, 1500}) + Row(0, 0, "auto") + "</w:tbl>", {-108, 892, 2392}},
     });
 }
 

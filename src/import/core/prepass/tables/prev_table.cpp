@@ -1,5 +1,6 @@
 #include "import/core/prepass/tables/prev_table.h"
 
+#include "import/text/tables/table_prop_readers.h"
 #include "model/table_props.h"
 
 namespace wordml {
@@ -19,6 +20,7 @@ void RXmlPrevTable::RowStart() {
     cell_count_ = 0;
     merged_with_above_.reset();
     grid_changed_ = row_.row == 1;
+    if (row_.row == 1 && !table_props_) table_props_ = CreateBareTableProps();
 }
 
 void RXmlPrevTable::SetGridBefore(uint32_t columns) {

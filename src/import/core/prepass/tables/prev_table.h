@@ -10,7 +10,7 @@ namespace wordml {
 
 class RXmlPrevTable {
 public:
-    // A table that is never given one gets no records.
+    // A table whose first row comes without one is given that of an empty w:tblPr.
     void SetTableTblPrBag(BagPtr bag) { table_props_ = std::move(bag); }
 
     void RowStart();
