@@ -9,16 +9,18 @@ namespace {
 
 using namespace tok;
 
-// The properties that are read when they stand bare.
+// The properties that are read when they stand bare, as the export writes them.
 constexpr Token kSharedProps[] = {w::jc, w::shd, w::tblCellSpacing, w::tblW, w::tblInd, w::tblBorders, w::tblCellMar};
-constexpr Token kTableProps[] = {w::tblpPr, w::tblOverlap, w::bidiVisual};
+constexpr Token kTableProps[] = {w::tblStyle,           w::tblpPr, w::tblOverlap, w::bidiVisual, w::tblStyleRowBandSize,
+                                 w::tblStyleColBandSize};
 constexpr Token kRowProps[] = {w::cantSplit, w::trHeight, w::tblHeader};
-constexpr Token kCellProps[] = {w::tcW,       w::tcBorders, w::noWrap, w::tcMar,
-                                w::tcFitText, w::vAlign,    w::shd,    w::textFlow};
+constexpr Token kCellProps[] = {w::tcW,       w::vmerge, w::tcBorders, w::noWrap,  w::tcMar,
+                                w::tcFitText, w::vAlign, w::shd,       w::textFlow};
 
 bool IsBareProperty(TablePart part, Token token) {
     if (part == TablePart::Cell) return IsListed(kCellProps, token);
-    return IsListed(kSharedProps, token) || IsListed(part == TablePart::Row ? kRowProps : kTableProps, token);
+    return IsListed(kSharedProps, token) ||
+           IsListed(part == TablePart::Row ? ChildList(kRowProps) : ChildList(kTableProps), token);
 }
 
 bool IsPropertiesElement(TablePart part, Token token) {

@@ -60,11 +60,16 @@ RefPtr<RCellProps> WithoutFormerProps(const RCellProps& list) {
     return MakeRef<RCellProps>(std::move(cells));
 }
 
-void CompleteFormerRow(BagPtr& former, const RowEndInput& input) {
+// The former boundaries lie as far from the former indent as the present ones from the present indent, which is also
+// the former one unless the table's change says otherwise; the former boundaries keep no indent of their own. Those
+// of a row pasted into a table count from the indent that it is given there, as the present ones do.
+void CompleteFormerRow(BagPtr& former, const RowEndInput& input, int32_t indent) {
     const CellBoundaries* present = TblProp_ColumnPositions.Unwrap(input.boundaries);
-    PropBagSet(former, TblProp_Ind, present ? present->front() : 0);
-    PropBagMergeInto(PropBagGetSubBag(input.table), former);
-    CellBoundaries boundaries{PropBagGetValue(former, TblProp_Ind)};
+    const BagPtr former_table = PropBagGetSubBag(input.table);
+    const int32_t former_indent = PropBagFind(former_table, TblProp_Ind).value_or(indent);
+    PropBagMergeInto(former_table, former);
+    CellBoundaries boundaries{
+        SaturatingAdd(present ? present->front() : 0, input.pasted_into_table ? 0 : former_indent)};
     PropBagRemove(former, TblProp_Ind);
 
     std::vector<BagPtr> cells;
@@ -92,6 +97,7 @@ BagPtr BuildRowEndProps(RowEndInput input) {
     BagPtr row = std::move(input.row);
     BagPtr former = PropBagGetSubBag(row);
     InheritFromTable(row, input.table);
+    const int32_t indent = PropBagGetValue(row, TblProp_Ind);
     const bool cells_changed = std::ranges::any_of(input.cells->GetCells(), HasFormerProps);
     if (!former && cells_changed) former = row;
 
@@ -100,7 +106,7 @@ BagPtr BuildRowEndProps(RowEndInput input) {
     if (input.pasted_into_table) SetPastedIndent(row);
     if (!former) return row;
 
-    CompleteFormerRow(former, input);
+    CompleteFormerRow(former, input, indent);
     CancelRemovedProps(row, former);
     PropBagSetSubBag(row, std::move(former));
     return row;

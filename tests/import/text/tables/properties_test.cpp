@@ -1,3 +1,4 @@
+#include "support/formatting.h"
 #include "support/table_markup.h"
 
 namespace wordml::test {
@@ -121,6 +122,27 @@ TEST(TableChanges, FormerPropertiesDoNotActOnTheTable) {
     const SavedXml saved = document.Save();
     EXPECT_EQ(saved.Count("//w:tblPr/w:jc"), 0);
     EXPECT_EQ(saved.Value("//w:tblPr//aml:content/w:jc/@w:val"), "right");
+}
+
+// As saved, the former properties stand bare in the change, and the former indent counts from the text as the present
+// one does.
+TEST(TableChanges, TheFormerPropertiesComeBackAsTheyWere) {
+    const std::string cell = "<w:vmerge w:val='restart'/>" + FormatChange("<w:tcPr><w:vmerge/></w:tcPr>");
+    for (const auto& [former_indent, indent] : {std::pair{Width("tblInd", 720), "720"}, {"", "360"}}) {
+        const std::string former = "<w:tblStyle w:val='T'/><w:tblStyleRowBandSize w:val='2'/>" + former_indent;
+        const SavedXml once =
+            Convert(Body(Tbl(Tr(Tc("a", 1000, cell)) + Tr(Tc("b", 1000, "<w:vmerge/>")),
+                             Width("tblInd", 360) + FormatChange("<w:tblPr>" + former + "</w:tblPr>")),
+                         Styles(Style("table", "T"))));
+        const SavedXml twice = Convert(once.Text());
+        for (const SavedXml* saved : {&once, &twice}) {
+            EXPECT_EQ(saved->Value("//w:tblPr//aml:content/w:tblInd/@w:w"), indent);
+            EXPECT_EQ(saved->Count("//w:tblPr//aml:content/w:tblStyle"), 1);
+            EXPECT_EQ(saved->Value("//w:tblPr//aml:content/w:tblStyleRowBandSize/@w:val"), "2");
+            EXPECT_EQ(saved->Value("//w:tc[1]//aml:content/w:vmerge/@w:val"), "continue");
+        }
+        EXPECT_TRUE(twice.Text() == once.Text()) << "a second conversion differs";
+    }
 }
 
 }  // namespace
