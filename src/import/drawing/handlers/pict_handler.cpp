@@ -46,9 +46,13 @@ void RXmlPictHandler::InsertOleField(const XmlRoAttr& element) {
     RXmlOleObject object(context_.GetDrawing(), element);
     if (!object.HasContent()) return;
 
-    // A linked object is saved inside its field, which must not be doubled at each reading.
+    // A linked object is saved inside its field, which must not be doubled at each reading. A linked picture of the
+    // object has its own field within that one.
     const FieldType type = object.GetFieldType();
-    const bool has_field = type == FieldType::Link && context_.GetFieldContext().GetCurrentFieldType() == type;
+    const RXmlFieldContext& fields = context_.GetFieldContext();
+    const FieldType around = fields.GetCurrentFieldType() == FieldType::IncludePicture ? fields.GetEnclosingFieldType()
+                                                                                       : fields.GetCurrentFieldType();
+    const bool has_field = type == FieldType::Link && around == type;
     const RXmlAnchor* anchor = context_.GetDrawing().CurrentAnchor();
     if (anchor && anchor->IsInlineByStyle() && !has_field) {
         RXmlDrawingFields field(context_, run_props_);

@@ -36,6 +36,12 @@ FieldType RXmlFieldContext::GetCurrentFieldType() const {
     return field ? field->type : FieldType::Unknown;
 }
 
+FieldType RXmlFieldContext::GetEnclosingFieldType() const {
+    if (!FindField() || open_.size() < 2) return FieldType::Unknown;
+    const OpenField& field = open_[open_.size() - 2];
+    return field.story == context_.GetCurrentStory().GetKind() ? field.type : FieldType::Unknown;
+}
+
 void RXmlFieldContext::BeginComplexField(bool locked) {
     constexpr FieldType kUninterpreted = FieldType::AutoTextList;  // it stays so when the keyword is not known
     SettleInstruction();

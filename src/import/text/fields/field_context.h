@@ -28,6 +28,9 @@ public:
     bool IsEmpty() const { return !FindField(); }
     FieldType GetCurrentFieldType() const;
 
+    // That of the field in which the innermost one lies, Unknown without one in the current story.
+    FieldType GetEnclosingFieldType() const;
+
     // ---- A field of w:fldChar elements, whose type shows only in the instruction that follows its begin mark
 
     void BeginComplexField(bool locked);

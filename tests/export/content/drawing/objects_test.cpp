@@ -67,11 +67,16 @@ TEST(ObjectsOut, ALinkStaysInOneFieldAndNeedsNoData) {
     const std::string link =
         "<o:OLEObject Type='Link' ProgID='Sheet.8' ShapeID='_x0000_i1025' DrawAspect='Content' "
         "Moniker='C:\\a b.xls'/>";
-    const SavedXml saved = Convert(Convert(Body(Pict(Frame("_x0000_i1025") + link))).Text());
-    EXPECT_EQ(saved.Markup("//o:OLEObject"), link);
-    EXPECT_EQ(saved.Count("//w:fldChar[@w:fldCharType='begin']"), 1);
-    EXPECT_EQ(saved.Value("/*/@w:embeddedObjPresent"), "no");
-    EXPECT_EQ(saved.Count("//w:docOleData"), 0);
+    // A picture without its data has a field of its own, within that of the link.
+    const std::string linked_picture =
+        "<v:shape id='_x0000_i1025' type='#_x0000_t75'><v:imagedata src='C:\\p.png'/></v:shape>";
+    for (const auto& [frame, fields] : {std::pair{Frame("_x0000_i1025"), 1}, {linked_picture, 2}}) {
+        const SavedXml saved = Convert(Convert(Body(Pict(frame + link))).Text());
+        EXPECT_EQ(saved.Markup("//o:OLEObject"), link);
+        EXPECT_EQ(saved.Count("//w:fldChar[@w:fldCharType='begin']"), fields);
+        EXPECT_EQ(saved.Value("/*/@w:embeddedObjPresent"), "no");
+        EXPECT_EQ(saved.Count("//w:docOleData"), 0);
+    }
 }
 
 TEST(ObjectsOut, ALinkedPackageIsWrittenAsEmbedded) {
