@@ -100,8 +100,10 @@ void WriteOleObjects(const vml::RVmlShape& shape, RXmlExportContext& context) {
 
 }  // namespace
 
+// A package holds the file that it links to; one read from a link has nothing of the kind.
 bool IsLinkedObject(const IREmbeddedObject& object) {
-    return object.GetObjectType() == EmbeddedObjectType::Link && object.GetProgID() != u"Package";
+    const bool is_package = object.GetProgID() == u"Package" && object.GetStorage();
+    return object.GetObjectType() == EmbeddedObjectType::Link && !is_package;
 }
 
 WStr GetObjectStreamName(const IREmbeddedObject& object) {

@@ -13,7 +13,7 @@ namespace vml {
 class RIOMediaPool;
 }
 
-// A package counts as embedded, even one that the host calls a link.
+// A package with data counts as embedded, even one that the host calls a link.
 bool IsLinkedObject(const IREmbeddedObject& object);
 
 // The object's `ObjectID`, which is the name of its stream in the document's OLE data.

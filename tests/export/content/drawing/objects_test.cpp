@@ -79,9 +79,15 @@ TEST(ObjectsOut, ALinkStaysInOneFieldAndNeedsNoData) {
     }
 }
 
-TEST(ObjectsOut, ALinkedPackageIsWrittenAsEmbedded) {
-    const SavedXml saved =
-        Convert(Body(Pict(Frame("a") + "<o:OLEObject Type='Link' ProgID='Package' ShapeID='a' Moniker='m'/>")));
+// A package keeps what it links to in its own data: without that data, only the link is left to write.
+TEST(ObjectsOut, ALinkedPackageIsWrittenAsEmbeddedWhenItHasData) {
+    const std::string link =
+        "<o:OLEObject Type='Link' ProgID='Package' ShapeID='_x0000_i1025' DrawAspect='Content' Moniker='m'/>";
+    TestDocument document(Body(Pict(Frame("_x0000_i1025") + link)));
+    EXPECT_EQ(Convert(document.Save().Text()).Markup("//o:OLEObject"), link);
+
+    GetObjects(document)[0]->Load(MakeStorage(u"s", "x"));
+    const SavedXml saved = document.Save();
     EXPECT_EQ(saved.Value("//o:OLEObject/@Type"), "Embed");
     EXPECT_EQ(saved.Count("//w:docOleData"), 1);
 }
