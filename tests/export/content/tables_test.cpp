@@ -70,7 +70,7 @@ TEST(TableExport, WidthAndIndentFollowFromTheRows) {
     EXPECT_EQ(wide.Markup("//w:tblGrid"), Grid({7918, 23755}));
 
     const auto nested = Convert(Body(Tbl(Tr(TcOf(Tbl(Tr(Tc("a")), Width("tblInd", 720)), Width("tcW", 5000))))));
-    EXPECT_THAT(nested.Values("//w:tblInd/@w:w"), ElementsAre("0", "719"));
+    EXPECT_THAT(nested.Values("//w:tblInd/@w:w"), ElementsAre("0", "720"));
 
     const auto bare = Convert(Body("<w:tbl>" + Tr(Tc("a")) + "</w:tbl>"));
     EXPECT_EQ(bare.Markup("//w:tblW | //w:tblGrid"), Width("tblW", 1000) + Grid({1000}));

@@ -60,7 +60,11 @@ int32_t ComputeTblInd(const BagPtr& first_row, const msxml2003::RXmlTblPr& recor
     const double half_border = int32_t{border / 2} + 0.5;
     const double edge =
         grid.GetPositions().empty() ? record.indent.value_or(TableWidth()).value : grid.GetPositions().front();
-    if (PropBagGetValue(first_row, ParaProp_TableNesting).depth != 1) return SaturateTruncated(edge - half_border);
+    // Half the border is rounded as the reading rounds it, or the indent would shrink at each saving.
+    const int32_t rounded_half_border = (border + 1) / 2;
+    if (PropBagGetValue(first_row, ParaProp_TableNesting).depth != 1) {
+        return SaturateTruncated(edge - rounded_half_border);
+    }
 
     const int32_t margin =
         PropBagFind(first_cell, CellProp_MarginLeft).value_or(PropBagGetValue(first_row, TblProp_CellMarginLeft));

@@ -60,24 +60,44 @@ RefPtr<RCellProps> WithoutFormerProps(const RCellProps& list) {
     return MakeRef<RCellProps>(std::move(cells));
 }
 
-// The former boundaries lie as far from the former indent as the present ones from the present indent, which is also
-// the former one unless the table's change says otherwise; the former boundaries keep no indent of their own. Those
-// of a row pasted into a table count from the indent that it is given there, as the present ones do.
-void CompleteFormerRow(BagPtr& former, const RowEndInput& input, int32_t indent) {
-    const CellBoundaries* present = TblProp_ColumnPositions.Unwrap(input.boundaries);
+// How far the text of a row lies right of its first boundary, measured as the saved indent is.
+int32_t MeasureTextInset(const BagPtr& row, bool nested) {
+    const BagPtr first_cell = FindCellProps(row, 0);
+    const int32_t border = GetOuterLeftBorder(first_cell, row).DrawnBorderWidth();
+    if (nested) return -((border + 1) / 2);
+    const int32_t margin =
+        PropBagFind(first_cell, CellProp_MarginLeft).value_or(PropBagGetValue(row, TblProp_CellMarginLeft));
+    if (const CellSpacing* spacing = PropBagFind(row, TblProp_CellSpacing)) {
+        return SaturatingAdd(SaturatingAdd(margin, spacing->horizontal), border);
+    }
+    return margin > 0 ? margin : border / 2;
+}
+
+// The former boundaries lie where the former indent and insets put them, as the present ones lie by the present
+// indent and insets. The former indent is the present one unless the table's change says otherwise, and the former
+// boundaries keep no indent of their own. Those of a row pasted into a table count from the indent that it is given
+// there, as the present ones do.
+void CompleteFormerRow(BagPtr& former, const BagPtr& row, const RowEndInput& input, int32_t indent) {
     const BagPtr former_table = PropBagGetSubBag(input.table);
     const int32_t former_indent = PropBagFind(former_table, TblProp_Ind).value_or(indent);
     PropBagMergeInto(former_table, former);
-    CellBoundaries boundaries{
-        SaturatingAdd(present ? present->front() : 0, input.pasted_into_table ? 0 : former_indent)};
     PropBagRemove(former, TblProp_Ind);
 
     std::vector<BagPtr> cells;
-    for (const BagPtr& cell : input.cells->GetCells()) {
+    for (const BagPtr& cell : input.cells->GetCells())
         cells.push_back(HasFormerProps(cell) ? PropBagGetSubBag(cell) : cell);
-        boundaries.push_back(SaturatingAdd(boundaries.back(), PropBagGetValue(cells.back(), CellProp_Width)));
+    PropBagSet(former, TblProp_CellBags, MakeRef<RCellProps>(cells));
+
+    const CellBoundaries* present = TblProp_ColumnPositions.Unwrap(input.boundaries);
+    int32_t start = present ? present->front() : 0;
+    if (!input.pasted_into_table) {
+        const int32_t shift = MeasureTextInset(row, input.nested) - MeasureTextInset(former, input.nested);
+        start = SaturatingAdd(start, SaturatingAdd(former_indent, shift));
     }
-    PropBagSet(former, TblProp_CellBags, MakeRef<RCellProps>(std::move(cells)));
+    CellBoundaries boundaries{start};
+    for (const BagPtr& cell : cells) {
+        boundaries.push_back(SaturatingAdd(boundaries.back(), PropBagGetValue(cell, CellProp_Width)));
+    }
     SetBoundaries(former, TblProp_ColumnPositions.Wrap(std::move(boundaries)));
     if (input.pasted_into_table) SetPastedIndent(former);
 }
@@ -99,14 +119,15 @@ BagPtr BuildRowEndProps(RowEndInput input) {
     InheritFromTable(row, input.table);
     const int32_t indent = PropBagGetValue(row, TblProp_Ind);
     const bool cells_changed = std::ranges::any_of(input.cells->GetCells(), HasFormerProps);
-    if (!former && cells_changed) former = row;
+    // A change of the table alone is one of each of its rows too, or it would be lost.
+    if (!former && (cells_changed || PropBagGetSubBag(input.table))) former = row;
 
     PropBagSet(row, TblProp_CellBags, cells_changed ? WithoutFormerProps(*input.cells) : input.cells);
     SetBoundaries(row, input.boundaries);
     if (input.pasted_into_table) SetPastedIndent(row);
     if (!former) return row;
 
-    CompleteFormerRow(former, input, indent);
+    CompleteFormerRow(former, row, input, indent);
     CancelRemovedProps(row, former);
     PropBagSetSubBag(row, std::move(former));
     return row;

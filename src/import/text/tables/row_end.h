@@ -12,6 +12,7 @@ struct RowEndInput {
     RefPtr<RCellProps> cells;
     PropValue boundaries;  // a value of TblProp_ColumnPositions, or none
     bool pasted_into_table = false;
+    bool nested = false;  // in a cell of another table
 };
 
 // When the row or any cell has former properties, the result's sub-bag is the whole row as it was, cells and all.

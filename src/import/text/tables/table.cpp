@@ -78,7 +78,8 @@ void RXmlTable::EndRow(BagPtr row_props) {
                                            .table = table_props_,
                                            .cells = ShareCells(),
                                            .boundaries = boundaries_,
-                                           .pasted_into_table = context_.GetInsertPointNesting() != 0});
+                                           .pasted_into_table = context_.GetInsertPointNesting() != 0,
+                                           .nested = layout_.nested});
 
     RXmlStorySlot& story = context_.GetCurrentStory();
     story.SetParaProps(PropBagCreate(GetTablePropSchema()));

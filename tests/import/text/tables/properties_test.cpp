@@ -145,5 +145,17 @@ TEST(TableChanges, TheFormerPropertiesComeBackAsTheyWere) {
     }
 }
 
+TEST(TableChanges, AChangeOfTheTableAloneIsKept) {
+    const std::string former = Width("tblInd", 720) + "<w:tblCellMar>" + Width("left", 200) + "</w:tblCellMar>";
+    const SavedXml once =
+        Convert(Body(Tbl(Tr(Tc("a")), Width("tblInd", 360) + FormatChange("<w:tblPr>" + former + "</w:tblPr>"))));
+    const SavedXml twice = Convert(once.Text());
+    for (const SavedXml* saved : {&once, &twice}) {
+        EXPECT_EQ(saved->Value("//w:tblPr/w:tblInd/@w:w"), "360");
+        EXPECT_EQ(saved->Value("//w:tblPr//aml:content/w:tblInd/@w:w"), "720");
+        EXPECT_EQ(saved->Value("//w:tblPr//aml:content/w:tblCellMar/w:left/@w:w"), "200");
+    }
+}
+
 }  // namespace
 }  // namespace wordml::test
