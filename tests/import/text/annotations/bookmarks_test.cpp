@@ -67,5 +67,13 @@ TEST(Bookmarks, ThoseAroundParagraphsAndRowsSurviveASecondLoad) {
     EXPECT_THAT(TextsOf(second, RangeKind::Bookmark), ElementsAre("a¶", "c¶¶"));
 }
 
+TEST(Bookmarks, ThoseBetweenParagraphsCountWithAndWithoutSections) {
+    const std::string paragraphs = Para(Start(0, "x") + R("a")) + End(0) + P("b");
+    for (const std::string& body : {paragraphs, "<wx:sect>" + paragraphs + "</wx:sect>"}) {
+        TestDocument document(Body(body));
+        EXPECT_THAT(TextsOf(document, RangeKind::Bookmark), ElementsAre("a¶")) << body;
+    }
+}
+
 }  // namespace
 }  // namespace wordml::test
