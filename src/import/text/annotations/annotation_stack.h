@@ -31,6 +31,8 @@ struct RXmlAnnotationRecord {
     // The holder of the bag that the annotation marks, since a write may replace the bag. Null for an annotation that
     // stands among content instead of among properties.
     BagPtr* bag = nullptr;
+    // That of the run of the mark that ends a row, which takes the row's insertion or deletion. Null elsewhere.
+    BagPtr* row_mark = nullptr;
     AnnotationKind kind = AnnotationKind::None;
     int32_t id = -1;
     RevisionMark mark;  // who and when
@@ -48,6 +50,7 @@ public:
     void OfferBag(BagPtr& bag) {
         if (!current_.bag) current_.bag = &bag;
     }
+    void OfferRowMark(BagPtr& run) { current_.row_mark = &run; }
 
     // Gives a run's bag the mark of every insertion and deletion that encloses content of that story. The text of a
     // note, comment or text box is not changed by a change around its anchor.

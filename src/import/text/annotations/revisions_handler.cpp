@@ -84,9 +84,10 @@ RXmlAnnotationRecord ReadAnnotation(RXmlImportContext& context, const XmlRoAttr&
     const RXmlAnnotationRecord& place = context.GetAnnotationStack().GetCurrent();
     const AnnotationKind type = attributes.FindEnum(tok::w::type, kAnnotationTypes).value_or(None);
     const bool has_author = type != None && type != BookmarkStart && type != BookmarkEnd;
+    const bool marks_row = place.row_mark && (type == Insertion || type == Deletion);
     RXmlAnnotationRecord record{
-        .bag = place.bag,
-        .kind = AdjustKind(type, place.kind),
+        .bag = marks_row ? place.row_mark : place.bag,
+        .kind = marks_row ? type : AdjustKind(type, place.kind),
         .id = attributes.FindInt(tok::aml::id).value_or(-1),
         .mark = has_author ? ReadMark(context.GetDocument(), attributes) : RevisionMark(),
         .story = context.GetCurrentStoryIndex(),

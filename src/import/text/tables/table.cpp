@@ -53,6 +53,7 @@ void RXmlTable::BeginRow() {
     }
     cell_count_ = 0;
     cells_.clear();
+    row_mark_props_ = PropBagCreate(GetSpanPropSchema());
 }
 
 void RXmlTable::ApplyPrevGrid() {
@@ -83,8 +84,9 @@ void RXmlTable::EndRow(BagPtr row_props) {
 
     RXmlStorySlot& story = context_.GetCurrentStory();
     story.SetParaProps(PropBagCreate(GetTablePropSchema()));
-    story.SetRunProps(PropBagCreate(GetSpanPropSchema()));
+    story.SetRunProps(row_mark_props_ ? std::exchange(row_mark_props_, nullptr) : PropBagCreate(GetSpanPropSchema()));
     story.InsertParagraphMark();
+    story.SetRunProps(PropBagCreate(GetSpanPropSchema()));  // what follows is not inserted or deleted with the row
     story.MergeParaProps(props);
     story.SetParaProp(ParaProp_TableMark, TableMark::RowEnd);
     last_row_end_ = story.GetCp();

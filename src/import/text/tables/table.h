@@ -25,6 +25,10 @@ public:
     void SetFixedLayout() { layout_.fixed_layout = true; }
 
     void BeginRow();
+
+    // Those of the run of the mark that will end the row.
+    BagPtr& GetRowMarkProps() { return row_mark_props_; }
+
     void BeginCell() { ++cell_count_; }
 
     // From 1. The cells beyond the limit all count as the last within it.
@@ -62,6 +66,7 @@ private:
     int32_t row_count_ = 0;
     size_t cell_count_ = 0;
     std::vector<BagPtr> cells_;
+    BagPtr row_mark_props_;
     ContentPool<RPropertyBag> cell_pool_;
     ContentPool<RCellProps> row_pool_;
     std::optional<Cp> last_row_end_;

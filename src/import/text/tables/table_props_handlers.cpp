@@ -125,7 +125,10 @@ StyleIndex ReadTableStyleRef(RXmlImportContext& context, const XmlRoAttr& elemen
 
 RXmltrprHandler::RXmltrprHandler(RXmlImportContext& context) : RXmlTablePropsHandler(context, GetTablePropSchema()) {}
 
+// An inserted or deleted row says so here, but the mark that ends the row is what keeps it.
 XmlAttrHandler* RXmltrprHandler::EnterSubElement(Token token) {
+    RXmlTable* table = GetTable(context_);
+    if (token == aml::annotation && table) context_.GetAnnotationStack().OfferRowMark(table->GetRowMarkProps());
     return EnterProperty(token, AnnotationKind::RowFormatting);
 }
 

@@ -111,9 +111,10 @@ TEST(Revisions, FormerTablePropertiesStandBareOrInTheirElement) {
     }
 }
 
-TEST(Revisions, RowsAndCellsAreNotTrackedAsInsertedOrDeleted) {
+// The mark that ends a row keeps the row's insertion or deletion; a cell has no mark of its own.
+TEST(Revisions, RowsButNotCellsAreTrackedAsInsertedOrDeleted) {
     const SavedXml saved = Convert(Body(Table("", Annotation("Insertion", kByAnn), Annotation("Deletion", kByAnn))));
-    EXPECT_EQ(Outline(saved), "cell");
+    EXPECT_EQ(Outline(saved), "Insertion cell");
 }
 
 TEST(Revisions, ANumberingChangeKeepsTheFormerNumber) {

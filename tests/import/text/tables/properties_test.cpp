@@ -157,5 +157,16 @@ TEST(TableChanges, AChangeOfTheTableAloneIsKept) {
     }
 }
 
+TEST(TableChanges, AnInsertedOrDeletedRowSaysSoAgain) {
+    for (const std::string type : {"Word.Insertion", "Word.Deletion"}) {
+        const std::string mark =
+            "<aml:annotation aml:id='1' aml:author='Ann' aml:createdate='2003-04-05T06:07:00Z' w:type='" + type + "'/>";
+        const SavedXml saved = Convert(Body(Tbl(Tr(Tc("a"), mark) + Tr(Tc("b")))));
+        EXPECT_EQ(saved.Count("//w:tr[1]/w:trPr/aml:annotation[@w:type='" + type + "']"), 1) << type;
+        EXPECT_EQ(saved.Count("//w:tr[2]/w:trPr/aml:annotation"), 0) << type;
+        EXPECT_EQ(saved.Value("//w:trPr/aml:annotation/@aml:author"), "Ann") << type;
+    }
+}
+
 }  // namespace
 }  // namespace wordml::test
