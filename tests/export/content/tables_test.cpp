@@ -82,6 +82,22 @@ TEST(TableExport, WidthAndIndentFollowFromTheRows) {
               Width("tblW", 2500, "pct") + Grid({1000}));
 }
 
+TEST(TableExport, AnIndentComesBackFromEverySaving) {
+    const std::string no_left_margin = "<w:tblCellMar>" + Width("left", 0) + "</w:tblCellMar>";
+    const std::string triple = "<w:tblBorders><w:left w:val='triple' w:sz='6'/></w:tblBorders>";
+    const std::pair<std::string, std::string> kCases[] = {
+        {triple + no_left_margin, "360"},
+        {no_left_margin, "-200"},
+        {triple, "360"},
+    };
+    for (const auto& [props, indent] : kCases) {
+        const SavedXml once = Convert(Body(Tbl(Tr(Tc("a")), Width("tblInd", std::stoi(indent)) + props)));
+        const SavedXml twice = Convert(once.Text());
+        EXPECT_EQ(once.Value("//w:tblInd/@w:w"), indent) << props;
+        EXPECT_EQ(twice.Value("//w:tblInd/@w:w"), indent) << props;
+    }
+}
+
 TEST(TableExport, ARowCancelsWhatOnlyTheFirstRowHas) {
     const std::string first =
         "<w:jc w:val='center'/><w:shd w:val='solid'/><w:tblBorders><w:top w:val='single'/></w:tblBorders>" +

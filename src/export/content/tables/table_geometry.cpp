@@ -57,14 +57,11 @@ RXmlTableGrid BuildFormerGrid(const RXmlTableRowGroup& rows) {
 int32_t ComputeTblInd(const BagPtr& first_row, const msxml2003::RXmlTblPr& record, const RXmlTableGrid& grid) {
     const BagPtr first_cell = FindCellProps(first_row, 0);
     const int32_t border = GetOuterLeftBorder(first_cell, first_row).DrawnBorderWidth();
-    const double half_border = int32_t{border / 2} + 0.5;
+    // Half the border is rounded as the reading rounds it, or the indent would creep at each saving.
+    const int32_t half_border = (border + 1) / 2;
     const double edge =
         grid.GetPositions().empty() ? record.indent.value_or(TableWidth()).value : grid.GetPositions().front();
-    // Half the border is rounded as the reading rounds it, or the indent would shrink at each saving.
-    const int32_t rounded_half_border = (border + 1) / 2;
-    if (PropBagGetValue(first_row, ParaProp_TableNesting).depth != 1) {
-        return SaturateTruncated(edge - rounded_half_border);
-    }
+    if (PropBagGetValue(first_row, ParaProp_TableNesting).depth != 1) return SaturateTruncated(edge - half_border);
 
     const int32_t margin =
         PropBagFind(first_cell, CellProp_MarginLeft).value_or(PropBagGetValue(first_row, TblProp_CellMarginLeft));
