@@ -48,6 +48,9 @@ struct TableBorder {
     // The room that all the lines of the border take together.
     int32_t DrawnBorderWidth() const;
 
+    // Half of that, rounded: how far the border reaches beyond the edge that it is drawn on.
+    int32_t HalfDrawnWidth() const { return (DrawnBorderWidth() + 1) / 2; }
+
     bool operator==(const TableBorder&) const = default;
 };
 

@@ -56,9 +56,9 @@ RXmlTableGrid BuildFormerGrid(const RXmlTableRowGroup& rows) {
 // The format measures the indent of an outermost table to its text, and that of a nested one to its outer edge.
 int32_t ComputeTblInd(const BagPtr& first_row, const msxml2003::RXmlTblPr& record, const RXmlTableGrid& grid) {
     const BagPtr first_cell = FindCellProps(first_row, 0);
-    const int32_t border = GetOuterLeftBorder(first_cell, first_row).DrawnBorderWidth();
-    // Half the border is rounded as the reading rounds it, or the indent would creep at each saving.
-    const int32_t half_border = (border + 1) / 2;
+    const TableBorder left_border = GetOuterLeftBorder(first_cell, first_row);
+    const int32_t border = left_border.DrawnBorderWidth();
+    const int32_t half_border = left_border.HalfDrawnWidth();  // as the reading rounds it, or the indent would creep
     const double edge =
         grid.GetPositions().empty() ? record.indent.value_or(TableWidth()).value : grid.GetPositions().front();
     if (PropBagGetValue(first_row, ParaProp_TableNesting).depth != 1) return SaturateTruncated(edge - half_border);

@@ -63,14 +63,14 @@ RefPtr<RCellProps> WithoutFormerProps(const RCellProps& list) {
 // How far the text of a row lies right of its first boundary, measured as the saved indent is.
 int32_t MeasureTextInset(const BagPtr& row, bool nested) {
     const BagPtr first_cell = FindCellProps(row, 0);
-    const int32_t border = GetOuterLeftBorder(first_cell, row).DrawnBorderWidth();
-    if (nested) return -((border + 1) / 2);
+    const TableBorder border = GetOuterLeftBorder(first_cell, row);
+    if (nested) return -border.HalfDrawnWidth();
     const int32_t margin =
         PropBagFind(first_cell, CellProp_MarginLeft).value_or(PropBagGetValue(row, TblProp_CellMarginLeft));
     if (const CellSpacing* spacing = PropBagFind(row, TblProp_CellSpacing)) {
-        return SaturatingAdd(SaturatingAdd(margin, spacing->horizontal), border);
+        return SaturatingAdd(SaturatingAdd(margin, spacing->horizontal), border.DrawnBorderWidth());
     }
-    return margin > 0 ? margin : border / 2;
+    return margin > 0 ? margin : border.HalfDrawnWidth();
 }
 
 // The former boundaries lie where the former indent and insets put them, as the present ones lie by the present

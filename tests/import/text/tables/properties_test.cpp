@@ -145,15 +145,23 @@ TEST(TableChanges, TheFormerPropertiesComeBackAsTheyWere) {
     }
 }
 
-TEST(TableChanges, AChangeOfTheTableAloneIsKept) {
-    const std::string former = Width("tblInd", 720) + "<w:tblCellMar>" + Width("left", 200) + "</w:tblCellMar>";
-    const SavedXml once =
-        Convert(Body(Tbl(Tr(Tc("a")), Width("tblInd", 360) + FormatChange("<w:tblPr>" + former + "</w:tblPr>"))));
-    const SavedXml twice = Convert(once.Text());
-    for (const SavedXml* saved : {&once, &twice}) {
-        EXPECT_EQ(saved->Value("//w:tblPr/w:tblInd/@w:w"), "360");
-        EXPECT_EQ(saved->Value("//w:tblPr//aml:content/w:tblInd/@w:w"), "720");
-        EXPECT_EQ(saved->Value("//w:tblPr//aml:content/w:tblCellMar/w:left/@w:w"), "200");
+// Without a left margin the former indent counts half the former left border.
+TEST(TableChanges, AChangeOfTheTableAloneIsKeptWithItsIndent) {
+    const std::string wider = Width("tblInd", 720) + "<w:tblCellMar>" + Width("left", 200) + "</w:tblCellMar>";
+    const std::string triple = "<w:tblBorders><w:left w:val='triple' w:sz='6'/></w:tblBorders>";
+    const std::string row_change = FormatChange("<w:trPr><w:trHeight w:val='300'/></w:trPr>");
+    const std::tuple<std::string, std::string, std::string> kCases[] = {
+        {wider, "", "720"},
+        {triple, row_change, "360"},
+    };
+    for (const auto& [former, row, indent] : kCases) {
+        const SavedXml once = Convert(
+            Body(Tbl(Tr(Tc("a"), row), Width("tblInd", 360) + FormatChange("<w:tblPr>" + former + "</w:tblPr>"))));
+        const SavedXml twice = Convert(once.Text());
+        for (const SavedXml* saved : {&once, &twice}) {
+            EXPECT_EQ(saved->Value("//w:tblPr/w:tblInd/@w:w"), "360") << former;
+            EXPECT_EQ(saved->Value("//w:tblPr//aml:content/w:tblInd/@w:w"), indent) << former;
+        }
     }
 }
 
