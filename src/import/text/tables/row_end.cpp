@@ -84,8 +84,9 @@ void CompleteFormerRow(BagPtr& former, const BagPtr& row, const RowEndInput& inp
     PropBagRemove(former, TblProp_Ind);
 
     std::vector<BagPtr> cells;
-    for (const BagPtr& cell : input.cells->GetCells())
+    for (const BagPtr& cell : input.cells->GetCells()) {
         cells.push_back(HasFormerProps(cell) ? PropBagGetSubBag(cell) : cell);
+    }
     PropBagSet(former, TblProp_CellBags, MakeRef<RCellProps>(cells));
 
     const CellBoundaries* present = TblProp_ColumnPositions.Unwrap(input.boundaries);
