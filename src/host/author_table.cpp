@@ -8,7 +8,11 @@ std::optional<AuthorId> AuthorTable::FindAuthor(WStrView name) const {
 }
 
 AuthorId AuthorTable::AddAuthor(WStrView name, WStrView initials) {
-    if (const auto known = FindAuthor(name)) return *known;
+    if (const auto known = FindAuthor(name)) {
+        // A tracked change brings no initials, so a later comment of the same author may be the first to.
+        if (WStr& kept = authors_[*known].initials; kept.empty()) kept = initials;
+        return *known;
+    }
     const auto id = static_cast<AuthorId>(authors_.size());
     authors_.push_back({WStr(name), WStr(initials)});
     id_by_name_.emplace(authors_.back().name, id);

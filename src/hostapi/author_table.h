@@ -13,7 +13,7 @@ public:
     // Names are compared exactly.
     virtual std::optional<AuthorId> FindAuthor(WStrView name) const = 0;
 
-    // An author of that name who is already there is found, and keeps their initials.
+    // An author of that name who is already there is found, and keeps their initials if they have any.
     virtual AuthorId AddAuthor(WStrView name, WStrView initials) = 0;
 
     // Empty strings for an id that is no author's. The record lives as long as the table.

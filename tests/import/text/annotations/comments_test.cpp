@@ -35,6 +35,12 @@ TEST(Comments, InitialsAreTheAuthorsAndADateMayBeMissing) {
 
     EXPECT_THAT(saved.Values("//@w:initials"), ElementsAre("A", "A", ""));
     EXPECT_EQ(saved.Value("//@aml:createdate"), "1899-12-31T00:00:00Z");
+
+    // A tracked change names its author without initials; the author's first comment gives them.
+    const std::string insertion = Annotation("Insertion", "aml:id='5' aml:author='Cy'", R("new"));
+    EXPECT_EQ(Convert(Body(Para(insertion + CommentRun(0, P("x"), "aml:author='Cy' w:initials='C'"))))
+                  .Value("//w:r/aml:annotation/@w:initials"),
+              "C");
 }
 
 TEST(Comments, StartsAndEndsAlwaysComeBackInPairs) {
