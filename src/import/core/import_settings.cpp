@@ -21,7 +21,8 @@ void RXmlDocProtection::ApplyTo(IRDocProtection& protection) const {
 }
 
 // The four layouts share one value: the last that is on wins.
-void RXmlImportSettings::StampLayout(BagPtr& section) const {
+void RXmlImportSettings::StampSection(BagPtr& section) const {
+    PropBagMergeInto(section_props, section);
     PropBagSet(section, SectProp_EvenAndOddHeaders, even_and_odd_headers);
     if (book_fold_printing) PropBagSet(section, SectProp_PageLayout, PageLayout::BookFold);
     if (book_fold_rev_printing) PropBagSet(section, SectProp_PageLayout, PageLayout::BookFoldReversed);

@@ -26,10 +26,10 @@ struct RXmlImportSettings {
 
     RXmlDocProtection protection;
 
-    // The host keeps the page layout and the endnote position in each section. The latter goes in with each simple
-    // child of w:sectPr, before that child is read.
+    // The host keeps the page layout and the endnote position in each section. Every section takes both, also one
+    // whose w:sectPr is empty or missing; the position goes in again with each simple child of w:sectPr.
     BagPtr section_props = PropBagCreate(GetSectPropSchema());
-    void StampLayout(BagPtr& section) const;
+    void StampSection(BagPtr& section) const;
 };
 
 }  // namespace wordml

@@ -75,15 +75,18 @@ TEST(Settings, EachCompatibilityOptionStandsAloneAndOffIsAbsent) {
     EXPECT_EQ(Convert(WithSettings(Val("punctuationKerning", "off"))).Count("//w:punctuationKerning"), 0);
 }
 
-TEST(Settings, TheEndnotePositionNeedsASectPrWithAnyChild) {
-    const auto positions = [](const std::string& child) {
-        return Convert(Body("<w:sectPr>" + child + "</w:sectPr><w:p/>",
-                            "<w:docPr><w:endnotePr>" + Val("pos", "sect-end") + "</w:endnotePr></w:docPr>"))
-            .Count("//w:docPr/w:endnotePr/w:pos");
+TEST(Settings, TheEndnotePositionAndLayoutNeedNoSectPr) {
+    const auto settings = [](const std::string& body) {
+        return Convert(Body(body, "<w:docPr><w:mirrorMargins/><w:endnotePr>" + Val("pos", "sect-end") +
+                                      "</w:endnotePr></w:docPr>"))
+            .Markup("//w:mirrorMargins | //w:docPr/w:endnotePr/w:pos");
     };
-    EXPECT_EQ(positions(""), 0);
-    EXPECT_EQ(positions("<w:vAlign/>"), 1);
-    EXPECT_EQ(positions("<w:br/>"), 1);
+    const std::string expected = Val("mirrorMargins", "1") + Val("pos", "sect-end");
+    for (const std::string& body : std::initializer_list<std::string>{
+             "<w:sectPr/><w:p/>", "<w:sectPr><w:vAlign/></w:sectPr><w:p/>", "<w:sectPr><w:br/></w:sectPr><w:p/>",
+             P("no w:sectPr"), "<wx:sect>" + P("nor here") + "</wx:sect>"}) {
+        EXPECT_EQ(settings(body), expected) << body;
+    }
 }
 
 TEST(Settings, AnEastAsianSystemAlwaysAsksForItsLayout) {

@@ -67,7 +67,7 @@ bool RXmlSectPrHandler::StartElement(Token, const XmlRoAttr&) {
     RXmlStorySlot& story = context_.GetCurrentStory();
     if (story.GetSectionCount() == 0) story.SetSectionProps(PropBagCreate(GetSectPropSchema()));
     pending_ = PropBagCreate(GetSectPropSchema());
-    context_.GetDocSettings().StampLayout(pending_);
+    context_.GetDocSettings().StampSection(pending_);
     return true;
 }
 

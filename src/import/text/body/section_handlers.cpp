@@ -1,6 +1,7 @@
 #include "import/text/body/section_handlers.h"
 
 #include "import/core/import_context.h"
+#include "import/core/import_settings.h"
 #include "import/core/section_tree.h"
 #include "import/core/story_slot.h"
 #include "import/text/body/section_properties.h"
@@ -40,6 +41,15 @@ RXmlBodyHandler::RXmlBodyHandler(RXmlImportContext& context) : RXmlBlockHandler(
 
 XmlAttrHandler* RXmlBodyHandler::EnterSubElement(Token token) {
     return token == tok::wx::sect ? Child<RXmlSectionHandler>() : RXmlBlockHandler::EnterSubElement(token);
+}
+
+// A last section that no w:sectPr describes still has the layout and endnote position of w:docPr.
+void RXmlBodyHandler::EndElement(Token token) {
+    RXmlStorySlot& story = context_.GetCurrentStory();
+    if (token != tok::w::body || story.GetSectionCount() > 0) return;
+    BagPtr section = story.GetSectionProps() ? story.GetSectionProps() : PropBagCreate(GetSectPropSchema());
+    context_.GetDocSettings().StampSection(section);
+    story.SetSectionProps(std::move(section));
 }
 
 RXmlSubSectHandler::RXmlSubSectHandler(RXmlImportContext& context) : RXmlBlockHandler(context, kSubSectionChildren) {}

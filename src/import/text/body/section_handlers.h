@@ -10,6 +10,7 @@ public:
     explicit RXmlBodyHandler(RXmlImportContext& context);
 
     XmlAttrHandler* EnterSubElement(Token token) override;
+    void EndElement(Token token) override;
 };
 
 class RXmlSubSectHandler final : public RXmlBlockHandler {
