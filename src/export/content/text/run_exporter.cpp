@@ -203,7 +203,7 @@ void RXmlRunExporter::WriteSym(const Record& record) {
     RXmlWriter& writer = context_.GetWriter();
     BeginOrJoinRun(record);
     writer.WriteElement("w:sym", [&] {
-        writer.WriteStringAttr("w:font", record.symbol->font);
+        writer.WriteStringAttr("w:font", record.symbol->font, u"");
         writer.WriteUIntAttr("w:char", record.symbol->character, NumberMode::Hex4);
     });
     EndRunElement(context_, record);

@@ -106,9 +106,11 @@ void CollectAsianLayout(const CollectorInput& input, RXmlSpanPr& record) {
     record.asian_layout = {id, layout.Kind(), layout.Brackets(), layout.IsVertCompressed()};
 }
 
+// A w:sym need not name its font, and its character is not to become the placeholder that stands for it.
 void CollectSymbol(const CollectorInput& input, RXmlSpanPr& record) {
+    const auto font = PropBagFind(input.bag, SpanProp_SymFont);
     record.symbol = {
-        .font = GetFaceName(SpanProp_SymFont.Unwrap(input.value), input.context),
+        .font = font ? GetFaceName(*font, input.context) : WStrView(),
         .character = static_cast<char16_t>(PropBagFind(input.bag, SpanProp_SymChar).value_or(0)),
     };
 }
@@ -161,7 +163,7 @@ constexpr auto kRunCollectors = LoadCollectorMap<RXmlSpanPr>({
     {{SpanProp_LangBidi}, CollectLanguage<&RXmlLang::bidi>},
     {{SpanProp_FitTextWidth}, CollectFitText},
     {{SpanProp_AsianLayout}, CollectAsianLayout},
-    {{SpanProp_SymFont}, CollectSymbol},
+    {{SpanProp_SymFont, SpanProp_SymChar}, CollectSymbol},
     {{SpanProp_MathStyle, SpanProp_MathAlign, SpanProp_MathBreak}, CollectMathRun},
 });
 
