@@ -22,11 +22,14 @@ inline constexpr auto kViewKinds = LoadEnumTable<ViewKind>(
     },
     ViewKind::Print);
 
+// The words of the format's schema, with hyphens, are read too. The first word of each kind is the one written.
 inline constexpr auto kZoomKinds = LoadEnumTable<ZoomKind>({
     {"fullPage", ZoomKind::FullPage},
+    {"full-page", ZoomKind::FullPage},
     {"bestFit", ZoomKind::BestFit},
     {"best-fit", ZoomKind::BestFit},
     {"textFit", ZoomKind::TextFit},
+    {"text-fit", ZoomKind::TextFit},
 });
 
 inline constexpr auto kDocumentTypes = LoadEnumTable<DocumentType>({

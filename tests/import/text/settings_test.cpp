@@ -36,6 +36,17 @@ TEST(Settings, ReachTheHostInItsOwnSense) {
     EXPECT_TRUE(Require<IRRevisionTracking>(document).IsTrackRevisions());
 }
 
+TEST(Settings, AZoomKindIsReadInEitherSpelling) {
+    const std::pair<std::string, ZoomKind> cases[] = {{"full-page", ZoomKind::FullPage},
+                                                      {"fullPage", ZoomKind::FullPage},
+                                                      {"text-fit", ZoomKind::TextFit},
+                                                      {"textFit", ZoomKind::TextFit}};
+    for (const auto& [word, kind] : cases) {
+        TestDocument document(WithSettings("<w:zoom w:val='" + word + "' w:percent='75'/>"));
+        EXPECT_EQ(Require<IRSettings>(document).Get(DocSetting_ZoomKind), kind) << word;
+    }
+}
+
 TEST(Settings, AllThatIsWrittenComesBack) {
     const auto notes = [](const std::string& name) {
         return "<w:" + name + " w:type='separator'><w:p/></w:" + name + "><w:" + name +
