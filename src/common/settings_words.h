@@ -22,12 +22,13 @@ inline constexpr auto kViewKinds = LoadEnumTable<ViewKind>(
     },
     ViewKind::Print);
 
-// The words of the format's schema, with hyphens, are read too. The first word of each kind is the one written.
+// The words of the format's schema, with hyphens, are read too. The first word of each kind is the one written: of
+// best fit, the one that both the schema and every reader know.
 inline constexpr auto kZoomKinds = LoadEnumTable<ZoomKind>({
     {"fullPage", ZoomKind::FullPage},
     {"full-page", ZoomKind::FullPage},
-    {"bestFit", ZoomKind::BestFit},
     {"best-fit", ZoomKind::BestFit},
+    {"bestFit", ZoomKind::BestFit},
     {"textFit", ZoomKind::TextFit},
     {"text-fit", ZoomKind::TextFit},
 });

@@ -45,6 +45,7 @@ TEST(Settings, AZoomKindIsReadInEitherSpelling) {
         TestDocument document(WithSettings("<w:zoom w:val='" + word + "' w:percent='75'/>"));
         EXPECT_EQ(Require<IRSettings>(document).Get(DocSetting_ZoomKind), kind) << word;
     }
+    EXPECT_EQ(Convert(WithSettings("<w:zoom w:val='bestFit' w:percent='75'/>")).Value("//w:zoom/@w:val"), "best-fit");
 }
 
 TEST(Settings, AllThatIsWrittenComesBack) {
