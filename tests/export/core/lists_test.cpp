@@ -41,6 +41,7 @@ TEST(ListExport, Levels) {
          "w:left='720'/></w:pPr>"
          "<w:rPr><w:b/></w:rPr>"},
         {Plain("<w:nfc w:val='255'/>")},
+        {Plain("", "o") + "<w:rPr><w:i/></w:rPr>"},
         {"<w:nfc w:val='0'/><w:lvlRestart w:val='2'/><w:lvlJc w:val='distribute'/>", Plain("")},
         {Plain("", "%1%")},
         {Plain("", "%1-%2-%1")},

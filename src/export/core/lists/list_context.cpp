@@ -10,6 +10,12 @@ int32_t GetLevelCount(const IRList& list) {
     return std::min(list.GetLevelCount(), kListLevelCount);
 }
 
+// The writers write nothing for an empty record, so it is not kept.
+template <class Record>
+std::unique_ptr<const Record> KeepUnlessEmpty(Record record) {
+    return record.IsEmpty() ? nullptr : std::make_unique<const Record>(std::move(record));
+}
+
 }  // namespace
 
 void RXmlListContext::LoadLists(IRDocument& document) {
@@ -42,7 +48,7 @@ void RXmlListContext::FillInstance(RXmlListInstance& instance, int32_t number) {
     const IRList& host_definition = instance.list.GetDefinition();
     RXmlListDefRecord& definition = definitions_[instance.definition];
     if (!std::exchange(definition.used, true)) {
-        definition.levels.reserve(kListLevelCount);
+        definition.levels.reserve(GetLevelCount(host_definition));
         for (int32_t level = 0; level < GetLevelCount(host_definition); ++level) {
             definition.levels.push_back(FillLevel(host_definition.GetLevel(level), {number, level}));
         }
@@ -67,12 +73,23 @@ void RXmlListContext::FillOverride(RXmlListInstance& instance, ListLevelKey key)
 }
 
 RXmlListLevelRecord RXmlListContext::FillLevel(ListLevel source, ListLevelKey key) {
-    RXmlListLevelRecord record;
+    RXmlListLevelRecord record{
+        .text = std::move(source.text),
+        .placeholders = source.placeholders,
+        .start = source.start,
+        .number_format = source.number_format,
+        .restart = source.restart,
+        .legal = source.legal,
+        .suffix = source.suffix,
+        .justification = source.justification,
+        .legacy = source.legacy,
+        .legacy_space = source.legacy_space,
+        .legacy_indent = source.legacy_indent,
+    };
     if (!source.style_name.empty()) record.style_id = context_.GetStyleCache().GetStyleIdByName(source.style_name);
     record.picture_bullet = GetPicBulletNumber(source);
-    record.paragraph = msxml2003::RXmlParaPr::BuildForListLevel(source.paragraph, key, context_);
-    record.run = msxml2003::RXmlSpanPr::BuildWithStyles(source.run, source.paragraph, context_);
-    record.source = std::move(source);
+    record.paragraph = KeepUnlessEmpty(msxml2003::RXmlParaPr::BuildForListLevel(source.paragraph, key, context_));
+    record.run = KeepUnlessEmpty(msxml2003::RXmlSpanPr::BuildWithStyles(source.run, source.paragraph, context_));
     return record;
 }
 

@@ -2,7 +2,9 @@
 // only those are saved.
 #pragma once
 
+#include <array>
 #include <deque>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -13,12 +15,25 @@
 
 namespace wordml {
 
+// A level as w:lvl writes it. Every level of every list that the body uses is kept until the end, so this holds the
+// host's values without its bags and names, and a formatting record only where the level has some.
 struct RXmlListLevelRecord {
-    ListLevel source;
+    WStr text;
+    std::array<uint8_t, kListLevelCount> placeholders{};
+    int32_t start = 0;
+    int32_t number_format = 0;
+    std::optional<int32_t> restart;
+    bool legal = false;
+    LevelSuffix suffix = LevelSuffix::Tab;
+    LevelJustification justification = LevelJustification::Left;
+    bool legacy = false;
+    int32_t legacy_space = 0;
+    int32_t legacy_indent = 0;
+
     std::optional<WStrView> style_id;
     std::optional<int32_t> picture_bullet;
-    msxml2003::RXmlParaPr paragraph;
-    msxml2003::RXmlSpanPr run;
+    std::unique_ptr<const msxml2003::RXmlParaPr> paragraph;  // null when it would write nothing, as is the next
+    std::unique_ptr<const msxml2003::RXmlSpanPr> run;
 };
 
 struct RXmlListDefRecord {

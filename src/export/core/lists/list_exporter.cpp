@@ -12,54 +12,53 @@ namespace wordml {
 namespace {
 
 // The host notes one position for each level. Where a text shows a level twice, the other is known by its character.
-std::optional<int32_t> FindPlaceholder(const ListLevel& source, size_t index) {
-    const auto noted = std::ranges::find(source.placeholders, index + 1);
-    if (noted != source.placeholders.end()) return noted - source.placeholders.begin();
-    const int32_t level = source.text[index] - 1;
-    return IsListLevel(level) && source.placeholders[level] != 0 ? std::optional(level) : std::nullopt;
+std::optional<int32_t> FindPlaceholder(const RXmlListLevelRecord& record, size_t index) {
+    const auto noted = std::ranges::find(record.placeholders, index + 1);
+    if (noted != record.placeholders.end()) return noted - record.placeholders.begin();
+    const int32_t level = record.text[index] - 1;
+    return IsListLevel(level) && record.placeholders[level] != 0 ? std::optional(level) : std::nullopt;
 }
 
 // With "%1" to "%9" for the numbers of the levels.
-WStr LevelTextFromHost(const ListLevel& source) {
+WStr LevelTextFromHost(const RXmlListLevelRecord& record) {
     WStr text;
-    for (size_t index = 0; index < source.text.size(); ++index) {
-        if (const auto level = FindPlaceholder(source, index)) {
+    for (size_t index = 0; index < record.text.size(); ++index) {
+        if (const auto level = FindPlaceholder(record, index)) {
             text += {u'%', static_cast<char16_t>(u'1' + *level)};
         } else {
-            text += source.text[index] == 0 ? u'*' : source.text[index];
+            text += record.text[index] == 0 ? u'*' : record.text[index];
         }
     }
     return text;
 }
 
-void WriteCounting(const ListLevel& source, int32_t level, RXmlWriter& writer) {
-    writer.WriteValElement("w:start", source.start);
-    if (const int32_t format = static_cast<uint8_t>(source.number_format)) {
+void WriteCounting(const RXmlListLevelRecord& record, int32_t level, RXmlWriter& writer) {
+    writer.WriteValElement("w:start", record.start);
+    if (const int32_t format = static_cast<uint8_t>(record.number_format)) {
         writer.WriteValElement("w:nfc", format >= ListLevel::kNoNumber ? ListLevel::kNoNumberInXml : format);
     }
-    if (source.restart < level) WriteVal("w:lvlRestart", source.restart, writer);
+    if (record.restart < level) WriteVal("w:lvlRestart", record.restart, writer);
 }
 
-void WriteLegacy(const ListLevel& source, RXmlWriter& writer) {
+void WriteLegacy(const RXmlListLevelRecord& record, RXmlWriter& writer) {
     writer.WriteElement("w:legacy", [&] {
         writer.WriteNarrowAttr("w:legacy", "on");
-        writer.WriteIntAttr("w:legacySpace", source.legacy_space);
-        writer.WriteIntAttr("w:legacyIndent", source.legacy_indent);
+        writer.WriteIntAttr("w:legacySpace", record.legacy_space);
+        writer.WriteIntAttr("w:legacyIndent", record.legacy_indent);
     });
 }
 
 void WriteLabel(const RXmlListLevelRecord& record, RXmlWriter& writer) {
-    const ListLevel& source = record.source;
-    if (source.legal) writer.WriteEmptyElement("w:isLgl");
-    if (source.suffix == LevelSuffix::Space || source.suffix == LevelSuffix::Nothing) {
-        writer.WriteValElement("w:suff", LookupEnumName(kLevelSuffixes, source.suffix));
+    if (record.legal) writer.WriteEmptyElement("w:isLgl");
+    if (record.suffix == LevelSuffix::Space || record.suffix == LevelSuffix::Nothing) {
+        writer.WriteValElement("w:suff", LookupEnumName(kLevelSuffixes, record.suffix));
     }
-    writer.WriteValElement("w:lvlText", LevelTextFromHost(source));
+    writer.WriteValElement("w:lvlText", LevelTextFromHost(record));
     WriteVal("w:lvlPicBulletId", record.picture_bullet, writer);
-    if (source.legacy) WriteLegacy(source, writer);
+    if (record.legacy) WriteLegacy(record, writer);
 
-    const bool is_distributed = source.justification == LevelJustification::Distribute;  // read, but not written
-    const LevelJustification justification = is_distributed ? LevelJustification::Left : source.justification;
+    const bool is_distributed = record.justification == LevelJustification::Distribute;  // read, but not written
+    const LevelJustification justification = is_distributed ? LevelJustification::Left : record.justification;
     writer.WriteValElement("w:lvlJc", LookupEnumName(kLevelJustifications, justification, "left"));
 }
 
@@ -119,11 +118,11 @@ void RXmlListExporter::WriteLevel(const RXmlListLevelRecord& record, int32_t lev
     RXmlWriter& writer = context_.GetWriter();
     writer.WriteElement("w:lvl", [&] {
         writer.WriteIntAttr("w:ilvl", level);
-        WriteCounting(record.source, level, writer);
+        WriteCounting(record, level, writer);
         if (record.style_id) writer.WriteValElement("w:pStyle", *record.style_id);
         WriteLabel(record, writer);
-        RXmlParaPrExporter(context_).Write(record.paragraph);
-        RXmlSpanPrExporter(context_).Write(record.run);
+        if (record.paragraph) RXmlParaPrExporter(context_).Write(*record.paragraph);
+        if (record.run) RXmlSpanPrExporter(context_).Write(*record.run);
     });
 }
 
