@@ -10,12 +10,6 @@ int32_t GetLevelCount(const IRList& list) {
     return std::min(list.GetLevelCount(), kListLevelCount);
 }
 
-// The writers write nothing for an empty record, so it is not kept.
-template <class Record>
-std::unique_ptr<const Record> KeepUnlessEmpty(Record record) {
-    return record.IsEmpty() ? nullptr : std::make_unique<const Record>(std::move(record));
-}
-
 }  // namespace
 
 void RXmlListContext::LoadLists(IRDocument& document) {
@@ -88,8 +82,8 @@ RXmlListLevelRecord RXmlListContext::FillLevel(ListLevel source, ListLevelKey ke
     };
     if (!source.style_name.empty()) record.style_id = context_.GetStyleCache().GetStyleIdByName(source.style_name);
     record.picture_bullet = GetPicBulletNumber(source);
-    record.paragraph = KeepUnlessEmpty(msxml2003::RXmlParaPr::BuildForListLevel(source.paragraph, key, context_));
-    record.run = KeepUnlessEmpty(msxml2003::RXmlSpanPr::BuildWithStyles(source.run, source.paragraph, context_));
+    record.paragraph = msxml2003::RXmlParaPr::BuildForListLevel(source.paragraph, key, context_);
+    record.run = msxml2003::RXmlSpanPr::BuildWithStyles(source.run, source.paragraph, context_);
     return record;
 }
 

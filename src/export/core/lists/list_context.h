@@ -4,10 +4,10 @@
 
 #include <array>
 #include <deque>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "export/core/props/kept_record.h"
 #include "export/core/props/para_pr.h"
 #include "export/core/props/span_pr.h"
 #include "hostapi/list_table.h"
@@ -32,8 +32,8 @@ struct RXmlListLevelRecord {
 
     std::optional<WStrView> style_id;
     std::optional<int32_t> picture_bullet;
-    std::unique_ptr<const msxml2003::RXmlParaPr> paragraph;  // null when it would write nothing, as is the next
-    std::unique_ptr<const msxml2003::RXmlSpanPr> run;
+    RXmlKeptRecord<msxml2003::RXmlParaPr> paragraph;
+    RXmlKeptRecord<msxml2003::RXmlSpanPr> run;
 };
 
 struct RXmlListDefRecord {

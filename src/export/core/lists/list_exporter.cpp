@@ -121,8 +121,8 @@ void RXmlListExporter::WriteLevel(const RXmlListLevelRecord& record, int32_t lev
         WriteCounting(record, level, writer);
         if (record.style_id) writer.WriteValElement("w:pStyle", *record.style_id);
         WriteLabel(record, writer);
-        if (record.paragraph) RXmlParaPrExporter(context_).Write(*record.paragraph);
-        if (record.run) RXmlSpanPrExporter(context_).Write(*record.run);
+        RXmlParaPrExporter(context_).Write(*record.paragraph);
+        RXmlSpanPrExporter(context_).Write(*record.run);
     });
 }
 

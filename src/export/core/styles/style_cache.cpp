@@ -100,7 +100,7 @@ void RXmlStyleCache::BuildRecords() {
 void RXmlStyleCache::BuildEntry(RXmlStyleEntry& entry) {
     entry.BuildRecords(context_);
     entry.toggles = GetToggleChain(&entry.style);
-    entry.toggles->SetWritten(entry.format.run);
+    entry.toggles->SetWritten(*entry.format.run);
 }
 
 StyleToggleChain RXmlStyleCache::GetToggleChain(const IRStyle* style) const {

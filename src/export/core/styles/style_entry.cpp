@@ -8,30 +8,42 @@ namespace {
 
 constexpr uint32_t kTableStyleDefaultSize = kDefaultFontSize / kTwipsPerHalfPoint;
 
+// The records of a table style's table, rows and cells, or of one of its conditions, as they are built.
+struct TableParts {
+    RXmlTblPr table;
+    RXmlTrPr row;
+    RXmlTcPr cell;
+};
+
 // A style's table shading is written as that of its cells.
-RXmlStyleFormat BuildTableParts(const ConditionalFormat& bags, RXmlExportContext& context) {
-    RXmlStyleFormat format;
+TableParts BuildTableParts(const ConditionalFormat& bags, RXmlExportContext& context) {
+    TableParts parts;
     if (!PropBagIsEmpty(bags.table)) {
-        format.table = msxml2003::RXmlTblPr::Build(bags.table, context, msxml2003::TblPrKind::Exceptions);
-        format.table.shading.reset();
-        format.row = msxml2003::RXmlTrPr::Build(bags.table, nullptr, context);
-        format.row.exceptions.reset();
+        parts.table = RXmlTblPr::Build(bags.table, context, TblPrKind::Exceptions);
+        parts.table.shading.reset();
+        parts.row = RXmlTrPr::Build(bags.table, nullptr, context);
+        parts.row.exceptions.reset();
     }
     if (bags.cell) {
-        format.cell = msxml2003::RXmlTcPr::Build(bags.cell, nullptr, bags.table, context);
-        format.cell.text_flow.reset();
+        parts.cell = RXmlTcPr::Build(bags.cell, nullptr, bags.table, context);
+        parts.cell.text_flow.reset();
     }
-    return format;
+    return parts;
+}
+
+RXmlStyleFormat KeepTableFormat(TableParts parts, RXmlParaPr paragraph, RXmlSpanPr run) {
+    return {std::move(paragraph), std::move(run), std::move(parts.table), std::move(parts.row), std::move(parts.cell)};
 }
 
 RXmlStyleFormat BuildWholeTable(const IRStyle& style, RXmlExportContext& context) {
-    RXmlStyleFormat format = BuildTableParts(style.GetCondProps(0), context);
-    format.paragraph = RXmlParaPr::Build(style.GetProperties(), context);
-    if (const BagPtr run = GetCompanionProperties(&style); !PropBagIsEmpty(run)) {
-        format.run = RXmlSpanPr::BuildWithStyles(run, style.GetProperties(), context);
+    TableParts parts = BuildTableParts(style.GetCondProps(0), context);
+    RXmlParaPr paragraph = RXmlParaPr::Build(style.GetProperties(), context);
+    RXmlSpanPr run;
+    if (const BagPtr run_bag = GetCompanionProperties(&style); !PropBagIsEmpty(run_bag)) {
+        run = RXmlSpanPr::BuildWithStyles(run_bag, style.GetProperties(), context);
     }
-    if (format.run.size == kTableStyleDefaultSize) format.run.size.reset();
-    return format;
+    if (run.size == kTableStyleDefaultSize) run.size.reset();
+    return KeepTableFormat(std::move(parts), std::move(paragraph), std::move(run));
 }
 
 bool IsEmpty(const ConditionalFormat& bags) {
@@ -41,11 +53,11 @@ bool IsEmpty(const ConditionalFormat& bags) {
 
 RXmlStyleFormat BuildCondition(const ConditionalFormat& bags, RXmlExportContext& context) {
     const auto unless_empty = [](const BagPtr& bag) { return PropBagIsEmpty(bag) ? nullptr : bag; };
-    RXmlStyleFormat format = BuildTableParts({unless_empty(bags.table), unless_empty(bags.cell)}, context);
-    format.table.borders.reset();
-    format.paragraph = RXmlParaPr::Build(bags.paragraph, context);
-    format.run = RXmlSpanPr::BuildWithStyles(bags.run, nullptr, context);
-    return format;
+    TableParts parts = BuildTableParts({unless_empty(bags.table), unless_empty(bags.cell)}, context);
+    parts.table.borders.reset();
+    RXmlParaPr paragraph = RXmlParaPr::Build(bags.paragraph, context);
+    RXmlSpanPr run = RXmlSpanPr::BuildWithStyles(bags.run, nullptr, context);
+    return KeepTableFormat(std::move(parts), std::move(paragraph), std::move(run));
 }
 
 void BuildTableStyle(RXmlStyleEntry& entry, RXmlExportContext& context) {

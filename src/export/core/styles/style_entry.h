@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "export/core/props/kept_record.h"
 #include "export/core/props/para_pr.h"
 #include "export/core/props/toggles.h"
 #include "export/core/tables/table_records.h"
@@ -11,13 +12,14 @@
 
 namespace wordml {
 
-// The records that a style's type does not have stay empty, and write nothing.
+// The records that a style's type does not have stay empty, and write nothing. A document may have many thousand
+// styles, which the cache keeps for the whole export, so an empty record takes no room.
 struct RXmlStyleFormat {
-    msxml2003::RXmlParaPr paragraph;
-    msxml2003::RXmlSpanPr run;
-    msxml2003::RXmlTblPr table;
-    msxml2003::RXmlTrPr row;
-    msxml2003::RXmlTcPr cell;
+    RXmlKeptRecord<msxml2003::RXmlParaPr> paragraph;
+    RXmlKeptRecord<msxml2003::RXmlSpanPr> run;
+    RXmlKeptRecord<msxml2003::RXmlTblPr> table;
+    RXmlKeptRecord<msxml2003::RXmlTrPr> row;
+    RXmlKeptRecord<msxml2003::RXmlTcPr> cell;
 };
 
 struct RXmlStyleCondEntry {

@@ -100,11 +100,11 @@ void RXmlStylesWriter::WriteConditionalFormat(const RXmlStyleCondEntry& entry) {
 }
 
 void RXmlStylesWriter::WriteFormat(const RXmlStyleFormat& format) {
-    RXmlParaPrExporter(context_).Write(format.paragraph);
-    RXmlSpanPrExporter(context_).Write(format.run, {.omit_style = true});
-    WriteTblPr(format.table, context_.GetWriter());
-    WriteTrPr(format.row, context_.GetWriter());
-    WriteTcPr(format.cell, context_.GetWriter());
+    RXmlParaPrExporter(context_).Write(*format.paragraph);
+    RXmlSpanPrExporter(context_).Write(*format.run, {.omit_style = true});
+    WriteTblPr(*format.table, context_.GetWriter());
+    WriteTrPr(*format.row, context_.GetWriter());
+    WriteTcPr(*format.cell, context_.GetWriter());
 }
 
 }  // namespace wordml
