@@ -1,5 +1,7 @@
 #include "export/core/fonts/font_list.h"
 
+#include <array>
+
 #include "hostapi/font_table.h"
 
 namespace wordml {
@@ -8,8 +10,8 @@ namespace {
 constexpr size_t kSeedCount = 2;
 constexpr uint8_t kGb2312Charset = 0x86;
 
-std::vector<FontRecord> MakeSeeds() {
-    return {
+const std::array<FontRecord, kSeedCount>& GetSeeds() {
+    static const std::array<FontRecord, kSeedCount> seeds{{
         {
             .face_name = u"Times New Roman",
             .pitch = FontPitch::Variable,
@@ -25,12 +27,15 @@ std::vector<FontRecord> MakeSeeds() {
             .panose = {2, 1, 6, 0, 3, 1, 1, 1, 1, 1},
             .signature = {0x00000003, 0x080E0000, 0x00000010, 0, 0x00040001, 0},
         },
-    };
+    }};
+    return seeds;
 }
 
 }  // namespace
 
-RXmlFontList::RXmlFontList() : records_(MakeSeeds()) {}
+RXmlFontList::RXmlFontList() {
+    for (const FontRecord& seed : GetSeeds()) records_.push_back(&seed);
+}
 
 void RXmlFontList::Fill(IRDocument& document) {
     const auto* table = Query<IRFontTable>(document);
@@ -42,12 +47,12 @@ void RXmlFontList::Fill(IRDocument& document) {
 
 void RXmlFontList::AddFont(const FontRecord& font) {
     for (size_t place = 0; place < kSeedCount; ++place) {
-        if (records_[place].face_name == font.face_name) {
-            records_[place] = font;
+        if (records_[place]->face_name == font.face_name) {
+            records_[place] = &font;
             return;
         }
     }
-    records_.push_back(font);
+    records_.push_back(&font);
 }
 
 }  // namespace wordml

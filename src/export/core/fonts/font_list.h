@@ -14,13 +14,14 @@ public:
 
     void Fill(IRDocument& document);
 
-    const std::vector<FontRecord>& GetRecords() const { return records_; }
+    // Borrowed from the document's font table, which keeps them as long as it lives.
+    const std::vector<const FontRecord*>& GetRecords() const { return records_; }
 
 private:
     // The document's own version of a fixed font takes that font's place.
     void AddFont(const FontRecord& font);
 
-    std::vector<FontRecord> records_;
+    std::vector<const FontRecord*> records_;
 };
 
 }  // namespace wordml

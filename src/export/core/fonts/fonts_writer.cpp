@@ -41,7 +41,7 @@ FontHint GetDefaultHint(IRDocument& document) {
 void RXmlFontsWriter::Write() {
     context_.GetWriter().WriteElement("w:fonts", [&] {
         WriteDefaultFonts();
-        for (const FontRecord& font : context_.GetFontList().GetRecords()) WriteFont(font);
+        for (const FontRecord* font : context_.GetFontList().GetRecords()) WriteFont(*font);
     });
 }
 
