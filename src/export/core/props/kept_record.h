@@ -1,11 +1,12 @@
-// An export record that is kept for long, by the caches that hold many of them, and only where it writes something.
+// An export record that a cache keeps for the whole export. A document may call for many thousands of them, most of
+// them empty, so an empty one takes no room.
 #pragma once
 
 #include <memory>
 
 namespace wordml {
 
-// Reads as an empty record when the one it was given was empty.
+// Reads as an empty record when it was given an empty one.
 template <class Record>
 class RXmlKeptRecord {
 public:
@@ -13,14 +14,14 @@ public:
 
     // Implicit, so that a record that has been built can be assigned.
     RXmlKeptRecord(Record record)
-        : record_(record == Record() ? nullptr : std::make_unique<const Record>(std::move(record))) {}
+        : record_(record == GetEmpty() ? nullptr : std::make_unique<const Record>(std::move(record))) {}
 
     const Record& operator*() const { return record_ ? *record_ : GetEmpty(); }
     const Record* operator->() const { return &**this; }
 
 private:
     static const Record& GetEmpty() {
-        static const Record empty;
+        static const Record empty{};
         return empty;
     }
 
