@@ -164,10 +164,6 @@ void RXmlWriter::WriteDateAttr(Name name, OleDate date) {
     WriteNarrowAttr(name, text);
 }
 
-void RXmlWriter::WriteGuidAttr(Name name, const Guid& guid) {
-    WriteNarrowAttr(name, FormatGuid(guid));
-}
-
 // ---- Text
 
 void RXmlWriter::WriteText(WStrView text) {
@@ -178,11 +174,6 @@ void RXmlWriter::WriteText(WStrView text) {
 void RXmlWriter::WriteNarrowText(std::string_view text) {
     CloseStartTag();
     Put(text, Escape::Text);
-}
-
-void RXmlWriter::WriteRawText(WStrView text) {
-    CloseStartTag();
-    Put(text, Escape::None);
 }
 
 void RXmlWriter::WriteRawNarrowText(std::string_view text) {
@@ -206,10 +197,6 @@ void RXmlWriter::WriteBoolText(bool value) {
 
 void RXmlWriter::WriteIntText(int64_t value) {
     WriteNarrowText(Digits(value).View());
-}
-
-void RXmlWriter::WriteDoubleText(double value) {
-    WriteNarrowText(FormatDouble(value));
 }
 
 // ---- Encoding and escaping

@@ -70,19 +70,16 @@ public:
     bool WriteFloatAttr(Name name, float value, Default<float> skip_if = {});     // six decimals
     bool WriteDoubleAttr(Name name, double value, Default<double> skip_if = {});  // 16 significant digits
     void WriteDateAttr(Name name, OleDate date);
-    void WriteGuidAttr(Name name, const Guid& guid);
 
     // ---- Text
 
     void WriteText(WStrView text);
     void WriteNarrowText(std::string_view text);
-    void WriteRawText(WStrView text);
     void WriteRawNarrowText(std::string_view text);
     void WriteRawBytes(ByteView bytes);
     void WriteColorText(uint32_t rgb, NumberMode mode);
     void WriteBoolText(bool value);  // "True" or "False"
     void WriteIntText(int64_t value);
-    void WriteDoubleText(double value);
 
 private:
     enum class Escape { None, Text, Attribute };
