@@ -3,6 +3,8 @@
 namespace wordml {
 namespace {
 
+constexpr uint32_t kDocSettingCount = 206;
+
 // A setting that the filter neither reads nor writes.
 constexpr PropDefault Unnamed(uint32_t index, int32_t value) {
     return {IntProp{0xE0020000 + index}, value};
@@ -62,7 +64,7 @@ constexpr PropDefault kDefaults[] = {
 }  // namespace
 
 const PropBagSchema& GetDocSettingsSchema() {
-    static constexpr PropBagSchema kSchema{206, kDefaults};
+    static constexpr PropBagSchema kSchema{kDocSettingCount, kDefaults};
     return kSchema;
 }
 

@@ -4,7 +4,8 @@ namespace wordml {
 
 const PropBagSchema& GetFramePropSchema() {
     static constexpr PropDefault kDefaults[] = {{FrameProp_HAnchor, FrameAnchor::Text}};
-    static constexpr PropBagSchema kSchema{12, kDefaults};
+    static constexpr uint32_t kFramePropCount = 12;
+    static constexpr PropBagSchema kSchema{kFramePropCount, kDefaults};
     return kSchema;
 }
 

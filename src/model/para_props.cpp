@@ -3,6 +3,7 @@
 namespace wordml {
 namespace {
 
+constexpr uint32_t kParaPropCount = 75;
 constexpr int32_t kSingleLine = 240;
 constexpr IntProp kHostPercentage{0xE0000027};  // never read or written by the filter
 
@@ -26,7 +27,7 @@ constexpr PropDefault kDefaults[] = {
 }  // namespace
 
 const PropBagSchema& GetParaPropSchema() {
-    static constexpr PropBagSchema kSchema{75, kDefaults};
+    static constexpr PropBagSchema kSchema{kParaPropCount, kDefaults};
     return kSchema;
 }
 

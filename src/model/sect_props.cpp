@@ -3,6 +3,8 @@
 namespace wordml {
 namespace {
 
+constexpr uint32_t kSectPropCount = 83;
+
 constexpr PropDefault kDefaults[] = {
     {SectProp_StartType, SectionStart::NextPage},
     {SectProp_PageWidth, 12240},
@@ -35,7 +37,7 @@ constexpr PropDefault kDefaults[] = {
 }  // namespace
 
 const PropBagSchema& GetSectPropSchema() {
-    static constexpr PropBagSchema kSchema{83, kDefaults};
+    static constexpr PropBagSchema kSchema{kSectPropCount, kDefaults};
     return kSchema;
 }
 

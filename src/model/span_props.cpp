@@ -3,6 +3,7 @@
 namespace wordml {
 namespace {
 
+constexpr uint32_t kSpanPropCount = 88;
 constexpr int32_t kNoLanguage = 1024;
 
 constexpr PropDefault kDefaults[] = {
@@ -22,7 +23,7 @@ constexpr PropDefault kDefaults[] = {
 }  // namespace
 
 const PropBagSchema& GetSpanPropSchema() {
-    static constexpr PropBagSchema kSchema{88, kDefaults};
+    static constexpr PropBagSchema kSchema{kSpanPropCount, kDefaults};
     return kSchema;
 }
 

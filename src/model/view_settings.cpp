@@ -3,6 +3,8 @@
 namespace wordml {
 namespace {
 
+constexpr uint32_t kViewSettingCount = 62;
+
 // The filter reads none of these, so they go by their indexes.
 constexpr PropDefault Default(uint32_t index, int32_t value) {
     return {IntProp{0xE0030000 + index}, value};
@@ -20,7 +22,7 @@ constexpr PropDefault kDefaults[] = {
 }  // namespace
 
 const PropBagSchema& GetViewSettingsSchema() {
-    static constexpr PropBagSchema kSchema{62, kDefaults};
+    static constexpr PropBagSchema kSchema{kViewSettingCount, kDefaults};
     return kSchema;
 }
 
