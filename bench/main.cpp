@@ -1,4 +1,6 @@
 // Times `wordml convert` on four large documents, against one bare parse of the same file by xmllint in the same run.
+// idle_pass times one pass of the filter's own parser and name mapper, which does nothing with what it reads, on the
+// first document.
 //
 //   parses      the time, in such parses
 //   vs_quarter  the time, against that for a quarter of the content
