@@ -108,6 +108,7 @@ TEST(ListExport, TrackedNumberingComesBack) {
              Tracked("Numbering", "", " w:original='%1:3:0:%2:1:4:'"),
              Tracked("Numbering", "", " w:original='（%1:3:0:）'"),
              Tracked("Numbering", "", " w:original='o'"),
+             Tracked("Numbering", "", " w:original='1.'"),
          }) {
         const SavedXml saved = Convert(Body(Formatted(Numbered(1, 1, change)), Lists(Definition(0) + List(1, 0))));
         EXPECT_EQ(saved.Markup("//w:body//w:listPr"), Numbered(1, 1, change));

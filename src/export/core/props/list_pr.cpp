@@ -22,10 +22,13 @@ WStrView GetSeparator(const TxAutoNumXst& change, size_t position) {
     return WStrView(change.number_text).substr(position, 1);
 }
 
-// The bullet, or "%level:number:format:" and a separator for each level down to the paragraph's.
+// The bullet, or "%level:number:format:" and a separator for each level down to the paragraph's. A number without
+// placeholders, such as "1.", is written as it stands: it would otherwise become an empty text, which changes nothing.
 WStr FormatOriginalNumber(const TxAutoNumXst& change, int32_t paragraph_level) {
     const char16_t first = change.number_text.front();
     if (change.levels[paragraph_level].format == NumberFormat::Bullet) return WStr(1, first);
+    const auto has_placeholder = [](const TxAutoNumXst::Level& level) { return level.position != 0; };
+    if (std::ranges::none_of(change.levels, has_placeholder)) return change.number_text;
 
     WStr text;
     for (int32_t i = 0; i <= paragraph_level; ++i) {
