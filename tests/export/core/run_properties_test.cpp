@@ -121,6 +121,11 @@ TEST(RunExport, AParagraphMarkCarriesItsInsertionInside) {
     EXPECT_EQ(Convert(Body(Formatted(mark))).Markup("//w:body//w:pPr/*"), mark);
 }
 
+TEST(RunExport, AChangeWithoutADateHasNoEmptyDate) {
+    const std::string mark = "<w:rPr><aml:annotation aml:id='0' aml:author='Ann' w:type='Word.Insertion'/></w:rPr>";
+    EXPECT_EQ(Convert(Body(Formatted(mark))).Markup("//w:body//w:pPr/*"), mark);
+}
+
 TEST(RunExport, AWholeDocumentHasNoMathRunProperties) {
     TestDocument document(Body(P("text")));
     SetOnRun(document, SpanProp_MathStyle, MathScript::Fraktur);

@@ -34,7 +34,8 @@ void BeginAnnotation(const RXmlRevisionInfo& info, RevisionType type, RXmlWriter
     writer.StartElement("aml:annotation");
     writer.WriteUIntAttr("aml:id", info.id, NumberMode::Decimal);
     writer.WriteStringAttr("aml:author", info.author);
-    writer.WriteNarrowAttr("aml:createdate", info.date != 0.0 ? FormatXmlDateTime(info.date) : "");
+    // A change without a date gets no date rather than an empty one, which is not a date to any reader.
+    if (info.date != 0.0) writer.WriteNarrowAttr("aml:createdate", FormatXmlDateTime(info.date));
     writer.WriteNarrowAttr("w:type", LookupEnumName(kRevisionTypes, type));
     if (content == AnnotationContent::With) writer.StartElement("aml:content");
 }
