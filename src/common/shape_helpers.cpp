@@ -1,12 +1,20 @@
 #include "common/shape_helpers.h"
 
 #include "hostapi/range_objects.h"
+#include "runtime/numbers.h"
 
 namespace wordml {
 
 void AssignShapeId(IRDocDrawing& drawing, IRShape& shape, ShapeId id, bool use_given) {
     IRShapeIdTable& table = drawing.GetShapeIdTable();
     shape.SetShapeKey(use_given && table.AcceptsId(id) ? id : table.NewId());
+}
+
+bool IsGeneratedShapeName(WStrView name) {
+    for (const WStrView prefix : {kFloatingShapeNamePrefix, kInlineShapeNamePrefix}) {
+        if (name.starts_with(prefix) && ParseWholeInt32(name.substr(prefix.size()))) return true;
+    }
+    return false;
 }
 
 IRShape& TopLevelShapeOf(IRShape& shape) {

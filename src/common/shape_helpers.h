@@ -9,6 +9,12 @@ namespace wordml {
 // The id that is given is kept when the caller allows it and the document's table accepts it.
 void AssignShapeId(IRDocDrawing& drawing, IRShape& shape, ShapeId id, bool use_given);
 
+// A shape that has no name of its own is called by one of these and its number: "_x0000_s1025".
+inline constexpr WStrView kFloatingShapeNamePrefix = u"_x0000_s";
+inline constexpr WStrView kInlineShapeNamePrefix = u"_x0000_i";
+
+bool IsGeneratedShapeName(WStrView name);
+
 // The number in the shape's generated name.
 inline ShapeId ReserveShapeId(IRShape& shape) {
     return shape.GetShapeKey();

@@ -6,7 +6,8 @@ namespace wordml {
 namespace {
 
 WStr MakeFreshName(IRShape& shape, IRDocument& document) {
-    return (FindShapeObject(shape, document) ? u"_x0000_i" : u"_x0000_s") + ToWStr(ReserveShapeId(shape));
+    const WStrView prefix = FindShapeObject(shape, document) ? kInlineShapeNamePrefix : kFloatingShapeNamePrefix;
+    return WStr(prefix) + ToWStr(ReserveShapeId(shape));
 }
 
 }  // namespace

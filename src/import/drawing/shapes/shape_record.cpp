@@ -146,6 +146,8 @@ IRShape* RXmlShape::CreateHostShape() {
     drawing.AddCreatedShape(*host_shape_);
     drawing.RegisterShape(id_, *host_shape_);
     AssignShapeId(host, *host_shape_, number_, context_.GetImportFlags().Mode() == ImportMode::WholeDocument);
+    // Word keeps a shape's name in its id and its number in o:spid; a watermark is known by its name.
+    if (!id_.empty() && !IsGeneratedShapeName(id_)) host_shape_->SetName(id_);
     if (parent_) {
         parent_->host_shape_->GetChildren().Insert(*host_shape_);
     } else {

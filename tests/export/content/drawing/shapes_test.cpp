@@ -92,10 +92,18 @@ TEST(ShapesOut, AnEmbossedShadowKeepsBothOfItsColors) {
 TEST(ShapesOut, LinkedTextBoxesNameEachOtherAsTheyAreWritten) {
     const SavedXml saved = Convert(Body(Pict(Floating("_x0000_s7000", "", TextBox("mso-next-textbox:#next", P("a")))) +
                                         Pict(Floating("next", "", TextBox("", "<w:p/>")))));
-    EXPECT_THAT(saved.Values("//v:rect/@id"), ElementsAre("_x0000_s7000", "_x0000_s1025"));
-    EXPECT_THAT(saved.Values("//v:textbox/@style"), ElementsAre("mso-next-textbox:#_x0000_s1025"));
+    EXPECT_THAT(saved.Values("//v:rect/@id"), ElementsAre("_x0000_s7000", "next"));
+    EXPECT_THAT(saved.Values("//v:textbox/@style"), ElementsAre("mso-next-textbox:#next"));
     EXPECT_EQ(saved.Value("(//w:txbxContent)[1]//w:t"), "a");
     EXPECT_EQ(saved.Markup("(//w:txbxContent)[2]"), "<w:txbxContent/>");
+}
+
+// Word gives a shape's name as its id and its number as o:spid; a watermark is known by that name.
+TEST(ShapesOut, AShapeKeepsItsNameButNotOneOfTheGeneratedForm) {
+    const std::string watermark = "<v:rect id='PowerPlusWaterMarkObject1' o:spid='_x0000_s2049' style='width:9pt'/>";
+    const SavedXml saved = Convert(
+        Body(Pict(watermark) + Pict(Floating("_x0000_i3000", "")) + Pict(Floating("PowerPlusWaterMarkObject1", ""))));
+    EXPECT_THAT(saved.Values("//v:rect/@id"), ElementsAre("PowerPlusWaterMarkObject1", "_x0000_s1025", "_x0000_s1026"));
 }
 
 TEST(PicturesOut, APartAndAShapeTypeAreWrittenOnceBeforeTheirFirstUse) {
