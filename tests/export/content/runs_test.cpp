@@ -190,6 +190,15 @@ TEST(FieldExport, CodeAndResultAreToldApart) {
     for (const auto& [content, expected] : cases) EXPECT_EQ(SaveRuns(content), expected);
 }
 
+TEST(FieldExport, ALockedFieldStaysLocked) {
+    const std::string locked = InRun("<w:fldChar w:fldCharType='begin' w:fldLock='on'/>");
+    const std::string field = locked + Code("DATE") + Mark("separate") + R("1") + Mark("end");
+    for (const std::string& content :
+         {field, "<w:fldSimple w:instr='DATE' w:fldLock='on'>" + R("1") + "</w:fldSimple>"}) {
+        EXPECT_EQ(SaveRuns(content), field) << content;
+    }
+}
+
 // The import gives every field a separator; a host need not.
 TEST(FieldExport, TheCodeOfAFieldWithoutSeparatorEndsWithTheField) {
     TestDocument document(Body(Paragraph(Mark("begin") + Code("PAGE") + Mark("end") + R("a"))));

@@ -232,14 +232,20 @@ void RXmlRunExporter::WriteFieldChar(const Run& run) {
     BeginRun(run.record);
     writer.WriteElement("w:fldChar", [&] {
         writer.WriteNarrowAttr("w:fldCharType", LookupEnumName(kFieldCharTypes, run.text.front()));
-        if (run.IsOnly(ch::kFieldBegin)) WriteFormFieldData(run.range.start);
+        if (!run.IsOnly(ch::kFieldBegin)) return;
+        const IRField* field = FieldAt(run.range.start);
+        if (field && field->IsLocked()) writer.WriteNarrowAttr("w:fldLock", "on");
+        WriteFormFieldData(field);
     });
     EndRunElement(context_, run.record);
 }
 
-void RXmlRunExporter::WriteFormFieldData(Cp begin) {
+const IRField* RXmlRunExporter::FieldAt(Cp begin) const {
     const auto* fields = Query<IRFieldTable>(context_.GetDocument());
-    const IRField* field = fields ? fields->GetFieldAt(begin) : nullptr;
+    return fields ? fields->GetFieldAt(begin) : nullptr;
+}
+
+void RXmlRunExporter::WriteFormFieldData(const IRField* field) {
     const FormFieldData* data = field ? field->GetFormFieldData() : nullptr;
     if (data && IsFormField(FieldTypeFromKeyword(field->GetTypeName()))) {
         RXmlFormFieldDataExporter(context_).Export(*data);

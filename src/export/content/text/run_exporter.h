@@ -9,6 +9,8 @@
 
 namespace wordml {
 
+class IRField;
+
 class RXmlRunExporter {
 public:
     struct Run {
@@ -49,7 +51,8 @@ private:
     void WriteElementRun(std::string_view name, const Record& record);
 
     void WriteFieldChar(const Run& run);
-    void WriteFormFieldData(Cp begin);
+    const IRField* FieldAt(Cp begin) const;
+    void WriteFormFieldData(const IRField* field);
     void WriteNoteReference(const Run& run);
     void WriteCommentReference(const Run& run);
 
