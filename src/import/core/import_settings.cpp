@@ -22,6 +22,7 @@ void RXmlDocProtection::ApplyTo(IRDocProtection& protection) const {
 
 // The four layouts share one value: the last that is on wins.
 void RXmlImportSettings::StampSection(BagPtr& section) const {
+    PropBagMergeInto(note_props, section);
     PropBagMergeInto(section_props, section);
     PropBagSet(section, SectProp_EvenAndOddHeaders, even_and_odd_headers);
     if (book_fold_printing) PropBagSet(section, SectProp_PageLayout, PageLayout::BookFold);

@@ -29,6 +29,8 @@ struct RXmlImportSettings {
     // The host keeps the page layout and the endnote position in each section. Every section takes both, also one
     // whose w:sectPr is empty or missing; the position goes in again with each simple child of w:sectPr.
     BagPtr section_props = PropBagCreate(GetSectPropSchema());
+    // How notes are placed and numbered, as w:docPr says for every section; the section's own w:sectPr may differ.
+    BagPtr note_props = PropBagCreate(GetSectPropSchema());
     void StampSection(BagPtr& section) const;
 };
 

@@ -101,6 +101,22 @@ TEST(Settings, TheEndnotePositionAndLayoutNeedNoSectPr) {
     }
 }
 
+TEST(Settings, TheNotesNumberingOfDocPrHoldsInEachSectionThatSetsNoOther) {
+    const std::string doc_pr = "<w:docPr><w:footnotePr>" + Val("pos", "beneath-text") + Val("numFmt", "lower-roman") +
+                               Val("numStart", "3") + "</w:footnotePr><w:endnotePr>" + Val("numFmt", "decimal") +
+                               "</w:endnotePr></w:docPr>";
+    const std::string own = "<w:sectPr><w:footnotePr>" + Val("numStart", "5") + "</w:footnotePr><w:pgSz w:w='9000'/>";
+    const SavedXml saved = Convert(
+        Body("<w:p><w:pPr>" + own + "</w:sectPr></w:pPr></w:p>" + P("b") + "<w:sectPr><w:pgSz w:w='9000'/></w:sectPr>",
+             doc_pr));
+    ASSERT_EQ(saved.Count("//w:body//w:footnotePr"), 2);
+    EXPECT_EQ(saved.Markup("(//w:body//w:footnotePr)[1]/*"),
+              Val("pos", "beneath-text") + Val("numFmt", "lower-roman") + Val("numStart", "5"));
+    EXPECT_EQ(saved.Markup("(//w:body//w:footnotePr)[2]/*"),
+              Val("pos", "beneath-text") + Val("numFmt", "lower-roman") + Val("numStart", "3"));
+    EXPECT_EQ(saved.Markup("(//w:body//w:endnotePr)[2]/*"), Val("numFmt", "decimal"));
+}
+
 TEST(Settings, AnEastAsianSystemAlwaysAsksForItsLayout) {
     const int32_t language = GetSystemDefaultLangId();
     SetSystemDefaultLangId(0x0804);

@@ -3,6 +3,7 @@
 #include "common/settings_words.h"
 #include "import/core/import_context.h"
 #include "import/core/import_settings.h"
+#include "import/text/body/section_properties.h"
 #include "import/text/settings/compat_handler.h"
 #include "import/text/settings/mail_merge_reader.h"
 
@@ -110,7 +111,9 @@ void RXmlDocPrHandler::OnAttributes(Token token, const XmlRoAttr& element) {
         case tok::w::bookFoldPrintingSheets: return ReadBookFoldSheets(element);
         case tok::w::noLineBreaksAfter: return ReadLineBreakCharacters(element, DocSetting_NoLineBreaksAfter);
         case tok::w::noLineBreaksBefore: return ReadLineBreakCharacters(element, DocSetting_NoLineBreaksBefore);
-        case tok::w::footnotePr: return ReadSeparatorNote(element.Find(tok::w::footnote));
+        case tok::w::footnotePr:
+            ReadSectionProperty(token, element, context_.GetDocSettings().note_props);
+            return ReadSeparatorNote(element.Find(tok::w::footnote));
         case tok::w::endnotePr: return ReadEndnotePr(element);
         case tok::w::mailMerge: return ReadMailMerge(element, *settings_);
         case tok::w::documentProtection: context_.GetDocSettings().protection = ReadDocumentProtection(element); return;
@@ -158,6 +161,7 @@ void RXmlDocPrHandler::ReadLineBreakCharacters(const XmlRoAttr& element, TextSet
 }
 
 void RXmlDocPrHandler::ReadEndnotePr(const XmlRoAttr& endnote_pr) {
+    ReadSectionProperty(tok::w::endnotePr, endnote_pr, context_.GetDocSettings().note_props);
     const XmlRoAttr* position = endnote_pr.Find(tok::w::pos);
     if (position && position->FindText(tok::w::val) == u"sect-end") {
         PropBagSet(context_.GetDocSettings().section_props, SectProp_EndnotePos, EndnotePos::SectionEnd);
