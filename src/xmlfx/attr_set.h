@@ -96,4 +96,7 @@ private:
     mutable int count_ = 0;
 };
 
+// The set that an element's handler is given when it reads none.
+const XmlRoAttr& GetEmptyAttrSet();
+
 }  // namespace wordml

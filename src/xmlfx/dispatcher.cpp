@@ -19,7 +19,7 @@ void XmlAttrDispatcher::EndElement() {
 }
 
 void XmlAttrDispatcher::Characters(std::string_view utf8) {
-    if (!IsSkipping() && !open_.empty()) AppendFromUtf8(pending_text_, utf8);
+    if (!IsSkipping() && !open_.empty() && open_.back().reads_text) AppendFromUtf8(pending_text_, utf8);
 }
 
 void XmlAttrDispatcher::FlushText() {

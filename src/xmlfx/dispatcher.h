@@ -22,8 +22,9 @@ public:
     void StartElement(Token token, const MakeAttributes& make_attributes) {
         ++element_counter_;
         XmlAttrHandler* handler = IsSkipping() ? nullptr : EnterSubElement(token);
-        if (handler && handler->StartElement(token, *make_attributes())) {
-            open_.push_back({token, handler});
+        const bool reads = handler && handler->ReadsAttributesAndText();
+        if (handler && handler->StartElement(token, reads ? *make_attributes() : GetEmptyAttrSet())) {
+            open_.push_back({token, handler, reads});
         } else {
             ++skipped_depth_;
         }
@@ -37,6 +38,7 @@ private:
     struct OpenElement {
         Token token;
         XmlAttrHandler* handler;
+        bool reads_text;
     };
 
     bool IsSkipping() const { return skipped_depth_ > 0; }

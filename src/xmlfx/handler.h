@@ -27,6 +27,10 @@ public:
     // Every namespace declaration of the document goes to the root's handler, and to no other.
     virtual void StartPrefixMapping(WStrView prefix, WStrView uri) = 0;
 
+    // False for a handler that looks only at the tokens of its elements: it is given an empty set and no text, which
+    // spares making them. Its children are offered to it as to any other.
+    virtual bool ReadsAttributesAndText() const { return true; }
+
 protected:
     XmlAttrHandler() = default;
 };

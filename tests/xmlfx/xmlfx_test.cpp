@@ -79,6 +79,30 @@ TEST_F(XmlFx, SkippedAndRefusedElementsReachNobody) {
     EXPECT_EQ(unused.log, "");
 }
 
+TEST_F(XmlFx, AHandlerThatReadsOnlyTokensGetsNoAttributesOrText) {
+    // Takes w:r and w:t blind, and hands w:p to a probe that reads it.
+    struct Blind : XmlAttrDefaultHandler {
+        bool StartElement(Token token, const XmlRoAttr& attributes) override {
+            log += std::to_string(attributes.Count());
+            return token != tok::w::t || attributes.Count() == 0;
+        }
+        void Characters(WStrView text) override { log += "[" + ToUtf8(text) + "]"; }
+        XmlAttrHandler* EnterSubElement(Token token) override {
+            if (token == tok::w::p) return &probe;
+            return this;
+        }
+        bool ReadsAttributesAndText() const override { return false; }
+
+        Probe probe;
+        std::string log;
+    } blind;
+    Dispatch(Root("a<w:r w:rsidR='1'>b<w:t w:val='2'>c</w:t><w:p>d<w:b w:val='on'/></w:p>e</w:r>f"), blind);
+    EXPECT_EQ(blind.log, "000");
+    EXPECT_EQ(blind.probe.log, "[d]/");
+    ASSERT_EQ(blind.probe.kept.size(), 1);
+    EXPECT_EQ(blind.probe.kept[0]->FindText(tok::w::val), u"on");
+}
+
 TEST_F(XmlFx, ABuilderCollectsAWholeSubtreeThatCanBeKept) {
     Probe probe;
     Dispatch(Root("<w:b w:val='1' w:nonesuch='2' id='3'>a<w:i w:val='4'/>b</w:b><v:shape id='5'/>"), probe);

@@ -11,6 +11,7 @@ public:
     using RXmlElementHandler::RXmlElementHandler;
 
     XmlAttrHandler* EnterSubElement(Token token) override;
+    bool ReadsAttributesAndText() const override { return false; }
 };
 
 // Also looks for the styles and the sections.

@@ -15,6 +15,7 @@ public:
         : RXmlElementHandler(context), children_(children) {}
 
     XmlAttrHandler* EnterSubElement(Token token) override;
+    bool ReadsAttributesAndText() const override { return false; }
 
 private:
     XmlAttrHandler* EnterPicture();

@@ -34,6 +34,8 @@ public:
     XmlAttrHandler* EnterSubElement(Token token) override {
         return token == tok::w::txbxContent ? Child<RXmlPrevTxbxContentHandler>() : nullptr;
     }
+
+    bool ReadsAttributesAndText() const override { return false; }
 };
 
 // The shape elements, and w:ocx, which keeps the wrapping of the shape before it.

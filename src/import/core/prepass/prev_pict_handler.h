@@ -13,6 +13,7 @@ public:
     using RXmlElementHandler::RXmlElementHandler;
 
     XmlAttrHandler* EnterSubElement(Token token) override;
+    bool ReadsAttributesAndText() const override { return false; }
 };
 
 // What a shape and a group have in common. One that lies in a group counts only through that group's extent.

@@ -15,6 +15,8 @@ public:
         return token == tok::w::tc || token == tok::w::p ? parent_.EnterSubElement(token) : nullptr;
     }
 
+    bool ReadsAttributesAndText() const override { return false; }
+
 private:
     XmlAttrHandler& parent_;
 };

@@ -45,6 +45,8 @@ public:
         }
     }
 
+    bool ReadsAttributesAndText() const override { return false; }
+
     void EndElement(Token token) override {
         if (token != w::tc) return;
         GetTable(context_).CellWidth(
@@ -72,6 +74,8 @@ public:
             default: return Child<RXmlDefaultHandler>(*this);
         }
     }
+
+    bool ReadsAttributesAndText() const override { return false; }
 
     void EndElement(Token) override {
         BagPtr props = Properties(w::trPr)->TakeBag();

@@ -12,6 +12,7 @@ public:
     bool StartElement(Token token, const XmlRoAttr& attributes) override;
     XmlAttrHandler* EnterSubElement(Token token) override;
     void EndElement(Token token) override;
+    bool ReadsAttributesAndText() const override { return false; }
 };
 
 }  // namespace wordml
