@@ -1,6 +1,7 @@
 #include "import/core/permission_ranges.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/editor_words.h"
 #include "hostapi/author_table.h"
@@ -33,15 +34,15 @@ std::optional<Range> FollowChange(Range range, Cp position, Cp delta) {
 
 }  // namespace
 
-RXmlExceptionNotifier::RXmlExceptionNotifier(IRDocument& document) : registry_(Query<IRDataNotifyRegistry>(document)) {
-    if (registry_) registry_->Advise("ProtectException", *this);
-}
+RXmlExceptionNotifier::RXmlExceptionNotifier(IRDocument& document) : registry_(Query<IRDataNotifyRegistry>(document)) {}
 
 RXmlExceptionNotifier::~RXmlExceptionNotifier() {
-    if (registry_) registry_->Unadvise(*this);
+    if (is_advised_) registry_->Unadvise(*this);
 }
 
+// Until then no change of the text can move a range, and the document need not tell of every one.
 void RXmlExceptionNotifier::Add(StoryKind story, EditException exception) {
+    if (registry_ && !std::exchange(is_advised_, true)) registry_->Advise("ProtectException", *this);
     stories_[static_cast<size_t>(story)].Add(exception);
 }
 

@@ -25,7 +25,7 @@ public:
         Range range;
     };
 
-    // Registered with the document for as long as it lives.
+    // Registered with the document from the first range on, for as long as it lives.
     explicit RXmlExceptionNotifier(IRDocument& document);
     ~RXmlExceptionNotifier() override;
 
@@ -46,6 +46,7 @@ private:
     };
 
     IRDataNotifyRegistry* registry_;
+    bool is_advised_ = false;
     std::array<StoryRanges, kStoryCount> stories_;
 };
 
