@@ -13,7 +13,7 @@ class XmlAttrDispatcher {
 public:
     // `element_counter` counts the start tags from 0, the skipped ones too.
     XmlAttrDispatcher(Token root_token, XmlAttrHandler& root, size_t& element_counter)
-        : root_token_(root_token), root_(root), element_counter_(element_counter) {
+        : root_token_(root_token), root_(root), empty_set_(GetEmptyAttrSet()), element_counter_(element_counter) {
         element_counter_ = 0;
     }
 
@@ -23,7 +23,7 @@ public:
         ++element_counter_;
         XmlAttrHandler* handler = IsSkipping() ? nullptr : EnterSubElement(token);
         const bool reads = handler && handler->ReadsAttributesAndText();
-        if (handler && handler->StartElement(token, reads ? *make_attributes() : GetEmptyAttrSet())) {
+        if (handler && handler->StartElement(token, reads ? *make_attributes() : empty_set_)) {
             open_.push_back({token, handler, reads});
         } else {
             ++skipped_depth_;
@@ -47,6 +47,7 @@ private:
 
     Token root_token_;
     XmlAttrHandler& root_;
+    const XmlRoAttr& empty_set_;  // found once, since it is the thread's
     size_t& element_counter_;
     std::vector<OpenElement> open_;
     size_t skipped_depth_ = 0;
