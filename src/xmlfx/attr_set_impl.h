@@ -11,11 +11,22 @@ namespace wordml {
 // allocates nothing.
 class XmlRoAttrImpl final : public XmlRoAttr {
 public:
+    using Pool = ObjectPool<XmlRoAttrImpl, 1024>;
+
+    // The thread's pool. A parse finds it once, and passes it to the overload that takes it.
+    static Pool& GetPool();
+
     // `map_attribute` gives the token of an attribute's SaxName; an attribute without one is dropped.
     template <class MapAttribute>
     static XmlAttrPtr ForElement(Token token, WStrView local_name, Attributes attributes,
                                  const MapAttribute& map_attribute) {
-        RefPtr<XmlRoAttrImpl> set = New(GetPool(), token, false);
+        return ForElement(GetPool(), token, local_name, attributes, map_attribute);
+    }
+
+    template <class MapAttribute>
+    static XmlAttrPtr ForElement(Pool& pool, Token token, WStrView local_name, Attributes attributes,
+                                 const MapAttribute& map_attribute) {
+        RefPtr<XmlRoAttrImpl> set = New(pool, token, false);
         set->value_ = local_name;
         for (const SaxAttribute& attribute : attributes) {
             const Token name = map_attribute(*attribute.name);
@@ -29,9 +40,6 @@ public:
     static void Clear(const XmlRoAttr& set) { set.entries_.clear(); }
 
 private:
-    using Pool = ObjectPool<XmlRoAttrImpl, 1024>;
-
-    static Pool& GetPool();
     static RefPtr<XmlRoAttrImpl> New(Pool& pool, Token token, bool is_attribute);
     void AddLeaf(Token token, std::string_view utf8);
     void Recycle() const noexcept override;

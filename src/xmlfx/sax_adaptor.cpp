@@ -1,6 +1,5 @@
 #include "xmlfx/sax_adaptor.h"
 
-#include "xmlfx/attr_set_impl.h"
 #include "xmlfx/mapper.h"
 
 namespace wordml {
@@ -8,7 +7,7 @@ namespace wordml {
 void XmlAttrSaxAdaptor::StartElement(const SaxName& name, Attributes attributes) {
     const Token token = Map(name.uri, name);
     dispatcher_.StartElement(token, [&] {
-        return XmlRoAttrImpl::ForElement(token, name.local, attributes, [&](const SaxName& attribute) {
+        return XmlRoAttrImpl::ForElement(pool_, token, name.local, attributes, [&](const SaxName& attribute) {
             return Map(attribute.uri->empty() ? name.uri : attribute.uri, attribute);
         });
     });

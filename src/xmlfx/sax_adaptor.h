@@ -2,6 +2,7 @@
 #pragma once
 
 #include "runtime/sax/sax_parser.h"
+#include "xmlfx/attr_set_impl.h"
 #include "xmlfx/dispatcher.h"
 
 namespace wordml {
@@ -9,7 +10,8 @@ namespace wordml {
 // Serves one parse, in which it asks XmlMapper about each name once.
 class XmlAttrSaxAdaptor final : public ContentHandler {
 public:
-    explicit XmlAttrSaxAdaptor(XmlAttrDispatcher& dispatcher) : dispatcher_(dispatcher) {}
+    explicit XmlAttrSaxAdaptor(XmlAttrDispatcher& dispatcher)
+        : dispatcher_(dispatcher), pool_(XmlRoAttrImpl::GetPool()) {}
 
     void StartPrefixMapping(WStrView prefix, WStrView uri) override { dispatcher_.StartPrefixMapping(prefix, uri); }
     void StartElement(const SaxName& name, Attributes attributes) override;
@@ -26,6 +28,7 @@ private:
     Token Map(const WStr* uri, const SaxName& name);
 
     XmlAttrDispatcher& dispatcher_;
+    XmlRoAttrImpl::Pool& pool_;
     std::vector<MappedName> mapped_;  // by SaxName::index
 };
 
