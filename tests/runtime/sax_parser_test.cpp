@@ -72,6 +72,8 @@ TEST(SaxParser, ReadsEveryEncoding) {
         {Utf16(u"\uFEFF<?xml version='1.0' encoding='UTF-16'?><a>é𝒙</a>", false), "é𝒙"},
         {Utf16(u"\uFEFF<a>é</a>", true), "é"},
         {Declared("utf-16", "é"), "é"},
+        {Declared("UCS-2", "é"), "é"},
+        {Declared("IBM037", "é"), "é"},
         {Declared("windows-1252", "\x80"), "€"},
         {Declared("GB2312", Repeat("\xCB\xCE", 50000) + "x\xCC\xE5"), Repeat("宋", 50000) + "x体"},
         {Declared("UTF-8", Repeat("宋", 50000)), Repeat("宋", 50000)},

@@ -49,6 +49,15 @@ size_t MeasureValidUtf8(std::string_view text) {
     return size;
 }
 
+// Whether the encoding reads the start of a declaration as the single bytes that it is.
+bool KeepsDeclaration(const std::string& encoding) {
+    constexpr std::string_view kStart = "<?xml";
+    const auto probe = Transcoder::Open(encoding);
+    std::string_view input = kStart;
+    std::string utf8;
+    return probe->Convert(input, utf8) && utf8 == kStart;
+}
+
 }  // namespace
 
 std::string_view SourceDecoder::Read(size_t size) {
@@ -87,6 +96,8 @@ void SourceDecoder::ChooseEncoding() {
     }
     transcoder_ = Transcoder::Open(name);
     if (!transcoder_) throw SaxError{"unsupported encoding " + name};
+    // Nor is it UCS-2, EBCDIC or any encoding that gives those bytes other characters: they are read as UTF-8.
+    if (wide == std::end(kWideEncodings) && !KeepsDeclaration(name)) transcoder_.reset();
 }
 
 // Without skipping, a bad sequence is left for the parser, which knows its line and column.
