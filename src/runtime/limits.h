@@ -10,7 +10,8 @@ inline constexpr size_t kMaxElementDepth = 512;
 
 // Nor may a document go beyond these, where the parser's work would grow with the square of the count.
 inline constexpr size_t kMaxAttributesOfElement = 1024;
-inline constexpr size_t kMaxNamespacesInScope = 2048;
+// The parser looks each prefix up through all those in scope: 2048 made a file of short elements seven times slower.
+inline constexpr size_t kMaxNamespacesInScope = 256;
 inline constexpr size_t kMaxDistinctNames = size_t{1} << 17;
 inline constexpr size_t kMaxDtdBytes = size_t{64} << 10;  // roughly: it is measured between chunks
 
