@@ -6,11 +6,6 @@
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t max_size);
 
-// Fontconfig links its blocks by offsets, so that those which it still holds seem lost.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig";
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     wordml::fuzz::CheckDocument({data, size});
     return 0;
