@@ -41,6 +41,43 @@ TEST(IteratorFilters, TheRevisionFilterHidesWhatTheViewLeavesOut) {
     EXPECT_TRUE(shown->IsAtStart(Unit::Run));
 }
 
+// Runs: a 0, old 1-3, mark 4 (deleted); b 5, zz 6-7, mark 8; c 9, mark 10.
+TEST(IteratorFilters, TheRevisionFilterMovesByShownParagraphsAndStopsOnTheLastShownRun) {
+    const std::string deleted = Tracked("Deletion", "<w:r><w:delText>old</w:delText></w:r>");
+    TestDocument document(Body("<w:p><w:pPr><w:rPr>" + Tracked("Deletion", "") + "</w:rPr></w:pPr>" + R("a") + deleted +
+                               "</w:p><w:p>" + R("b") + Tracked("Deletion", "<w:r><w:delText>zz</w:delText></w:r>") +
+                               "</w:p>" + P("c")));
+    const auto shown = [&](Range limits) {
+        return Filtered(document, {RIteratorRevFilterCondition{RevisionMode::HideDeleted, RevisionView::Final}},
+                        limits);
+    };
+
+    const auto all = shown({0, 11});
+    all->MoveTo(2);
+    EXPECT_EQ(all->GetRange(Unit::Run), (Range{5, 1}));
+    EXPECT_EQ(all->GetRange(Unit::Paragraph), (Range{0, 9}));
+    ASSERT_TRUE(all->Next(Unit::Paragraph));
+    EXPECT_EQ(all->GetRange(Unit::Paragraph), (Range{9, 2}));
+    ASSERT_TRUE(all->Prev(Unit::Paragraph));
+    EXPECT_EQ(all->GetRange(Unit::Run), (Range{0, 1}));
+    EXPECT_FALSE(all->Prev(Unit::Paragraph));
+    EXPECT_TRUE(all->IsAtStart(Unit::Run));
+    ASSERT_TRUE(all->Next(Unit::Paragraph));
+    EXPECT_FALSE(all->IsAtStart(Unit::Run));
+
+    // What follows the last shown run is hidden: the filter passes its end and still answers for that run.
+    const auto cut = shown({0, 8});
+    EXPECT_EQ(Show(cut->GetText(99)), "ab");
+    ASSERT_TRUE(cut->Next(Unit::Run));
+    EXPECT_FALSE(cut->Next(Unit::Run));
+    EXPECT_TRUE(cut->IsAtEnd(Unit::Run));
+    EXPECT_EQ(cut->GetRange(Unit::Run), (Range{5, 1}));
+    EXPECT_EQ(document.Text(cut->GetRange(Unit::Run)), "b");
+    EXPECT_FALSE(cut->Next(Unit::Paragraph));
+    ASSERT_TRUE(cut->Prev(Unit::Run));
+    EXPECT_EQ(cut->GetRange(Unit::Run), (Range{5, 1}));
+}
+
 TEST(IteratorFilters, FormattingIsReportedAsAfterOrBeforeItsChange) {
     TestDocument document(Body("<w:p><w:r><w:rPr><w:sz w:val='40'/>" +
                                Tracked("Formatting", "<w:rPr><w:sz w:val='8'/></w:rPr>") +

@@ -10,6 +10,7 @@ void RReadIteratorRevFilter::MoveTo(Cp position) {
     wrapped_->MoveTo(position);
     position_ = position;
     at_start_ = false;
+    past_end_ = false;
     if (IsHidden(*wrapped_)) NextRun();
 }
 
@@ -58,18 +59,29 @@ bool RReadIteratorRevFilter::IsHidden(IRReadIterator& iterator) const {
 }
 
 bool RReadIteratorRevFilter::NextRun() {
-    do {
-        if (!wrapped_->Next(Unit::Run)) return false;
-    } while (IsHidden(*wrapped_));
-    position_ = wrapped_->GetRange(Unit::Run).start;
-    at_start_ = false;
-    return true;
+    return NextShownRun(*wrapped_->Clone());
 }
 
 bool RReadIteratorRevFilter::NextParagraph() {
     if (IsAtEnd(Unit::Paragraph)) return false;
-    wrapped_->MoveTo(GetRange(Unit::Paragraph, Clip::ToLimits).End() - 1);
-    return NextRun();
+    const auto probe = wrapped_->Clone();
+    probe->MoveTo(GetRange(Unit::Paragraph, Clip::ToLimits).End() - 1);
+    return NextShownRun(*probe);
+}
+
+// The probe looks ahead, so that a filter that finds nothing more to show still answers for its last unit, as the
+// host's iterator does after the Next that failed.
+bool RReadIteratorRevFilter::NextShownRun(IRReadIterator& probe) {
+    do {
+        if (!probe.Next(Unit::Run)) {
+            past_end_ = true;
+            return false;
+        }
+    } while (IsHidden(probe));
+    position_ = probe.GetRange(Unit::Run).start;
+    wrapped_->MoveTo(position_);
+    at_start_ = false;
+    return true;
 }
 
 std::optional<Cp> RReadIteratorRevFilter::FindPreviousRun(Cp before) const {

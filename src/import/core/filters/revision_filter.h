@@ -16,6 +16,7 @@ public:
     bool Next(Unit unit) override { return unit == Unit::Run ? NextRun() : NextParagraph(); }
     bool Prev(Unit unit) override;
     bool IsAtStart(Unit unit) const override { return at_start_ || wrapped_->IsAtStart(unit); }
+    bool IsAtEnd(Unit unit) const override { return past_end_ || wrapped_->IsAtEnd(unit); }
 
     Range GetRange(Unit unit, Clip clip) override;
     BagPtr GetProperties(Unit unit, Resolve resolve) override;
@@ -28,13 +29,15 @@ private:
     bool IsHidden(IRReadIterator& iterator) const;
     bool NextRun();
     bool NextParagraph();
+    bool NextShownRun(IRReadIterator& probe);
     std::optional<Cp> FindPreviousRun(Cp before) const;
     Range GetMergedParagraph(Cp position);
 
     RIteratorRevFilterCondition condition_;
     Cp position_ = 0;
     bool at_start_ = false;
-    Range merged_;  // the paragraph that was last asked for
+    bool past_end_ = false;  // no run is shown after the last; the wrapped iterator stays on it
+    Range merged_;           // the paragraph that was last asked for
 };
 
 }  // namespace wordml
