@@ -86,13 +86,25 @@ TEST(Anchors, StyleAndWrappingReachTheAnchor) {
     EXPECT_EQ(shape.GetShapeKey(), 2000);
 }
 
+// Into a document that has drawings of its own they keep the order in which they came, unless the host asks.
 TEST(Anchors, ShapesAreStackedByZIndexAndThenAsTheyCame) {
-    TestDocument document(
+    const std::string xml =
         Body(Pict("<v:rect alt='c' style='z-index:5'/><v:rect alt='d' style='z-index:5'/>"
-                  "<v:rect alt='a' style='z-index:-1'/><v:rect alt='b'/>")));
-    WStr order;
-    for (const IRShape* shape : Shapes(document)) order += *shape->FindProperty(ShapeProp_AltText);
-    EXPECT_EQ(order, u"abcd");
+                  "<v:rect alt='a' style='z-index:-1'/><v:rect alt='b'/>"));
+    const std::pair<ImportFlags, WStrView> cases[] = {
+        {{}, u"abcd"},
+        {ImportFlags::Of(ImportMode::Insert1), u"cdab"},
+        {ImportFlags::Of(ImportMode::Insert1, ImportFlags::kRestackShapes), u"abcd"},
+        {ImportFlags::Of(ImportMode::Paste, ImportFlags::kRestackShapes | ImportFlags::kNoFinalMark), u"cdab"},
+        {{ImportFlags::kContentOnly}, u"cdab"},
+    };
+    for (const auto& [flags, expected] : cases) {
+        TestDocument document;
+        ASSERT_EQ(document.Import(xml, flags), Result::Ok);
+        WStr order;
+        for (const IRShape* shape : Shapes(document)) order += *shape->FindProperty(ShapeProp_AltText);
+        EXPECT_EQ(order, expected) << std::hex << flags.word;
+    }
 }
 
 TEST(Anchors, AFieldTakesTheLookOfTheRun) {
