@@ -78,7 +78,8 @@ public:
     // True for a paste into a note, comment or text box, which takes no drawings, notes, annotations or headers.
     bool IsPictureBlocked() const;
 
-    void SetDroppedGraphics() { dropped_graphics_ = true; }
+    // False where IsPictureBlocked: the w:pict is skipped, and the host is told at the end that graphics were dropped.
+    bool AdmitsPicture();
     bool HasDroppedGraphics() const { return dropped_graphics_; }
 
     RXmlSectionTree& GetSections() { return *sections_; }

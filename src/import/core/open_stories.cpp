@@ -92,6 +92,12 @@ std::optional<int32_t> RXmlImportContext::GetTargetTextWidth() const {
     return Saturate(int64_t{*width} - *left - *right);
 }
 
+bool RXmlImportContext::AdmitsPicture() {
+    if (!IsPictureBlocked()) return true;
+    dropped_graphics_ = true;
+    return false;
+}
+
 bool RXmlImportContext::IsPictureBlocked() const {
     if (flags_.Mode() != ImportMode::Paste) return false;
     const StoryKind story = GetCurrentStoryIndex();

@@ -113,7 +113,9 @@ TEST(Insertion, APasteIntoANoteDropsWhatANoteCannotHold) {
     TestDocument document(Body("<w:p>" + Note(P("ab")) + "</w:p>"));
     Insert(document,
            "<w:p>" + R("x") + Note(P("note")) +
-               "<w:r><w:pict><v:rect style='width:9pt;height:9pt'/></w:pict></w:r></w:p>" + SectPr(7000, "header"),
+               "<w:r><w:pict><v:rect style='width:9pt;height:9pt'/></w:pict></w:r>"
+               "<w:r><w:t><w:pict><v:rect style='width:9pt;height:9pt'/></w:pict></w:t></w:r></w:p>" +
+               SectPr(7000, "header"),
            kPaste, u"b");
 
     EXPECT_EQ(document.Text(StoryKind::Footnotes), "ax¶b¶");

@@ -72,9 +72,7 @@ XmlAttrHandler* RXmlPrevBlockHandler::EnterSubElement(Token token) {
 }
 
 XmlAttrHandler* RXmlPrevBlockHandler::EnterPicture() {
-    if (!context_.IsPictureBlocked()) return Child<RXmlPrevPictHandler>();
-    context_.SetDroppedGraphics();
-    return nullptr;
+    return context_.AdmitsPicture() ? Child<RXmlPrevPictHandler>() : nullptr;
 }
 
 RXmlPrevParaHandler::RXmlPrevParaHandler(RXmlImportContext& context)

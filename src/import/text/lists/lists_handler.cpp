@@ -19,10 +19,7 @@ public:
     }
 
     XmlAttrHandler* EnterSubElement(Token token) override {
-        if (token != tok::w::pict) return nullptr;
-        if (!context_.IsPictureBlocked()) return Child<RXmlPictHandler>();
-        context_.SetDroppedGraphics();
-        return nullptr;
+        return token == tok::w::pict && context_.AdmitsPicture() ? Child<RXmlPictHandler>() : nullptr;
     }
 };
 

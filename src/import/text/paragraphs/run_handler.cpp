@@ -120,10 +120,7 @@ XmlAttrHandler* RXmlrHandler::EnterRuby() {
 
 XmlAttrHandler* RXmlrHandler::EnterPicture() {
     context_.GetFieldContext().SettleInstruction();
-    if (context_.IsPictureBlocked()) {
-        context_.SetDroppedGraphics();
-        return nullptr;
-    }
+    if (!context_.AdmitsPicture()) return nullptr;
     auto* picture = Child<RXmlPictHandler>();
     picture->SetParentRunProps(context_.GetCurrentStory().GetRunProps());
     return picture;

@@ -56,6 +56,7 @@ XmlAttrHandler* RXmlTextHandler::EnterSubElement(Token token) {
             return text;
         }
         case tok::w::pict: {
+            if (!context_.AdmitsPicture()) return nullptr;
             auto* picture = Child<RXmlPictHandler>();
             picture->SetParentRunProps(run_props_);
             return picture;
