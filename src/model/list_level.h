@@ -25,7 +25,8 @@ struct LevelOverride {
     bool whole_level = false;
 };
 
-struct ListLevel {
+// How a level numbers its paragraphs, as w:lvl states it.
+struct ListNumbering {
     // The format numbers its formats as the host does, but for this one.
     static constexpr int32_t kNoNumber = 60;
     static constexpr int32_t kNoNumberInXml = 255;
@@ -40,12 +41,14 @@ struct ListLevel {
     bool legal = false;
     LevelSuffix suffix = LevelSuffix::Tab;
     LevelJustification justification = LevelJustification::Left;
-    LevelOverride overridden;
 
     bool legacy = false;
     int32_t legacy_space = 0;
     int32_t legacy_indent = 0;
+};
 
+struct ListLevel : ListNumbering {
+    LevelOverride overridden;
     BulletPicture picture;
     BagPtr run;
     BagPtr paragraph;

@@ -55,31 +55,20 @@ void RXmlListContext::FillOverride(RXmlListInstance& instance, ListLevelKey key)
     const LevelOverride flags = instance.list.GetOverrideFlags(key.level);
     if (!flags.start && !flags.whole_level) return;
 
-    ListLevel source = instance.list.GetLevel(key.level);
+    const ListLevel source = instance.list.GetLevel(key.level);
     RXmlLevelOverride record{key.level};
     if (flags.start) record.start = source.start;
     if (flags.whole_level) {
-        record.whole_level = FillLevel(std::move(source), key);
+        record.whole_level = FillLevel(source, key);
     } else {
         RecordOverrideTabs(source, key);
     }
     instance.overrides.push_back(std::move(record));
 }
 
-RXmlListLevelRecord RXmlListContext::FillLevel(ListLevel source, ListLevelKey key) {
-    RXmlListLevelRecord record{
-        .text = std::move(source.text),
-        .placeholders = source.placeholders,
-        .start = source.start,
-        .number_format = source.number_format,
-        .restart = source.restart,
-        .legal = source.legal,
-        .suffix = source.suffix,
-        .justification = source.justification,
-        .legacy = source.legacy,
-        .legacy_space = source.legacy_space,
-        .legacy_indent = source.legacy_indent,
-    };
+RXmlListLevelRecord RXmlListContext::FillLevel(const ListLevel& source, ListLevelKey key) {
+    RXmlListLevelRecord record;
+    static_cast<ListNumbering&>(record) = source;
     if (!source.style_name.empty()) record.style_id = context_.GetStyleCache().GetStyleIdByName(source.style_name);
     record.picture_bullet = GetPicBulletNumber(source);
     record.paragraph = msxml2003::RXmlParaPr::BuildForListLevel(source.paragraph, key, context_);

@@ -17,19 +17,7 @@ namespace wordml {
 
 // A level as w:lvl writes it. Every level of every list that the body uses is kept until the end, so this holds the
 // host's values without its bags and names, and a formatting record only where the level has some.
-struct RXmlListLevelRecord {
-    WStr text;
-    std::array<uint8_t, kListLevelCount> placeholders{};
-    int32_t start = 0;
-    int32_t number_format = 0;
-    std::optional<int32_t> restart;
-    bool legal = false;
-    LevelSuffix suffix = LevelSuffix::Tab;
-    LevelJustification justification = LevelJustification::Left;
-    bool legacy = false;
-    int32_t legacy_space = 0;
-    int32_t legacy_indent = 0;
-
+struct RXmlListLevelRecord : ListNumbering {
     std::optional<WStrView> style_id;
     std::optional<int32_t> picture_bullet;
     RXmlKeptRecord<msxml2003::RXmlParaPr> paragraph;
@@ -77,7 +65,7 @@ public:
 private:
     void FillInstance(RXmlListInstance& instance, int32_t number);
     void FillOverride(RXmlListInstance& instance, ListLevelKey key);
-    RXmlListLevelRecord FillLevel(ListLevel source, ListLevelKey key);
+    RXmlListLevelRecord FillLevel(const ListLevel& source, ListLevelKey key);
     void RecordOverrideTabs(const ListLevel& source, ListLevelKey key);
     std::optional<int32_t> GetPicBulletNumber(const ListLevel& source);
 

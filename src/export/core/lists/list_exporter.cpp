@@ -35,7 +35,7 @@ WStr LevelTextFromHost(const RXmlListLevelRecord& record) {
 void WriteCounting(const RXmlListLevelRecord& record, int32_t level, RXmlWriter& writer) {
     writer.WriteValElement("w:start", record.start);
     if (const int32_t format = static_cast<uint8_t>(record.number_format)) {
-        writer.WriteValElement("w:nfc", format >= ListLevel::kNoNumber ? ListLevel::kNoNumberInXml : format);
+        writer.WriteValElement("w:nfc", format >= ListNumbering::kNoNumber ? ListNumbering::kNoNumberInXml : format);
     }
     if (record.restart < level) WriteVal("w:lvlRestart", record.restart, writer);
 }

@@ -29,7 +29,7 @@ void ParseLevelText(WStrView source, ListLevel& level) {
 }
 
 constexpr int32_t ToNumberFormat(int32_t nfc) {
-    return nfc == ListLevel::kNoNumberInXml ? ListLevel::kNoNumber : nfc & kNumberFormatMask;
+    return nfc == ListNumbering::kNoNumberInXml ? ListNumbering::kNoNumber : nfc & kNumberFormatMask;
 }
 
 }  // namespace
