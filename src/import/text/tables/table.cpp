@@ -53,7 +53,12 @@ void RXmlTable::BeginRow() {
     }
     cell_count_ = 0;
     cells_.clear();
-    row_mark_props_ = PropBagCreate(GetSpanPropSchema());
+    row_mark_props_ = nullptr;
+}
+
+BagPtr& RXmlTable::GetRowMarkProps() {
+    if (!row_mark_props_) row_mark_props_ = PropBagCreate(GetSpanPropSchema());
+    return row_mark_props_;
 }
 
 void RXmlTable::ApplyPrevGrid() {
@@ -84,9 +89,10 @@ void RXmlTable::EndRow(BagPtr row_props) {
 
     RXmlStorySlot& story = context_.GetCurrentStory();
     story.SetParaProps(PropBagCreate(GetTablePropSchema()));
-    story.SetRunProps(row_mark_props_ ? std::exchange(row_mark_props_, nullptr) : PropBagCreate(GetSpanPropSchema()));
+    const bool is_row_marked = row_mark_props_ != nullptr;
+    story.SetRunProps(is_row_marked ? std::exchange(row_mark_props_, nullptr) : PropBagCreate(GetSpanPropSchema()));
     story.InsertParagraphMark();
-    story.SetRunProps(PropBagCreate(GetSpanPropSchema()));  // what follows is not inserted or deleted with the row
+    if (is_row_marked) story.SetRunProps(PropBagCreate(GetSpanPropSchema()));  // what follows is not inserted with it
     story.MergeParaProps(props);
     story.SetParaProp(ParaProp_TableMark, TableMark::RowEnd);
     last_row_end_ = story.GetCp();

@@ -26,8 +26,8 @@ public:
 
     void BeginRow();
 
-    // Those of the run of the mark that will end the row.
-    BagPtr& GetRowMarkProps() { return row_mark_props_; }
+    // Those of the run of the mark that will end the row, made when an insertion or deletion of the row asks for them.
+    BagPtr& GetRowMarkProps();
 
     void BeginCell() { ++cell_count_; }
 
