@@ -22,15 +22,14 @@ inline constexpr auto kViewKinds = LoadEnumTable<ViewKind>(
     },
     ViewKind::Print);
 
-// The words of the format's schema, with hyphens, are read too. The first word of each kind is the one written: of
-// best fit, the one that both the schema and every reader know.
+// The words of the format's schema, with hyphens, are written; those without are read too.
 inline constexpr auto kZoomKinds = LoadEnumTable<ZoomKind>({
-    {"fullPage", ZoomKind::FullPage},
     {"full-page", ZoomKind::FullPage},
+    {"fullPage", ZoomKind::FullPage},
     {"best-fit", ZoomKind::BestFit},
     {"bestFit", ZoomKind::BestFit},
-    {"textFit", ZoomKind::TextFit},
     {"text-fit", ZoomKind::TextFit},
+    {"textFit", ZoomKind::TextFit},
 });
 
 inline constexpr auto kDocumentTypes = LoadEnumTable<DocumentType>({
@@ -85,27 +84,27 @@ struct SwitchRule {
     constexpr std::string_view LocalName() const { return element.substr(element.find(':') + 1); }
 };
 
-// The children of w:compat, in the order of output.
+// The children of w:compat, in the order of the format's schema, which is the order of output.
 inline constexpr SwitchRule kCompatOptions[] = {
-    {"w:adjustLineHeightInTable", DocSetting_AdjustLineHeightInTable},
+    {"w:noTabHangInd", DocSetting_NoTabHangInd},
+    {"w:spaceForUL", DocSetting_SpaceForUL},
+    {"w:noColumnBalance", DocSetting_NoColumnBalance},
+    {"w:balanceSingleByteDoubleByteWidth", DocSetting_BalanceSingleByteDoubleByteWidth},
+    {"w:ulTrailSpace", DocSetting_UlTrailSpace, false},
+    {"w:doNotExpandShiftReturn", DocSetting_DoNotExpandShiftReturn},
     {"w:suppressSpBfAfterPgBrk", DocSetting_SuppressSpBfAfterPgBrk},
     {"w:wrapTrailSpaces", DocSetting_WrapTrailSpaces},
-    {"w:ulTrailSpace", DocSetting_UlTrailSpace, false},
-    {"w:noColumnBalance", DocSetting_NoColumnBalance},
-    {"w:doNotUseHTMLParagraphAutoSpacing", DocSetting_DoNotUseHTMLParagraphAutoSpacing},
-    {"w:doNotExpandShiftReturn", DocSetting_DoNotExpandShiftReturn},
-    {"w:balanceSingleByteDoubleByteWidth", DocSetting_BalanceSingleByteDoubleByteWidth},
-    {"w:useFELayout", DocSetting_UseFELayout},
-    {"w:spaceForUL", DocSetting_SpaceForUL},
-    {"w:wrapTextWithPunct", DocSetting_WrapTextWithPunct},
-    {"w:breakWrappedTables", DocSetting_BreakWrappedTables},
-    {"w:alignTablesRowByRow", DocSetting_AlignTablesRowByRow},
-    {"w:noTabHangInd", DocSetting_NoTabHangInd},
-    {"w:useWord97LineBreakingRules", DocSetting_UseWord97LineBreakingRules},
+    {"w:footnoteLayoutLikeWW8", DocSetting_FootnoteLayoutLikeWW8},
     {"w:shapeLayoutLikeWW8", DocSetting_ShapeLayoutLikeWW8},
+    {"w:alignTablesRowByRow", DocSetting_AlignTablesRowByRow},
+    {"w:adjustLineHeightInTable", DocSetting_AdjustLineHeightInTable},
+    {"w:doNotUseHTMLParagraphAutoSpacing", DocSetting_DoNotUseHTMLParagraphAutoSpacing},
+    {"w:useWord97LineBreakingRules", DocSetting_UseWord97LineBreakingRules},
+    {"w:breakWrappedTables", DocSetting_BreakWrappedTables},
+    {"w:wrapTextWithPunct", DocSetting_WrapTextWithPunct},
     {"w:useAsianBreakRules", DocSetting_UseAsianBreakRules},
     {"w:dontGrowAutofit", DocSetting_DontGrowAutofit},
-    {"w:footnoteLayoutLikeWW8", DocSetting_FootnoteLayoutLikeWW8},
+    {"w:useFELayout", DocSetting_UseFELayout},
 };
 
 }  // namespace wordml

@@ -1,5 +1,8 @@
 #include "hostapi/settings.h"
 
+#include <set>
+
+#include "export/core/settings/doc_pr_writer.h"
 #include "hostapi/doc_protection.h"
 #include "hostapi/revision_tracking.h"
 #include "runtime/environment.h"
@@ -48,27 +51,60 @@ TEST(Settings, AZoomKindIsReadInEitherSpelling) {
     EXPECT_EQ(Convert(WithSettings("<w:zoom w:val='bestFit' w:percent='75'/>")).Value("//w:zoom/@w:val"), "best-fit");
 }
 
-TEST(Settings, AllThatIsWrittenComesBack) {
+// Every child of w:docPr that the filter knows, on and in the order of the format's schema, but for the page layouts
+// other than a book fold.
+std::string EverySetting(const std::string& book_fold) {
     const auto notes = [](const std::string& name) {
         return "<w:" + name + " w:type='separator'><w:p/></w:" + name + "><w:" + name +
                " w:type='continuation-separator'><w:p><w:r><w:continuationSeparator/></w:r></w:p></w:" + name + ">";
     };
-    const std::string all =
-        Val("view", "web") + "<w:zoom w:val='textFit' w:percent='130'/><w:removePersonalInformation/>" +
-        Val("documentType", "letter") + Val("bookFoldRevPrinting", "1") + Val("bookFoldPrintingSheets", "65532") +
-        Val("characterSpacingControl", "CompressPunctuationAndJapaneseKana") + Val("gutterAtTop", "1") +
-        "<w:documentProtection w:enforcement='off'/>" + Val("displayBackgroundShape", "1") +
-        Val("alignBordersAndEdges", "1") + Val("doNotShadeFormData", "1") +
-        "<w:printFormsData/><w:punctuationKerning/><w:embedTrueTypeFonts/><w:doNotEmbedSystemFonts/>"
-        "<w:saveSubsetFonts/><w:bordersDontSurroundHeader/><w:bordersDontSurroundFooter/>" +
-        Val("trackRevisions", "1") + Val("defaultTabStop", "720") + Val("drawingGridHorizontalSpacing", "11") +
-        Val("drawingGridVerticalSpacing", "12") + Val("displayHorizontalDrawingGridEvery", "13") +
-        Val("displayVerticalDrawingGridEvery", "14") + "<w:useMarginsForDrawingGridOrigin/>" +
-        Val("drawingGridHorizontalOrigin", "15") + Val("drawingGridVerticalOrigin", "16") +
-        "<w:noLineBreaksAfter w:lang='ZH-CN' w:val='(['/><w:noLineBreaksBefore w:lang='ZH-CN' w:val=')]'/>" +
-        Val("evenAndOddHeaders", "1") + "<w:footnotePr>" + notes("footnote") + "</w:footnotePr><w:endnotePr>" +
-        Val("pos", "sect-end") + notes("endnote") + "</w:endnotePr><w:compat/>";
-    EXPECT_EQ(Convert(WithSettings(all)).Markup("//w:docPr/*"), all);
+    return Val("view", "web") +
+           "<w:zoom w:val='text-fit' w:percent='130'/><w:removePersonalInformation/><w:displayBackgroundShape/>"
+           "<w:printFormsData/><w:embedTrueTypeFonts/><w:doNotEmbedSystemFonts/><w:saveSubsetFonts/>"
+           "<w:alignBordersAndEdges/><w:bordersDontSurroundHeader/><w:bordersDontSurroundFooter/><w:gutterAtTop/>" +
+           Val("documentType", "letter") + "<w:trackRevisions/><w:documentProtection w:enforcement='off'/>" +
+           Val("defaultTabStop", "720") + "<w:evenAndOddHeaders/>" + book_fold +
+           Val("drawingGridHorizontalSpacing", "11") + Val("drawingGridVerticalSpacing", "12") +
+           Val("displayHorizontalDrawingGridEvery", "13") + Val("displayVerticalDrawingGridEvery", "14") +
+           "<w:useMarginsForDrawingGridOrigin/>" + Val("drawingGridHorizontalOrigin", "15") +
+           Val("drawingGridVerticalOrigin", "16") + "<w:doNotShadeFormData/><w:punctuationKerning/>" +
+           Val("characterSpacingControl", "CompressPunctuationAndJapaneseKana") +
+           "<w:noLineBreaksAfter w:lang='ZH-CN' w:val='(['/><w:noLineBreaksBefore w:lang='ZH-CN' w:val=')]'/>"
+           "<w:footnotePr>" +
+           notes("footnote") + "</w:footnotePr><w:endnotePr>" + Val("pos", "sect-end") + notes("endnote") +
+           "</w:endnotePr><w:compat/>";
+}
+
+TEST(Settings, AllThatIsWrittenComesBack) {
+    for (const std::string book_fold : {"<w:bookFoldPrinting/>", "<w:bookFoldRevPrinting/>"}) {
+        const std::string all = EverySetting(book_fold + Val("bookFoldPrintingSheets", "65532"));
+        EXPECT_EQ(Convert(WithSettings(all)).Markup("//w:docPr/*"), all);
+    }
+    EXPECT_EQ(Convert(WithSettings("<w:mailMerge>" + Val("mainDocumentType", "catalog") + "</w:mailMerge>"))
+                  .Markup("//w:docPr/w:mailMerge/following-sibling::*[1]"),
+              "<w:documentProtection w:enforcement='off'/>");
+}
+
+// The writer walks its table of children, in the schema's order, whatever the order of the file it read: each of them
+// writes its own element and no other.
+TEST(Settings, AreWrittenInTheOrderOfTheSchema) {
+    std::set<std::string, std::less<>> seen;
+    const std::string sheets = Val("bookFoldPrintingSheets", "4");
+    for (const std::string& layout : {std::string("<w:mirrorMargins/>"), std::string("<w:printTwoOnOne/>"),
+                                      "<w:bookFoldPrinting/>" + sheets, "<w:bookFoldRevPrinting/>" + sheets}) {
+        const SavedXml saved = Convert(WithSettings(EverySetting("") + layout + "<w:mailMerge>" +
+                                                    Val("mainDocumentType", "catalog") + "</w:mailMerge>"));
+        auto child = RXmlDocPrWriter::Children().begin();
+        for (int i = 1; i <= saved.Count("//w:docPr/*"); ++i) {
+            const std::string name = saved.Value("name(//w:docPr/*[" + std::to_string(i) + "])");
+            child = std::find_if(child, RXmlDocPrWriter::Children().end(),
+                                 [&](const auto& row) { return row.element == name; });
+            ASSERT_NE(child, RXmlDocPrWriter::Children().end()) << name << " out of order with " << layout;
+            seen.insert(name);
+            ++child;
+        }
+    }
+    for (const auto& [element, write] : RXmlDocPrWriter::Children()) EXPECT_TRUE(seen.contains(element)) << element;
 }
 
 TEST(Settings, EachCompatibilityOptionStandsAloneAndOffIsAbsent) {
@@ -93,7 +129,7 @@ TEST(Settings, TheEndnotePositionAndLayoutNeedNoSectPr) {
                                       "</w:endnotePr></w:docPr>"))
             .Markup("//w:mirrorMargins | //w:docPr/w:endnotePr/w:pos");
     };
-    const std::string expected = Val("mirrorMargins", "1") + Val("pos", "sect-end");
+    const std::string expected = "<w:mirrorMargins/>" + Val("pos", "sect-end");
     for (const std::string& body : std::initializer_list<std::string>{
              "<w:sectPr/><w:p/>", "<w:sectPr><w:vAlign/></w:sectPr><w:p/>", "<w:sectPr><w:br/></w:sectPr><w:p/>",
              P("no w:sectPr"), "<wx:sect>" + P("nor here") + "</wx:sect>"}) {
@@ -129,8 +165,7 @@ TEST(Settings, MirrorMarginsWinAndARealSeparatorIsNotWritten) {
     const SavedXml saved = Convert(WithSettings(
         "<w:mirrorMargins/><w:printTwoOnOne/><w:footnotePr><w:footnote w:type='separator'><w:p><w:r><w:separator/>"
         "</w:r></w:p></w:footnote></w:footnotePr>"));
-    EXPECT_EQ(saved.Markup("//w:mirrorMargins | //w:printTwoOnOne | //w:docPr/w:footnotePr"),
-              Val("mirrorMargins", "1"));
+    EXPECT_EQ(saved.Markup("//w:mirrorMargins | //w:printTwoOnOne | //w:docPr/w:footnotePr"), "<w:mirrorMargins/>");
 }
 
 TEST(Settings, AnImportOfContentOnlyLeavesThemAlone) {

@@ -20,34 +20,56 @@ constexpr int32_t kUsualGridSpacing = 180;
 // Simplified and traditional Chinese, and the primary ids of Japanese and Korean.
 constexpr int32_t kEastAsianSystemLanguages[] = {0x0804, 0x0404, 0x0011, 0x0012};
 
-// These say w:val="1".
-constexpr SwitchRule kFlags[] = {
-    {"w:displayBackgroundShape", DocSetting_DisplayBackgroundShape},
-    {"w:alignBordersAndEdges", DocSetting_AlignBordersAndEdges},
-    {"w:doNotShadeFormData", DocSetting_DoNotShadeFormData},
-};
-
-constexpr SwitchRule kSwitches[] = {
-    {"w:printFormsData", DocSetting_PrintFormsData},
-    {"w:punctuationKerning", DocSetting_PunctuationKerning},
-    {"w:embedTrueTypeFonts", DocSetting_EmbedTrueTypeFonts},
-    {"w:doNotEmbedSystemFonts", DocSetting_DoNotEmbedSystemFonts},
-    {"w:saveSubsetFonts", DocSetting_SaveSubsetFonts},
-    {"w:bordersDontSurroundHeader", DocSetting_BordersDontSurroundHeader},
-    {"w:bordersDontSurroundFooter", DocSetting_BordersDontSurroundFooter},
-};
-
-void WriteThoseThatAreOn(RXmlWriter& writer, const IRSettings& settings, std::span<const SwitchRule> rules) {
-    for (const SwitchRule& rule : rules) {
-        if (settings.IsOn(rule.setting)) writer.WriteEmptyElement(rule.element);
-    }
-}
-
 std::string AsUnsigned(int32_t value) {
     return std::to_string(static_cast<uint32_t>(value));
 }
 
 }  // namespace
+
+std::span<const RXmlDocPrWriter::Child> RXmlDocPrWriter::Children() {
+    using W = RXmlDocPrWriter;
+    static constexpr Child kChildren[] = {
+        {"w:view", &W::WriteView},
+        {"w:zoom", &W::WriteZoom},
+        {"w:removePersonalInformation", &W::WriteSwitch<DocSetting_RemovePersonalInformation>},
+        {"w:displayBackgroundShape", &W::WriteSwitch<DocSetting_DisplayBackgroundShape>},
+        {"w:printFormsData", &W::WriteSwitch<DocSetting_PrintFormsData>},
+        {"w:embedTrueTypeFonts", &W::WriteSwitch<DocSetting_EmbedTrueTypeFonts>},
+        {"w:doNotEmbedSystemFonts", &W::WriteSwitch<DocSetting_DoNotEmbedSystemFonts>},
+        {"w:saveSubsetFonts", &W::WriteSwitch<DocSetting_SaveSubsetFonts>},
+        {"w:mirrorMargins", &W::WritePageLayout<PageLayout::MirrorMargins>},
+        {"w:alignBordersAndEdges", &W::WriteSwitch<DocSetting_AlignBordersAndEdges>},
+        {"w:bordersDontSurroundHeader", &W::WriteSwitch<DocSetting_BordersDontSurroundHeader>},
+        {"w:bordersDontSurroundFooter", &W::WriteSwitch<DocSetting_BordersDontSurroundFooter>},
+        {"w:gutterAtTop", &W::WriteSwitch<DocSetting_GutterAtTop>},
+        {"w:documentType", &W::WriteDocumentType},
+        {"w:mailMerge", &W::WriteMailMerge},
+        {"w:trackRevisions", &W::WriteTrackRevisions},
+        {"w:documentProtection", &W::WriteProtection},
+        {"w:defaultTabStop", &W::WriteNumber<DocSetting_DefaultTabStop>},
+        {"w:evenAndOddHeaders", &W::WriteEvenAndOddHeaders},
+        {"w:bookFoldRevPrinting", &W::WritePageLayout<PageLayout::BookFoldReversed>},
+        {"w:bookFoldPrinting", &W::WritePageLayout<PageLayout::BookFold>},
+        {"w:bookFoldPrintingSheets", &W::WriteBookFoldSheets},
+        {"w:drawingGridHorizontalSpacing", &W::WriteGridSpacing<DocSetting_DrawingGridHorizontalSpacing>},
+        {"w:drawingGridVerticalSpacing", &W::WriteGridSpacing<DocSetting_DrawingGridVerticalSpacing>},
+        {"w:displayHorizontalDrawingGridEvery", &W::WriteNumber<DocSetting_DisplayHorizontalDrawingGridEvery>},
+        {"w:displayVerticalDrawingGridEvery", &W::WriteNumber<DocSetting_DisplayVerticalDrawingGridEvery>},
+        {"w:useMarginsForDrawingGridOrigin", &W::WriteSwitch<DocSetting_UseMarginsForDrawingGridOrigin>},
+        {"w:drawingGridHorizontalOrigin", &W::WriteGridOrigin<DocSetting_DrawingGridHorizontalOrigin>},
+        {"w:drawingGridVerticalOrigin", &W::WriteGridOrigin<DocSetting_DrawingGridVerticalOrigin>},
+        {"w:doNotShadeFormData", &W::WriteSwitch<DocSetting_DoNotShadeFormData>},
+        {"w:punctuationKerning", &W::WriteSwitch<DocSetting_PunctuationKerning>},
+        {"w:characterSpacingControl", &W::WriteCharacterSpacing},
+        {"w:printTwoOnOne", &W::WritePageLayout<PageLayout::TwoOnOne>},
+        {"w:noLineBreaksAfter", &W::WriteLineBreakCharacters<DocSetting_NoLineBreaksAfter>},
+        {"w:noLineBreaksBefore", &W::WriteLineBreakCharacters<DocSetting_NoLineBreaksBefore>},
+        {"w:footnotePr", &W::WriteFootnotePr},
+        {"w:endnotePr", &W::WriteEndnotePr},
+        {"w:compat", &W::WriteCompat},
+    };
+    return kChildren;
+}
 
 RXmlDocPrWriter::RXmlDocPrWriter(RXmlExportContext& context)
     : document_(context.GetDocument()),
@@ -58,35 +80,57 @@ RXmlDocPrWriter::RXmlDocPrWriter(RXmlExportContext& context)
 void RXmlDocPrWriter::Write() {
     if (!settings_) return;
     writer_.WriteElement("w:docPr", [&] {
-        WriteView();
-        if (settings_->IsOn(DocSetting_RemovePersonalInformation)) {
-            writer_.WriteEmptyElement("w:removePersonalInformation");
-        }
-        if (const DocumentType type = settings_->Get(DocSetting_DocumentType); type != DocumentType::NotSpecified) {
-            writer_.WriteValElement("w:documentType", LookupEnumName(kDocumentTypes, type, "notSpecified"));
-        }
-        WriteBookFold();
-        const CharacterSpacing spacing = settings_->Get(DocSetting_CharacterSpacingControl);
-        writer_.WriteValElement("w:characterSpacingControl",
-                                LookupEnumName(kCharacterSpacings, spacing, "DontCompress"));
-        WriteFlag("w:gutterAtTop", settings_->IsOn(DocSetting_GutterAtTop));
-        WriteMailMerge(writer_, *settings_);
-        WriteProtection();
-        WriteSwitches();
-        writer_.WriteValElement("w:defaultTabStop", settings_->Get(DocSetting_DefaultTabStop));
-        WriteDrawingGrid();
-        WriteLineBreakRules();
-        WritePageLayout();
-        WriteNotes();
-        WriteCompat();
+        for (const auto& [element, write] : Children()) (this->*write)(element);
     });
 }
 
-void RXmlDocPrWriter::WriteView() {
+template <SwitchSetting kSetting>
+void RXmlDocPrWriter::WriteSwitch(RXmlWriter::Name element) {
+    if (settings_->IsOn(kSetting)) writer_.WriteEmptyElement(element);
+}
+
+template <IntProp kSetting>
+void RXmlDocPrWriter::WriteNumber(RXmlWriter::Name element) {
+    writer_.WriteValElement(element, settings_->Get(kSetting));
+}
+
+template <IntProp kSetting>
+void RXmlDocPrWriter::WriteGridSpacing(RXmlWriter::Name element) {
+    if (settings_->Get(kSetting) != kUsualGridSpacing) writer_.WriteValElement(element, settings_->Get(kSetting));
+}
+
+// The origin counts only from the margins.
+template <IntProp kSetting>
+void RXmlDocPrWriter::WriteGridOrigin(RXmlWriter::Name element) {
+    if (settings_->IsOn(DocSetting_UseMarginsForDrawingGridOrigin)) {
+        writer_.WriteValElement(element, AsUnsigned(settings_->Get(kSetting)));
+    }
+}
+
+template <PageLayout kLayout>
+void RXmlDocPrWriter::WritePageLayout(RXmlWriter::Name element) {
+    if (PropBagFind(first_section_, SectProp_PageLayout) == kLayout) writer_.WriteEmptyElement(element);
+}
+
+template <TextSetting kSetting>
+void RXmlDocPrWriter::WriteLineBreakCharacters(RXmlWriter::Name element) {
+    if (settings_->Get(DocSetting_NoLineBreaksMode) != LineBreakRules::Custom) return;
+    const WStr* characters = settings_->Get(kSetting);
+    writer_.WriteElement(element, [&] {
+        writer_.WriteNarrowAttr("w:lang", "ZH-CN");
+        writer_.WriteStringAttr("w:val", characters ? *characters : WStrView());
+    });
+}
+
+// The view setting is the document's even when the host shows it in no view, and the schema asks for it.
+void RXmlDocPrWriter::WriteView(RXmlWriter::Name element) {
+    writer_.WriteValElement(element, LookupEnumName(kViewKinds, settings_->Get(DocSetting_View), "normal"));
+}
+
+void RXmlDocPrWriter::WriteZoom(RXmlWriter::Name element) {
     const IRDocView* view = document_.GetView();
     if (!view) return;
-    writer_.WriteValElement("w:view", LookupEnumName(kViewKinds, settings_->Get(DocSetting_View), "normal"));
-    writer_.WriteElement("w:zoom", [&] {
+    writer_.WriteElement(element, [&] {
         const Zoom zoom = view->GetZoom();
         if (zoom.fit_kind != ZoomKind::None) {
             writer_.WriteNarrowAttr("w:val", LookupEnumName(kZoomKinds, zoom.fit_kind, "none"));
@@ -95,19 +139,25 @@ void RXmlDocPrWriter::WriteView() {
     });
 }
 
-void RXmlDocPrWriter::WriteBookFold() {
-    const auto layout = PropBagFind(first_section_, SectProp_PageLayout);
-    if (layout != PageLayout::BookFold && layout != PageLayout::BookFoldReversed) return;
-    WriteFlag(layout == PageLayout::BookFold ? "w:bookFoldPrinting" : "w:bookFoldRevPrinting", true);
-    const int32_t sheets = settings_->Get(DocSetting_BookFoldPrintingSheets);
-    writer_.WriteValElement("w:bookFoldPrintingSheets",
-                            AsUnsigned(sheets == kAllBookFoldSheets ? kAllBookFoldSheetsInFile : sheets));
+void RXmlDocPrWriter::WriteDocumentType(RXmlWriter::Name element) {
+    if (const DocumentType type = settings_->Get(DocSetting_DocumentType); type != DocumentType::NotSpecified) {
+        writer_.WriteValElement(element, LookupEnumName(kDocumentTypes, type, "notSpecified"));
+    }
 }
 
-void RXmlDocPrWriter::WriteProtection() {
+void RXmlDocPrWriter::WriteMailMerge(RXmlWriter::Name) {
+    wordml::WriteMailMerge(writer_, *settings_);
+}
+
+void RXmlDocPrWriter::WriteTrackRevisions(RXmlWriter::Name element) {
+    const auto* tracking = Query<IRRevisionTracking>(document_);
+    if (tracking && tracking->IsTrackRevisions()) writer_.WriteEmptyElement(element);
+}
+
+void RXmlDocPrWriter::WriteProtection(RXmlWriter::Name element) {
     const auto* protection = Query<IRDocProtection>(document_);
     if (!protection) return;
-    writer_.WriteElement("w:documentProtection", [&] {
+    writer_.WriteElement(element, [&] {
         // Read-only without a restriction only stands in for "no mode" under protected formatting.
         const EditMode mode = protection->GetEditMode();
         if (mode != EditMode::None && (mode != EditMode::ReadOnly || protection->IsEditRestricted())) {
@@ -120,59 +170,33 @@ void RXmlDocPrWriter::WriteProtection() {
     });
 }
 
-void RXmlDocPrWriter::WriteSwitches() {
-    for (const SwitchRule& rule : kFlags) WriteFlag(rule.element, settings_->IsOn(rule.setting));
-    WriteThoseThatAreOn(writer_, *settings_, kSwitches);
-    const auto* tracking = Query<IRRevisionTracking>(document_);
-    WriteFlag("w:trackRevisions", tracking && tracking->IsTrackRevisions());
+void RXmlDocPrWriter::WriteEvenAndOddHeaders(RXmlWriter::Name element) {
+    if (PropBagFind(first_section_, SectProp_EvenAndOddHeaders).value_or(false)) writer_.WriteEmptyElement(element);
 }
 
-void RXmlDocPrWriter::WriteDrawingGrid() {
-    const auto write_spacing = [&](RXmlWriter::Name element, IntProp setting) {
-        if (settings_->Get(setting) != kUsualGridSpacing) writer_.WriteValElement(element, settings_->Get(setting));
-    };
-    write_spacing("w:drawingGridHorizontalSpacing", DocSetting_DrawingGridHorizontalSpacing);
-    write_spacing("w:drawingGridVerticalSpacing", DocSetting_DrawingGridVerticalSpacing);
-    writer_.WriteValElement("w:displayHorizontalDrawingGridEvery",
-                            settings_->Get(DocSetting_DisplayHorizontalDrawingGridEvery));
-    writer_.WriteValElement("w:displayVerticalDrawingGridEvery",
-                            settings_->Get(DocSetting_DisplayVerticalDrawingGridEvery));
-
-    if (!settings_->IsOn(DocSetting_UseMarginsForDrawingGridOrigin)) return;
-    writer_.WriteEmptyElement("w:useMarginsForDrawingGridOrigin");
-    writer_.WriteValElement("w:drawingGridHorizontalOrigin",
-                            AsUnsigned(settings_->Get(DocSetting_DrawingGridHorizontalOrigin)));
-    writer_.WriteValElement("w:drawingGridVerticalOrigin",
-                            AsUnsigned(settings_->Get(DocSetting_DrawingGridVerticalOrigin)));
-}
-
-void RXmlDocPrWriter::WriteLineBreakRules() {
-    if (settings_->Get(DocSetting_NoLineBreaksMode) != LineBreakRules::Custom) return;
-    const auto write_characters = [&](RXmlWriter::Name element, const WStr* characters) {
-        writer_.WriteElement(element, [&] {
-            writer_.WriteNarrowAttr("w:lang", "ZH-CN");
-            writer_.WriteStringAttr("w:val", characters ? *characters : WStrView());
-        });
-    };
-    write_characters("w:noLineBreaksAfter", settings_->Get(DocSetting_NoLineBreaksAfter));
-    write_characters("w:noLineBreaksBefore", settings_->Get(DocSetting_NoLineBreaksBefore));
-}
-
-void RXmlDocPrWriter::WritePageLayout() {
+void RXmlDocPrWriter::WriteBookFoldSheets(RXmlWriter::Name element) {
     const auto layout = PropBagFind(first_section_, SectProp_PageLayout);
-    WriteFlag("w:evenAndOddHeaders", PropBagFind(first_section_, SectProp_EvenAndOddHeaders).value_or(false));
-    WriteFlag("w:printTwoOnOne", layout == PageLayout::TwoOnOne);
-    WriteFlag("w:mirrorMargins", layout == PageLayout::MirrorMargins);
+    if (layout != PageLayout::BookFold && layout != PageLayout::BookFoldReversed) return;
+    const int32_t sheets = settings_->Get(DocSetting_BookFoldPrintingSheets);
+    writer_.WriteValElement(element, AsUnsigned(sheets == kAllBookFoldSheets ? kAllBookFoldSheetsInFile : sheets));
+}
+
+void RXmlDocPrWriter::WriteCharacterSpacing(RXmlWriter::Name element) {
+    const CharacterSpacing spacing = settings_->Get(DocSetting_CharacterSpacingControl);
+    writer_.WriteValElement(element, LookupEnumName(kCharacterSpacings, spacing, "DontCompress"));
 }
 
 // The separator notes are written only to say that there is no separator.
-void RXmlDocPrWriter::WriteNotes() {
-    const bool has_separator = settings_->IsOn(DocSetting_NoteSeparator);
-    if (!has_separator) writer_.WriteElement("w:footnotePr", [&] { WriteSeparatorNotes("w:footnote"); });
+void RXmlDocPrWriter::WriteFootnotePr(RXmlWriter::Name element) {
+    if (settings_->IsOn(DocSetting_NoteSeparator)) return;
+    writer_.WriteElement(element, [&] { WriteSeparatorNotes("w:footnote"); });
+}
 
+void RXmlDocPrWriter::WriteEndnotePr(RXmlWriter::Name element) {
+    const bool has_separator = settings_->IsOn(DocSetting_NoteSeparator);
     const EndnotePos position = PropBagFind(first_section_, SectProp_EndnotePos).value_or(EndnotePos::DocumentEnd);
     if (has_separator && position == EndnotePos::DocumentEnd) return;
-    writer_.WriteElement("w:endnotePr", [&] {
+    writer_.WriteElement(element, [&] {
         if (position != EndnotePos::DocumentEnd) {
             writer_.WriteValElement("w:pos", LookupEnumName(kEndnotePositions, position, "sect-end"));
         }
@@ -191,16 +215,14 @@ void RXmlDocPrWriter::WriteSeparatorNotes(RXmlWriter::Name element) {
     });
 }
 
-void RXmlDocPrWriter::WriteCompat() {
-    writer_.WriteElement("w:compat", [&] {
-        WriteThoseThatAreOn(writer_, *settings_, kCompatOptions);
+void RXmlDocPrWriter::WriteCompat(RXmlWriter::Name element) {
+    writer_.WriteElement(element, [&] {
+        for (const SwitchRule& rule : kCompatOptions) {
+            if (settings_->IsOn(rule.setting)) writer_.WriteEmptyElement(rule.element);
+        }
         const bool east_asian_system = std::ranges::count(kEastAsianSystemLanguages, GetSystemDefaultLangId()) > 0;
         if (east_asian_system && !settings_->IsOn(DocSetting_UseFELayout)) writer_.WriteEmptyElement("w:useFELayout");
     });
-}
-
-void RXmlDocPrWriter::WriteFlag(RXmlWriter::Name element, bool on) {
-    if (on) writer_.WriteValElement(element, "1");
 }
 
 }  // namespace wordml

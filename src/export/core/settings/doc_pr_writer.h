@@ -2,8 +2,11 @@
 // first section.
 #pragma once
 
+#include <span>
+
 #include "export/core/xml_writer.h"
 #include "hostapi/settings.h"
+#include "model/sect_props.h"
 
 namespace wordml {
 
@@ -11,24 +14,47 @@ class RXmlExportContext;
 
 class RXmlDocPrWriter {
 public:
+    // A child of w:docPr, and what writes it when the document has something to say there.
+    struct Child {
+        RXmlWriter::Name element;
+        void (RXmlDocPrWriter::*write)(RXmlWriter::Name element);
+    };
+
     explicit RXmlDocPrWriter(RXmlExportContext& context);
+
+    // The children that the writer knows, in the order of the format's schema, which readers hold to.
+    static std::span<const Child> Children();
 
     // Nothing for a document without settings.
     void Write();
 
 private:
-    void WriteView();
-    void WriteBookFold();
-    void WriteProtection();
-    void WriteSwitches();
-    void WriteDrawingGrid();
-    void WriteLineBreakRules();
-    void WritePageLayout();
-    void WriteNotes();
-    void WriteSeparatorNotes(RXmlWriter::Name element);
-    void WriteCompat();
+    template <SwitchSetting kSetting>
+    void WriteSwitch(RXmlWriter::Name element);
+    template <IntProp kSetting>
+    void WriteNumber(RXmlWriter::Name element);
+    template <IntProp kSetting>
+    void WriteGridSpacing(RXmlWriter::Name element);
+    template <IntProp kSetting>
+    void WriteGridOrigin(RXmlWriter::Name element);
+    template <PageLayout kLayout>
+    void WritePageLayout(RXmlWriter::Name element);
+    template <TextSetting kSetting>
+    void WriteLineBreakCharacters(RXmlWriter::Name element);
 
-    void WriteFlag(RXmlWriter::Name element, bool on);
+    void WriteView(RXmlWriter::Name element);
+    void WriteZoom(RXmlWriter::Name element);
+    void WriteDocumentType(RXmlWriter::Name element);
+    void WriteMailMerge(RXmlWriter::Name element);
+    void WriteTrackRevisions(RXmlWriter::Name element);
+    void WriteProtection(RXmlWriter::Name element);
+    void WriteEvenAndOddHeaders(RXmlWriter::Name element);
+    void WriteBookFoldSheets(RXmlWriter::Name element);
+    void WriteCharacterSpacing(RXmlWriter::Name element);
+    void WriteFootnotePr(RXmlWriter::Name element);
+    void WriteEndnotePr(RXmlWriter::Name element);
+    void WriteSeparatorNotes(RXmlWriter::Name element);
+    void WriteCompat(RXmlWriter::Name element);
 
     IRDocument& document_;
     RXmlWriter& writer_;
