@@ -16,7 +16,7 @@ struct DocPropElement {
     bool is_written = true;
 };
 
-// In the order of output.
+// In the order of the format's schema, which is the order of output. o:Version, written last, is the host's.
 inline constexpr DocPropElement kDocPropElements[] = {
     {"Title", DocProp_Title, DocPropForm::Text},
     {"Subject", DocProp_Subject, DocPropForm::Text},
@@ -25,23 +25,23 @@ inline constexpr DocPropElement kDocPropElements[] = {
     {"Description", DocProp_Description, DocPropForm::Text},
     {"LastAuthor", DocProp_LastAuthor, DocPropForm::Text},
     {"Revision", DocProp_Revision, DocPropForm::Text},
+    {"AppName", DocProp_AppName, DocPropForm::Text, false},
+    {"TotalTime", DocProp_TotalTime, DocPropForm::Minutes},
     {"LastPrinted", DocProp_LastPrinted, DocPropForm::Date},
     {"Created", DocProp_Created, DocPropForm::Date},
     {"LastSaved", DocProp_LastSaved, DocPropForm::Date},
-    {"Manager", DocProp_Manager, DocPropForm::Text},
-    {"HyperlinkBase", DocProp_HyperlinkBase, DocPropForm::Text},
-    {"TotalTime", DocProp_TotalTime, DocPropForm::Minutes},
-    {"Bytes", DocProp_Bytes, DocPropForm::Integer},
     {"Pages", DocProp_Pages, DocPropForm::Integer},
     {"Words", DocProp_Words, DocPropForm::Integer},
     {"Characters", DocProp_Characters, DocPropForm::Integer},
     {"Category", DocProp_Category, DocPropForm::Text},
+    {"PresentationFormat", DocProp_PresentationFormat, DocPropForm::Text, false},
+    {"Manager", DocProp_Manager, DocPropForm::Text},
     {"Company", DocProp_Company, DocPropForm::Text},
+    {"HyperlinkBase", DocProp_HyperlinkBase, DocPropForm::Text},
+    {"Bytes", DocProp_Bytes, DocPropForm::Integer},
     {"Lines", DocProp_Lines, DocPropForm::Integer},
     {"Paragraphs", DocProp_Paragraphs, DocPropForm::Integer},
     {"CharactersWithSpaces", DocProp_CharactersWithSpaces, DocPropForm::Integer},
-    {"AppName", DocProp_AppName, DocPropForm::Text, false},
-    {"PresentationFormat", DocProp_PresentationFormat, DocPropForm::Text, false},
 };
 
 // A custom property's name is its element's. What no XML name may hold is written as _xHHHH_.

@@ -35,6 +35,31 @@ TEST(DocProperties, BuiltinOnesReachTheHostTyped) {
                   Element("Pages", "12") + Element("Version", "11"));
 }
 
+// In the order of the format's schema, whatever the order of the file that was read.
+TEST(DocProperties, AreWrittenInTheOrderOfTheSchema) {
+    const std::string date = "2005-01-15T23:30:00Z";
+    const std::string in_order[] = {
+        Element("Title", "t"),        Element("Subject", "s"),
+        Element("Author", "a"),       Element("Keywords", "k"),
+        Element("Description", "d"),  Element("LastAuthor", "l"),
+        Element("Revision", "3"),     Element("TotalTime", "4"),
+        Element("LastPrinted", date), Element("Created", date),
+        Element("LastSaved", date),   Element("Pages", "5"),
+        Element("Words", "6"),        Element("Characters", "7"),
+        Element("Category", "c"),     Element("Manager", "m"),
+        Element("Company", "o"),      Element("HyperlinkBase", "h"),
+        Element("Bytes", "8"),        Element("Lines", "9"),
+        Element("Paragraphs", "10"),  Element("CharactersWithSpaces", "11"),
+    };
+    std::string read;
+    std::string written;
+    for (const std::string& element : in_order) {
+        read = element + read;
+        written += element;
+    }
+    EXPECT_EQ(Convert(Root(Builtin(read))).Markup("//o:DocumentProperties/*"), written + Element("Version", "11"));
+}
+
 TEST(DocProperties, AnyEditingTimeComesBack) {
     for (const std::string minutes : {"0", "84960", "520000", "4294967295"}) {
         EXPECT_EQ(Convert(Root(Builtin(Element("TotalTime", minutes)))).Value("//o:TotalTime"), minutes);
