@@ -10,30 +10,20 @@ namespace {
 constexpr size_t kLineLength = 76;
 
 // Base64 is ASCII and has nothing to escape.
-void WritePart(WStrView name, std::string_view base64, size_t line_length, std::string_view line_end,
-               RXmlWriter& writer) {
+void WriteBase64Lines(WStrView name, std::string_view base64, RXmlWriter& writer) {
     writer.WriteElement("w:binData", [&] {
         writer.WriteStringAttr("w:name", name);
-        for (size_t start = 0; start < base64.size(); start += line_length) {
-            writer.WriteRawBytes(AsBytes(base64.substr(start, line_length)));
-            writer.WriteRawBytes(AsBytes(line_end));
+        for (size_t start = 0; start < base64.size(); start += kLineLength) {
+            writer.WriteRawBytes(AsBytes(base64.substr(start, kLineLength)));
+            writer.WriteRawBytes(AsBytes("\r\n"));
         }
     });
-}
-
-void WriteBase64Lines(WStrView name, std::string_view base64, RXmlWriter& writer) {
-    WritePart(name, base64, kLineLength, "\r\n", writer);
 }
 
 }  // namespace
 
 void WriteBinaryPart(WStrView name, ByteView bytes, RXmlWriter& writer) {
     WriteBase64Lines(name, EncodeBase64(bytes), writer);
-}
-
-void WriteBinaryPartOnOneLine(WStrView name, ByteView bytes, RXmlWriter& writer) {
-    const std::string base64 = EncodeBase64(bytes);
-    WritePart(name, base64, base64.size(), "", writer);
 }
 
 void WritePictureParts(std::span<const vml::RVMLBlipData> parts, RXmlExportContext& context) {

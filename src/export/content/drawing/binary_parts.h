@@ -10,10 +10,8 @@ namespace wordml {
 class RXmlExportContext;
 class RXmlWriter;
 
-// In lines of 76 characters.
+// In lines of 76 characters, as the format's schema wants them.
 void WriteBinaryPart(WStrView name, ByteView bytes, RXmlWriter& writer);
-
-void WriteBinaryPartOnOneLine(WStrView name, ByteView bytes, RXmlWriter& writer);
 
 // Those that this export has not written yet.
 void WritePictureParts(std::span<const vml::RVMLBlipData> parts, RXmlExportContext& context);

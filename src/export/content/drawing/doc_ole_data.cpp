@@ -64,8 +64,7 @@ void RXmlDocOleDataExporter::Write() {
         }
     }
     RXmlWriter& writer = context_.GetWriter();
-    writer.WriteElement("w:docOleData",
-                        [&] { WriteBinaryPartOnOneLine(u"oledata.mso", WriteCompoundFile(root), writer); });
+    writer.WriteElement("w:docOleData", [&] { WriteBinaryPart(u"oledata.mso", WriteCompoundFile(root), writer); });
 }
 
 }  // namespace wordml

@@ -45,7 +45,7 @@ std::string MakeStyle(ByteView picture) {
 
 void WritePicture(const RXmlPicBullet& bullet, int32_t shape_number, RXmlWriter& writer) {
     const WStr part = MakeBinaryPartName(bullet.type, shape_number);
-    WriteBinaryPartOnOneLine(part, bullet.picture.GetBytes(), writer);
+    WriteBinaryPart(part, bullet.picture.GetBytes(), writer);
     writer.WriteElement("v:shape", [&] {
         writer.WriteIntAttr("id", shape_number);
         writer.WriteNarrowAttr("style", MakeStyle(bullet.picture.GetBytes()));

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "common/base64.h"
 #include "export/content/drawing/shape_rect.h"
 #include "hostapi/drawing.h"
@@ -46,6 +48,10 @@ TEST(ObjectsOut, AnEmbeddedObjectKeepsItsStorageUnderANewNumber) {
               "<o:WordFieldCodes/></o:OLEObject>");
     EXPECT_EQ(saved.Value("//v:shape/@id"), "_x0000_i1025");
     EXPECT_EQ(saved.Count("//w:fldChar"), 0);
+    // The format's schema holds each item of the list to 608 bytes: lines of 76 characters, as for every part.
+    const std::string base64 = saved.Value("//w:docOleData/w:binData");
+    EXPECT_GT(std::ranges::count(base64, '\n'), 1);
+    for (const auto line : std::views::split(base64, '\n')) EXPECT_LE(std::ranges::distance(line), 76);
 
     TestDocument again(saved.Text());
     ASSERT_EQ(GetObjects(again).size(), 1);

@@ -167,7 +167,8 @@ TEST(PicturesOut, ABulletIsNamedByItsTypeAndSizedByItsBytes) {
                  level + "</w:listDef><w:list w:ilfo='1'><w:ilst w:val='0'/></w:list></w:lists>"));
 
     EXPECT_EQ(saved.Markup("//w:lists/*[1]"),
-              "<w:listPicBullet w:listPicBulletId='0'><w:pict>" + BinData("wordml://02000401.jpg", kBulletGif) +
+              "<w:listPicBullet w:listPicBulletId='0'><w:pict>" +
+                  BinData("wordml://02000401.jpg", std::string(kBulletGif) + "\n") +
                   "<v:shape id='1025' style='width:12pt;height:6pt' o:bullet='t'>"
                   "<v:imagedata src='wordml://02000401.jpg' o:title=''/></v:shape></w:pict></w:listPicBullet>");
     EXPECT_THAT(saved.Values("//w:lvlPicBulletId/@w:val"), ElementsAre("0", "0"));
