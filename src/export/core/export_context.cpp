@@ -137,11 +137,11 @@ void RXmlExportContext::WriteRoot() {
     main_writer_.WriteNarrowAttr("xml:space", "preserve");
 }
 
-// All that follows the lists: styles, shape defaults, OLE data, background, settings and body.
+// All that follows the lists, in the schema's order: styles, OLE data, shape defaults, background, settings and body.
 void RXmlExportContext::WriteMiddle() {
     RXmlStylesWriter(*this).Write();
-    ExportShapeDefaults(*this);
     if (embedded_objects_present_) RXmlDocOleDataExporter(*this).Write();
+    ExportShapeDefaults(*this);
     RXmlBackgroundExporter(*this).Write();
     RXmlDocPrWriter(*this).Write();
     RXmlBodyExporter(*this).Write();

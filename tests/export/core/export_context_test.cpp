@@ -67,7 +67,7 @@ TEST(ExportContext, EveryPartStandsInItsPlace) {
 
     EXPECT_EQ(
         saved.Count(PartsInOrder({"o:DocumentProperties", "o:CustomDocumentProperties", "w:fonts", "w:lists",
-                                  "w:styles", "w:shapeDefaults", "w:docOleData", "w:bgPict", "w:docPr", "w:body"})),
+                                  "w:styles", "w:docOleData", "w:shapeDefaults", "w:bgPict", "w:docPr", "w:body"})),
         1);
 }
 
