@@ -179,11 +179,11 @@ TEST(Settings, AnImportOfContentOnlyLeavesThemAlone) {
 TEST(Protection, KeepsItsHashOnlyWhenEnforced) {
     const std::pair<std::string, std::string> cases[] = {
         {"w:edit='forms' w:enforcement='on' w:unprotectPassword='00AB12CD'",
-         "w:edit='forms' w:enforcement='on' w:unprotectPassword='AB12CD'"},
+         "w:edit='forms' w:enforcement='on' w:unprotectPassword='00AB12CD'"},
         {"w:edit='comments' w:unprotectPassword='AB'", "w:edit='comments' w:enforcement='off'"},
         {"w:edit='read-only'", "w:enforcement='off'"},
         {"w:formatting='on' w:enforcement='on' w:unprotectPassword='AB'",
-         "w:formatting='on' w:enforcement='on' w:unprotectPassword='AB'"},
+         "w:formatting='on' w:enforcement='on' w:unprotectPassword='000000AB'"},
     };
     for (const auto& [in, out] : cases) {
         EXPECT_EQ(Convert(WithSettings("<w:documentProtection " + in + "/>")).Markup("//w:documentProtection"),
@@ -197,7 +197,7 @@ TEST(Protection, IsReadOnlyWhereChangesCannotBeTracked) {
         WithSettings("<w:trackRevisions/><w:documentProtection w:edit='tracked-changes' w:enforcement='on'/>"));
     SetFeatureState(Feature::TrackRevisions, true);
     EXPECT_EQ(document.Save().Markup("//w:trackRevisions | //w:documentProtection"),
-              "<w:documentProtection w:edit='read-only' w:enforcement='on' w:unprotectPassword='0'/>");
+              "<w:documentProtection w:edit='read-only' w:enforcement='on' w:unprotectPassword='00000000'/>");
 }
 
 TEST(MailMerge, SurvivesBeingSavedTwice) {

@@ -166,7 +166,8 @@ void RXmlDocPrWriter::WriteProtection(RXmlWriter::Name element) {
         if (protection->IsFormattingRestricted()) writer_.WriteNarrowAttr("w:formatting", "on");
         const bool enforced = protection->IsProtected() || protection->IsEnforced();
         writer_.WriteNarrowAttr("w:enforcement", enforced ? "on" : "off");
-        if (enforced) writer_.WriteNarrowAttr("w:unprotectPassword", FormatHex(protection->GetPasswordHash(), 1));
+        // The schema's type holds four bytes, so that every digit is written.
+        if (enforced) writer_.WriteNarrowAttr("w:unprotectPassword", FormatHex(protection->GetPasswordHash(), 8));
     });
 }
 
