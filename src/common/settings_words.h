@@ -65,6 +65,15 @@ inline constexpr auto kMergeDocumentTypes = LoadEnumTable<MergeDocumentType>(
     },
     MergeDocumentType::None);
 
+inline constexpr auto kMergeDataTypes = LoadEnumTable<MergeDataType>({
+    {"file", MergeDataType::File},
+    {"Access", MergeDataType::Access},
+    {"Excel", MergeDataType::Excel},
+    {"QT", MergeDataType::Query},
+    {"ODBC", MergeDataType::Odbc},
+    {"ODSO", MergeDataType::Odso},
+});
+
 inline constexpr auto kMergeFieldKinds = LoadEnumTable<MergeFieldKind>({
     {"null", MergeFieldKind::Null},
     {"db-column", MergeFieldKind::DbColumn},

@@ -93,6 +93,8 @@ inline constexpr SwitchSetting DocSetting_SpaceForUL{0xE0020063, Sense::Opposite
 inline constexpr SwitchSetting DocSetting_FootnoteLayoutLikeWW8{0xE0020087};
 inline constexpr SwitchSetting DocSetting_HasFitText{0xE00200CC};
 inline constexpr SwitchSetting DocSetting_FitTextLaidOut{0xE00200CD};
+// Every mail merge of a valid file names it, so it is kept to be written again.
+inline constexpr PlainProp<MergeDataType> DocSetting_MailMergeDataType{0xE00200CE};
 
 const PropBagSchema& GetDocSettingsSchema();
 

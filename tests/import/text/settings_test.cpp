@@ -80,9 +80,11 @@ TEST(Settings, AllThatIsWrittenComesBack) {
         const std::string all = EverySetting(book_fold + Val("bookFoldPrintingSheets", "65532"));
         EXPECT_EQ(Convert(WithSettings(all)).Markup("//w:docPr/*"), all);
     }
-    EXPECT_EQ(Convert(WithSettings("<w:mailMerge>" + Val("mainDocumentType", "catalog") + "</w:mailMerge>"))
-                  .Markup("//w:docPr/w:mailMerge/following-sibling::*[1]"),
-              "<w:documentProtection w:enforcement='off'/>");
+    // The schema asks for a kind of data source, which a file that names none gets.
+    EXPECT_EQ(
+        Convert(WithSettings("<w:mailMerge>" + Val("mainDocumentType", "catalog") + "</w:mailMerge>"))
+            .Markup("//w:docPr/w:mailMerge/*[position() < 3] | //w:docPr/w:mailMerge/following-sibling::*[1]"),
+        Val("mainDocumentType", "catalog") + Val("dataType", "file") + "<w:documentProtection w:enforcement='off'/>");
 }
 
 // The writer walks its table of children, in the schema's order, whatever the order of the file it read: each of them
@@ -205,13 +207,15 @@ TEST(MailMerge, SurvivesBeingSavedTwice) {
         Val("name", "Surname") + Val("mappedName", "Last Name") + Val("column", "2") + Val("lid", "JA");
     const std::string head =
         Val("connectString", "DSN=x") + Val("query", "SELECT *") + "<w:viewMergedData/>" + Val("activeRecord", "3");
-    const SavedXml once = Convert(WithSettings(
-        "<w:mailMerge>" + Val("mainDocumentType", "mailingLabels") + head + "<w:odso>" + Val("udl", "u") +
-        Val("table", "t") + Repeat("<w:fieldMapData>" + Val("type", "dbColumn") + field + "</w:fieldMapData>", 31) +
-        "</w:odso></w:mailMerge>"));
+    const SavedXml once =
+        Convert(WithSettings("<w:mailMerge>" + Val("mainDocumentType", "mailingLabels") + Val("dataType", "ODSO") +
+                             head + "<w:odso>" + Val("udl", "u") + Val("table", "t") +
+                             Repeat("<w:fieldMapData>" + Val("type", "dbColumn") + field + "</w:fieldMapData>", 31) +
+                             "</w:odso></w:mailMerge>"));
 
     EXPECT_EQ(once.Markup("//w:mailMerge/*"),
-              Val("mainDocumentType", "mailing-labels") + head + "<w:odso>" + Val("udl", "u") + Val("table", "t") +
+              Val("mainDocumentType", "mailing-labels") + Val("dataType", "ODSO") + head + "<w:odso>" +
+                  Val("udl", "u") + Val("table", "t") +
                   Repeat("<w:fieldMapData>" + Val("type", "db-column") + field + "</w:fieldMapData>", 30) +
                   "</w:odso>");
     EXPECT_EQ(Convert(once.Text()).Markup("//w:mailMerge"), once.Markup("//w:mailMerge"));

@@ -55,6 +55,11 @@ void ReadMailMerge(const XmlRoAttr& mail_merge, IRSettings& settings) {
         if (type == MergeDocumentType::None) return;
         settings.Set(DocSetting_MailMergeMainDocumentType, type);
     }
+    if (const XmlAttrValue* word = ValueOf(mail_merge, tok::w::dataType)) {
+        if (const auto type = FindEnumValue(kMergeDataTypes, word->GetValue())) {
+            settings.Set(DocSetting_MailMergeDataType, *type);
+        }
+    }
     const XmlAttrValue* record = ValueOf(mail_merge, tok::w::activeRecord);
     settings.Set(DocSetting_MailMergeActiveRecord, record ? record->ToUInt() : 0);
     ReadSwitch(mail_merge, tok::w::linkToQuery, settings, DocSetting_MailMergeLinkToQuery);
