@@ -35,7 +35,7 @@ TEST(TableExport, WritesEveryPropertyInItsOrder) {
         Width("tblW", 1000) + "<w:jc w:val='right'/>" + Width("tblCellSpacing", 7) + Width("tblInd", 300) + borders +
         shading + "<w:tblLayout w:type='Fixed'/>" + margins;
     const std::string row =
-        "<w:cantSplit w:val='on'/><w:trHeight w:val='300' w:h-rule='atLeast'/>"
+        "<w:cantSplit w:val='on'/><w:trHeight w:val='300' w:h-rule='at-least'/>"
         "<w:tblHeader w:val='on'/>" +
         Width("tblCellSpacing", 7) + "<w:jc w:val='right'/>";
     const std::string cell = Width("tcW", 1000) + "<w:vmerge w:val='restart'/>" +

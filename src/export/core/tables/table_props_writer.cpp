@@ -86,7 +86,7 @@ void WriteTblPrBody(const RXmlTblPr& record, TblPrKind kind, RXmlWriter& writer)
 void WriteRowHeight(RowHeight height, RXmlWriter& writer) {
     writer.WriteElement("w:trHeight", [&] {
         writer.WriteIntAttr("w:val", height.twips);
-        writer.WriteNarrowAttr("w:h-rule", height.exact ? "exact" : "atLeast");
+        writer.WriteNarrowAttr("w:h-rule", height.exact ? "exact" : "at-least");
     });
 }
 
