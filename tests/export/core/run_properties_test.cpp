@@ -45,7 +45,7 @@ TEST(RunExport, Values) {
         {"<w:shd w:val='clear'/>", "<w:shd w:val='clear' w:color='auto' w:fill='auto'/>"},
         {"<w:fitText w:val='1000' w:id='-7'/>"},
         {"<w:asianLayout w:id='5' w:vert='on' w:vert-compress='on'/>",
-         "<w:asianLayout w:id='0' w:vert='on' w:vert-compress='1'/>"},
+         "<w:asianLayout w:id='0' w:vert='on' w:vert-compress='on'/>"},
         {"<w:asianLayout w:id='5'/>", ""},
     };
     // Fitted text is scaled and spaced, which may split its run.

@@ -80,7 +80,7 @@ void WriteAsianLayout(const RXmlAsianLayout& layout, RXmlWriter& writer) {
             writer.WriteNarrowAttr("w:combine-brackets", LookupEnumName(kCombineBrackets, layout.brackets, "none"));
         } else if (layout.kind == AsianLayoutKind::Vertical) {
             writer.WriteNarrowAttr("w:vert", "on");
-            writer.WriteBoolAttr("w:vert-compress", layout.vert_compress, false);
+            if (layout.vert_compress) writer.WriteNarrowAttr("w:vert-compress", "on");
         }
     });
 }
