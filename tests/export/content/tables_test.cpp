@@ -51,6 +51,11 @@ TEST(TableExport, WritesEveryPropertyInItsOrder) {
     EXPECT_EQ(saved.Markup("//w:tcPr/*"), cell);
 }
 
+TEST(TableExport, ACellThatMayWrapSaysOffAsTheSchemaSpellsIt) {
+    const SavedXml saved = Convert(Body(Tbl(Tr(Tc("a", 1000, "<w:noWrap w:val='off'/>")))));
+    EXPECT_EQ(saved.Markup("//w:noWrap"), "<w:noWrap w:val='off'/>");
+}
+
 TEST(TableExport, TheGridHasEveryRowsBoundaries) {
     TestDocument document(Body(Tbl(Tr(Tc("a") + Tc("b")) + Tr(Tc("c") + Tc("d")) + Tr(Tc("e")))));
     SetRowProp(document, u"a", TblProp_ColumnPositions, {0, 1000, 3000});

@@ -119,7 +119,7 @@ void WriteTcPrBody(const RXmlTcPr& record, RXmlWriter& writer) {
     }
     WriteEdges(record.borders, "w:tcBorders", WriteBorder, writer);
     WriteShd(record.shading.value_or(RXmlShd()), writer);
-    if (record.no_wrap) writer.WriteElement("w:noWrap", [&] { writer.WriteBoolAttr("w:val", *record.no_wrap, true); });
+    if (record.no_wrap) writer.WriteOnOffElement("w:noWrap", *record.no_wrap);
     WriteEdges(record.margins, "w:tcMar", WriteWidth, writer);
     WriteVal("w:textFlow", record.text_flow, kCellTextFlows, "lr-tb", writer);
     WriteFlag("w:tcFitText", record.fit_text, writer);
