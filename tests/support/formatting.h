@@ -33,7 +33,9 @@ inline std::string Formatted(const std::string& paragraph_props, const std::stri
 inline std::string Tracked(const std::string& type, const std::string& content = "",
                            const std::string& attributes = "") {
     return "<aml:annotation aml:id='0' aml:author='Ann' aml:createdate='2020-01-02T03:04:00Z' w:type='Word." + type +
-           "'" + attributes + (content.empty() ? "/>" : "><aml:content>" + content + "</aml:content></aml:annotation>");
+           "'" + attributes +
+           (content.empty() ? "/>"
+                            : "><aml:content aml:type='resource'>" + content + "</aml:content></aml:annotation>");
 }
 
 inline std::string StylePath(const std::string& name) {

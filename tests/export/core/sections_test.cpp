@@ -113,8 +113,9 @@ TEST(SectionExport, ATrackedChangeFollowsTheMergedProperties) {
 
     EXPECT_THAT(
         SaveSectPr(section),
-        testing::MatchesRegex("<w:pgSz w:w='3000' w:h='2000'/><aml:annotation [^>]*'Word.Formatting'><aml:content>"
-                              "<w:sectPr><w:pgSz w:w='1000' w:h='2000'/></w:sectPr></aml:content></aml:annotation>"));
+        testing::MatchesRegex(
+            "<w:pgSz w:w='3000' w:h='2000'/><aml:annotation [^>]*'Word.Formatting'><aml:content aml:type='resource'>"
+            "<w:sectPr><w:pgSz w:w='1000' w:h='2000'/></w:sectPr></aml:content></aml:annotation>"));
 }
 
 }  // namespace

@@ -23,7 +23,10 @@ void RPeripheralComment::ExportCommentAt(Cp position) {
     RXmlWriter& writer = GetContext().GetWriter();
     writer.WriteElement("aml:annotation", [&] {
         WriteAttributes(*comment);
-        writer.WriteElement("aml:content", [&] { ExportText(*comment); });
+        writer.WriteElement("aml:content", [&] {
+            writer.WriteNarrowAttr("aml:type", "resource");
+            ExportText(*comment);
+        });
     });
 }
 

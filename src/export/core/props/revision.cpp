@@ -37,7 +37,11 @@ void BeginAnnotation(const RXmlRevisionInfo& info, RevisionType type, RXmlWriter
     // A change without a date gets no date rather than an empty one, which is not a date to any reader.
     if (info.date != 0.0) writer.WriteNarrowAttr("aml:createdate", FormatXmlDateTime(info.date));
     writer.WriteNarrowAttr("w:type", LookupEnumName(kRevisionTypes, type));
-    if (content == AnnotationContent::With) writer.StartElement("aml:content");
+    if (content == AnnotationContent::With) {
+        writer.StartElement("aml:content");
+        // Word leaves out the attribute that the schema asks for; its value cannot be another.
+        writer.WriteNarrowAttr("aml:type", "resource");
+    }
 }
 
 void EndAnnotation(RXmlWriter& writer, AnnotationContent content) {
