@@ -70,6 +70,13 @@ TEST(TableExport, TheGridHasEveryRowsBoundaries) {
               "<w:gridBefore w:val='1'/><w:gridAfter w:val='1'/>" + Width("wBefore", 1000) + Width("wAfter", 1000));
 }
 
+// The schema wants one column at least.
+TEST(TableExport, ATableWithoutWidthsHasAColumnOfNoWidthForEachCell) {
+    const SavedXml saved = Convert(Body(Tbl(Grid({0, 0}) + Tr(TcOf(P("a")) + TcOf(P("b"))) + Tr(TcOf(P("c"))))));
+    EXPECT_EQ(saved.Markup("//w:tblGrid"), Grid({0, 0}));
+    EXPECT_EQ(Convert(saved.Text()).Text(), saved.Text());
+}
+
 TEST(TableExport, WidthAndIndentFollowFromTheRows) {
     const auto wide = Convert(Body(Tbl(Tr(Tc("a", 10000) + Tc("b", 30000)), Width("tblW", 40000))));
     EXPECT_EQ(wide.Markup("//w:tblGrid"), Grid({7918, 23755}));

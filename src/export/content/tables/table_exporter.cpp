@@ -27,13 +27,19 @@ void SetGeometry(RXmlTblPr& record, const BagPtr& first_row, const RXmlTableRowG
     record.width = ComputeTblW(rows, state, grid);
 }
 
-void WriteTblGrid(const RXmlTableGrid& grid, RXmlWriter& writer) {
+// The schema asks for a grid of one column at least: a table whose rows have no widths gets a column of no width for
+// each cell of its widest row.
+void WriteTblGrid(const RXmlTableGrid& grid, const RXmlTableRowGroup& rows, RXmlWriter& writer) {
     const std::vector<int32_t>& positions = grid.GetPositions();
-    if (positions.size() < 2) return;
+    const auto write_column = [&](int32_t width) {
+        writer.WriteElement("w:gridCol", [&] { writer.WriteIntAttr("w:w", width); });
+    };
     writer.WriteElement("w:tblGrid", [&] {
-        for (size_t i = 1; i < positions.size(); ++i) {
-            writer.WriteElement("w:gridCol", [&] { writer.WriteIntAttr("w:w", positions[i] - positions[i - 1]); });
-        }
+        for (size_t i = 1; i < positions.size(); ++i) write_column(positions[i] - positions[i - 1]);
+        if (positions.size() >= 2) return;
+        const size_t cells =
+            std::ranges::max(rows, {}, [](const RXmlTableRow& row) { return row.cells.size(); }).cells.size();
+        for (size_t i = 0; i < std::max<size_t>(cells, 1); ++i) write_column(0);
     });
 }
 
@@ -109,7 +115,7 @@ void RXmlTableExporter::WriteTable(const RXmlTableRowGroup& rows) {
     RXmlWriter& writer = context_.GetWriter();
     writer.WriteElement("w:tbl", [&] {
         WriteTblPr(table.record, writer);
-        WriteTblGrid(table.grid, writer);
+        WriteTblGrid(table.grid, rows, writer);
         for (size_t i = 0; i < rows.size(); ++i) WriteRow(table, i);
     });
 }
