@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace wordml {
 namespace {
@@ -54,9 +55,22 @@ size_t MeasureDecimal(WStrView text) {
     return exponent == mantissa ? mantissa : past_digits(past_one_of(exponent, u"+-"));
 }
 
+// The largest double has 309 digits before the point.
+constexpr size_t kLongestNumber = 400;
+
 std::string Format(double value, std::chars_format format, int precision) {
-    char digits[400];  // the largest double has 309 digits before the point
+    char digits[kLongestNumber];
     return {digits, std::to_chars(digits, std::end(digits), value, format, precision).ptr};
+}
+
+// With an exponent only where "%g" would have one: for a number below 1e-4 or from 1e16 on.
+template <class Number>
+std::string FormatShortest(Number value) {
+    const Number magnitude = std::abs(value);
+    const bool plain = magnitude == 0 || (magnitude >= Number(1e-4) && magnitude < Number(1e16));
+    const auto format = plain ? std::chars_format::fixed : std::chars_format::scientific;
+    char digits[kLongestNumber];
+    return {digits, std::to_chars(digits, std::end(digits), value, format).ptr};
 }
 
 }  // namespace
@@ -126,7 +140,11 @@ std::string FormatFixed(double value, int decimals) {
 }
 
 std::string FormatDouble(double value) {
-    return Format(value, std::chars_format::general, 16);
+    return FormatShortest(value);
+}
+
+std::string FormatFloat(float value) {
+    return FormatShortest(value);
 }
 
 }  // namespace wordml

@@ -36,7 +36,11 @@ uint32_t ParseHex32(WStrView text);
 
 std::string FormatHex(uint32_t value, int min_digits);  // upper case
 std::string FormatFixed(double value, int decimals);    // as "%.*f"
-std::string FormatDouble(double value);                 // as "%.16g"
+
+// The shortest text that reads back as the same number: "74.1", not "74.09999999999999". It has an exponent only where
+// "%g" would have one, as in "1e+21". A float has the digits of the float, not those of the double that it widens to.
+std::string FormatDouble(double value);
+std::string FormatFloat(float value);
 
 template <class T>
 WStr ToWStr(T integer) {

@@ -11,9 +11,6 @@ namespace {
 
 constexpr int kRgbDigits = 6;
 
-// Enough for a step of a quarter of the finest unit, a 65536th.
-constexpr int kMaxDecimals = 6;
-
 std::string FormatReference(ShapeColorReference reference) {
     std::string text(LookupEnumName(kColorSources, reference.source));
     const std::string_view operation = LookupEnumName(kColorOperations, reference.operation);
@@ -35,8 +32,9 @@ std::string FormatBool(int32_t value) {
     return value != 0 ? "t" : "f";
 }
 
-std::string FormatScaled(int32_t value, int32_t scale) {
-    const int64_t magnitude = std::abs(int64_t{value});
+// Once a step of the last decimal is at most half a unit, no number of that many decimals can miss by more.
+std::string FormatScaled(int64_t value, int32_t scale) {
+    const int64_t magnitude = std::abs(value);
     int64_t power = 1;
     for (int decimals = 0;; ++decimals, power *= 10) {
         int64_t digits = (magnitude * power + scale - 1) / scale;
@@ -45,7 +43,8 @@ std::string FormatScaled(int32_t value, int32_t scale) {
 
         // As a double, even the exact quotient may fall a hair short.
         if (excess() < 0) ++digits;
-        if (excess() < 0.5 || decimals == kMaxDecimals) return FormatFixed(value < 0 ? -number() : number(), decimals);
+        if (excess() < 0.5 || power >= 2 * int64_t{scale})
+            return FormatFixed(value < 0 ? -number() : number(), decimals);
     }
 }
 
@@ -61,7 +60,7 @@ std::string FormatFraction(int32_t value) {
 // put back here, or a shape would creep with every save.
 std::string FormatTwips(int32_t twips) {
     if (twips == 0) return "0";
-    return FormatDouble((static_cast<double>(twips) - (twips < 0 ? 1 : 0)) / kTwipsPerPoint) + "pt";
+    return FormatScaled(int64_t{twips} - (twips < 0 ? 1 : 0), kTwipsPerPoint) + "pt";
 }
 
 std::string FormatEmu(int32_t emu) {

@@ -15,7 +15,7 @@ std::string FormatInteger(int32_t value);
 std::string FormatBool(int32_t value);
 
 // The shortest decimal number that gives the value when it is multiplied by the scale, truncated or rounded.
-std::string FormatScaled(int32_t value, int32_t scale);
+std::string FormatScaled(int64_t value, int32_t scale);
 
 // Of a 16.16 value: as a decimal number, and as 65536ths with the suffix "f".
 std::string FormatDecimal(int32_t value);

@@ -33,6 +33,26 @@ TEST(Numbers, OnlyFiniteDecimalsAreNumbers) {
     EXPECT_EQ(SaturateTruncated(-1e300), INT32_MIN);
 }
 
+TEST(Numbers, AreWrittenInTheShortestFormThatReadsBack) {
+    const std::pair<double, std::string_view> cases[] = {
+        {74.1, "74.1"},
+        {-0.001, "-0.001"},
+        {1.0 / 3, "0.3333333333333333"},
+        {0, "0"},
+        {1e8, "100000000"},
+        {1234567.5, "1234567.5"},
+        {1.5e-5, "1.5e-05"},
+        {-1e21, "-1e+21"},
+    };
+    for (const auto& [number, text] : cases) {
+        EXPECT_EQ(FormatDouble(number), text);
+        EXPECT_EQ(ParseDouble(FromUtf8(FormatDouble(number))), number) << text;
+    }
+    EXPECT_EQ(FormatFloat(74.1F), "74.1");
+    EXPECT_EQ(FormatFloat(-0.001F), "-0.001");
+    EXPECT_EQ(FormatDouble(-0.001F), "-0.0010000000474974513");
+}
+
 TEST(OleDate, CountsDaysAndRoundsToTheSecond) {
     EXPECT_EQ(DateFromTm({1900, 1, 1}), 2.0);
     EXPECT_EQ(DateFromTm({1899, 12, 29, 6}), -1.25);

@@ -149,7 +149,7 @@ bool RXmlWriter::WriteUIntAttr(Name name, uint32_t value, NumberMode mode, Defau
 }
 
 bool RXmlWriter::WriteFloatAttr(Name name, float value, Default<float> skip_if) {
-    return !(skip_if && std::abs(value - *skip_if) < kSameNumber) && WriteNarrowAttr(name, FormatFixed(value, 6));
+    return !(skip_if && std::abs(value - *skip_if) < kSameNumber) && WriteNarrowAttr(name, FormatFloat(value));
 }
 
 bool RXmlWriter::WriteDoubleAttr(Name name, double value, Default<double> skip_if) {

@@ -67,8 +67,8 @@ public:
     bool WriteIntAttr(Name name, int32_t value, Default<int32_t> skip_if = {});
     bool WriteInt64Attr(Name name, int64_t value, Default<int64_t> skip_if = {});
     bool WriteUIntAttr(Name name, uint32_t value, NumberMode mode, Default<uint32_t> skip_if = {});
-    bool WriteFloatAttr(Name name, float value, Default<float> skip_if = {});     // six decimals
-    bool WriteDoubleAttr(Name name, double value, Default<double> skip_if = {});  // 16 significant digits
+    bool WriteFloatAttr(Name name, float value, Default<float> skip_if = {});     // the shortest text of the float
+    bool WriteDoubleAttr(Name name, double value, Default<double> skip_if = {});  // the shortest text
     void WriteDateAttr(Name name, OleDate date);
 
     // ---- Text

@@ -14,7 +14,7 @@ std::string FormatRawFraction(int32_t value) {
 }
 
 std::string FormatPerspective(int32_t value) {
-    return FormatDouble(static_cast<double>(value) / kFixedOne / kShadowPerspectiveWeight);
+    return FormatScaled(value, kFixedOne * kShadowPerspectiveWeight);
 }
 
 // An angle beyond a quarter turn is taken only in 65536ths.

@@ -63,15 +63,15 @@ TEST(XmlWriter, FormatsValuesAndSkipsDefaults) {
         EXPECT_FALSE(writer.WriteDoubleAttr("skipped", 1 + 1e-10, 1));
         writer.WriteUIntAttr("a", 0x12345678, NumberMode::HashRgb);
         writer.WriteUIntAttr("b", 0x12345678, NumberMode::Hex4);
-        writer.WriteFloatAttr("c", 0.5);
-        writer.WriteDoubleAttr("d", 1.0 / 3);
+        writer.WriteFloatAttr("c", 0.1F);
+        writer.WriteDoubleAttr("d", 74.1);
         writer.WriteInt64Attr("e", INT64_MIN);
         writer.WriteDateAttr("f", 2.5);
         writer.WriteRawStringAttr("g", u"&x;");
         writer.WriteColorText(0xFF00AB, NumberMode::Rgb);
         writer.WriteBoolText(true);
     });
-    EXPECT_EQ(written, R"( a="#345678" b="5678" c="0.500000" d="0.3333333333333333" e="-9223372036854775808")"
+    EXPECT_EQ(written, R"( a="#345678" b="5678" c="0.1" d="74.1" e="-9223372036854775808")"
                        R"( f="1900-01-01T12:00:00" g="&x;"FF00ABTrue)");
 }
 

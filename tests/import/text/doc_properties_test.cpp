@@ -82,13 +82,13 @@ TEST(DocProperties, DatesComeBackInAnyTimeZone) {
 }
 
 TEST(DocProperties, CustomOnesKeepTheirNamesTypesAndOrder) {
-    const std::string kept = Element("Version", "1.5", "float") + Element("My_x0020_Prop", "true", "boolean") +
+    const std::string kept = Element("Version", "74.1", "float") + Element("My_x0020_Prop", "true", "boolean") +
                              Element("Title", "text", "string") + Element("_x005F_x0041_", "名", "string");
     TestDocument document(Root(Custom(kept + "<o:Empty dt:dt='string'/>")));
 
     const auto custom = Require<IRPropertyStore>(document).SaveProperties().custom;
     ASSERT_EQ(custom.size(), 4);
-    EXPECT_TRUE(custom[0].value == DocPropValue(1.5));
+    EXPECT_TRUE(custom[0].value == DocPropValue(74.1));
     EXPECT_EQ(ToUtf8(custom[1].name), "My Prop");
     EXPECT_EQ(ToUtf8(custom[3].name), "_x0041_");
     EXPECT_EQ(document.Save().Markup("//o:CustomDocumentProperties/*"), kept);

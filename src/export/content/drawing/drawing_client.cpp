@@ -1,6 +1,7 @@
 #include "export/content/drawing/drawing_client.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/shape_helpers.h"
 #include "common/unit_conversions.h"
@@ -12,6 +13,8 @@
 #include "export/content/text/range_exporter.h"
 #include "export/core/export_context.h"
 #include "hostapi/range_objects.h"
+#include "runtime/numbers.h"
+#include "vml/value_text.h"
 
 namespace wordml {
 namespace {
@@ -20,7 +23,6 @@ using Insets = std::array<vml::MUnit, 4>;
 
 constexpr std::array kInsets = {TextboxProp_InsetLeft, TextboxProp_InsetTop, TextboxProp_InsetRight,
                                 TextboxProp_InsetBottom};
-constexpr int kInsetDecimals = 2;
 
 std::optional<Insets> ReadInsets(const IRShape& shape) {
     const auto is_default = [&](IntProp inset) {
@@ -35,11 +37,12 @@ std::optional<Insets> ReadInsets(const IRShape& shape) {
     return insets;
 }
 
+// In the shortest form that reads back as the same EMU.
 std::string FormatInsets(const Insets& insets) {
     std::string text;
     for (const vml::MUnit& inset : insets) {
         if (!text.empty()) text += ',';
-        text += FormatFixed(LengthToPoints(inset).value_or(0), kInsetDecimals) + "pt";
+        text += vml::FormatEmu(SaturateTruncated(std::round(LengthToPoints(inset).value_or(0) * kEmuPerPoint)));
     }
     return text;
 }

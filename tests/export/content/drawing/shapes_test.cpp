@@ -89,6 +89,16 @@ TEST(ShapesOut, AnEmbossedShadowKeepsBothOfItsColors) {
     EXPECT_EQ(Convert(Body(Pict(Floating("a", "", shadow)))).Markup("//v:shadow"), shadow);
 }
 
+// The reader truncates, so that 0.001pt comes back as 12 EMU.
+TEST(ShapesOut, LengthsAndFactorsAreAsShortAsTheyReadBack) {
+    const std::string children =
+        "<v:shadow on='t' matrix='0.9,,,,-0.001,0.0003'/><v:textbox inset='3.6pt,.001pt,0,7.2pt'/>";
+    const SavedXml saved = Convert(Body(Pict(Floating("a", "margin-left:74.1pt;margin-top:-74.15pt", children))));
+    EXPECT_THAT(saved.Value("//v:rect/@style"), HasSubstr(";margin-left:74.1pt;margin-top:-74.15pt;"));
+    EXPECT_EQ(saved.Value("//v:shadow/@matrix"), "58982f,,,,-0.001,0.0003");
+    EXPECT_EQ(saved.Value("//v:textbox/@inset"), "3.6pt,0.00095pt,0,7.2pt");
+}
+
 TEST(ShapesOut, LinkedTextBoxesNameEachOtherAsTheyAreWritten) {
     const SavedXml saved = Convert(Body(Pict(Floating("_x0000_s7000", "", TextBox("mso-next-textbox:#next", P("a")))) +
                                         Pict(Floating("next", "", TextBox("", "<w:p/>")))));
