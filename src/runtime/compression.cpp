@@ -12,6 +12,7 @@ namespace {
 constexpr size_t kPieceSize = size_t{64} << 10;
 constexpr size_t kLargestInput = size_t{1} << 30;  // zlib counts in 32 bits
 constexpr int kDefaultMemoryLevel = 8;
+constexpr std::string_view kGzipMagic = "\x1F\x8B";
 
 using StreamGuard = std::unique_ptr<z_stream, int (*)(z_stream*)>;
 
@@ -50,6 +51,10 @@ Bytes ZlibCompress(ByteView data, DeflateFormat format) {
     Bytes output;
     while (Pump(stream, data, output, std::min(data.size() + 256, kPieceSize), step) == Z_OK) continue;
     return output;
+}
+
+bool IsGzipData(ByteView data) {
+    return AsChars(data).starts_with(kGzipMagic);
 }
 
 std::optional<Bytes> ZlibInflate(ByteView data, DeflateFormat format, size_t max_size, size_t& budget) {

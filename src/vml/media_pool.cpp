@@ -4,6 +4,7 @@
 
 #include "hostapi/pictures.h"
 #include "model/enum_name_map.h"
+#include "runtime/compression.h"
 #include "runtime/picture_info.h"
 
 namespace wordml::vml {
@@ -18,36 +19,54 @@ constexpr auto kExtensions = LoadEnumTable<PictureFormat>({
     {"emf", PictureFormat::Emf},
 });
 
-constexpr std::string_view kGzipSignature = "\x1F\x8B";
+// The metafiles that a document may hold compressed, which are expanded as they are read.
+constexpr auto kCompressedExtensions = LoadEnumTable<PictureFormat>({
+    {"wmz", PictureFormat::Wmf},
+    {"emz", PictureFormat::Emf},
+});
+
 constexpr size_t kMaxExtensionLength = 4;
 
-// Bytes that do not tell their kind keep the extension that they came under.
 WStr GetSourceExtension(const IRPictureObject& picture) {
     const WStr& source = picture.GetSourceName();
     const size_t dot = source.rfind(u'.');
-    WStr extension = dot == WStr::npos ? WStr() : source.substr(dot + 1);
+    return dot == WStr::npos ? WStr() : source.substr(dot + 1);
+}
+
+// Bytes that do not tell their kind keep the extension that they came under.
+WStr GetUnknownExtension(const IRPictureObject& picture) {
+    WStr extension = GetSourceExtension(picture);
     const auto is_plain = [](char16_t unit) {
         return IsDigit(unit) || (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z');
     };
     if (extension.empty() || extension.size() > kMaxExtensionLength || !std::ranges::all_of(extension, is_plain)) {
         return u"bin";
     }
-    const bool was_compressed = extension == u"wmz" || extension == u"emz";
-    if (was_compressed && !AsChars(*picture.GetData()).starts_with(kGzipSignature)) extension.back() = u'f';
+    const bool was_compressed = FindEnumValue(kCompressedExtensions, extension).has_value();
+    if (was_compressed && !IsGzipData(*picture.GetData())) extension.back() = u'f';
     return extension;
-}
-
-WStr GetExtension(const IRPictureObject& picture) {
-    const std::string_view extension = LookupEnumName(kExtensions, ReadPictureInfo(*picture.GetData()).format);
-    return extension.empty() ? GetSourceExtension(picture) : FromUtf8(extension);
 }
 
 }  // namespace
 
 const RVMLBlipData& RIOMediaPool::GetPicturePart(const IRPictureObject& picture) {
     const auto [entry, is_new] = pictures_.try_emplace(picture.GetData().get());
-    if (is_new) entry->second = {MakePartName(GetExtension(picture)), picture.GetData(), {}};
+    if (is_new) entry->second = MakePicturePart(picture);
     return entry->second;
+}
+
+// A metafile that came compressed goes out compressed again, so that its part grows no larger than it was.
+RVMLBlipData RIOMediaPool::MakePicturePart(const IRPictureObject& picture) {
+    const SharedBytes& bytes = picture.GetData();
+    const PictureFormat format = ReadPictureInfo(*bytes).format;
+    const std::string_view compressed = LookupEnumName(kCompressedExtensions, format);
+    if (!compressed.empty() && FindEnumValue(kCompressedExtensions, GetSourceExtension(picture))) {
+        return {MakePartName(FromUtf8(compressed)),
+                std::make_shared<const Bytes>(ZlibCompress(*bytes, DeflateFormat::Gzip)),
+                {}};
+    }
+    const std::string_view extension = LookupEnumName(kExtensions, format);
+    return {MakePartName(extension.empty() ? GetUnknownExtension(picture) : FromUtf8(extension)), bytes, {}};
 }
 
 const RVMLBlipData* RIOMediaPool::GetPatternPart(PatternNumber pattern) {

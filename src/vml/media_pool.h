@@ -33,6 +33,7 @@ public:
     bool ClaimShapeType(ShapeKind kind) { return written_types_.insert(kind).second; }
 
 private:
+    RVMLBlipData MakePicturePart(const IRPictureObject& picture);
     WStr MakePartName(WStrView extension);
 
     int32_t part_count_ = 0;

@@ -3,6 +3,7 @@
 #include "export/content/drawing/binary_parts.h"
 #include "export/core/export_context.h"
 #include "export/core/lists/list_context.h"
+#include "runtime/compression.h"
 #include "runtime/numbers.h"
 #include "runtime/picture_info.h"
 
@@ -14,12 +15,13 @@ constexpr int kPartNumberDigits = 6;
 struct PartNameForm {
     std::string_view kind;
     std::string_view extension;
+    bool compressed = false;  // the name says that the bytes are gzip data
 };
 
 constexpr PartNameForm GetPartNameForm(PictureType type) {
     switch (type) {
-        case PictureType::Emf: return {"06", ".emz"};
-        case PictureType::Wmf: return {"08", ".wmz"};
+        case PictureType::Emf: return {"06", ".emz", true};
+        case PictureType::Wmf: return {"08", ".wmz", true};
         case PictureType::Jpeg: return {"02", ".jpg"};
         case PictureType::Png:
         case PictureType::Bitmap:
@@ -29,9 +31,9 @@ constexpr PartNameForm GetPartNameForm(PictureType type) {
     }
 }
 
-// The name follows the type, whatever the bytes are: a metafile is not compressed again.
+// The name follows the type, whatever the bytes are.
 WStr MakeBinaryPartName(PictureType type, int32_t number) {
-    const auto [kind, extension] = GetPartNameForm(type);
+    const auto [kind, extension, compressed] = GetPartNameForm(type);
     std::string digits = FormatHex(number, kPartNumberDigits);
     for (char& digit : digits) digit = digit >= 'A' ? static_cast<char>(digit - 'A' + 'a') : digit;
     return FromUtf8("wordml://" + std::string(kind) + digits + std::string(extension));
@@ -43,9 +45,16 @@ std::string MakeStyle(ByteView picture) {
            "pt;height:" + std::to_string(SaturateTruncated(info.height_points)) + "pt";
 }
 
+// A metafile was expanded as it was read, and is compressed again as its name says; unless it could not be expanded.
+Bytes GetPartBytes(const RXmlPicBullet& bullet) {
+    const ByteView bytes = bullet.picture.GetBytes();
+    if (!GetPartNameForm(bullet.type).compressed || IsGzipData(bytes)) return {bytes.begin(), bytes.end()};
+    return ZlibCompress(bytes, DeflateFormat::Gzip);
+}
+
 void WritePicture(const RXmlPicBullet& bullet, int32_t shape_number, RXmlWriter& writer) {
     const WStr part = MakeBinaryPartName(bullet.type, shape_number);
-    WriteBinaryPart(part, bullet.picture.GetBytes(), writer);
+    WriteBinaryPart(part, GetPartBytes(bullet), writer);
     writer.WriteElement("v:shape", [&] {
         writer.WriteIntAttr("id", shape_number);
         writer.WriteNarrowAttr("style", MakeStyle(bullet.picture.GetBytes()));

@@ -9,7 +9,6 @@ namespace {
 
 constexpr size_t kSizeFieldLength = 4;
 
-constexpr uint8_t kGzipMagic[] = {0x1F, 0x8B};
 constexpr size_t kGzipFlagsOffset = 3;
 constexpr size_t kGzipHeaderLength = 10;
 constexpr size_t kGzipTrailerLength = 8;
@@ -48,9 +47,7 @@ std::optional<Bytes> Expand(ByteView data, DeflateFormat format, size_t stated_s
 
 std::optional<Bytes> ExpandGzip(ByteView member, size_t& budget) {
     constexpr size_t kFrameLength = kGzipHeaderLength + kGzipTrailerLength;
-    if (member.size() <= kFrameLength || !std::ranges::equal(member.first(std::size(kGzipMagic)), kGzipMagic)) {
-        return std::nullopt;
-    }
+    if (member.size() <= kFrameLength || !IsGzipData(member)) return std::nullopt;
     const ByteView body = member.subspan(kGzipHeaderLength, member.size() - kFrameLength);
     return Expand(SkipOptionalFields(body, member[kGzipFlagsOffset]), DeflateFormat::Raw,
                   ReadLittleEndian(member.last(kSizeFieldLength)), budget);

@@ -1,10 +1,13 @@
+#include "common/base64.h"
 #include "hostapi/doc_layout.h"
 #include "hostapi/drawing.h"
+#include "runtime/compression.h"
 #include "support/drawings.h"
 
 namespace wordml::test {
 namespace {
 
+using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -182,6 +185,42 @@ TEST(PicturesOut, ABulletIsNamedByItsTypeAndSizedByItsBytes) {
                   "<v:shape id='1025' style='width:12pt;height:6pt' o:bullet='t'>"
                   "<v:imagedata src='wordml://02000401.jpg' o:title=''/></v:shape></w:pict></w:listPicBullet>");
     EXPECT_THAT(saved.Values("//w:lvlPicBulletId/@w:val"), ElementsAre("0", "0"));
+}
+
+Bytes Expanded(const std::string& base64) {
+    size_t budget = SIZE_MAX;
+    return ZlibInflate(DecodeBase64(FromUtf8(base64)), DeflateFormat::Gzip, SIZE_MAX, budget).value_or(Bytes());
+}
+
+// A reader expands a part whose name ends in z; the others it takes as they are.
+TEST(PicturesOut, ACompressedMetafileStaysCompressedUnderItsOwnName) {
+    const auto metafile = [](const std::string& header) {
+        const std::string text = header + std::string(4000, 'm');
+        return Bytes(text.begin(), text.end());
+    };
+    const Bytes wmf = metafile("\xD7\xCD\xC6\x9A\0\0\0\0\0\0\x64\0\xC8\0\x64\0"s);
+    const Bytes emf = metafile("\1\0\0\0"s + std::string(28, 0) + "\xEC\x09\0\0\xF6\x04\0\0 EMF"s);
+    const auto part = [](const std::string& name, const Bytes& bytes) {
+        return BinData(name, EncodeBase64(name.ends_with('z') ? ZlibCompress(bytes, DeflateFormat::Gzip) : bytes));
+    };
+    const SavedXml saved = Convert(
+        Body(Pict(part("wordml://a.emz", emf) + Picture("wordml://a.emz")) +
+                 Pict(part("wordml://b.wmf", wmf) + Picture("wordml://b.wmf")) +
+                 "<w:p><w:pPr><w:listPr><w:ilfo w:val='1'/></w:listPr></w:pPr></w:p>",
+             "<w:lists><w:listPicBullet w:listPicBulletId='0'><w:pict>" + part("wordml://c.wmz", wmf) +
+                 "</w:pict></w:listPicBullet><w:listDef w:listDefId='0'><w:lvl w:ilvl='0'>"
+                 "<w:lvlPicBulletId w:val='0'/></w:lvl></w:listDef><w:list w:ilfo='1'><w:ilst w:val='0'/></w:list>"
+                 "</w:lists>"));
+
+    EXPECT_THAT(saved.Values("//w:binData/@w:name"),
+                ElementsAre(testing::EndsWith(".wmz"), "wordml://image1.emz", "wordml://image2.wmf"));
+    const std::vector<std::string> parts = saved.Values("//w:binData");
+    ASSERT_EQ(parts.size(), 3);
+    EXPECT_EQ(Expanded(parts[0]), wmf);
+    EXPECT_EQ(Expanded(parts[1]), emf);
+    EXPECT_EQ(DecodeBase64(FromUtf8(parts[2])), wmf);
+    EXPECT_EQ(saved.Value("//w:listPicBullet//v:shape/@style"), "width:72pt;height:144pt");
+    EXPECT_EQ(Convert(saved.Text()).Text(), saved.Text());
 }
 
 TEST(BackgroundOut, BlackIsAColorAndThePartPrecedesTheFill) {
