@@ -100,7 +100,7 @@ std::optional<double> VmlValueToEmu(const VmlValue& value) {
 }
 
 std::optional<int32_t> Truncated(std::optional<double> number) {
-    return number ? TruncateToInt32(*number) : std::nullopt;
+    return number ? TruncateToInt32(SnapToWhole(*number)) : std::nullopt;
 }
 
 double ParseVmlFraction(WStrView text) {

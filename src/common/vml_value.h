@@ -28,7 +28,7 @@ std::optional<double> VmlValueToTwips(const VmlValue& value);
 std::optional<double> VmlValueToPoints(const VmlValue& value);
 std::optional<double> VmlValueToEmu(const VmlValue& value);
 
-// Truncates toward zero. A number that does not fit counts as absent.
+// Truncates toward zero, once a hair is no longer a unit (SnapToWhole). A number that does not fit counts as absent.
 std::optional<int32_t> Truncated(std::optional<double> number);
 
 // "0.5", "50%" and "32768f" all give 32768, and no number gives 0. A text that begins with "." takes no suffix.

@@ -125,6 +125,12 @@ uint32_t ParseHex32(WStrView text) {
     return TakeUInt32(text, 16).value_or(0);
 }
 
+double SnapToWhole(double value) {
+    constexpr double kHair = 1e-12;  // relative; far above the error of a product, far below a step of its text
+    const double whole = std::round(value);
+    return std::abs(value - whole) <= std::abs(whole) * kHair ? whole : value;
+}
+
 std::string FormatHex(uint32_t value, int min_digits) {
     char digits[8];
     char* first = std::end(digits);

@@ -47,6 +47,10 @@ WStr ToWStr(T integer) {
     return FromUtf8(std::to_string(integer));
 }
 
+// A product such as 2.3 x 12700 falls a hair short of the whole number that its decimal text means. This gives that
+// whole number for it, and any other value as it is.
+double SnapToWhole(double value);
+
 // Truncates toward zero; nothing for a value that is not finite or does not fit.
 constexpr std::optional<int32_t> TruncateToInt32(double value) {
     if (!(value > -2147483649.0 && value < 2147483648.0)) return std::nullopt;

@@ -39,9 +39,8 @@ std::string FormatScaled(int64_t value, int32_t scale) {
     for (int decimals = 0;; ++decimals, power *= 10) {
         int64_t digits = (magnitude * power + scale - 1) / scale;
         const auto number = [&] { return static_cast<double>(digits) / static_cast<double>(power); };
-        const auto excess = [&] { return number() * scale - static_cast<double>(magnitude); };
-
-        // As a double, even the exact quotient may fall a hair short.
+        // As a double, even the exact quotient may fall a hair short; it is read as whole, as the import does.
+        const auto excess = [&] { return SnapToWhole(number() * scale) - static_cast<double>(magnitude); };
         if (excess() < 0) ++digits;
         if (excess() < 0.5 || power >= 2 * int64_t{scale})
             return FormatFixed(value < 0 ? -number() : number(), decimals);

@@ -14,7 +14,8 @@ using ValueFormat = std::string (*)(int32_t value);
 std::string FormatInteger(int32_t value);
 std::string FormatBool(int32_t value);
 
-// The shortest decimal number that gives the value when it is multiplied by the scale, truncated or rounded.
+// The shortest decimal number that gives the value when it is multiplied by the scale, then truncated as the import
+// does (SnapToWhole) or rounded.
 std::string FormatScaled(int64_t value, int32_t scale);
 
 // Of a 16.16 value: as a decimal number, and as 65536ths with the suffix "f".

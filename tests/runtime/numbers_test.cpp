@@ -53,6 +53,13 @@ TEST(Numbers, AreWrittenInTheShortestFormThatReadsBack) {
     EXPECT_EQ(FormatDouble(-0.001F), "-0.0010000000474974513");
 }
 
+TEST(Numbers, AHairFromAWholeNumberIsThatNumber) {
+    EXPECT_EQ(SnapToWhole(2.3 * 12700), 29210);
+    EXPECT_EQ(SnapToWhole(-4.35 * 12700), -55245);
+    EXPECT_EQ(SnapToWhole(709.99), 709.99);
+    EXPECT_EQ(SnapToWhole(0.5), 0.5);
+}
+
 TEST(OleDate, CountsDaysAndRoundsToTheSecond) {
     EXPECT_EQ(DateFromTm({1900, 1, 1}), 2.0);
     EXPECT_EQ(DateFromTm({1899, 12, 29, 6}), -1.25);

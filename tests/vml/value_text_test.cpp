@@ -15,6 +15,7 @@ namespace {
 TEST(VmlValueText, AScaledNumberIsShort) {
     EXPECT_EQ(vml::FormatEmu(9525), "0.75pt");
     EXPECT_EQ(vml::FormatEmu(-25400), "-2pt");
+    EXPECT_EQ(vml::FormatEmu(29210), "2.3pt");
     EXPECT_EQ(vml::FormatDecimal(kFixedOne * 45 / 2), "22.5");
     EXPECT_EQ(vml::FormatTwips(1482), "74.1pt");
     EXPECT_EQ(vml::FormatTwips(-1483), "-74.2pt");
@@ -28,7 +29,7 @@ TEST(VmlValueText, AScaledNumberIsReadBackExactly) {
              value += 1 + std::abs(value) / 500) {
             const std::string text = vml::FormatScaled(static_cast<int32_t>(value), scale);
             const double product = ParseDouble(FromUtf8(text)) * scale;
-            ASSERT_EQ(TruncateToInt32(product), value) << text;
+            ASSERT_EQ(TruncateToInt32(SnapToWhole(product)), value) << text;
             ASSERT_EQ(std::llround(product), value) << text;
         }
     }

@@ -26,6 +26,7 @@ TEST(ShapeLooks, Attributes) {
             {"stroked='t' strokecolor='none' filled='f'", {{ShapeProp_Stroked, false}, {ShapeProp_Filled, false}}},
             {"strokeweight='1.5pt'", {{ShapeProp_LineWeight, 19050}}},
             {"strokeweight='1.5em'", {{ShapeProp_LineWeight, 12700}}},
+            {"strokeweight='4.35pt'", {{ShapeProp_LineWeight, 55245}}},  // a hair short of it as a double product
             {"adj='5,,-7.9' coordsize='10,20'",
              {{ShapeProp_Adjust1, 5},
               {IntProp{0xE000003A}, -7},

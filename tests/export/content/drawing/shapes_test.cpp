@@ -96,8 +96,11 @@ TEST(ShapesOut, AnEmbossedShadowKeepsBothOfItsColors) {
 TEST(ShapesOut, LengthsAndFactorsAreAsShortAsTheyReadBack) {
     const std::string children =
         "<v:shadow on='t' matrix='0.9,,,,-0.001,0.0003'/><v:textbox inset='3.6pt,.001pt,0,7.2pt'/>";
-    const SavedXml saved = Convert(Body(Pict(Floating("a", "margin-left:74.1pt;margin-top:-74.15pt", children))));
+    const SavedXml saved = Convert(
+        Body(Pict("<v:rect style='position:absolute;margin-left:74.1pt;margin-top:-74.15pt' strokeweight='4.35pt'>" +
+                  children + "</v:rect>")));
     EXPECT_THAT(saved.Value("//v:rect/@style"), HasSubstr(";margin-left:74.1pt;margin-top:-74.15pt;"));
+    EXPECT_EQ(saved.Value("//v:rect/@strokeweight"), "4.35pt");
     EXPECT_EQ(saved.Value("//v:shadow/@matrix"), "58982f,,,,-0.001,0.0003");
     EXPECT_EQ(saved.Value("//v:textbox/@inset"), "3.6pt,0.00095pt,0,7.2pt");
 }
