@@ -1,5 +1,9 @@
 #include "support/fixture.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
 #include "host/filter_hosts.h"
 #include "hostapi/text_service.h"
 #include "hostapi/text_structure.h"
@@ -9,6 +13,22 @@
 
 namespace wordml::test {
 namespace {
+
+// So many bytes of each side are shown around the first that differs.
+constexpr size_t kShownContext = 120;
+
+bool ChecksEverySave() {
+    static const bool checks = [] {
+        const char* value = std::getenv("WORDML_TEST_RESAVE");
+        return value && std::string_view(value) == "1";
+    }();
+    return checks;
+}
+
+std::string Excerpt(const std::string& text, size_t at) {
+    const size_t from = at > kShownContext ? at - kShownContext : 0;
+    return text.substr(from, 2 * kShownContext);
+}
 
 BagPtr PropertiesAt(IRDocument& document, Cp position, Unit unit) {
     const auto iterator = Require<IRReadIteratorFactory>(document).CreateReadIterator({position, 1});
@@ -85,6 +105,9 @@ SavedXml TestDocument::Save(IRRangeObject* equation) {
     EXPECT_EQ(Export(FilterMedium(stream.get()), equation), Result::Ok) << failure_;
     SavedXml saved{std::string(AsChars(stream->GetBytes()))};
     EXPECT_TRUE(saved.IsWellFormed()) << saved.Text();
+    if (ChecksEverySave() && !equation) {
+        EXPECT_TRUE(Settles(saved));
+    }
     return saved;
 }
 
@@ -128,6 +151,26 @@ std::vector<IRRangeObject*> TestDocument::Objects(RangeKind kind) {
 
 SavedXml Convert(const std::string& xml) {
     return TestDocument(xml).Save();
+}
+
+// Exports without Save, which may be asking this.
+testing::AssertionResult Settles(const SavedXml& saved) {
+    TestDocument again;
+    if (again.Import(saved.Text()) != Result::Ok) {
+        return testing::AssertionFailure() << "the saved document does not import: " << again.Failure();
+    }
+    const auto stream = MakeRef<MemoryStream>();
+    if (again.Export(FilterMedium(stream.get())) != Result::Ok) {
+        return testing::AssertionFailure() << "the imported document does not save: " << again.Failure();
+    }
+    const std::string& first = saved.Text();
+    const std::string second(AsChars(stream->GetBytes()));
+    const auto [at, _] = std::mismatch(first.begin(), first.end(), second.begin(), second.end());
+    if (at == first.end() && first.size() == second.size()) return testing::AssertionSuccess();
+    const auto offset = static_cast<size_t>(at - first.begin());
+    return testing::AssertionFailure() << "a second save differs from byte " << offset
+                                       << " on:\n first: " << Excerpt(first, offset)
+                                       << "\nsecond: " << Excerpt(second, offset);
 }
 
 }  // namespace wordml::test

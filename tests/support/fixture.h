@@ -69,4 +69,8 @@ private:
 // Import, then export.
 SavedXml Convert(const std::string& xml);
 
+// Whether `saved`, imported into a new document and saved again, gives the same bytes. Save checks this of every
+// document it writes when the environment sets WORDML_TEST_RESAVE to 1.
+testing::AssertionResult Settles(const SavedXml& saved);
+
 }  // namespace wordml::test
