@@ -23,7 +23,9 @@ RXmlTableContext::~RXmlTableContext() = default;
 
 void RXmlTableContext::BeginTable(const TableRoom& room) {
     GridRecords records = context_.GetPrevTableContext().TakeTableRecords(context_.GetElementOrdinal());
-    tables_.push_back(std::make_unique<RXmlTable>(context_, room, GetCurrentTable(), std::move(records)));
+    // Nesting is counted within a story: a table in a note whose reference stands in a cell is an outermost one.
+    const RXmlTable* enclosing = context_.GetCurrentStory().GetTableDepth() > 0 ? GetCurrentTable() : nullptr;
+    tables_.push_back(std::make_unique<RXmlTable>(context_, room, enclosing, std::move(records)));
     context_.GetCurrentStory().PushNestLevel();
     context_.GetTableStyles().PushTableStyle();
     ReportTableEnded(false);

@@ -72,9 +72,18 @@ TEST(TableStructure, EachTableGetsItsOwnColumnsWhateverThePassesSkip) {
     TestDocument document(Body("<x>" + table("skipped", 500) + "</x>" + Tbl(note + Tr("<x>" + Tc("a", 900) + "</x>")) +
                                P("") + table("b", 2000)));
 
-    EXPECT_EQ(BoundariesOf(document, u"n"), (CellBoundaries{0, 700}));
+    EXPECT_EQ(BoundariesOf(document, u"n"), (CellBoundaries{-108, 592}));
     EXPECT_EQ(BoundariesOf(document, u"a"), (CellBoundaries{-108, 792}));
     EXPECT_EQ(BoundariesOf(document, u"b"), (CellBoundaries{-108, 1892}));
+}
+
+// A table in a note is outermost in the note's story, wherever the reference stands: it lines up with the note's text.
+TEST(TableStructure, ATableInANoteWhoseReferenceIsInACellIsOutermost) {
+    const std::string note = "<w:p><w:r><w:footnote>" + Tbl(Tr(Tc("n", 700))) + P("") + "</w:footnote></w:r></w:p>";
+    const SavedXml saved = Convert(Body(Tbl(Tr(TcOf(note, Width("tcW", 2000)))) + P("")));
+
+    EXPECT_EQ(saved.Value("//w:footnote//w:tblInd/@w:w"), "0");
+    EXPECT_TRUE(Settles(saved));
 }
 
 TEST(TableStructure, ATableRightBehindItsLikeTakesItsIndent) {
