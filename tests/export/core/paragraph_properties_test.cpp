@@ -61,6 +61,22 @@ TEST(ParagraphExport, Values) {
     for (const auto& [in, out] : cases) EXPECT_EQ(Convert(Body(Formatted(in))).Markup(kParaProps), out) << in;
 }
 
+// These are written only when they are on, so off leaves nothing to hold: no empty w:pPr or w:rPr that the next save
+// would drop.
+TEST(ParagraphExport, WhatIsNotWrittenWhenOffLeavesNoEmptyProperties) {
+    const std::pair<std::string, std::string> kCases[] = {
+        {"<w:bidi w:val='off'/>", ""},
+        {"<w:contextualSpacing w:val='off'/>", ""},
+        {"", "<w:rtl w:val='off'/>"},
+        {"", "<w:cs w:val='off'/>"},
+    };
+    for (const auto& [paragraph, run] : kCases) {
+        const SavedXml saved = Convert(Body(Formatted(paragraph, run)));
+        EXPECT_EQ(saved.Count("//w:body//w:pPr | //w:body//w:rPr"), 0) << paragraph << run;
+        EXPECT_TRUE(Settles(saved)) << paragraph << run;
+    }
+}
+
 TEST(ParagraphExport, OnlyWhatDiffersFromTheStyleIsSaved) {
     const std::string own = Tabs(Tab("left", 720) + Tab("right", 1440)) + "<w:kinsoku/>";
     const std::string styles = Styles(Style("paragraph", "S", "<w:pPr>" + own + "</w:pPr>"));

@@ -15,6 +15,9 @@ constexpr int32_t kBodyTextOutlineLevel = 9;
 template <auto Prop, auto Field>
 constexpr auto kCopy = kCopyProperty<RXmlParaPr, Prop, Field>;
 
+template <auto Prop, auto Field>
+constexpr auto kCopyIfOn = kCopyIfOnProperty<RXmlParaPr, Prop, Field>;
+
 template <class T>
 std::optional<T> FindEither(const BagPtr& bag, PlainProp<T> preferred, PlainProp<T> other) {
     const auto value = PropBagFind(bag, preferred);
@@ -39,10 +42,6 @@ void CollectList(const CollectorInput& input, RXmlParaPr& record) {
 
 void CollectWordWrap(const CollectorInput& input, RXmlParaPr& record) {
     record.word_wrap = !ParaProp_WordWrap.Unwrap(input.value);
-}
-
-void CollectContextualSpacing(const CollectorInput& input, RXmlParaPr& record) {
-    if (ParaProp_ContextualSpacing.Unwrap(input.value)) record.contextual_spacing = true;
 }
 
 void CollectJc(const CollectorInput& input, RXmlParaPr& record) {
@@ -121,7 +120,8 @@ constexpr auto kParaCollectors = LoadCollectorMap<RXmlParaPr>({
     kCopy<ParaProp_TopLinePunct, &RXmlParaPr::top_line_punct>,
     kCopy<ParaProp_AutoSpaceDE, &RXmlParaPr::auto_space_de>,
     kCopy<ParaProp_AutoSpaceDN, &RXmlParaPr::auto_space_dn>,
-    kCopy<ParaProp_Bidi, &RXmlParaPr::bidi>,
+    kCopyIfOn<ParaProp_Bidi, &RXmlParaPr::bidi>,
+    kCopyIfOn<ParaProp_ContextualSpacing, &RXmlParaPr::contextual_spacing>,
     kCopy<ParaProp_AdjustRightInd, &RXmlParaPr::adjust_right_ind>,
     kCopy<ParaProp_SnapToGrid2, &RXmlParaPr::snap_to_grid>,
     kCopy<ParaProp_TextAlignment, &RXmlParaPr::text_alignment>,
@@ -129,7 +129,6 @@ constexpr auto kParaCollectors = LoadCollectorMap<RXmlParaPr>({
     {{ParaProp_BlockGroup}, CollectFrame},
     {{ParaProp_ListObject, ParaProp_ListLevel}, CollectList},
     {{ParaProp_WordWrap}, CollectWordWrap},
-    {{ParaProp_ContextualSpacing}, CollectContextualSpacing},
     {{ParaProp_Jc, ParaProp_JcLtr}, CollectJc},
     {{ParaProp_OutlineLvl}, CollectOutlineLevel},
     {{ParaProp_BorderTop, ParaProp_BorderLeft, ParaProp_BorderBottom, ParaProp_BorderRight, ParaProp_BorderBetween},

@@ -17,6 +17,9 @@ constexpr uint32_t kSizeInPlaceOfZero = 16;
 template <auto Prop, auto Field>
 constexpr auto kCopy = kCopyProperty<RXmlSpanPr, Prop, Field>;
 
+template <auto Prop, auto Field>
+constexpr auto kCopyIfOn = kCopyIfOnProperty<RXmlSpanPr, Prop, Field>;
+
 WStrView GetFaceName(FontIndex index, RXmlExportContext& context) {
     const auto* table = Query<IRFontTable>(context.GetDocument());
     const FontRecord* font = table ? table->GetFont(index) : nullptr;
@@ -136,8 +139,8 @@ constexpr auto kRunCollectors = LoadCollectorMap<RXmlSpanPr>({
     kCopy<SpanProp_Imprint, &RXmlSpanPr::imprint>,
     kCopy<SpanProp_Vanish, &RXmlSpanPr::vanish>,
     kCopy<SpanProp_SnapToGrid, &RXmlSpanPr::snap_to_grid>,
-    kCopy<SpanProp_Rtl, &RXmlSpanPr::rtl>,
-    kCopy<SpanProp_ComplexScript, &RXmlSpanPr::complex_script>,
+    kCopyIfOn<SpanProp_Rtl, &RXmlSpanPr::rtl>,
+    kCopyIfOn<SpanProp_ComplexScript, &RXmlSpanPr::complex_script>,
     kCopy<SpanProp_Spacing, &RXmlSpanPr::spacing>,
     kCopy<SpanProp_CharScale, &RXmlSpanPr::scale>,
     kCopy<SpanProp_EmphasisMark, &RXmlSpanPr::emphasis>,
