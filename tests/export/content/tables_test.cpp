@@ -80,6 +80,8 @@ TEST(TableExport, ATableWithoutWidthsHasAColumnOfNoWidthForEachCell) {
 TEST(TableExport, WidthAndIndentFollowFromTheRows) {
     const auto wide = Convert(Body(Tbl(Tr(Tc("a", 10000) + Tc("b", 30000)), Width("tblW", 40000))));
     EXPECT_EQ(wide.Markup("//w:tblGrid"), Grid({7918, 23755}));
+    EXPECT_THAT(wide.Values("//w:tcW/@w:w"), ElementsAre("7918", "23755"));
+    EXPECT_TRUE(Settles(wide));
 
     const auto nested = Convert(Body(Tbl(Tr(TcOf(Tbl(Tr(Tc("a")), Width("tblInd", 720)), Width("tcW", 5000))))));
     EXPECT_THAT(nested.Values("//w:tblInd/@w:w"), ElementsAre("0", "720"));
@@ -92,6 +94,16 @@ TEST(TableExport, WidthAndIndentFollowFromTheRows) {
     SetRowProp(in_percent, u"a", TblProp_FixedLayout, false);
     EXPECT_EQ(in_percent.Save().Markup("//w:tblW | //w:tblLayout | //w:tblGrid"),
               Width("tblW", 2500, "pct") + Grid({1000}));
+}
+
+// The spacing is kept doubled in 16 bits, and a negative one lays out as none.
+TEST(TableExport, ACellSpacingIsSavedAsItWasTaken) {
+    const std::pair<int64_t, std::string> kCases[] = {{-20, ""}, {20, "20"}, {40000, "16383"}, {2147483647, "16383"}};
+    for (const auto& [spacing, saved_spacing] : kCases) {
+        const SavedXml saved = Convert(Body(Tbl(Tr(Tc("a") + Tc("b")), Width("tblCellSpacing", spacing))));
+        EXPECT_EQ(saved.Value("//w:tblPr/w:tblCellSpacing/@w:w"), saved_spacing) << spacing;
+        EXPECT_TRUE(Settles(saved)) << spacing;
+    }
 }
 
 TEST(TableExport, AnIndentComesBackFromEverySaving) {

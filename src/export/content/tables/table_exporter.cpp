@@ -43,6 +43,13 @@ void WriteTblGrid(const RXmlTableGrid& grid, const RXmlTableRowGroup& rows, RXml
     });
 }
 
+// A cell of a grid that was shrunk to fit a page shrinks with it: its width would otherwise widen it again.
+void FitToGrid(RXmlTcPr& record, const RXmlTableGrid& grid, const RXmlRowSpans& spans, size_t index) {
+    if (grid.IsScaled() && record.width && record.width->type == WidthType::Twips && index < spans.widths.size()) {
+        record.width->value = spans.widths[index];
+    }
+}
+
 void SetGridBeforeAfter(RXmlTrPr& record, const RXmlRowSpans& spans) {
     record.before = spans.before;
     record.after = spans.after;
@@ -136,19 +143,21 @@ void RXmlTableExporter::WriteRow(const Table& table, size_t index) {
     RXmlWriter& writer = context_.GetWriter();
     writer.WriteElement("w:tr", [&] {
         WriteTrPr(record, writer);
-        for (size_t i = 0; i < row.cells.size(); ++i) {
-            WriteCell(row, i, spans.GetGridSpan(i), former_spans.GetGridSpan(i));
-        }
+        for (size_t i = 0; i < row.cells.size(); ++i) WriteCell(table, row, i, spans, former_spans);
         WriteMarks(marks, BoundarySide::Start);
     });
     WriteMarks(marks, BoundarySide::End);
 }
 
-void RXmlTableExporter::WriteCell(const RXmlTableRow& row, size_t index, std::optional<int32_t> span,
-                                  std::optional<int32_t> former_span) {
+void RXmlTableExporter::WriteCell(const Table& table, const RXmlTableRow& row, size_t index, const RXmlRowSpans& spans,
+                                  const RXmlRowSpans& former_spans) {
     RXmlTcPr record = RXmlTcPr::Build(row.GetCellProps(index), row.GetFormerCellProps(index), row.props, context_);
-    record.grid_span = span;
-    ChangeOriginal(record, [&](RXmlTcPr& original) { original.grid_span = former_span; });
+    record.grid_span = spans.GetGridSpan(index);
+    FitToGrid(record, table.grid, spans, index);
+    ChangeOriginal(record, [&](RXmlTcPr& original) {
+        original.grid_span = former_spans.GetGridSpan(index);
+        FitToGrid(original, table.former_grid, former_spans, index);
+    });
 
     RXmlWriter& writer = context_.GetWriter();
     writer.WriteElement("w:tc", [&] {

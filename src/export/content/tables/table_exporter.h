@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "export/content/tables/table_grid.h"
 #include "export/content/tables/table_scan.h"
 #include "export/content/text/range_exporter.h"
 
@@ -22,8 +23,8 @@ private:
 
     void WriteTable(const RXmlTableRowGroup& rows);
     void WriteRow(const Table& table, size_t index);
-    void WriteCell(const RXmlTableRow& row, size_t index, std::optional<int32_t> span,
-                   std::optional<int32_t> former_span);
+    void WriteCell(const Table& table, const RXmlTableRow& row, size_t index, const RXmlRowSpans& spans,
+                   const RXmlRowSpans& former_spans);
     void WriteCellContent(const RXmlTableCell& cell);
 
     RXmlExportContext& context_;

@@ -59,8 +59,9 @@ int32_t ComputeTblInd(const BagPtr& first_row, const msxml2003::RXmlTblPr& recor
     const TableBorder left_border = GetOuterLeftBorder(first_cell, first_row);
     const int32_t border = left_border.DrawnBorderWidth();
     const int32_t half_border = left_border.HalfDrawnWidth();  // as the reading rounds it, or the indent would creep
-    const double edge =
-        grid.GetPositions().empty() ? record.indent.value_or(TableWidth()).value : grid.GetPositions().front();
+    // Without a cell there is no edge to measure from, and the stored indent is still the one that was read.
+    if (grid.GetPositions().size() < 2) return record.indent.value_or(TableWidth()).value;
+    const double edge = grid.GetPositions().front();
     if (PropBagGetValue(first_row, ParaProp_TableNesting).depth != 1) return SaturateTruncated(edge - half_border);
 
     const int32_t margin =

@@ -53,7 +53,10 @@ RXmlRowSpans RXmlTableGrid::RowSpans(size_t row) const {
     for (size_t i = row_starts_[row]; i < row_starts_[row + 1]; ++i) {
         const auto line = FindLine(boundaries_[i]);
         if (!line) continue;
-        if (first) spans.cells.push_back(*line - last);
+        if (first) {
+            spans.cells.push_back(*line - last);
+            spans.widths.push_back(positions_[*line] - positions_[last]);
+        }
         first = first.value_or(*line);
         last = *line;
     }

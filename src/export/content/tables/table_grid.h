@@ -12,7 +12,8 @@ namespace wordml {
 struct RXmlRowSpans {
     std::optional<msxml2003::GridSpan> before;
     std::optional<msxml2003::GridSpan> after;
-    std::vector<int32_t> cells;  // the columns of each
+    std::vector<int32_t> cells;   // the columns of each
+    std::vector<int32_t> widths;  // the twips of each, as the grid has them
 
     // Nothing for a cell of a single column, and for one that the grid does not know.
     std::optional<int32_t> GetGridSpan(size_t cell) const {
@@ -27,6 +28,7 @@ public:
 
     // Shrinks a grid that is wider than any page. Lines that come to fall together keep the rows of the first.
     void ScaleGrid();
+    bool IsScaled() const { return positions_ != unscaled_; }
 
     // In twips, ascending.
     const std::vector<int32_t>& GetPositions() const { return positions_; }

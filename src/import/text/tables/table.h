@@ -20,7 +20,7 @@ public:
     void SetTableTblPrBag(BagPtr bag) { table_props_ = std::move(bag); }
 
     // The columns are laid out when the first row begins: these three come too late after that.
-    void AddGridColumn(int32_t width) { layout_.grid.push_back(width); }
+    void AddGridColumn(int32_t width) { layout_.grid.push_back(std::clamp(width, 0, kWidestColumn)); }
     void SetWidth(TableWidth width);
     void SetFixedLayout() { layout_.fixed_layout = true; }
 

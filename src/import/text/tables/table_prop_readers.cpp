@@ -1,5 +1,8 @@
 #include "import/text/tables/table_prop_readers.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "common/border_words.h"
 #include "common/para_words.h"
 #include "common/table_words.h"
@@ -55,8 +58,11 @@ TableShading ParseTableShading(const XmlRoAttr& element) {
     return shading;
 }
 
+// Kept doubled in 16 bits. A negative spacing is none, as the layout takes it; one too wide for the bits is the widest.
 CellSpacing ReadTblCellSpacing(const XmlRoAttr& element) {
-    const auto gap = static_cast<int16_t>(IsNil(element) ? 0 : 2 * int64_t{ParseWidthAttrs(element).value});
+    constexpr int32_t kWidest = std::numeric_limits<int16_t>::max() / 2;
+    const int32_t spacing = IsNil(element) ? 0 : std::clamp(ParseWidthAttrs(element).value, 0, kWidest);
+    const auto gap = static_cast<int16_t>(2 * spacing);
     return {gap, gap};
 }
 

@@ -49,6 +49,21 @@ TEST(TableStructure, OddTablesKeepTheirText) {
     }
 }
 
+// Widths past any page, negative columns, spans past the grid and a spacing past its 16 bits are taken as what a page
+// can hold, so that what is saved reads back as the same table.
+TEST(TableStructure, AbsurdWidthsAndSpansSettleInOneSave) {
+    const std::string huge = "<w:gridSpan w:val='4000000000'/>";
+    const std::string cases[] = {
+        Tbl(Grid({2147483647, -2147483647}) +
+                Tr(Tc("a", 2147483647, huge) + Tc("b", -1, huge), "<w:gridBefore w:val='2000000000'/>"),
+            Width("tblInd", -2147483648) + Width("tblCellSpacing", 2147483647)),
+        Tbl(Grid({2147483647, 1000}) + Tr(Tc("a") + Tc("b"))),
+        Tbl(Tr(Tc("a", 1073741823) + Tc("b"))),
+        Tbl(Tr(""), Width("tblInd", 300)),
+    };
+    for (const std::string& table : cases) EXPECT_TRUE(Settles(Convert(Body(table + P("z"))))) << table;
+}
+
 TEST(TableStructure, TablesNestAsDeepAsElementsDo) {
     constexpr int kDepth = 160;
     const SavedXml saved = Convert(

@@ -15,6 +15,10 @@ inline constexpr size_t kMaxCellsPerRow = 64;
 // The most grid columns that a cell may span, or a row skip.
 inline constexpr uint32_t kMaxGridSpan = 1024;
 
+// The widest that a cell or a grid column is taken to be, that of the widest page. A wider one is squeezed onto the
+// page anyway, and one near the limits of the numbers would squeeze the cells beside it to nothing.
+inline constexpr int32_t kWidestColumn = 31680;
+
 struct GridCell {
     uint32_t span = 1;
     int32_t width = 0;         // as preferred, and never negative; 0 for none

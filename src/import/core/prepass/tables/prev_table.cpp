@@ -66,7 +66,8 @@ void RXmlPrevTable::SetCellWidthType(WidthType type) {
 }
 
 void RXmlPrevTable::CellWidth(const BagPtr& cell_props) {
-    if (GridCell* cell = GetCurrentCell()) cell->width = PropBagGetValue(cell_props, CellProp_Width);
+    if (GridCell* cell = GetCurrentCell())
+        cell->width = std::min(PropBagGetValue(cell_props, CellProp_Width), kWidestColumn);
     if (IsInFirstCell()) ReadInsets(cell_props);
 }
 
