@@ -6,6 +6,7 @@
 #include "import/core/prepass/tables/prev_props_handlers.h"
 #include "import/core/prepass/tables/prev_table_context.h"
 #include "import/text/tables/wrapper_handler.h"
+#include "model/table_props.h"
 
 namespace wordml {
 namespace {
@@ -61,6 +62,7 @@ public:
 
     bool StartElement(Token, const XmlRoAttr&) override {
         GetTable(context_).RowStart();
+        has_text_after_cells_ = false;
         return true;
     }
 
@@ -68,8 +70,8 @@ public:
         switch (token) {
             case w::tblPrEx:
             case w::trPr: return Properties(token);
-            case w::tc: return Child<RXmlPrevTcHandler>();
-            case w::p: return Child<RXmlPrevParaHandler>();
+            case w::tc: has_text_after_cells_ = false; return Child<RXmlPrevTcHandler>();
+            case w::p: has_text_after_cells_ = true; return Child<RXmlPrevParaHandler>();
             case aml::annotation: return Child<RXmlPrevRevisionsHandler>();
             default: return Child<RXmlDefaultHandler>(*this);
         }
@@ -77,7 +79,12 @@ public:
 
     bool ReadsAttributesAndText() const override { return false; }
 
+    // The second pass gives paragraphs that stand behind the row's last cell a cell of their own, with no width.
     void EndElement(Token) override {
+        if (has_text_after_cells_) {
+            GetTable(context_).CellStart();
+            GetTable(context_).CellWidth(PropBagCreate(GetCellPropSchema()));
+        }
         BagPtr props = Properties(w::trPr)->TakeBag();
         PropBagMergeMissing(Properties(w::tblPrEx)->TakeBag(), props);
         GetTable(context_).RowEnd(WithStyleProps(context_, TablePart::Row, std::move(props)));
@@ -85,6 +92,8 @@ public:
 
 private:
     RXmlPrevtrprHandler* Properties(Token element) { return ChildFor<RXmlPrevtrprHandler>(element, element); }
+
+    bool has_text_after_cells_ = false;
 };
 
 }  // namespace
