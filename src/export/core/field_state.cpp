@@ -1,5 +1,6 @@
 #include "export/core/field_state.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "hostapi/field_table.h"
@@ -36,6 +37,15 @@ bool RXmlFieldState::OnFieldEnd(Cp position) {
     const bool is_object = fields_.back().is_object;
     fields_.pop_back();
     return !is_object;
+}
+
+bool RXmlFieldState::IsStrayMark(char16_t mark, Cp position) const {
+    if (mark == ch::kFieldBegin) return !ResolveFieldMark(position);
+    const auto open = std::ranges::find_if(fields_.rbegin(), fields_.rend(), [&](const OpenField& field) {
+        return field.end >= position;  // those before it are closed when the mark is met
+    });
+    if (open == fields_.rend()) return true;
+    return mark == ch::kFieldSeparator ? open->separator != position : open->end != position;
 }
 
 bool RXmlFieldState::IsObjectFieldCode() const {

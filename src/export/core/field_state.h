@@ -44,6 +44,9 @@ public:
     bool OnFieldSeparate(Cp position);
     bool OnFieldEnd(Cp position);
 
+    // Whether the mark at the position belongs to no field, and so would be neither written nor change anything.
+    bool IsStrayMark(char16_t mark, Cp position) const;
+
     bool InFieldCode() const { return FindCodeField().has_value(); }
     bool IsObjectFieldCode() const;
 

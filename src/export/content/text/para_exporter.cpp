@@ -1,13 +1,24 @@
 #include "export/content/text/para_exporter.h"
 
+#include <algorithm>
+#include <array>
+
 #include "export/content/genko/genko_exporter.h"
 #include "export/content/text/run_record_cache.h"
 #include "export/core/export_context.h"
+#include "export/core/field_state.h"
 #include "export/core/props/para_pr_exporter.h"
 #include "hostapi/text_service.h"
 #include "model/span_props.h"
 
 namespace wordml {
+namespace {
+
+// The characters that the run exporter writes, or drops, only as runs of their own.
+constexpr std::array kMarksOfTheirOwn = {ch::kParagraphMark, ch::kSectionBreak,   ch::kNoteReference, ch::kCommentMark,
+                                         ch::kFieldBegin,    ch::kFieldSeparator, ch::kFieldEnd};
+
+}  // namespace
 
 RXmlParaExporter::RXmlParaExporter(RXmlExportContext& context)
     : context_(context), text_service_(Require<IRReadIteratorFactory>(context.GetDocument())), run_exporter_(context) {}
@@ -49,23 +60,53 @@ void RXmlParaExporter::WriteParaProps(Range range, char16_t last_character, cons
 
 void RXmlParaExporter::WriteRuns(Range range, WStrView text, const BagPtr& paragraph, IRReadIterator& iterator) {
     const Range readable{range.start, static_cast<Cp>(text.size())};
+    std::optional<HeldRun> held;
     for (; !iterator.IsAtEnd(Unit::Run); iterator.Next(Unit::Run)) {
         const Range run = Intersect(iterator.GetRange(Unit::Run), readable);
         if (run.IsEmpty()) continue;
 
-        const BagPtr properties = iterator.GetProperties(Unit::Run);
-        const auto record = context_.GetRunRecords().Get(properties, paragraph);
-        const WStrView run_text = text.substr(run.start - range.start, run.length);
-        const bool is_object = PropBagGetValue(properties, SpanProp_IsSymbol);
-        run_exporter_.ExportRun({
-            .range = run,
-            .text = run_text,
-            .record = *record,
-            .is_last = run.End() == range.End(),
-            .char_exporter = is_object ? context_.GetPeripherals().GetCharExporter(run_text.front()) : nullptr,
-        });
+        HeldRun next = ClassifyRun(run, text.substr(run.start - range.start, run.length), iterator);
+        if (held && Joins(*held, next)) {
+            held->range.length += run.length;
+            held->ends_with_stray_mark = next.is_stray_mark;
+            continue;
+        }
+        if (held) WriteRun(*held, range, text, paragraph);
+        held = std::move(next);
     }
+    if (held) WriteRun(*held, range, text, paragraph);
     run_exporter_.CloseNoteRun();
+}
+
+RXmlParaExporter::HeldRun RXmlParaExporter::ClassifyRun(Range run, WStrView text, IRReadIterator& iterator) {
+    HeldRun held{.range = run, .properties = iterator.GetProperties(Unit::Run)};
+    const bool is_object = PropBagGetValue(held.properties, SpanProp_IsSymbol);
+    const bool is_mark =
+        text.size() == 1 && std::ranges::find(kMarksOfTheirOwn, text.front()) != kMarksOfTheirOwn.end();
+    const bool is_field_mark = is_mark && text.front() >= ch::kFieldBegin && text.front() <= ch::kFieldEnd;
+    held.is_stray_mark = !is_object && is_field_mark && context_.GetFieldState().IsStrayMark(text.front(), run.start);
+    held.is_text = !is_object && !is_mark;
+    held.ends_with_stray_mark = held.is_stray_mark;
+    return held;
+}
+
+// A mark that belongs to no field is not written, so the text on both sides of it is one run when its formatting is.
+bool RXmlParaExporter::Joins(const HeldRun& held, const HeldRun& next) {
+    if (held.properties != next.properties || !(held.is_text || held.is_stray_mark)) return false;
+    return next.is_stray_mark || (next.is_text && held.ends_with_stray_mark);
+}
+
+void RXmlParaExporter::WriteRun(const HeldRun& held, Range range, WStrView text, const BagPtr& paragraph) {
+    const auto record = context_.GetRunRecords().Get(held.properties, paragraph);
+    const WStrView run_text = text.substr(held.range.start - range.start, held.range.length);
+    const bool is_object = PropBagGetValue(held.properties, SpanProp_IsSymbol);
+    run_exporter_.ExportRun({
+        .range = held.range,
+        .text = run_text,
+        .record = *record,
+        .is_last = held.range.End() == range.End(),
+        .char_exporter = is_object ? context_.GetPeripherals().GetCharExporter(run_text.front()) : nullptr,
+    });
 }
 
 }  // namespace wordml

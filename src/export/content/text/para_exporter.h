@@ -1,6 +1,8 @@
 // Writes one paragraph: w:p with its properties and its runs.
 #pragma once
 
+#include <optional>
+
 #include "export/content/text/run_exporter.h"
 #include "model/property_bag.h"
 
@@ -19,8 +21,20 @@ public:
     void ExportRuns(Range range);
 
 private:
+    // A run of the host's, or several that are written as one.
+    struct HeldRun {
+        Range range;
+        BagPtr properties;
+        bool is_text = false;
+        bool is_stray_mark = false;
+        bool ends_with_stray_mark = false;
+    };
+
     void WriteParaProps(Range range, char16_t last_character, const BagPtr& paragraph, IRReadIterator& iterator);
     void WriteRuns(Range range, WStrView text, const BagPtr& paragraph, IRReadIterator& iterator);
+    HeldRun ClassifyRun(Range run, WStrView text, IRReadIterator& iterator);
+    static bool Joins(const HeldRun& held, const HeldRun& next);
+    void WriteRun(const HeldRun& held, Range range, WStrView text, const BagPtr& paragraph);
 
     RXmlExportContext& context_;
     IRReadIteratorFactory& text_service_;

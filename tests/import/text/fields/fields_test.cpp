@@ -53,11 +53,13 @@ TEST(Fields, AnUnknownKeywordStillMakesAField) {
     EXPECT_EQ(Outline(document.Save()), "begin ODD separate end begin ODD separate end");
 }
 
+// Marks that belong to no field are not written, and the text on both sides of one is a single run.
 TEST(Fields, StrayMarksCostNoText) {
     const std::string page = kBegin + Instruction("PAGE");
     const std::pair<std::string, std::string> kCases[] = {
         {kSeparate + R("a") + kEnd + R("b"), "ab"},
-        {kBegin + R("a") + kSeparate + R("b"), "a b"},
+        {kBegin + R("a") + kSeparate + R("b"), "ab"},
+        {kBegin + R("a") + kSeparate + R("b") + "<w:r><w:rPr><w:i/></w:rPr><w:t>c</w:t></w:r>", "ab c"},
         {FieldChar("other") + R("a"), "a"},
         {page + kSeparate + R("a") + kSeparate + R("b") + kEnd, "begin PAGE separate ab end"},
         {page + kSeparate + FootnoteRun(Para(R("n") + kEnd)) + R("a") + kEnd, "begin PAGE separate n a end"},
@@ -68,6 +70,7 @@ TEST(Fields, StrayMarksCostNoText) {
         const SavedXml saved = Convert(Body(Para(content)));
         EXPECT_EQ(Outline(saved), outline);
         EXPECT_EQ(saved.Count("//w:instrText[. != 'PAGE']"), 0) << outline;
+        EXPECT_TRUE(Settles(saved)) << outline;
     }
 }
 
