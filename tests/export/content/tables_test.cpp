@@ -77,6 +77,20 @@ TEST(TableExport, ATableWithoutWidthsHasAColumnOfNoWidthForEachCell) {
     EXPECT_EQ(Convert(saved.Text()).Text(), saved.Text());
 }
 
+// Such a cell comes of a column of no width that gives it its width. Without a column of its own it would take one
+// from its neighbours when the file is read again.
+TEST(TableExport, ACellOfNoWidthHasAColumnOfNone) {
+    const SavedXml one_row = Convert(Body(Tbl(Grid({1000, 0}) + Tr(Tc("a") + Tc("b", 0)))));
+    EXPECT_EQ(one_row.Markup("//w:tblGrid"), Grid({1000, 0}));
+    EXPECT_TRUE(Settles(one_row));
+
+    const SavedXml two_rows = Convert(Body(Tbl(Grid({1000, 0, 500}) + Tr(Tc("a") + Tc("b", 0) + Tc("c", 500)) +
+                                               Tr(Tc("d", 1500, "<w:gridSpan w:val='3'/>")))));
+    EXPECT_EQ(two_rows.Markup("//w:tblGrid"), Grid({1000, 0, 500}));
+    EXPECT_EQ(two_rows.Value("//w:tc[.='d']/w:tcPr/w:gridSpan/@w:val"), "3");
+    EXPECT_TRUE(Settles(two_rows));
+}
+
 TEST(TableExport, WidthAndIndentFollowFromTheRows) {
     const auto wide = Convert(Body(Tbl(Tr(Tc("a", 10000) + Tc("b", 30000)), Width("tblW", 40000))));
     EXPECT_EQ(wide.Markup("//w:tblGrid"), Grid({7918, 23755}));

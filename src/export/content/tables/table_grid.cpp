@@ -1,6 +1,7 @@
 #include "export/content/tables/table_grid.h"
 
 #include <algorithm>
+#include <map>
 
 #include "runtime/numbers.h"
 
@@ -9,49 +10,64 @@ namespace {
 
 constexpr double kMaxGridWidth = 31674;
 
-// Sorts the items from `first` on, and drops those that repeat.
-void SortUnique(std::vector<int32_t>& items, size_t first) {
-    const auto begin = items.begin() + static_cast<ptrdiff_t>(first);
-    std::sort(begin, items.end());
-    items.erase(std::unique(begin, items.end()), items.end());
+// How often each boundary stands in the row that has it most often: a cell of no width has a column of none.
+std::map<int32_t, size_t> CountLines(const std::vector<int32_t>& boundaries, const std::vector<size_t>& row_starts) {
+    std::map<int32_t, size_t> lines;
+    for (size_t row = 0; row + 1 < row_starts.size(); ++row) {
+        std::map<int32_t, size_t> in_row;
+        for (size_t i = row_starts[row]; i < row_starts[row + 1]; ++i) ++in_row[boundaries[i]];
+        for (const auto& [boundary, count] : in_row) lines[boundary] = std::max(lines[boundary], count);
+    }
+    return lines;
 }
 
 }  // namespace
 
 void RXmlTableGrid::AddRow(std::span<const int32_t> boundaries, int32_t indent) {
     for (const int32_t boundary : boundaries) boundaries_.push_back(SaturatingAdd(boundary, indent));
-    SortUnique(boundaries_, row_starts_.back());
+    std::sort(boundaries_.begin() + static_cast<ptrdiff_t>(row_starts_.back()), boundaries_.end());
     row_starts_.push_back(boundaries_.size());
 }
 
 void RXmlTableGrid::ScaleGrid() {
     if (boundaries_.empty()) return;
-    std::vector<int32_t> lines = boundaries_;
-    SortUnique(lines, 0);
+    std::map<int32_t, size_t> lines = CountLines(boundaries_, row_starts_);
+    if (lines.size() == 1) lines.begin()->second = 1;  // a table of no width has no columns
+    const double total = static_cast<double>(lines.rbegin()->first) - lines.begin()->first;
+    const double scale = kMaxGridWidth / std::max(total, kMaxGridWidth);
 
-    const double scale = kMaxGridWidth / std::max(static_cast<double>(lines.back()) - lines.front(), kMaxGridWidth);
-    positions_ = unscaled_ = {lines.front()};
-    for (size_t i = 1; i < lines.size(); ++i) {
-        const double width = (static_cast<double>(lines[i]) - lines[i - 1]) * scale;
-        const int32_t position = SaturateTruncated(positions_.back() + width);
-        if (position == positions_.back()) continue;
-        positions_.push_back(position);
-        unscaled_.push_back(lines[i]);
+    positions_.clear();
+    unscaled_.clear();
+    for (const auto& [boundary, count] : lines) {
+        if (!positions_.empty()) {
+            const double width = (static_cast<double>(boundary) - unscaled_.back()) * scale;
+            const int32_t position = SaturateTruncated(positions_.back() + width);
+            if (position == positions_.back()) continue;
+            positions_.push_back(position);
+        } else {
+            positions_.push_back(boundary);
+        }
+        unscaled_.push_back(boundary);
+        positions_.insert(positions_.end(), count - 1, positions_.back());
+        unscaled_.insert(unscaled_.end(), count - 1, boundary);
     }
 }
 
-std::optional<int32_t> RXmlTableGrid::FindLine(int32_t boundary) const {
+std::optional<int32_t> RXmlTableGrid::FindLine(int32_t boundary, size_t repeat) const {
     const auto found = std::ranges::lower_bound(unscaled_, boundary);
-    if (found == unscaled_.end() || *found != boundary) return std::nullopt;
-    return static_cast<int32_t>(found - unscaled_.begin());
+    const auto index = static_cast<size_t>(found - unscaled_.begin()) + repeat;
+    if (index >= unscaled_.size() || unscaled_[index] != boundary) return std::nullopt;
+    return static_cast<int32_t>(index);
 }
 
 RXmlRowSpans RXmlTableGrid::RowSpans(size_t row) const {
     RXmlRowSpans spans;
     std::optional<int32_t> first;
     int32_t last = 0;
+    size_t repeat = 0;
     for (size_t i = row_starts_[row]; i < row_starts_[row + 1]; ++i) {
-        const auto line = FindLine(boundaries_[i]);
+        repeat = i > row_starts_[row] && boundaries_[i] == boundaries_[i - 1] ? repeat + 1 : 0;
+        const auto line = FindLine(boundaries_[i], repeat);
         if (!line) continue;
         if (first) {
             spans.cells.push_back(*line - last);

@@ -37,9 +37,10 @@ public:
     RXmlRowSpans RowSpans(size_t row) const;
 
 private:
-    std::optional<int32_t> FindLine(int32_t boundary) const;
+    // The line of the boundary's `repeat`th repetition in a row.
+    std::optional<int32_t> FindLine(int32_t boundary, size_t repeat) const;
 
-    std::vector<int32_t> boundaries_;    // of all rows, each row's ascending
+    std::vector<int32_t> boundaries_;    // of all rows, each row's ascending, with those of cells of no width repeated
     std::vector<size_t> row_starts_{0};  // among them
     std::vector<int32_t> positions_;
     std::vector<int32_t> unscaled_;  // for each position, the boundary that it stands for
