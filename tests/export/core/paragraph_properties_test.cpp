@@ -77,6 +77,15 @@ TEST(ParagraphExport, WhatIsNotWrittenWhenOffLeavesNoEmptyProperties) {
     }
 }
 
+TEST(ParagraphExport, LeftToRightIsWrittenAgainstARightToLeftStyle) {
+    const std::string styles = Styles(Style("paragraph", "R", "<w:pPr><w:bidi/></w:pPr>"));
+    const SavedXml saved = Convert(Body(Formatted("<w:pStyle w:val='R'/><w:bidi w:val='off'/>"), styles));
+
+    EXPECT_EQ(saved.Markup("//w:body//w:pPr/w:bidi"), "<w:bidi w:val='off'/>");
+    EXPECT_EQ(PropBagGetValue(TestDocument(saved.Text()).ParagraphAt(0), ParaProp_Bidi), false);
+    EXPECT_TRUE(Settles(saved));
+}
+
 TEST(ParagraphExport, OnlyWhatDiffersFromTheStyleIsSaved) {
     const std::string own = Tabs(Tab("left", 720) + Tab("right", 1440)) + "<w:kinsoku/>";
     const std::string styles = Styles(Style("paragraph", "S", "<w:pPr>" + own + "</w:pPr>"));

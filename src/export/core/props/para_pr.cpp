@@ -108,6 +108,15 @@ void CollectFirstLineIndent(const CollectorInput& input, RXmlParaPr& record) {
     record.indent.first_line_chars = PropBagFind(input.bag, ParaProp_IndFirstLineChars);
 }
 
+// Left to right is written only against a style that is right to left: the paragraph would take the style's direction.
+void CollectBidi(const CollectorInput& input, RXmlParaPr& record) {
+    if (ParaProp_Bidi.Unwrap(input.value)) {
+        record.bidi = true;
+    } else if (const IRStyle* style = GetParentStyle(input.bag)) {
+        if (PropBagGetValue(style->GetProperties(), ParaProp_Bidi)) record.bidi = false;
+    }
+}
+
 constexpr auto kParaCollectors = LoadCollectorMap<RXmlParaPr>({
     kCopy<ParaProp_KeepNext, &RXmlParaPr::keep_next>,
     kCopy<ParaProp_KeepLines, &RXmlParaPr::keep_lines>,
@@ -120,7 +129,7 @@ constexpr auto kParaCollectors = LoadCollectorMap<RXmlParaPr>({
     kCopy<ParaProp_TopLinePunct, &RXmlParaPr::top_line_punct>,
     kCopy<ParaProp_AutoSpaceDE, &RXmlParaPr::auto_space_de>,
     kCopy<ParaProp_AutoSpaceDN, &RXmlParaPr::auto_space_dn>,
-    kCopyIfOn<ParaProp_Bidi, &RXmlParaPr::bidi>,
+    {{ParaProp_Bidi}, CollectBidi},
     kCopyIfOn<ParaProp_ContextualSpacing, &RXmlParaPr::contextual_spacing>,
     kCopy<ParaProp_AdjustRightInd, &RXmlParaPr::adjust_right_ind>,
     kCopy<ParaProp_SnapToGrid2, &RXmlParaPr::snap_to_grid>,

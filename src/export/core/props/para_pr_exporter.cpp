@@ -81,7 +81,7 @@ void WriteTypography(const RXmlParaPr& paragraph, RXmlWriter& writer) {
     WriteOnOff("w:topLinePunct", paragraph.top_line_punct, writer);
     WriteOnOff("w:autoSpaceDE", paragraph.auto_space_de, writer);
     WriteOnOff("w:autoSpaceDN", paragraph.auto_space_dn, writer);
-    WriteIfOn("w:bidi", paragraph.bidi, writer);
+    WriteOnOff("w:bidi", paragraph.bidi, writer);
     WriteOnOff("w:adjustRightInd", paragraph.adjust_right_ind, writer);
     WriteOnOff("w:snapToGrid", paragraph.snap_to_grid, writer);
 }
