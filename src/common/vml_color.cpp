@@ -56,9 +56,14 @@ std::optional<uint32_t> ParseVmlHexColor(WStrView digits) {
     return color ? SwapRedAndBlue(*color) : color;
 }
 
+std::optional<ShapeColor> FindSystemColor(WStrView name) {
+    return FindEnumValueIgnoringCase(vml::kSystemColorNames, name);
+}
+
 std::optional<ShapeColor> FindColorNameIgnoringCase(WStrView name) {
     if (EqualsIgnoreCase(name, "darkgreen")) return kDarkGreen;
-    return FindEnumValueIgnoringCase(vml::kColorNames, name);
+    if (const auto named = FindEnumValueIgnoringCase(vml::kColorNames, name)) return named;
+    return FindSystemColor(name);
 }
 
 uint32_t ParseShapeColorReference(WStrView text) {
@@ -134,6 +139,7 @@ uint32_t ParseStopColor(WStrView text) {
 std::optional<ShapeColor> ParseVmlColor(WStrView text) {
     text = WithoutThemeIndex(text);
     if (const auto named = FindEnumValue(vml::kColorNames, text)) return named;
+    if (const auto system = FindSystemColor(text)) return system;
     const QColor color = QColor::fromString(QStringView(text));
     return color.isValid() ? std::optional(color.rgb()) : std::nullopt;
 }
@@ -148,7 +154,9 @@ uint32_t ParseVmlShapeColor(WStrView text) {
 
 std::optional<ShapeColor> EvaluateVmlColor(WStrView text, ShapeColor base) {
     text = WithoutThemeIndex(SkipSpaces(text));
-    if (text.starts_with(u'#') || FindEnumValue(vml::kColorNames, text)) return ParseVmlColor(text);
+    if (text.starts_with(u'#') || FindEnumValue(vml::kColorNames, text) || FindSystemColor(text)) {
+        return ParseVmlColor(text);
+    }
     return ApplyVmlColorOperation(ParseColorExpression(text), base);
 }
 

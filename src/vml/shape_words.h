@@ -25,6 +25,21 @@ inline constexpr auto kColorNames = LoadEnumTable<ShapeColor>({
     {"aqua", 0x00FFFF},
 });
 
+// The system colours of CSS, as a light theme shows them. Word writes the number of the entry behind the name:
+// "buttonFace [67]".
+inline constexpr auto kSystemColorNames = LoadEnumTable<ShapeColor>({
+    {"activeBorder", 0xB4B4B4},   {"activeCaption", 0x99B4D1},   {"appWorkspace", 0xABABAB},
+    {"background", 0x000000},     {"buttonFace", 0xF0F0F0},      {"buttonHighlight", 0xFFFFFF},
+    {"buttonShadow", 0xA0A0A0},   {"buttonText", 0x000000},      {"captionText", 0x000000},
+    {"grayText", 0x6D6D6D},       {"highlight", 0x3399FF},       {"highlightText", 0xFFFFFF},
+    {"inactiveBorder", 0xF4F7FC}, {"inactiveCaption", 0xBFCDDB}, {"inactiveCaptionText", 0x434E54},
+    {"infoBackground", 0xFFFFE1}, {"infoText", 0x000000},        {"menu", 0xF0F0F0},
+    {"menuText", 0x000000},       {"scrollbar", 0xC8C8C8},       {"threeDDarkShadow", 0x696969},
+    {"threeDFace", 0xF0F0F0},     {"threeDHighlight", 0xFFFFFF}, {"threeDLightShadow", 0xE3E3E3},
+    {"threeDShadow", 0xA0A0A0},   {"window", 0xFFFFFF},          {"windowFrame", 0x646464},
+    {"windowText", 0x000000},
+});
+
 // The two words of a colour such as "fill darken(153)", each in the order in which they are looked for.
 inline constexpr auto kColorSources = LoadEnumTable<ShapeColorSource>({
     {"shadow", ShapeColorSource::Shadow},
