@@ -39,6 +39,9 @@ public:
 
     virtual void SetHorizontalRule(bool is_rule) = 0;
     virtual bool IsHorizontalRule() const = 0;
+
+    // A standard rule is one of the word processor's own; one without shade is drawn flat.
+    virtual void SetRuleLook(bool standard, bool no_shade) = 0;
     virtual bool IsStandardRule() const = 0;
     virtual bool IsRuleNoShade() const = 0;
 };

@@ -38,9 +38,9 @@ void Shape::TextBox::LinkTextBoxes(IRShape& next) {
     From(next).text_box_.previous_ = &shape_;
 }
 
-// The other kind of rule is a picture.
-bool Shape::TextBox::IsStandardRule() const {
-    return is_rule_ && !PropBagHas(shape_.properties_, ShapeProp_Picture);
+void Shape::TextBox::SetRuleLook(bool standard, bool no_shade) {
+    standard_rule_ = standard;
+    rule_without_shade_ = no_shade;
 }
 
 }  // namespace wordml::host

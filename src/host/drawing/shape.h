@@ -68,8 +68,9 @@ private:
         IRShape* GetPreviousLinked() const override { return previous_; }
         void SetHorizontalRule(bool is_rule) override { is_rule_ = is_rule; }
         bool IsHorizontalRule() const override { return is_rule_; }
-        bool IsStandardRule() const override;
-        bool IsRuleNoShade() const override { return false; }
+        void SetRuleLook(bool standard, bool no_shade) override;
+        bool IsStandardRule() const override { return is_rule_ && standard_rule_; }
+        bool IsRuleNoShade() const override { return is_rule_ && rule_without_shade_; }
 
     private:
         Shape& shape_;
@@ -77,6 +78,8 @@ private:
         IRShape* next_ = nullptr;
         IRShape* previous_ = nullptr;
         bool is_rule_ = false;
+        bool standard_rule_ = false;
+        bool rule_without_shade_ = false;
     };
 
     ShapeKind kind_;
