@@ -54,8 +54,9 @@ void CheckExpansion(ByteView data) {
 }
 
 void CheckGeometry(WStrView text) {
-    ConvertVmlPath(text);
-    ConvertVmlPath(ReadPolylinePoints(text).path);
+    std::vector<ShapeFormula> formulas;
+    ConvertVmlPath(text, formulas);
+    ConvertVmlPath(ReadPolylinePoints(text).path, formulas);
     ParseVmlFormula(text);
     ParseVmlTextRect(text);
 }

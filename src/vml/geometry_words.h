@@ -25,27 +25,28 @@ inline constexpr FormulaOperator kFormulaOperators[] = {
     {"ellipse", FormulaOperation::Ellipse, 3},   {"tan", FormulaOperation::Tan, 2},
 };
 
+// Spelled as Word writes them; a reader compares them without regard to case, as it does the operators.
 inline constexpr auto kFormulaBuiltins = LoadEnumTable<FormulaBuiltin>({
-    {"xcenter", FormulaBuiltin::XCenter},
-    {"ycenter", FormulaBuiltin::YCenter},
+    {"xCenter", FormulaBuiltin::XCenter},
+    {"yCenter", FormulaBuiltin::YCenter},
     {"width", FormulaBuiltin::Width},
     {"height", FormulaBuiltin::Height},
     {"xlimo", FormulaBuiltin::XLimo},
     {"ylimo", FormulaBuiltin::YLimo},
-    {"linedrawn", FormulaBuiltin::LineDrawn},
-    {"pixellinewidth", FormulaBuiltin::PixelLineWidth},
-    {"pixelwidth", FormulaBuiltin::PixelWidth},
-    {"pixelheight", FormulaBuiltin::PixelHeight},
-    {"emuwidth", FormulaBuiltin::EmuWidth},
-    {"emuheight", FormulaBuiltin::EmuHeight},
-    {"emuwidth2", FormulaBuiltin::EmuWidth2},
-    {"emuheight2", FormulaBuiltin::EmuHeight2},
+    {"lineDrawn", FormulaBuiltin::LineDrawn},
+    {"pixelLineWidth", FormulaBuiltin::PixelLineWidth},
+    {"pixelWidth", FormulaBuiltin::PixelWidth},
+    {"pixelHeight", FormulaBuiltin::PixelHeight},
+    {"emuWidth", FormulaBuiltin::EmuWidth},
+    {"emuHeight", FormulaBuiltin::EmuHeight},
+    {"emuWidth2", FormulaBuiltin::EmuWidth2},
+    {"emuHeight2", FormulaBuiltin::EmuHeight2},
 });
 
 inline constexpr auto kHandlePositions = LoadEnumTable<int32_t>({
     {"center", ShapeHandle::kCenter},
-    {"topleft", ShapeHandle::kTopLeft},
-    {"bottomright", ShapeHandle::kBottomRight},
+    {"topLeft", ShapeHandle::kTopLeft},
+    {"bottomRight", ShapeHandle::kBottomRight},
     {"constant", ShapeHandle::kTopLeft},
     {"formula", ShapeHandle::kFirstFormula},
     {"adjvalue", ShapeHandle::kFirstAdjust},

@@ -22,10 +22,13 @@ size_t CountPoints(const PathWord& word, size_t count) {
     return word.command == PathCommand::Move ? std::max<size_t>(count, 1) : count;
 }
 
+// A reader makes a segment of each point of a move or a line, so that a segment of several points, as a relative
+// step gives, is written as that many words: else the second saving would differ from the first.
 void AppendSegment(std::string& text, const PathWord& word, std::span<const Point> points) {
+    const bool word_per_point = word.command == PathCommand::Move || word.command == PathCommand::Line;
     text += word.name;
     for (const Point& point : points) {
-        if (&point != points.data()) text += ',';
+        if (&point != points.data()) text += word_per_point ? word.name : ",";
         text += FormatCoordinate(point.x) + ',' + FormatCoordinate(point.y);
     }
 }

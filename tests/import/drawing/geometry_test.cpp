@@ -11,7 +11,6 @@ std::vector<ExpectedProp> Path(Segments segments, Vertices vertices) {
 }
 
 TEST(ShapeGeometry, Paths) {
-    const int32_t second_formula = MakeFormulaCoordinate(1);
     ExpectShapeProps(
         "<v:shape path='",
         {
@@ -19,7 +18,6 @@ TEST(ShapeGeometry, Paths) {
              Path({0x4000, 1, 2, 0x6001, 0x8000}, {{0, 0}, {21600, 0}, {43200, 21600}, {43200, 43200}})},
             {"M1,2XM3,4", Path({0x4000, 0x6001, 0x4000}, {{1, 2}, {3, 4}})},
             {" m 1 , 2  l 3 4 5 6 e ", Path({0x4000, 1, 1, 0x8000}, {{1, 2}, {3, 4}, {5, 6}})},
-            {"m1,1r@1#2", Path({0x4000, 1}, {{1, 1}, {second_formula, 0}})},
             {"t1,1v1,0,2,0,3,0,0,1",
              Path({0x4001, 0x2001, 0x2001}, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {4, 2}, {4, 1}, {4, 1}})},
             {"qb0,0,10,10nfqx1,2,3,4hi", Path({0xA902, 0xAA00, 0xA702, 0xB400}, {{0, 0}, {10, 10}, {1, 2}, {3, 4}})},
@@ -43,8 +41,8 @@ TEST(ShapeGeometry, FormulasHandlesAndTheTextRectangle) {
             {"<v:formulas><v:f eqn='sum #0 0 10800'/><v:f eqn='abs 1 2'/><v:f eqn='prod  -1 @2 Width'/>"
              "<v:f eqn='val width'/><v:f eqn='foo'/><v:f eqn='foo 1'/><v:h/></v:formulas>",
              {{ShapeProp_Formulas,
-               {{Sum, 0x20, {327, 0, 10800}}, {Product, 0x40, {0xFFFF, 1026, 0}}, {Sum, 0x20, {322}}, {Unknown}}}}},
-            {"<v:handles><v:h position='#0,center' polar='xcenter,7' xrange='@2,@3' yrange='height'/>"
+               {{Sum, 0x20, {327, 0, 10800}}, {Product, 0xC0, {0xFFFF, 1026, 322}}, {Sum, 0x20, {322}}, {Unknown}}}}},
+            {"<v:handles><v:h position='#0,Center' polar='xCenter,7' xrange='@2,@3' yrange='height'/>"
              "<v:h radiusrange='0,#1,2'/></v:handles>",
              {{ShapeProp_Handles, {{0xB80, {256, 2}, {2, 7}, {5, 6}, {1, 0}}, {0x100, {}, {}, {0, 257}}}}}},
             {"<v:path textboxrect='0,@1,width,#4'/>", {{ShapeProp_TextRect, {0, MakeFormulaCoordinate(1), 322, 4}}}},

@@ -43,7 +43,7 @@ std::optional<Parameter> ParseNumberedParameter(WStrView text) {
 }
 
 Parameter ParseParameter(WStrView text) {
-    if (const auto builtin = FindEnumValue(vml::kFormulaBuiltins, text)) {
+    if (const auto builtin = FindEnumValueIgnoringCase(vml::kFormulaBuiltins, text)) {
         return {ParameterKind::Builtin, static_cast<int32_t>(*builtin)};
     }
     return ParseNumberedParameter(text).value_or(Parameter{});
@@ -71,7 +71,8 @@ int32_t EncodeHandleField(Parameter parameter) {
 
 int32_t ParseHandlePosition(WStrView text) {
     const std::optional<Parameter> parameter = ParseNumberedParameter(text);
-    return parameter ? Encode<ShapeHandle>(*parameter) : LookupEnumValue(vml::kHandlePositions, text);
+    if (parameter) return Encode<ShapeHandle>(*parameter);
+    return FindEnumValueIgnoringCase(vml::kHandlePositions, text).value_or(vml::kHandlePositions.default_value);
 }
 
 std::vector<WStrView> FindPair(const XmlRoAttr& attributes, Token attribute) {
@@ -82,7 +83,7 @@ std::vector<WStrView> FindPair(const XmlRoAttr& attributes, Token attribute) {
 
 vml::FormulaOperator FindOperator(WStrView name) {
     for (const vml::FormulaOperator& known : vml::kFormulaOperators) {
-        if (Equals(name, known.name)) return known;
+        if (EqualsIgnoreCase(name, known.name)) return known;
     }
     return {.name = {}, .operation = FormulaOperation::Unknown, .parameter_count = 0};
 }

@@ -1,5 +1,6 @@
 #include "import/drawing/geometry/path.h"
 
+#include <algorithm>
 #include <span>
 
 #include "vml/geometry_words.h"
@@ -9,10 +10,26 @@ namespace {
 
 constexpr size_t kMaxPointsPerSegment = 0xFF;
 
+enum class ValueKind { Plain, Formula, Adjust };
+
 struct PathValue {
-    int32_t coordinate = 0;
-    bool is_plain = true;  // neither a formula's result nor an adjust value
+    ValueKind kind = ValueKind::Plain;
+    int32_t number = 0;  // of the formula or the adjust value, for those
+
+    // An adjust value has no place among the vertices.
+    int32_t Coordinate() const {
+        switch (kind) {
+            case ValueKind::Formula: return MakeFormulaCoordinate(static_cast<uint32_t>(number));
+            case ValueKind::Adjust: return 0;
+            default: return number;
+        }
+    }
 };
+
+PathValue ValueOfCoordinate(int32_t coordinate) {
+    const std::optional<uint16_t> formula = FormulaOfCoordinate(coordinate);
+    return formula ? PathValue{ValueKind::Formula, *formula} : PathValue{ValueKind::Plain, coordinate};
+}
 
 const vml::PathWord* TakeCommand(WStrView& text) {
     text = SkipSpaces(text);
@@ -24,16 +41,16 @@ const vml::PathWord* TakeCommand(WStrView& text) {
     return nullptr;
 }
 
-// Takes the comma and the white space behind the value too. A comma alone stands for 0, and so does an adjust value.
+// Takes the comma and the white space behind the value too. A comma alone stands for 0.
 std::optional<PathValue> TakeValue(WStrView& text) {
-    const bool is_formula = text.starts_with(u'@');
-    PathValue value{.is_plain = !is_formula && !text.starts_with(u'#')};
-    WStrView rest = text.substr(value.is_plain ? 0 : 1);
+    PathValue value{.kind = text.starts_with(u'@')   ? ValueKind::Formula
+                            : text.starts_with(u'#') ? ValueKind::Adjust
+                                                     : ValueKind::Plain};
+    WStrView rest = text.substr(value.kind == ValueKind::Plain ? 0 : 1);
     if (!text.starts_with(u',')) {
         const std::optional<int32_t> number = TakeInt32(rest);
         if (!number) return std::nullopt;
-        if (is_formula) value.coordinate = MakeFormulaCoordinate(static_cast<uint32_t>(*number));
-        if (value.is_plain) value.coordinate = *number;
+        value.number = *number;
     }
     rest = SkipSpaces(rest);
     text = SkipSpaces(rest.substr(rest.starts_with(u',') ? 1 : 0));
@@ -49,14 +66,64 @@ std::vector<PathValue> TakeValueSets(WStrView& text, size_t values_per_set) {
     return values;
 }
 
+// Adds the relative steps up into formulas: "sum a b c" is a + b - c.
+class StepFormulas {
+public:
+    explicit StepFormulas(std::vector<ShapeFormula>& formulas) : formulas_(formulas) {}
+
+    // A point given by a formula cannot be made absolute here, nor can a step given by one.
+    int32_t Add(int32_t base, PathValue step) {
+        const PathValue from = ValueOfCoordinate(base);
+        if (from.kind == ValueKind::Plain && step.kind == ValueKind::Plain) return SaturatingAdd(base, step.number);
+        if (from.kind == ValueKind::Plain && from.number == 0 && step.kind == ValueKind::Formula) {
+            return step.Coordinate();
+        }
+        if (formulas_.size() >= kMaxFormulas) return step.Coordinate();
+
+        ShapeFormula formula{.operation = FormulaOperation::Sum};
+        size_t next = 0;
+        for (const PathValue value : {from, step}) {
+            if (value.kind == ValueKind::Plain && value.number < 0) {
+                SetParameter(formula, 2, value);
+            } else {
+                SetParameter(formula, next++, value);
+            }
+        }
+        formulas_.push_back(formula);
+        return MakeFormulaCoordinate(static_cast<uint32_t>(formulas_.size() - 1));
+    }
+
+private:
+    // So that a reference to the last one still fits into a parameter.
+    static constexpr size_t kMaxFormulas = UINT16_MAX - ShapeFormula::kFirstFormula;
+
+    static void SetParameter(ShapeFormula& formula, size_t index, PathValue value) {
+        const auto clamped = [](int64_t number) {
+            return static_cast<uint16_t>(std::clamp<int64_t>(number, 0, UINT16_MAX));
+        };
+        switch (value.kind) {
+            case ValueKind::Plain: formula.parameters[index] = clamped(std::abs(int64_t{value.number})); return;
+            case ValueKind::Formula:
+                formula.parameters[index] = clamped(int64_t{value.number} + ShapeFormula::kFirstFormula);
+                break;
+            case ValueKind::Adjust:
+                formula.parameters[index] = clamped(int64_t{value.number} + ShapeFormula::kFirstAdjust);
+                break;
+        }
+        formula.flags |= ShapeFormula::CalculatedFlag(index);
+    }
+
+    std::vector<ShapeFormula>& formulas_;
+};
+
 // The points of a relative set are all measured from the vertex before the set.
-void AddPointSet(std::span<const PathValue> values, bool relative, std::vector<Point>& vertices) {
+void AddPointSet(std::span<const PathValue> values, bool relative, std::vector<Point>& vertices, StepFormulas& steps) {
     const Point base = relative && !vertices.empty() ? vertices.back() : Point{};
     for (size_t i = 0; i < values.size(); i += 2) {
         const PathValue x = values[i];
         const PathValue y = values[i + 1];
-        const Point offset = x.is_plain && y.is_plain ? base : Point{};
-        vertices.push_back({SaturatingAdd(x.coordinate, offset.x), SaturatingAdd(y.coordinate, offset.y)});
+        vertices.push_back(relative ? Point{steps.Add(base.x, x), steps.Add(base.y, y)}
+                                    : Point{x.Coordinate(), y.Coordinate()});
     }
 }
 
@@ -85,8 +152,9 @@ void AddSegments(const vml::PathWord& word, size_t sets, std::vector<PathSegment
 
 }  // namespace
 
-ShapePath ConvertVmlPath(WStrView text) {
+ShapePath ConvertVmlPath(WStrView text, std::vector<ShapeFormula>& formulas) {
     ShapePath path;
+    StepFormulas steps(formulas);
     while (const vml::PathWord* word = TakeCommand(text)) {
         const size_t values_per_set = 2 * word->points_per_set;
         if (values_per_set == 0) {
@@ -95,7 +163,7 @@ ShapePath ConvertVmlPath(WStrView text) {
         }
         const std::vector<PathValue> values = TakeValueSets(text, values_per_set);
         for (size_t first = 0; first < values.size(); first += values_per_set) {
-            AddPointSet(std::span(values).subspan(first, values_per_set), word->relative, path.vertices);
+            AddPointSet(std::span(values).subspan(first, values_per_set), word->relative, path.vertices, steps);
         }
         AddSegments(*word, values.size() / values_per_set, path.segments);
     }

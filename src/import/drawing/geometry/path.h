@@ -11,7 +11,8 @@ struct ShapePath {
     std::vector<Point> vertices;
 };
 
-// Stops at the first command that it does not know.
-ShapePath ConvertVmlPath(WStrView text);
+// Stops at the first command that it does not know. A relative step that cannot be added up here, because it or the
+// point before it is a formula's result or an adjust value, becomes a formula of its own at the end of the list.
+ShapePath ConvertVmlPath(WStrView text, std::vector<ShapeFormula>& formulas);
 
 }  // namespace wordml

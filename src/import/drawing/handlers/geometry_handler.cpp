@@ -12,13 +12,51 @@ void SetUnlessEmpty(IRPropertyHolder& shape, BlockProp<std::vector<T>> prop, std
     if (!list.empty()) shape.SetProperty(prop, std::move(list));
 }
 
+template <class T>
+void TakeIfEmpty(std::vector<T>& list, std::vector<T>&& other) {
+    if (list.empty()) list = std::move(other);
+}
+
 }  // namespace
+
+RXmlGuides RXmlGuides::FromShapeType(const XmlRoAttr& shape_type) {
+    RXmlGuides guides;
+    for (const XmlAttrPtr& child : shape_type) {
+        if (child->IsAttribute()) continue;
+        if (child->GetToken() == tok::v::path) guides.ReadPath(*child);
+        const Token entry = child->GetToken() == tok::v::formulas  ? tok::v::f
+                            : child->GetToken() == tok::v::handles ? tok::v::h
+                                                                   : kUnmappedToken;
+        for (const XmlAttrPtr& grandchild : *child) {
+            if (grandchild->GetToken() == entry && !grandchild->IsAttribute()) guides.ReadEntry(entry, *grandchild);
+        }
+    }
+    return guides;
+}
+
+void RXmlGuides::ReadPath(const XmlRoAttr& path) {
+    if (const auto text = path.FindText(tok::v::textboxrect)) {
+        if (const std::optional<ShapeTextRect> rect = ParseVmlTextRect(*text)) text_rects.push_back(*rect);
+    }
+}
+
+void RXmlGuides::ReadEntry(Token token, const XmlRoAttr& attributes) {
+    if (token == tok::v::h) {
+        handles.push_back(ReadVmlHandle(attributes));
+    } else if (const auto formula = ParseVmlFormula(attributes.FindText(tok::v::eqn).value_or(u""))) {
+        formulas.push_back(*formula);
+    }
+}
+
+void RXmlGuides::TakeMissing(RXmlGuides&& other) {
+    TakeIfEmpty(formulas, std::move(other.formulas));
+    TakeIfEmpty(handles, std::move(other.handles));
+    TakeIfEmpty(text_rects, std::move(other.text_rects));
+}
 
 bool RXmlGeometryHandler::StartElement(Token token, const XmlRoAttr& attributes) {
     element_ = token;
-    if (const auto text = attributes.FindText(tok::v::textboxrect); text && token == tok::v::path) {
-        if (const std::optional<ShapeTextRect> rect = ParseVmlTextRect(*text)) text_rects_.push_back(*rect);
-    }
+    if (token == tok::v::path) guides_.ReadPath(attributes);
     return true;
 }
 
@@ -29,26 +67,22 @@ XmlAttrHandler* RXmlGeometryHandler::EnterSubElement(Token token) {
 }
 
 void RXmlGeometryHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
-    if (token == tok::v::h) {
-        handles_.push_back(ReadVmlHandle(attributes));
-    } else if (const auto formula = ParseVmlFormula(attributes.FindText(tok::v::eqn).value_or(u""))) {
-        formulas_.push_back(*formula);
-    }
+    guides_.ReadEntry(token, attributes);
 }
 
-void RXmlGeometryHandler::Transfer(WStrView path, IRPropertyHolder& shape) const {
-    auto [segments, vertices] = ConvertVmlPath(path);
+void RXmlGeometryHandler::Transfer(WStrView path, const XmlRoAttr* shape_type, IRPropertyHolder& shape) const {
+    RXmlGuides guides = guides_;
+    if (shape_type) guides.TakeMissing(RXmlGuides::FromShapeType(*shape_type));
+    auto [segments, vertices] = ConvertVmlPath(path, guides.formulas);
     SetUnlessEmpty(shape, ShapeProp_SegmentInfo, std::move(segments));
     SetUnlessEmpty(shape, ShapeProp_Vertices, std::move(vertices));
-    if (text_rects_.size() == 1) shape.SetProperty(ShapeProp_TextRect, text_rects_.front());
-    SetUnlessEmpty(shape, ShapeProp_Formulas, formulas_);
-    SetUnlessEmpty(shape, ShapeProp_Handles, handles_);
+    if (guides.text_rects.size() == 1) shape.SetProperty(ShapeProp_TextRect, guides.text_rects.front());
+    SetUnlessEmpty(shape, ShapeProp_Formulas, std::move(guides.formulas));
+    SetUnlessEmpty(shape, ShapeProp_Handles, std::move(guides.handles));
 }
 
 void RXmlGeometryHandler::Reset() {
-    formulas_.clear();
-    handles_.clear();
-    text_rects_.clear();
+    guides_ = RXmlGuides();
 }
 
 }  // namespace wordml

@@ -7,6 +7,22 @@
 
 namespace wordml {
 
+// What those elements hold, of a shape or of its shape type.
+struct RXmlGuides {
+    std::vector<ShapeFormula> formulas;
+    std::vector<ShapeHandle> handles;
+    std::vector<ShapeTextRect> text_rects;  // of use only when there is just one
+
+    // From the children of a v:shapetype that arrived whole.
+    static RXmlGuides FromShapeType(const XmlRoAttr& shape_type);
+
+    void ReadPath(const XmlRoAttr& path);
+    void ReadEntry(Token token, const XmlRoAttr& attributes);  // a v:f or a v:h
+
+    // Each list that is empty here is taken from the other.
+    void TakeMissing(RXmlGuides&& other);
+};
+
 // Gathers until it is reset, through any number of those elements.
 class RXmlGeometryHandler final : public RXmlElementHandler {
 public:
@@ -16,14 +32,13 @@ public:
     XmlAttrHandler* EnterSubElement(Token token) override;
     void OnAttributes(Token token, const XmlRoAttr& attributes) override;
 
-    void Transfer(WStrView path, IRPropertyHolder& shape) const;
+    // The shape type, if given, holds what the shape itself lacks.
+    void Transfer(WStrView path, const XmlRoAttr* shape_type, IRPropertyHolder& shape) const;
     void Reset();
 
 private:
     Token element_ = kUnmappedToken;
-    std::vector<ShapeFormula> formulas_;
-    std::vector<ShapeHandle> handles_;
-    std::vector<ShapeTextRect> text_rects_;  // of use only when there is just one
+    RXmlGuides guides_;
 };
 
 }  // namespace wordml

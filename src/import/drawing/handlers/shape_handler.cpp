@@ -73,7 +73,8 @@ bool RXmlShapeHandler::StartElement(Token token, const XmlRoAttr& attributes) {
 void RXmlShapeHandler::OpenShape(Token element, const XmlRoAttr& attributes) {
     const RXmlShapeType type = drawing_.GetShapeTypes().GetTypeOf(element, attributes);
     if (level_ == ShapeLevel::TopLevel) drawing_.PushAnchor(attributes, type.kind);
-    shape_ = &drawing_.CurrentAnchor()->PushShape(attributes, type.kind);
+    shape_ = &drawing_.CurrentAnchor()->PushShape(attributes, type.kind, type.element.get());
+    gathered_.shape_type = type.element;
 
     gathered_.anchor_settings.ReadWrapCoords(attributes);
     gathered_.anchor_settings.ReadOverlap(attributes);
@@ -164,7 +165,9 @@ void RXmlShapeHandler::BeginFields(RXmlDrawingFields& fields) const {
 
 // The order decides between two attributes that set one property.
 void RXmlShapeHandler::Transfer(IRShape& shape) {
-    if (shape_->GetKind() == ShapeKind::Custom) geometry_.Transfer(shape_->GetPath(), shape);
+    if (shape_->GetKind() == ShapeKind::Custom) {
+        geometry_.Transfer(shape_->GetPath(), gathered_.shape_type.get(), shape);
+    }
     if (!gathered_.picture_source.empty()) TransferPicture(shape);
     gathered_.text_path.ApplyTo(shape);
     TransferTextBox(shape);
@@ -201,6 +204,7 @@ void RXmlShapeHandler::TransferTextBox(IRShape& shape) const {
     const RXmlTextbox& box = gathered_.text_box;
     if (box.text) shape.GetTextObject().SetShapeText(box.text);
     drawing_.AddTextBoxLink(shape_->GetId(), box.next_box_id);
+    shape.SetPropertyIfPresent(TextboxProp_TextAnchor, shape_->GetStyle().text_anchor);
     box.properties.ApplyTo(shape);
 }
 

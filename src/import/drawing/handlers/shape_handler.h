@@ -39,6 +39,7 @@ private:
         RXmlTextPath text_path;
         RXmlTextbox text_box;
         std::optional<RXmlControl> control;
+        XmlAttrPtr shape_type;  // of a custom shape
         bool filled_by_default = true;
         WStr picture_source;
         WStr picture_title;

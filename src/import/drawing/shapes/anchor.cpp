@@ -82,9 +82,9 @@ void RXmlAnchor::Finish() {
     item_->SetHeight(bounds.Height());
 }
 
-RXmlShape& RXmlAnchor::PushShape(const XmlRoAttr& attributes, ShapeKind kind) {
+RXmlShape& RXmlAnchor::PushShape(const XmlRoAttr& attributes, ShapeKind kind, const XmlRoAttr* shape_type) {
     RXmlShape* parent = shapes_.empty() ? nullptr : &shapes_.back();
-    return shapes_.emplace_back(context_, *this, parent, attributes, kind);
+    return shapes_.emplace_back(context_, *this, parent, attributes, kind, shape_type);
 }
 
 }  // namespace wordml

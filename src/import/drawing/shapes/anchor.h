@@ -34,7 +34,7 @@ public:
     void Finish();
 
     // The new shape lies in the current one, if there is any.
-    RXmlShape& PushShape(const XmlRoAttr& attributes, ShapeKind kind);
+    RXmlShape& PushShape(const XmlRoAttr& attributes, ShapeKind kind, const XmlRoAttr* shape_type = nullptr);
     void PopShape() { shapes_.pop_back(); }
     RXmlShape& CurrentShape() { return shapes_.back(); }
 

@@ -51,11 +51,13 @@ void SetHyperlink(const XmlAttrValue& value, PropId id, IRPropertyHolder& target
     }
 }
 
+constexpr AttributeRule kAdjustRule = {tok::v::adj, ShapeProp_Adjust1, SetListProperty<PlainNumber, kShapeAdjustCount>};
+
 constexpr AttributeRule kShapeRules[] = {
     {tok::v::fillcolor, ShapeProp_FillColor, SetOpaqueColor},
     {tok::v::strokecolor, ShapeProp_LineColor, SetColorProperty},
     {tok::v::strokeweight, ShapeProp_LineWeight, SetWholePoints},
-    {tok::v::adj, ShapeProp_Adjust1, SetListProperty<PlainNumber, kShapeAdjustCount>},
+    kAdjustRule,
     {tok::v::arcsize, ShapeProp_Adjust1, SetArcSize},
     {tok::o::preferrelative, ShapeProp_PreferRelative, SetBoolProperty},
     {tok::v::href, ShapeProp_HyperlinkAddress, SetHyperlink},
@@ -72,7 +74,7 @@ Rect AddEdges(Rect a, Rect b) {
 }  // namespace
 
 RXmlShape::RXmlShape(RXmlImportContext& context, RXmlAnchor& anchor, RXmlShape* parent, const XmlRoAttr& attributes,
-                     ShapeKind kind)
+                     ShapeKind kind, const XmlRoAttr* shape_type)
     : context_(context),
       anchor_(anchor),
       parent_(parent),
@@ -82,12 +84,19 @@ RXmlShape::RXmlShape(RXmlImportContext& context, RXmlAnchor& anchor, RXmlShape* 
       style_(ReadShapeStyle(attributes, parent != nullptr)),
       path_(attributes.FindText(tok::v::path).value_or(u"")) {
     if (number_ == 0) number_ = ParseShapeIdNumber(attributes.FindText(tok::o::spid).value_or(u""));
+    if (shape_type) ReadTypeGeometry(attributes, *shape_type);
     ReadAttributes(attributes, kShapeRules, properties_);
     ReadRule(attributes);
     if (kind == ShapeKind::Line) style_.box = AddEdges(style_.box, ReadLinePoints(attributes));
     if (kind == ShapeKind::PictureFrame) properties_.SetProperty(ShapeProp_LockAspectRatio, true);
     if (kind == ShapeKind::Custom) ReadPolyline(attributes);
-    ReadCoordinateSpace(attributes);
+    ReadCoordinateSpace(shape_type && !attributes.Find(tok::v::coordsize) ? *shape_type : attributes);
+}
+
+// What the shape says of itself wins, attribute by attribute.
+void RXmlShape::ReadTypeGeometry(const XmlRoAttr& attributes, const XmlRoAttr& shape_type) {
+    if (path_.empty()) path_ = FindAttributeText(shape_type, tok::v::path).value_or(u"");
+    if (!attributes.Find(tok::v::adj)) ReadAttributes(shape_type, {&kAdjustRule, 1}, properties_);
 }
 
 void RXmlShape::ReadCoordinateSpace(const XmlRoAttr& attributes) {
@@ -113,6 +122,8 @@ void RXmlShape::ReadCoordinateSpace(const XmlRoAttr& attributes) {
 void RXmlShape::ReadRule(const XmlRoAttr& attributes) {
     constexpr int32_t kAllBitsSet = -1;
     is_rule_ = attributes.FindBool(tok::o::hr).value_or(false);
+    is_standard_rule_ = attributes.FindBool(tok::o::hrstd).value_or(false);
+    is_rule_without_shade_ = attributes.FindBool(tok::o::hrnoshade).value_or(false);
     rule_width_ = attributes.FindInt(tok::o::hrpct);
     if (rule_width_ == kAllBitsSet) rule_width_ = kFullRuleWidth;
     rule_alignment_ = attributes.FindEnum(tok::o::hralign, vml::kRuleAligns);
@@ -166,6 +177,7 @@ void RXmlShape::ApplyProperties(IRAnchorItem& item) const {
 
     properties_.ApplyTo(*host_shape_);
     host_shape_->GetTextObject().SetHorizontalRule(is_rule_);
+    host_shape_->GetTextObject().SetRuleLook(is_standard_rule_, is_rule_without_shade_);
     host_shape_->SetProperty(ShapeProp_TextWrap, style_.text_wrap);
     host_shape_->SetProperty(ShapeProp_Rotation, style_.rotation);
     host_shape_->SetProperty(ShapeProp_Hidden, style_.hidden);

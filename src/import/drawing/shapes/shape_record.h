@@ -12,9 +12,9 @@ class RXmlImportContext;
 
 class RXmlShape {
 public:
-    // The parent is the group that the shape lies in, or null.
+    // The parent is the group that the shape lies in, or null. The shape type is that of a custom shape, or null.
     RXmlShape(RXmlImportContext& context, RXmlAnchor& anchor, RXmlShape* parent, const XmlRoAttr& attributes,
-              ShapeKind kind);
+              ShapeKind kind, const XmlRoAttr* shape_type);
 
     ShapeKind GetKind() const { return kind_; }
     void SetKind(ShapeKind kind) { kind_ = kind; }
@@ -23,7 +23,7 @@ public:
     const RXmlShapeStyle& GetStyle() const { return style_; }
     bool IsHorizontalRule() const { return is_rule_; }
 
-    // The path attribute, or else the path through the points of a polyline.
+    // The path attribute, or else that of the shape type, or the path through the points of a polyline.
     const WStr& GetPath() const { return path_; }
 
     // The room for a table in the shape's text box.
@@ -34,6 +34,7 @@ public:
     IRShape* GetHostShape() const { return host_shape_; }
 
 private:
+    void ReadTypeGeometry(const XmlRoAttr& attributes, const XmlRoAttr& shape_type);
     void ReadCoordinateSpace(const XmlRoAttr& attributes);
     void ReadRule(const XmlRoAttr& attributes);
     void ReadPolyline(const XmlRoAttr& attributes);
@@ -56,6 +57,8 @@ private:
     ShapePropertyMap properties_;
 
     bool is_rule_ = false;
+    bool is_standard_rule_ = false;
+    bool is_rule_without_shade_ = false;
     std::optional<int32_t> rule_width_;
     std::optional<RuleAlign> rule_alignment_;
 };

@@ -3,6 +3,7 @@
 #include "common/vml_value.h"
 #include "import/drawing/attributes/style_declarations.h"
 #include "vml/anchor_words.h"
+#include "vml/shape_words.h"
 
 namespace wordml {
 namespace {
@@ -71,6 +72,9 @@ public:
             case StyleProperty::Visibility: style_.hidden |= Equals(value, "hidden"); break;
             case StyleProperty::WrapStyle:
                 if (Equals(value, "none")) style_.text_wrap = TextboxWrap::None;
+                break;
+            case StyleProperty::TextAnchor:
+                if (const auto anchor = FindEnumValue(vml::kTextAnchors, value)) style_.text_anchor = anchor;
                 break;
             default: ApplyAnchorProperty(property, value);
         }

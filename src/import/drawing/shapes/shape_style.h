@@ -20,7 +20,8 @@ struct RXmlShapeStyle {
     bool flip_vertical = false;
     bool hidden = false;
     TextboxWrap text_wrap = TextboxWrap::Square;
-    ShapePropertyMap anchor_properties;  // of no account for a shape in a group
+    std::optional<TextboxAnchor> text_anchor;  // a v:textbox may say otherwise
+    ShapePropertyMap anchor_properties;        // of no account for a shape in a group
 
     int32_t WholeDegrees() const { return rotation / kFixedOne; }
 };

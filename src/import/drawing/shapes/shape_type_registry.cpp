@@ -21,15 +21,28 @@ std::optional<ShapeKind> ParsePresetReference(WStrView reference) {
     return number >= 1 && number <= kLastPreset ? std::optional(ShapeKind{number}) : std::nullopt;
 }
 
+// Word numbers a shape type that it has no preset for 100, and gives it a path.
+constexpr ShapeKind kWordCustomKind{100};
+
 }  // namespace
+
+std::optional<WStrView> FindAttributeText(const XmlRoAttr& element, Token attribute) {
+    for (const XmlAttrPtr& entry : element) {
+        if (entry->GetToken() == attribute && entry->IsAttribute()) return entry->GetValue();
+    }
+    return std::nullopt;
+}
 
 void RXmlShapeTypeRegistry::Register(const XmlRoAttr& shape_type) {
     const std::optional<WStrView> id = shape_type.FindText(tok::v::id);
     if (!id) return;
     RXmlShapeType& type = types_[WStr(*id)];
-    if (const auto number = shape_type.FindInt(tok::o::spt)) type.kind = ShapeKind{*number};
+    const bool has_path = FindAttributeText(shape_type, tok::v::path).has_value();
+    const ShapeKind kind{shape_type.FindInt(tok::o::spt).value_or(0)};
+    type.kind = kind == kWordCustomKind && has_path ? ShapeKind::Custom : kind;
     type.filled = shape_type.FindBool(tok::v::filled).value_or(true);
     type.stroked = shape_type.FindBool(tok::v::stroked).value_or(true);
+    type.element = type.kind == ShapeKind::Custom ? XmlAttrPtr(&shape_type) : nullptr;
 }
 
 RXmlShapeType RXmlShapeTypeRegistry::GetTypeOf(Token element, const XmlRoAttr& attributes) const {

@@ -1,4 +1,5 @@
-// The v:shapetype elements of a document. A shape takes only its kind and two defaults from its type.
+// The v:shapetype elements of a document. A shape takes its kind and two defaults from its type, and a custom shape its
+// geometry too, as far as it gives none of its own.
 #pragma once
 
 #include <map>
@@ -12,7 +13,11 @@ struct RXmlShapeType {
     ShapeKind kind = ShapeKind::Custom;
     bool filled = true;
     bool stroked = true;
+    XmlAttrPtr element;  // the v:shapetype with its children, for a custom shape; else null
 };
+
+// An attribute of the element, and not a child that has the same token, such as path and v:path.
+std::optional<WStrView> FindAttributeText(const XmlRoAttr& element, Token attribute);
 
 class RXmlShapeTypeRegistry {
 public:

@@ -48,7 +48,9 @@ void AddAnchor(Facts& facts, const IRAnchorItem& anchor) {
 void AddShape(Facts& facts, IRShape& shape, TestDocument& document) {
     const auto [flip_x, flip_y, connector] = shape.GetFormat();
     const IRShapeTextBox& text = shape.GetTextObject();
-    AddNumbers(facts, "shape", {static_cast<int32_t>(shape.GetShapeType()), flip_x, flip_y, text.IsHorizontalRule()});
+    AddNumbers(facts, "shape",
+               {static_cast<int32_t>(shape.GetShapeType()), flip_x, flip_y, text.IsHorizontalRule(),
+                text.IsStandardRule(), text.IsRuleNoShade()});
     AddProperties(facts, shape.GetProperties(), {ShapeProp_ZIndex, ShapeProp_LineOn});
     const auto [left, top, right, bottom] = shape.GetCoordinateRect();
     AddNumbers(facts, "space", {left, top, right, bottom});
