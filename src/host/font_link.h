@@ -1,14 +1,15 @@
-// The font link of the in-memory document. It names no font, since that would join the document's font table, and the
-// saved list of fonts would depend on the machine.
+// The font link of the in-memory document: the face that Fontconfig substitutes for a character, as a word processor
+// on this machine would show it. A face that fit text measures with joins the document's font table.
 #pragma once
 
 #include "hostapi/font_link.h"
+#include "runtime/font_metrics.h"
 
 namespace wordml::host {
 
 class FontLink final : public IRFontLink {
 public:
-    std::optional<WStr> GetLinkedFontName(char32_t) const override { return std::nullopt; }
+    std::optional<WStr> GetLinkedFontName(char32_t character) const override { return FindFallbackFamily(character); }
 };
 
 }  // namespace wordml::host

@@ -28,6 +28,8 @@ struct Destroyer {
 };
 
 using PatternPtr = std::unique_ptr<FcPattern, Destroyer<FcPatternDestroy>>;
+using CharSetPtr = std::unique_ptr<FcCharSet, Destroyer<FcCharSetDestroy>>;
+using FontSetPtr = std::unique_ptr<FcFontSet, Destroyer<FcFontSetDestroy>>;
 
 struct FaceLocation {
     std::string file;
@@ -63,7 +65,39 @@ public:
         return entry->second;
     }
 
+    const std::optional<WStr>& FindFamily(char32_t character) {
+        const auto [entry, is_new] = fallbacks_.try_emplace(character);
+        if (is_new && config_) entry->second = Substitute(character);
+        return entry->second;
+    }
+
 private:
+    // The first face of the sorted list that has the character, as a word processor's fallback goes.
+    std::optional<WStr> Substitute(char32_t character) const {
+        const PatternPtr wanted(FcPatternCreate());
+        const CharSetPtr characters(FcCharSetCreate());
+        if (!wanted || !characters) throw std::bad_alloc();
+        FcCharSetAddChar(characters.get(), character);
+        FcPatternAddCharSet(wanted.get(), FC_CHARSET, characters.get());
+        FcPatternAddBool(wanted.get(), FC_SCALABLE, FcTrue);
+        FcConfigSubstitute(config_.get(), wanted.get(), FcMatchPattern);
+        FcDefaultSubstitute(wanted.get());
+
+        FcResult result = FcResultNoMatch;
+        const FontSetPtr sorted(FcFontSort(config_.get(), wanted.get(), FcTrue, nullptr, &result));
+        for (int i = 0; sorted && i < sorted->nfont; ++i) {
+            FcCharSet* covered = nullptr;
+            FcChar8* family = nullptr;
+            if (FcPatternGetCharSet(sorted->fonts[i], FC_CHARSET, 0, &covered) != FcResultMatch ||
+                !FcCharSetHasChar(covered, character) ||
+                FcPatternGetString(sorted->fonts[i], FC_FAMILY, 0, &family) != FcResultMatch) {
+                continue;
+            }
+            return FromUtf8(reinterpret_cast<const char*>(family));
+        }
+        return std::nullopt;
+    }
+
     std::optional<FaceLocation> Locate(WStrView face_name, FontStyle style) const {
         const PatternPtr wanted(FcPatternCreate());
         if (!wanted) throw std::bad_alloc();
@@ -93,14 +127,24 @@ private:
     std::unique_ptr<FcConfig, Destroyer<FcConfigDestroy>> config_;
     std::unique_ptr<FT_LibraryRec_, Destroyer<FT_Done_FreeType>> library_;
     std::map<FaceLocation, FontMetrics> faces_;
+    std::map<char32_t, std::optional<WStr>> fallbacks_;
 };
+
+FontEngine& GetEngine() {
+    static FontEngine engine;
+    return engine;
+}
 
 }  // namespace
 
 const FontMetrics& MatchFont(WStrView face_name, FontStyle style) {
     const std::scoped_lock lock(engine_mutex);
-    static FontEngine engine;
-    return engine.Match(face_name, style);
+    return GetEngine().Match(face_name, style);
+}
+
+std::optional<WStr> FindFallbackFamily(char32_t character) {
+    const std::scoped_lock lock(engine_mutex);
+    return GetEngine().FindFamily(character);
 }
 
 std::optional<GlyphMetrics> Bmr_GetGlyph(const FontMetrics& font, char32_t character) {

@@ -1,4 +1,4 @@
-// The measures of the fonts that are installed. Fontconfig and FreeType are started by the first MatchFont.
+// The measures of the fonts that are installed. Fontconfig and FreeType are started by the first call.
 #pragma once
 
 #include <compare>
@@ -44,6 +44,10 @@ struct FontMetrics {
 
 // The installed face that comes closest, or metrics without a face. They live as long as the process.
 const FontMetrics& MatchFont(WStrView face_name, FontStyle style);
+
+// The family of the face that Fontconfig would substitute for a character that a font lacks, or nothing when no
+// installed face has it.
+std::optional<WStr> FindFallbackFamily(char32_t character);
 
 struct GlyphMetrics {
     int32_t advance = 0;

@@ -162,6 +162,19 @@ TEST(FitText, DeletedTextIsNotMeasuredAndAPairIsNotSplit) {
     EXPECT_THAT(Convert(Line(Formatted(FitText(1000), "a𠀋"))).Values("//w:t"), testing::ElementsAre("a", "𠀋"));
 }
 
+// DejaVu Sans lacks half-width katakana, and the host links them to the face that Fontconfig has for them, WenQuanYi
+// Micro Hei, in which each is half an em. Unlinked, they took an em each, and the spacing was 600.
+TEST(FitText, ACharacterThatItsFontLacksIsMeasuredInTheFaceThatStandsInForIt) {
+    const auto spacing = [](const std::string& font) {
+        const std::string fonts = "<w:rFonts w:ascii='" + font + "' w:fareast='" + font + "' w:h-ansi='" + font + "'/>";
+        TestDocument document(Line(Formatted(fonts + FitText(1000), "ｶﾀ")));
+        return SpacingAt(document, 0);
+    };
+    EXPECT_EQ(spacing("DejaVu Sans"), 800);
+    EXPECT_EQ(spacing("WenQuanYi Micro Hei"), 800);
+    EXPECT_EQ(spacing("No Such Face"), 800);
+}
+
 TEST(FitText, TheOptionsKeepTheirIds) {
     const std::pair<const char*, uint32_t> ids[] = {
         {"PrintHiddenText", 0xE0010002}, {"DefaultBorderColor", 0x00010011},  {"RevisionMode", 0xE001003D},
