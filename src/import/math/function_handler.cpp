@@ -10,38 +10,9 @@
 
 namespace wordml {
 
-struct MathElements {
-    MathKind kind;
-    Token object;
-    Token properties;
-    std::array<Token, 3> arguments;  // in the order of their containers
-};
-
 namespace {
 
 using namespace tok;
-
-constexpr MathElements kMathElements[] = {
-    {MathKind::Acc, m::acc, m::accPr, {m::e}},
-    {MathKind::Bar, m::bar, m::barPr, {m::e}},
-    {MathKind::Box, m::box, m::boxPr, {m::e}},
-    {MathKind::BorderBox, m::borderBox, m::borderBoxPr, {m::e}},
-    {MathKind::Delimiter, m::d, m::dPr, {m::e}},
-    {MathKind::EqArr, m::eqArr, m::eqArrPr, {m::e}},
-    {MathKind::Frac, m::f, m::fPr, {m::num, m::den}},
-    {MathKind::Func, m::func, m::funcPr, {m::fName, m::e}},
-    {MathKind::GroupChr, m::groupChr, m::groupChrPr, {m::e}},
-    {MathKind::LimLow, m::limLow, m::limLowPr, {m::e, m::lim}},
-    {MathKind::LimUpp, m::limUpp, m::limUppPr, {m::e, m::lim}},
-    {MathKind::Matrix, m::m, m::mPr, {m::e}},
-    {MathKind::Nary, m::nary, m::naryPr, {m::sub, m::sup, m::e}},
-    {MathKind::Phant, m::phant, m::phantPr, {m::e}},
-    {MathKind::SPre, m::sPre, m::sPrePr, {m::sub, m::sup, m::e}},
-    {MathKind::Rad, m::rad, m::radPr, {m::deg, m::e}},
-    {MathKind::SSub, m::sSub, m::sSubPr, {m::e, m::sub}},
-    {MathKind::SSubSup, m::sSubSup, m::sSubSupPr, {m::e, m::sub, m::sup}},
-    {MathKind::SSup, m::sSup, m::sSupPr, {m::e, m::sup}},
-};
 
 void InsertMark(RXmlStorySlot& story, char16_t mark, BagPtr control, const RXmlMathLineProps& line = {}) {
     if (!control) control = PropBagCreate(GetSpanPropSchema());
@@ -89,11 +60,6 @@ private:
 };
 
 }  // namespace
-
-const MathElements* FindMathObject(Token element) {
-    const auto* found = std::ranges::find(kMathElements, element, &MathElements::object);
-    return found == std::end(kMathElements) ? nullptr : found;
-}
 
 RXmlMathFunctionHandler::RXmlMathFunctionHandler(RXmlImportContext& context)
     : RXmlElementHandler(context), properties_(*Child<RXmlMathFunctionPrHandler>()) {}

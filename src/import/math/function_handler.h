@@ -2,14 +2,10 @@
 #pragma once
 
 #include "import/math/function_props_handler.h"
+#include "import/math/math_objects.h"
 #include "import/math/math_tree.h"
 
 namespace wordml {
-
-struct MathElements;
-
-// Null for an element that is no math object.
-const MathElements* FindMathObject(Token element);
 
 // Names itself for the rows of a matrix.
 class RXmlMathFunctionHandler final : public RXmlElementHandler {

@@ -86,6 +86,10 @@ TEST(FirstPass, ReachesEveryTableThatTheSecondReads) {
              Wrap({"wx:sub-section", "w:p"}, run),
              Wrap({"m:r", "w:t"}, run),
              Wrap({"w:pPr", "w:sectPr", "w:hdr", "wx:pBdrGroup"}, table),
+             Wrap({"w:r", "w:tab"}, table),
+             Wrap({"m:oMath", "m:f", "m:num", "m:ctrlPr", "aml:annotation w:type='Word.Formatting'", "aml:content"},
+                  table),
+             Wrap({"m:oMath", "w:fldSimple w:instr='REF'", "w:hlink", "m:r", "w:footnote"}, table),
          }) {
         EXPECT_EQ(width_in(paragraph), expected) << paragraph;
     }
