@@ -67,12 +67,15 @@ void RXmlListContext::FillOverride(RXmlListInstance& instance, ListLevelKey key)
 }
 
 RXmlListLevelRecord RXmlListContext::FillLevel(const ListLevel& source, ListLevelKey key) {
-    RXmlListLevelRecord record;
-    static_cast<ListNumbering&>(record) = source;
+    RXmlListLevelRecord record{source};
+    record.key = key;
     if (!source.style_name.empty()) record.style_id = context_.GetStyleCache().GetStyleIdByName(source.style_name);
     record.picture_bullet = GetPicBulletNumber(source);
-    record.paragraph = msxml2003::RXmlParaPr::BuildForListLevel(source.paragraph, key, context_);
-    record.run = msxml2003::RXmlSpanPr::BuildWithStyles(source.run, source.paragraph, context_);
+    record.paragraph = source.paragraph;
+    record.run = source.run;
+    // The body's paragraphs need the level's tab stops, and the lists that its formatting names, before the lists are
+    // written. The record itself is built again then.
+    msxml2003::RXmlParaPr::BuildForListLevel(source.paragraph, key, context_);
     return record;
 }
 

@@ -7,21 +7,20 @@
 #include <unordered_map>
 #include <vector>
 
-#include "export/core/props/kept_record.h"
 #include "export/core/props/para_pr.h"
-#include "export/core/props/span_pr.h"
 #include "hostapi/list_table.h"
 #include "model/picture_data.h"
 
 namespace wordml {
 
 // A level as w:lvl writes it. Every level of every list that the body uses is kept until the end, so this holds the
-// host's values without its bags and names, and a formatting record only where the level has some.
+// host's values without its names, and the host's own bags: its formatting records are built as it is written.
 struct RXmlListLevelRecord : ListNumbering {
+    ListLevelKey key;  // whose tab stops the body's paragraphs may inherit
     std::optional<WStrView> style_id;
     std::optional<int32_t> picture_bullet;
-    RXmlKeptRecord<msxml2003::RXmlParaPr> paragraph;
-    RXmlKeptRecord<msxml2003::RXmlSpanPr> run;
+    BagPtr paragraph;
+    BagPtr run;
 };
 
 struct RXmlListDefRecord {

@@ -121,8 +121,10 @@ void RXmlListExporter::WriteLevel(const RXmlListLevelRecord& record, int32_t lev
         WriteCounting(record, level, writer);
         if (record.style_id) writer.WriteValElement("w:pStyle", *record.style_id);
         WriteLabel(record, writer);
-        RXmlParaPrExporter(context_).Write(*record.paragraph);
-        RXmlSpanPrExporter(context_).Write(*record.run);
+        RXmlParaPrExporter(context_).Write(
+            msxml2003::RXmlParaPr::BuildForListLevel(record.paragraph, record.key, context_));
+        RXmlSpanPrExporter(context_).Write(
+            msxml2003::RXmlSpanPr::BuildWithStyles(record.run, record.paragraph, context_));
     });
 }
 
