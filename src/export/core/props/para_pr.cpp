@@ -179,7 +179,7 @@ void CollectTabChanges(const BagPtr& paragraph, RXmlParaPr& record, RXmlExportCo
     const TabStops* tabs = PropBagFind(paragraph, ParaProp_Tabs);
     if (!tabs) return;
     const RXmlStyleEntry* style = context.GetStyleCache().FindEntry(GetParentStyle(paragraph));
-    const RXmlListPr& list = record.list.number || !style ? record.list : style->format.paragraph->list;
+    const RXmlListPr& list = record.list.number || !style ? record.list : style->list;
     record.tabs = context.GetTabSets().NormalizeTabs(*tabs, style ? WStrView(style->id) : u"", GetLevelKey(list));
 }
 

@@ -98,9 +98,10 @@ void RXmlStyleCache::BuildRecords() {
 }
 
 void RXmlStyleCache::BuildEntry(RXmlStyleEntry& entry) {
-    entry.BuildRecords(context_);
+    const RXmlStyleRecords records = entry.BuildRecords(context_);
+    entry.list = records.format.paragraph->list;
     entry.toggles = GetToggleChain(&entry.style);
-    entry.toggles->SetWritten(*entry.format.run);
+    entry.toggles->SetWritten(*records.format.run);
 }
 
 StyleToggleChain RXmlStyleCache::GetToggleChain(const IRStyle* style) const {

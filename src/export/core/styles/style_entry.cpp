@@ -60,18 +60,20 @@ RXmlStyleFormat BuildCondition(const ConditionalFormat& bags, RXmlExportContext&
     return KeepTableFormat(std::move(parts), std::move(paragraph), std::move(run));
 }
 
-void BuildTableStyle(RXmlStyleEntry& entry, RXmlExportContext& context) {
-    entry.format = BuildWholeTable(entry.style, context);
+void BuildTableStyle(const IRStyle& style, RXmlStyleRecords& records, RXmlExportContext& context) {
+    records.format = BuildWholeTable(style, context);
     for (int32_t condition = 1; condition < kTableConditionCount; ++condition) {
-        const ConditionalFormat& bags = entry.style.GetCondProps(condition);
+        const ConditionalFormat& bags = style.GetCondProps(condition);
         if (IsEmpty(bags)) continue;
-        entry.conditional_formats.push_back({static_cast<TableCondition>(condition), BuildCondition(bags, context)});
+        records.conditional_formats.push_back({static_cast<TableCondition>(condition), BuildCondition(bags, context)});
     }
 }
 
 }  // namespace
 
-void RXmlStyleEntry::BuildRecords(RXmlExportContext& context) {
+RXmlStyleRecords RXmlStyleEntry::BuildRecords(RXmlExportContext& context) const {
+    RXmlStyleRecords records;
+    RXmlStyleFormat& format = records.format;
     const BagPtr& own = style.GetProperties();
     switch (style.GetType()) {
         case StyleType::Paragraph:
@@ -79,9 +81,10 @@ void RXmlStyleEntry::BuildRecords(RXmlExportContext& context) {
             format.run = RXmlSpanPr::BuildWithStyles(GetCompanionProperties(&style), own, context);
             break;
         case StyleType::Character: format.run = RXmlSpanPr::BuildWithStyles(own, nullptr, context); break;
-        case StyleType::Table: BuildTableStyle(*this, context); break;
+        case StyleType::Table: BuildTableStyle(style, records, context); break;
         case StyleType::List: break;
     }
+    return records;
 }
 
 }  // namespace wordml

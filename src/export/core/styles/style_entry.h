@@ -5,6 +5,7 @@
 
 #include "export/core/props/kept_record.h"
 #include "export/core/props/para_pr.h"
+#include "export/core/props/span_pr.h"
 #include "export/core/props/toggles.h"
 #include "export/core/tables/table_records.h"
 #include "hostapi/style_sheet.h"
@@ -12,8 +13,7 @@
 
 namespace wordml {
 
-// The records that a style's type does not have stay empty, and write nothing. A document may have many thousand
-// styles, which the cache keeps for the whole export, so an empty record takes no room.
+// The records that a style's type does not have stay empty, and write nothing.
 struct RXmlStyleFormat {
     RXmlKeptRecord<msxml2003::RXmlParaPr> paragraph;
     RXmlKeptRecord<msxml2003::RXmlSpanPr> run;
@@ -27,14 +27,22 @@ struct RXmlStyleCondEntry {
     RXmlStyleFormat format;
 };
 
+// The formatting of a style as w:style writes it.
+struct RXmlStyleRecords {
+    RXmlStyleFormat format;
+    std::vector<RXmlStyleCondEntry> conditional_formats;
+};
+
+// A document may have many thousand styles, which the cache keeps for the whole export, so an entry keeps only what
+// the body asks of its style. The records are built once before the body, for what that notes, and again as the style
+// is written.
 struct RXmlStyleEntry {
-    // Those of the style's bases must have been built.
-    void BuildRecords(RXmlExportContext& context);
+    // The bases of the style must have been built.
+    RXmlStyleRecords BuildRecords(RXmlExportContext& context) const;
 
     const IRStyle& style;
     WStr id;
-    RXmlStyleFormat format;
-    std::vector<RXmlStyleCondEntry> conditional_formats;
+    msxml2003::RXmlListPr list;               // the numbering of a paragraph style
     std::optional<StyleToggleChain> toggles;  // set once the records are built
 };
 

@@ -86,8 +86,9 @@ void RXmlStylesWriter::WriteStyle(const RXmlStyleEntry& entry) {
         WriteNames(style, writer);
         WriteReferences(style, cache, writer);
         WriteFlags(style, cache.FindEntry(style.GetLinked()) != nullptr, writer);
-        WriteFormat(entry.format);
-        for (const RXmlStyleCondEntry& conditional : entry.conditional_formats) WriteConditionalFormat(conditional);
+        const RXmlStyleRecords records = entry.BuildRecords(context_);
+        WriteFormat(records.format);
+        for (const RXmlStyleCondEntry& conditional : records.conditional_formats) WriteConditionalFormat(conditional);
     });
 }
 
