@@ -3,8 +3,8 @@
 
 #include <cstddef>
 #include <utility>
-#include <vector>
 
+#include "host/text/block_stack.h"
 #include "model/text.h"
 
 namespace wordml::host {
@@ -85,8 +85,8 @@ private:
         }
     }
 
-    std::vector<Span> front_;
-    std::vector<Span> back_;  // in reverse order
+    BlockStack<Span> front_;
+    BlockStack<Span> back_;  // in reverse order
     Cp length_;
     mutable size_t hint_ = 0;
 };
