@@ -2,6 +2,8 @@
 // character stands for.
 #pragma once
 
+#include <vector>
+
 #include "model/text.h"
 
 namespace wordml {
@@ -15,14 +17,19 @@ struct RXmlSpanPr;
 // At one position the starts come first.
 enum class BoundarySide { Start = -1, End = 0 };
 
+struct RXmlBoundary;
+
 class IRPeriperalExporter {
 public:
     virtual ~IRPeriperalExporter() = default;
 
     virtual void Init(RXmlExportContext& context) = 0;
 
-    // Files the document's items and registers their boundaries.
+    // Files the document's items.
     virtual void Prepare() = 0;
+
+    // Adds the boundaries that lie within the run, edges included, in the order of position and then of filing.
+    virtual void AddBoundaries(Range run, std::vector<RXmlBoundary>& boundaries) = 0;
 
     // The start side also covers the items of length 0.
     virtual void ExportAt(Cp position, BoundarySide side) = 0;

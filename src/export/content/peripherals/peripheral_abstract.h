@@ -35,6 +35,7 @@ protected:
     struct Entry {
         Cp position;
         FilingKind filing;
+        bool cuts_runs;
         uint32_t id;
         Info info;
     };
@@ -50,19 +51,23 @@ protected:
     }
 
     // Files the item, and has the runs cut at its edges.
-    virtual void Insert(Range range, uint32_t id, Info info) {
-        File(range, id, std::move(info));
-        context_->GetPeripherals().AddBoundary(range, *this);
-    }
+    virtual void Insert(Range range, uint32_t id, Info info) { File(range, id, std::move(info), true); }
 
-    void File(Range range, uint32_t id, Info info) {
+    void File(Range range, uint32_t id, Info info, bool cuts_runs = false) {
         if (range.IsEmpty()) {
-            items_.push_back({range.start, FilingKind::Point, id, std::move(info)});
+            items_.push_back({range.start, FilingKind::Point, cuts_runs, id, std::move(info)});
         } else {
-            items_.push_back({range.start, FilingKind::Start, id, info});
-            items_.push_back({range.End(), FilingKind::End, id, std::move(info)});
+            items_.push_back({range.start, FilingKind::Start, cuts_runs, id, info});
+            items_.push_back({range.End(), FilingKind::End, cuts_runs, id, std::move(info)});
         }
         is_sorted_ = false;
+    }
+
+    void AddBoundaries(Range run, std::vector<RXmlBoundary>& boundaries) override {
+        for (const Entry& entry : EntriesIn(run.start, run.End())) {
+            const BoundarySide side = entry.filing == FilingKind::End ? BoundarySide::End : BoundarySide::Start;
+            if (entry.cuts_runs) boundaries.push_back({entry.position, side, this});
+        }
     }
 
     // The first entry filed under the position that `matches`, or null.
@@ -85,17 +90,19 @@ protected:
     RXmlExportContext& GetContext() const { return *context_; }
 
 private:
-    // In the order of filing.
-    std::span<const Entry> EntriesAt(Cp position) const {
+    std::span<const Entry> EntriesAt(Cp position) const { return EntriesIn(position, position); }
+
+    // Those from `first` to `last`, both included, by position and then in the order of filing.
+    std::span<const Entry> EntriesIn(Cp first, Cp last) const {
         const auto by_position = [](const Entry& a, const Entry& b) { return a.position < b.position; };
         if (!std::exchange(is_sorted_, true) && !std::is_sorted(items_.begin(), items_.end(), by_position)) {
             std::stable_sort(items_.begin(), items_.end(), by_position);
         }
-        const size_t first =
-            PartitionPointNear(items_, last_found_, [&](const Entry& e) { return e.position < position; });
-        size_t end = first;
-        while (end < items_.size() && items_[end].position == position) ++end;
-        return std::span(items_).subspan(first, end - first);
+        const size_t start =
+            PartitionPointNear(items_, last_found_, [&](const Entry& e) { return e.position < first; });
+        size_t end = start;
+        while (end < items_.size() && items_[end].position <= last) ++end;
+        return std::span(items_).subspan(start, end - start);
     }
 
     RXmlExportContext* context_ = nullptr;

@@ -9,7 +9,6 @@
 #include "export/content/peripherals/comment_peripheral.h"
 #include "export/content/peripherals/note_peripheral.h"
 #include "export/content/peripherals/permission_peripheral.h"
-#include "runtime/search.h"
 
 namespace wordml {
 namespace {
@@ -38,6 +37,7 @@ void RXmlPeripherals::Init(RXmlExportContext& context) {
         peripheral->Init(context);
         peripheral->Prepare();
     }
+    cutting_.assign(std::begin(peripherals), std::end(peripherals));
     drawing_->Init(context);
 }
 
@@ -45,30 +45,20 @@ void RXmlPeripherals::InitLight(RXmlExportContext& context, Range equation) {
     math_ = std::make_unique<RPeripheralMath>();
     math_->Init(context);
     math_->Collect(equation);
+    cutting_ = {math_.get()};
     drawing_->Init(context);
 }
 
-void RXmlPeripherals::AddBoundary(Range range, IRPeriperalExporter& peripheral) {
-    boundaries_.push_back({range.start, BoundarySide::Start, &peripheral});
-    if (!range.IsEmpty()) boundaries_.push_back({range.End(), BoundarySide::End, &peripheral});
-}
-
+// Each peripheral reads its own items, which it keeps in order, so that nothing is copied or sorted but the few
+// boundaries of one run.
 void RXmlPeripherals::GetBoundaries(Range run, std::vector<RXmlBoundary>& boundaries) {
-    if (!is_sorted_) SortBoundaries();
     boundaries.clear();
-    const auto lies_before = [&](const RXmlBoundary& boundary) { return boundary.position < run.start; };
-    auto boundary =
-        boundaries_.begin() + static_cast<ptrdiff_t>(PartitionPointNear(boundaries_, last_found_, lies_before));
-    for (; boundary != boundaries_.end() && boundary->position <= run.End(); ++boundary) {
-        const Cp neighbours = boundary->side == BoundarySide::End ? run.start : run.End();
-        if (boundary->position != neighbours) boundaries.push_back(*boundary);
-    }
-}
-
-void RXmlPeripherals::SortBoundaries() {
-    std::stable_sort(boundaries_.begin(), boundaries_.end(), ComesBefore);
-    boundaries_.erase(std::unique(boundaries_.begin(), boundaries_.end()), boundaries_.end());
-    is_sorted_ = true;
+    for (IRPeriperalExporter* peripheral : cutting_) peripheral->AddBoundaries(run, boundaries);
+    std::erase_if(boundaries, [&](const RXmlBoundary& boundary) {
+        return boundary.position == (boundary.side == BoundarySide::End ? run.start : run.End());
+    });
+    std::stable_sort(boundaries.begin(), boundaries.end(), ComesBefore);
+    boundaries.erase(std::unique(boundaries.begin(), boundaries.end()), boundaries.end());
 }
 
 void RXmlPeripherals::SetCharExporter(char16_t character, IRPeriperalCharExporter& exporter) {

@@ -44,9 +44,6 @@ public:
     // Null in the export of a whole document.
     RPeripheralMath* GetMath() { return math_.get(); }
 
-    // A peripheral registers all its boundaries in one go, before any text is written.
-    void AddBoundary(Range range, IRPeriperalExporter& peripheral);
-
     // One boundary for each position, side and peripheral, in that order. An end at the run's start and a start at its
     // end are the neighbours'. The list is the caller's, to be used again for the next run.
     void GetBoundaries(Range run, std::vector<RXmlBoundary>& boundaries);
@@ -57,8 +54,6 @@ public:
     IRPeriperalCharExporter* GetCharExporter(char16_t character) const;
 
 private:
-    void SortBoundaries();
-
     std::unique_ptr<RPeripheralBookmark> bookmark_;
     std::unique_ptr<RPeripheralComment> comment_;
     std::unique_ptr<RPeripheralDrawing> drawing_;
@@ -67,9 +62,7 @@ private:
     std::unique_ptr<RPeripheralExpEditor> permission_;
     std::unique_ptr<RPeripheralMath> math_;
 
-    std::vector<RXmlBoundary> boundaries_;
-    bool is_sorted_ = false;
-    size_t last_found_ = 0;
+    std::vector<IRPeriperalExporter*> cutting_;  // those whose items cut runs, in the order of their markers
     std::map<char16_t, IRPeriperalCharExporter*> char_exporters_;
 };
 
