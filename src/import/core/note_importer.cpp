@@ -5,7 +5,7 @@
 #include "hostapi/text_service.h"
 #include "hostapi/text_structure.h"
 #include "import/core/import_context.h"
-#include "model/annotation_props.h"
+#include "model/note_data.h"
 #include "model/span_props.h"
 #include "runtime/limits.h"
 
@@ -33,10 +33,7 @@ Cp FindTextPosition(IRDocument& document, const NoteKind& kind, const IRRangeObj
 }
 
 void Link(IRRangeObject& object, IRRangeObject& partner, bool suppress_ref) {
-    BagPtr data = PropBagCreate(NotePropSchema);
-    PropBagSet(data, NoteProp_Link, &partner);
-    PropBagSet(data, NoteProp_SuppressRef, suppress_ref);
-    object.SetData(std::move(data));
+    object.SetData(MakeRef<RNoteData>(&partner, suppress_ref));
 }
 
 bool IsMarkRun(IRReadIterator& runs, const NoteKind& kind) {

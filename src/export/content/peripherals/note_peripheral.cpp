@@ -1,7 +1,7 @@
 #include "export/content/peripherals/note_peripheral.h"
 
 #include "export/content/text/range_exporter.h"
-#include "model/annotation_props.h"
+#include "model/note_data.h"
 
 namespace wordml {
 
@@ -25,9 +25,9 @@ const RXmlNoteInfo* RPeripheralNote<Kind>::FindNote(Cp position) const {
 
 template <RangeKind Kind>
 RXmlNoteInfo RPeripheralNote<Kind>::ReadInfo(const IRRangeObject& item) {
-    const BagPtr data = item.GetDataAs<RPropertyBag>();
-    const IRRangeObject* text = PropBagGetValue(data, NoteProp_Link);
-    return {text ? text->GetRange() : Range(), PropBagGetValue(data, NoteProp_SuppressRef)};
+    const auto* data = item.GetDataAs<RNoteData>();
+    const IRRangeObject* text = data ? data->GetLink() : nullptr;
+    return {text ? text->GetRange() : Range(), data && data->IsRefSuppressed()};
 }
 
 template class RPeripheralNote<RangeKind::Footnote>;
