@@ -4,10 +4,10 @@
 
 namespace wordml {
 
-void XmlAttrSaxAdaptor::StartElement(const SaxName& name, Attributes attributes) {
+void XmlAttrSaxAdaptor::StartElement(const SaxName& name, AttributeReader& attributes) {
     const Token token = Map(name.uri, name);
     dispatcher_.StartElement(token, [&] {
-        return XmlRoAttrImpl::ForElement(pool_, token, name.local, attributes, [&](const SaxName& attribute) {
+        return XmlRoAttrImpl::ForElement(pool_, token, name.local, attributes.Read(), [&](const SaxName& attribute) {
             return Map(attribute.uri->empty() ? name.uri : attribute.uri, attribute);
         });
     });

@@ -14,7 +14,7 @@ public:
         : dispatcher_(dispatcher), pool_(XmlRoAttrImpl::GetPool()) {}
 
     void StartPrefixMapping(WStrView prefix, WStrView uri) override { dispatcher_.StartPrefixMapping(prefix, uri); }
-    void StartElement(const SaxName& name, Attributes attributes) override;
+    void StartElement(const SaxName& name, AttributeReader& attributes) override;
     void EndElement() override { dispatcher_.EndElement(); }
     void Characters(std::string_view utf8) override { dispatcher_.Characters(utf8); }
 

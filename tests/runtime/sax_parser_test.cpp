@@ -13,9 +13,9 @@ using testing::HasSubstr;
 // Writes the events down as <{uri}name attribute=value>text/
 struct Recorder : ContentHandler {
     void StartPrefixMapping(WStrView, WStrView) override {}
-    void StartElement(const SaxName& name, Attributes attributes) override {
+    void StartElement(const SaxName& name, AttributeReader& attributes) override {
         events += "<" + (name.uri->empty() ? "" : "{" + ToUtf8(*name.uri) + "}") + ToUtf8(name.local);
-        for (const auto& [attribute, value] : attributes) {
+        for (const auto& [attribute, value] : attributes.Read()) {
             events += " " + ToUtf8(attribute->local) + "=" + std::string(value);
         }
         events += ">";

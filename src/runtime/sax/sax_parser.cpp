@@ -77,7 +77,7 @@ struct FreeParser {
     }
 };
 
-class Parser {
+class Parser final : AttributeReader {
 public:
     explicit Parser(ContentHandler& handler);
 
@@ -110,6 +110,7 @@ private:
 
     void OnStartElement(const xmlChar* local, const xmlChar* prefix, const xmlChar* uri, int namespace_count,
                         const xmlChar** namespaces, int attribute_count, int defaulted, const xmlChar** attributes);
+    Attributes Read() override;
     std::string_view ValueOf(const RawAttribute& attribute);
     void OnEndElement(const xmlChar*, const xmlChar*, const xmlChar*) {
         --depth_;
@@ -127,6 +128,8 @@ private:
     EntityTable entities_;
     std::unique_ptr<xmlParserCtxt, FreeParser> parser_;
     std::unique_ptr<SaxNameTable> names_ = std::make_unique<SaxNameTable>();
+    std::span<const xmlChar*> unread_;  // those of the element that started last, five pointers each
+    bool attributes_read_ = false;
     std::vector<SaxAttribute> attributes_;
     std::deque<std::string> expanded_values_;
     size_t depth_ = 0;
@@ -193,14 +196,23 @@ void Parser::OnStartElement(const xmlChar* local, const xmlChar*, const xmlChar*
         handler_.StartPrefixMapping(Widen(namespaces[2 * i]), Widen(namespaces[2 * i + 1]));
     }
 
+    unread_ = std::span(attributes, static_cast<size_t>(5 * attribute_count));
+    attributes_read_ = false;
+    for (int i = attribute_count - defaulted; i < attribute_count; ++i) {
+        entities_.Charge(unread_[5 * i + 4] - unread_[5 * i + 3]);  // read or not, the DTD's text counts
+    }
+    handler_.StartElement(names_->Get(uri, local), *this);
+}
+
+Attributes Parser::Read() {
+    if (std::exchange(attributes_read_, true)) return attributes_;
     attributes_.clear();
     if (!expanded_values_.empty()) expanded_values_.clear();
-    for (int i = 0; i < attribute_count; ++i, attributes += 5) {
-        const RawAttribute raw{attributes[0], attributes[1], attributes[2], attributes[3], attributes[4]};
-        if (i >= attribute_count - defaulted) entities_.Charge(raw.value_end - raw.value);
+    for (size_t i = 0; i < unread_.size(); i += 5) {
+        const RawAttribute raw{unread_[i], unread_[i + 1], unread_[i + 2], unread_[i + 3], unread_[i + 4]};
         attributes_.push_back({&names_->Get(raw.uri, raw.local), ValueOf(raw)});
     }
-    handler_.StartElement(names_->Get(uri, local), attributes_);
+    return attributes_;
 }
 
 std::string_view Parser::ValueOf(const RawAttribute& attribute) {

@@ -27,13 +27,23 @@ struct SaxAttribute {
 // Namespace declarations are not among them.
 using Attributes = std::span<const SaxAttribute>;
 
+// The attributes of the element that has just started. They are looked up and decoded only when a handler reads them,
+// before any other event, since most of a pass never does.
+class AttributeReader {
+public:
+    virtual Attributes Read() = 0;
+
+protected:
+    ~AttributeReader() = default;
+};
+
 // An exception from a handler ends the parse and leaves SaxParse.
 class ContentHandler {
 public:
     virtual ~ContentHandler() = default;
 
     virtual void StartPrefixMapping(WStrView prefix, WStrView uri) = 0;
-    virtual void StartElement(const SaxName& name, Attributes attributes) = 0;
+    virtual void StartElement(const SaxName& name, AttributeReader& attributes) = 0;
     virtual void EndElement() = 0;
 
     // Any piece of text, white space included, that ends between two characters.
