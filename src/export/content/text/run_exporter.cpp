@@ -151,35 +151,41 @@ void RXmlRunExporter::ExportBoundary(const RXmlBoundary& boundary) {
 void RXmlRunExporter::WriteText(WStrView text, const Record& record) {
     const bool has_symbol = record.symbol.has_value();
     const auto is_text = [has_symbol](char16_t character) { return GetRole(character, has_symbol) == CharRole::Text; };
-    for (auto from = text.begin();;) {
-        const auto special = std::find_if_not(from, text.end(), is_text);
+    auto special = std::find_if_not(text.begin(), text.end(), is_text);
+    if (special == text.end()) return FlushText(text, record);  // most text goes to the writer as it stands
+
+    for (auto from = text.begin();; special = std::find_if_not(from, text.end(), is_text)) {
         pending_text_ += WStrView(from, special);
         if (special == text.end()) break;
         WriteSpecialCharacter(*special, record);
         from = special + 1;
     }
-    FlushText(record);
+    FlushPendingText(record);
 }
 
 void RXmlRunExporter::WriteSpecialCharacter(char16_t character, const Record& record) {
     const CharRole role = GetRole(character, record.symbol.has_value());
     if (role == CharRole::Dropped) return;
 
-    if (!pending_text_.empty()) FlushText(record);
+    if (!pending_text_.empty()) FlushPendingText(record);
     if (role == CharRole::Element) WriteElementRun(kControlRules[character].name, record);
     if (role == CharRole::Break) WriteBreak(character, record);
     if (role == CharRole::Symbol) WriteSym(record);
 }
 
-void RXmlRunExporter::FlushText(const Record& record) {
+void RXmlRunExporter::FlushText(WStrView text, const Record& record) {
     RXmlFieldState& fields = context_.GetFieldState();
     if (!fields.InFieldCode()) {
-        WriteTextRun(pending_text_, record);
+        WriteTextRun(text, record);
     } else if (fields.IsObjectFieldCode()) {
-        fields.AppendFieldCodeText(pending_text_);
+        fields.AppendFieldCodeText(text);
     } else {
-        WriteInstrText(pending_text_, record);
+        WriteInstrText(text, record);
     }
+}
+
+void RXmlRunExporter::FlushPendingText(const Record& record) {
+    FlushText(pending_text_, record);
     pending_text_.clear();
 }
 

@@ -43,7 +43,8 @@ private:
 
     void WriteText(WStrView text, const Record& record);
     void WriteSpecialCharacter(char16_t character, const Record& record);
-    void FlushText(const Record& record);
+    void FlushText(WStrView text, const Record& record);
+    void FlushPendingText(const Record& record);
     void WriteTextRun(WStrView text, const Record& record);
     void WriteInstrText(WStrView text, const Record& record);
     void WriteSym(const Record& record);
