@@ -10,8 +10,17 @@ namespace {
 // Only the levels that were set take up memory.
 using Levels = std::map<int32_t, ListLevel>;
 
+// The levels of many lists are formatted alike, and are kept as long as the document.
+ListLevel WithSharedBags(ListLevel level, ContentPool<RPropertyBag>& bags) {
+    if (level.paragraph) level.paragraph = bags.Share(level.paragraph);
+    if (level.run) level.run = bags.Share(level.run);
+    return level;
+}
+
 class Definition final : public IRList {
 public:
+    explicit Definition(ContentPool<RPropertyBag>& bags) : bags_(bags) {}
+
     int32_t GetLevelCount() const override { return kListLevelCount; }
 
     ListLevel GetLevel(int32_t level) const override {
@@ -19,7 +28,9 @@ public:
         return entry == levels_->end() ? ListLevel() : entry->second;
     }
 
-    void SetLevel(int32_t level, const ListLevel& record) override { (*levels_)[level] = record; }
+    void SetLevel(int32_t level, const ListLevel& record) override {
+        (*levels_)[level] = WithSharedBags(record, bags_);
+    }
     void LinkLevelToStyle(int32_t level, const IRStyle& style) override {
         (*levels_)[level].style_name = style.GetName();
     }
@@ -34,12 +45,13 @@ public:
     }
 
 private:
+    ContentPool<RPropertyBag>& bags_;
     std::shared_ptr<Levels> levels_ = std::make_shared<Levels>();
 };
 
 class List final : public IRList {
 public:
-    explicit List(IRList& definition) : definition_(definition) {}
+    List(IRList& definition, ContentPool<RPropertyBag>& bags) : definition_(definition), bags_(bags) {}
 
     int32_t GetLevelCount() const override { return definition_.GetLevelCount(); }
 
@@ -55,7 +67,7 @@ public:
     void SetLevel(int32_t level, const ListLevel& record) override {
         ListLevel& kept = overrides_[level];
         if (record.overridden.whole_level) {
-            kept = record;
+            kept = WithSharedBags(record, bags_);
         } else if (record.overridden.start) {
             kept.start = record.start;
             kept.overridden.start = true;
@@ -82,17 +94,18 @@ public:
 
 private:
     IRList& definition_;
+    ContentPool<RPropertyBag>& bags_;
     Levels overrides_;
 };
 
 }  // namespace
 
 IRList& ListTable::CreateDefinition(std::optional<uint32_t>) {
-    return *definitions_.emplace_back(objects_.emplace_back(std::make_unique<Definition>()).get());
+    return *definitions_.emplace_back(objects_.emplace_back(std::make_unique<Definition>(bags_)).get());
 }
 
 IRList& ListTable::CreateList(IRList& definition) {
-    return *objects_.emplace_back(std::make_unique<List>(definition.GetDefinition()));
+    return *objects_.emplace_back(std::make_unique<List>(definition.GetDefinition(), bags_));
 }
 
 }  // namespace wordml::host

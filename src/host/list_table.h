@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "hostapi/list_table.h"
+#include "model/content_pool.h"
 
 namespace wordml::host {
 
@@ -16,6 +17,7 @@ public:
 private:
     std::vector<std::unique_ptr<IRList>> objects_;
     std::vector<IRList*> definitions_;
+    ContentPool<RPropertyBag> bags_;  // those of the levels
 };
 
 }  // namespace wordml::host
