@@ -12,7 +12,7 @@
 namespace wordml {
 
 // An item is filed at its start and at its end, or once when its length is 0.
-enum class FilingKind { Start, Point, End };
+enum class FilingKind : uint8_t { Start, Point, End };
 
 // Info is what the peripheral needs to know of an item.
 template <RangeKind Kind, class Info>
