@@ -31,6 +31,9 @@ public:
     // Adds the boundaries that lie within the run, edges included, in the order of position and then of filing.
     virtual void AddBoundaries(Range run, std::vector<RXmlBoundary>& boundaries) = 0;
 
+    // False when AddBoundaries never adds anything.
+    virtual bool CutsRuns() const = 0;
+
     // The start side also covers the items of length 0.
     virtual void ExportAt(Cp position, BoundarySide side) = 0;
 

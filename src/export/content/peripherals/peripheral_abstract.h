@@ -1,6 +1,7 @@
 // The common part of the peripherals whose items are the range objects of one kind.
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -62,6 +63,8 @@ protected:
         }
         is_sorted_ = false;
     }
+
+    bool CutsRuns() const override { return std::ranges::any_of(items_, &Entry::cuts_runs); }
 
     void AddBoundaries(Range run, std::vector<RXmlBoundary>& boundaries) override {
         for (const Entry& entry : EntriesIn(run.start, run.End())) {

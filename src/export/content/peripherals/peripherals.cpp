@@ -1,6 +1,7 @@
 #include "export/content/peripherals/peripherals.h"
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 
 #include "export/content/drawing/drawing_peripheral.h"
@@ -37,7 +38,7 @@ void RXmlPeripherals::Init(RXmlExportContext& context) {
         peripheral->Init(context);
         peripheral->Prepare();
     }
-    cutting_.assign(std::begin(peripherals), std::end(peripherals));
+    std::ranges::copy_if(peripherals, std::back_inserter(cutting_), &IRPeriperalExporter::CutsRuns);
     drawing_->Init(context);
 }
 
