@@ -10,7 +10,7 @@ class IRRangeObject;
 // Small, since a document may have a great many notes.
 class RNoteData final : public IRPropObject {
 public:
-    RNoteData(IRRangeObject* link, bool suppress_ref) : link_(link), suppress_ref_(suppress_ref) {}
+    RNoteData(IRRangeObject* link, bool suppress_ref) : suppress_ref_(suppress_ref), link_(link) {}
 
     // A note's reference and its text name each other. The link does not own, or neither could ever be freed.
     IRRangeObject* GetLink() const { return link_; }
@@ -19,8 +19,8 @@ public:
     bool IsRefSuppressed() const { return suppress_ref_; }
 
 private:
+    bool suppress_ref_;  // first, so that it fills the room behind the count and the object takes 24 bytes
     IRRangeObject* link_;
-    bool suppress_ref_;
 };
 
 }  // namespace wordml
