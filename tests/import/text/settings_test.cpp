@@ -87,6 +87,13 @@ TEST(Settings, AllThatIsWrittenComesBack) {
         Val("mainDocumentType", "catalog") + Val("dataType", "file") + "<w:documentProtection w:enforcement='off'/>");
 }
 
+TEST(Settings, LengthsPastTheSignedRangeComeBackUnsigned) {
+    const std::string lengths =
+        Val("defaultTabStop", "3000000000") + Val("displayHorizontalDrawingGridEvery", "4294967295");
+    EXPECT_EQ(Convert(WithSettings(lengths)).Markup("//w:defaultTabStop | //w:displayHorizontalDrawingGridEvery"),
+              lengths);
+}
+
 // The writer walks its table of children, in the schema's order, whatever the order of the file it read: each of them
 // writes its own element and no other.
 TEST(Settings, AreWrittenInTheOrderOfTheSchema) {

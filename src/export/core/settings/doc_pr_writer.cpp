@@ -46,15 +46,15 @@ std::span<const RXmlDocPrWriter::Child> RXmlDocPrWriter::Children() {
         {"w:mailMerge", &W::WriteMailMerge},
         {"w:trackRevisions", &W::WriteTrackRevisions},
         {"w:documentProtection", &W::WriteProtection},
-        {"w:defaultTabStop", &W::WriteNumber<DocSetting_DefaultTabStop>},
+        {"w:defaultTabStop", &W::WriteUnsigned<DocSetting_DefaultTabStop>},
         {"w:evenAndOddHeaders", &W::WriteEvenAndOddHeaders},
         {"w:bookFoldRevPrinting", &W::WritePageLayout<PageLayout::BookFoldReversed>},
         {"w:bookFoldPrinting", &W::WritePageLayout<PageLayout::BookFold>},
         {"w:bookFoldPrintingSheets", &W::WriteBookFoldSheets},
         {"w:drawingGridHorizontalSpacing", &W::WriteGridSpacing<DocSetting_DrawingGridHorizontalSpacing>},
         {"w:drawingGridVerticalSpacing", &W::WriteGridSpacing<DocSetting_DrawingGridVerticalSpacing>},
-        {"w:displayHorizontalDrawingGridEvery", &W::WriteNumber<DocSetting_DisplayHorizontalDrawingGridEvery>},
-        {"w:displayVerticalDrawingGridEvery", &W::WriteNumber<DocSetting_DisplayVerticalDrawingGridEvery>},
+        {"w:displayHorizontalDrawingGridEvery", &W::WriteUnsigned<DocSetting_DisplayHorizontalDrawingGridEvery>},
+        {"w:displayVerticalDrawingGridEvery", &W::WriteUnsigned<DocSetting_DisplayVerticalDrawingGridEvery>},
         {"w:useMarginsForDrawingGridOrigin", &W::WriteSwitch<DocSetting_UseMarginsForDrawingGridOrigin>},
         {"w:drawingGridHorizontalOrigin", &W::WriteGridOrigin<DocSetting_DrawingGridHorizontalOrigin>},
         {"w:drawingGridVerticalOrigin", &W::WriteGridOrigin<DocSetting_DrawingGridVerticalOrigin>},
@@ -89,9 +89,10 @@ void RXmlDocPrWriter::WriteSwitch(RXmlWriter::Name element) {
     if (settings_->IsOn(kSetting)) writer_.WriteEmptyElement(element);
 }
 
+// A length that the schema, and the reading, take as unsigned.
 template <IntProp kSetting>
-void RXmlDocPrWriter::WriteNumber(RXmlWriter::Name element) {
-    writer_.WriteValElement(element, settings_->Get(kSetting));
+void RXmlDocPrWriter::WriteUnsigned(RXmlWriter::Name element) {
+    writer_.WriteValElement(element, AsUnsigned(settings_->Get(kSetting)));
 }
 
 template <IntProp kSetting>

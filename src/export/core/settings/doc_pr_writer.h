@@ -32,7 +32,7 @@ private:
     template <SwitchSetting kSetting>
     void WriteSwitch(RXmlWriter::Name element);
     template <IntProp kSetting>
-    void WriteNumber(RXmlWriter::Name element);
+    void WriteUnsigned(RXmlWriter::Name element);
     template <IntProp kSetting>
     void WriteGridSpacing(RXmlWriter::Name element);
     template <IntProp kSetting>
