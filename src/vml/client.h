@@ -16,7 +16,7 @@ public:
     // The shape's `id`.
     virtual WStr GetShapeInfo(IRShape& shape) = 0;
 
-    // Adds the text box, the OLE or control data and the horizontal rule to a shape that has its id.
+    // Adds the number, the text box, the OLE or control data and the horizontal rule to a shape that has its id.
     virtual void PrepareShape(IRShape& shape, RVmlShape& vml_shape) = 0;
 
     // Gives a top-level shape its anchor, its size and its position.

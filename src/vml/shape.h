@@ -72,6 +72,7 @@ struct RVMLOcxBinData {
 struct RVmlShape {
     ShapeKind kind = ShapeKind::Custom;
     WStr id;
+    WStr spid;  // the number, where the id does not tell it
     RVmlShapeStyle style;
 
     // The element's name, and those of its attributes and children that come from the shape's properties alone.

@@ -75,6 +75,7 @@ void RVmlShapeWriter::Transform(const RVmlElement& element) {
 void RVmlShapeWriter::WriteStartTag(const RVmlShape& shape) {
     RVmlElement tag{shape.element.name};
     tag.Add("id", shape.id);
+    tag.Add("o:spid", shape.spid);
     if (HasShapeType(shape)) tag.Add("type", u'#' + GetShapeTypeId(shape.kind));
     tag.Add("style", shape.style.ToString());
     tag.Add("wrapcoords", FormatWrapCoordinates(shape.wrap_coordinates));

@@ -69,6 +69,7 @@ WStr RXmlDgClientInterpret::GetShapeInfo(IRShape& shape) {
 }
 
 void RXmlDgClientInterpret::PrepareShape(IRShape& shape, vml::RVmlShape& vml_shape) {
+    vml_shape.spid = context_.GetShapeNames().GetNumberName(shape);
     SetupTextBox(shape, vml_shape);
     PrepareOleData(shape, vml_shape);
     PrepareControl(shape, vml_shape, context_.GetMediaPool());

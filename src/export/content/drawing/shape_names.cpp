@@ -34,4 +34,9 @@ WStr RXmlShapeNames::GetName(IRShape& shape) const {
     return entry != names_.end() ? entry->second : shape.GetName();
 }
 
+WStr RXmlShapeNames::GetNumberName(IRShape& shape) const {
+    WStr number_name = WStr(kFloatingShapeNamePrefix) + ToWStr(ReserveShapeId(shape));
+    return number_name == GetName(shape) ? WStr() : number_name;
+}
+
 }  // namespace wordml

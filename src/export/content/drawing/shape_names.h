@@ -16,6 +16,10 @@ public:
     // The host's own name for a shape that lies in no layer.
     WStr GetName(IRShape& shape) const;
 
+    // "_x0000_s1025" for the shape of that number, unless its name is just that: the import reads the number from
+    // there when the name has none of the floating form.
+    WStr GetNumberName(IRShape& shape) const;
+
 private:
     void NameGroupShapes(const IRShapeContainer& group, IRDocument& document, std::unordered_set<WStr>& used);
 

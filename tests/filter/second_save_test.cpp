@@ -1,0 +1,34 @@
+// A file that the filter wrote comes out of a second conversion byte for byte as it went in.
+#include "support/drawings.h"
+
+namespace wordml::test {
+namespace {
+
+using testing::ElementsAre;
+
+// Where the second text leaves the first, and a little of both from there on.
+std::string ShowDifference(const std::string& first, const std::string& second) {
+    const size_t at = std::ranges::mismatch(first, second).in1 - first.begin();
+    if (at == first.size() && at == second.size()) return {};
+    constexpr size_t kShown = 160;
+    return "at " + std::to_string(at) + ":\n" + first.substr(at, kShown) + "\n" + second.substr(at, kShown);
+}
+
+// The first conversion's output, once it has been shown to come back unchanged.
+SavedXml ConvertTwice(const std::string& xml) {
+    const SavedXml first = Convert(xml);
+    EXPECT_EQ(ShowDifference(first.Text(), Convert(first.Text()).Text()), "");
+    return first;
+}
+
+TEST(SecondSave, AShapeKeepsItsNumberUnderAnInlineName) {
+    const std::string picture =
+        "<v:shape id='_x0000_s1026' type='#_x0000_t75' style='width:20pt;height:10pt'/>"
+        "<v:rect id='Box' o:spid='_x0000_s1030' style='position:absolute;z-index:1;width:9pt;height:9pt'/>";
+    const SavedXml saved = ConvertTwice(Body(Pict(picture) + Pict("<v:rect style='width:9pt;height:9pt'/>")));
+    EXPECT_THAT(saved.Values("//v:shape/@id | //v:rect/@id"), ElementsAre("_x0000_i1026", "Box", "_x0000_s1025"));
+    EXPECT_THAT(saved.Values("//v:shape/@o:spid | //v:rect/@o:spid"), ElementsAre("_x0000_s1026", "_x0000_s1030"));
+}
+
+}  // namespace
+}  // namespace wordml::test
