@@ -126,16 +126,28 @@ bool ReadStorage(GsfInfile* source, Storage& storage, size_t& room, int depth) {
     return true;
 }
 
+// The sectors are laid out in the order in which the children are written. By name, a storage that was read gives
+// the same bytes again, whatever order its reader or a caller left its children in.
+template <class Child>
+std::vector<const Child*> SortedByName(const std::vector<Child>& children) {
+    std::vector<const Child*> sorted;
+    sorted.reserve(children.size());
+    for (const Child& child : children) sorted.push_back(&child);
+    std::ranges::stable_sort(sorted, {}, [](const Child* child) -> const WStr& { return child->name; });
+    return sorted;
+}
+
 bool WriteStorage(GsfOutfile* target, const Storage& storage) {
     bool written = gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(target), SwapByteOrder(storage.class_id).data());
-    for (const auto& [name, bytes] : storage.streams) {
-        const GPtr<GsfOutput> child(gsf_outfile_new_child(target, ToUtf8(name).c_str(), FALSE));
+    for (const StorageStream* stream : SortedByName(storage.streams)) {
+        const SharedBytes& bytes = stream->bytes;
+        const GPtr<GsfOutput> child(gsf_outfile_new_child(target, ToUtf8(stream->name).c_str(), FALSE));
         written &= child && (bytes->empty() || gsf_output_write(child.get(), bytes->size(), bytes->data())) &&
                    gsf_output_close(child.get());
     }
-    for (const Storage& inner : storage.storages) {
-        const GPtr<GsfOutput> child(gsf_outfile_new_child(target, ToUtf8(inner.name).c_str(), TRUE));
-        written &= child && WriteStorage(GSF_OUTFILE(child.get()), inner);
+    for (const Storage* inner : SortedByName(storage.storages)) {
+        const GPtr<GsfOutput> child(gsf_outfile_new_child(target, ToUtf8(inner->name).c_str(), TRUE));
+        written &= child && WriteStorage(GSF_OUTFILE(child.get()), *inner);
     }
     return gsf_output_close(GSF_OUTPUT(target)) && written;
 }

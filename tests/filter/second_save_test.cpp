@@ -1,4 +1,5 @@
 // A file that the filter wrote comes out of a second conversion byte for byte as it went in.
+#include "common/base64.h"
 #include "support/drawings.h"
 
 namespace wordml::test {
@@ -21,6 +22,10 @@ SavedXml ConvertTwice(const std::string& xml) {
     return first;
 }
 
+SharedBytes Share(std::string_view content) {
+    return std::make_shared<const Bytes>(content.begin(), content.end());
+}
+
 TEST(SecondSave, AShapeKeepsItsNumberUnderAnInlineName) {
     const std::string picture =
         "<v:shape id='_x0000_s1026' type='#_x0000_t75' style='width:20pt;height:10pt'/>"
@@ -28,6 +33,17 @@ TEST(SecondSave, AShapeKeepsItsNumberUnderAnInlineName) {
     const SavedXml saved = ConvertTwice(Body(Pict(picture) + Pict("<v:rect style='width:9pt;height:9pt'/>")));
     EXPECT_THAT(saved.Values("//v:shape/@id | //v:rect/@id"), ElementsAre("_x0000_i1026", "Box", "_x0000_s1025"));
     EXPECT_THAT(saved.Values("//v:shape/@o:spid | //v:rect/@o:spid"), ElementsAre("_x0000_s1026", "_x0000_s1030"));
+}
+
+TEST(SecondSave, AControlsStorageIsLaidOutAsBefore) {
+    const Storage storage{.streams = {{u"zeta", Share("z")}, {u"contents", Share(std::string(5000, 'c'))}},
+                          .storages = {{.name = u"inner", .streams = {{u"b", Share("b")}, {u"a", Share("a")}}}}};
+    const std::string control =
+        Pict(BinData("wordml://c.mso", EncodeBase64(WriteCompoundFile(storage))) +
+             "<v:shape id='c' type='#_x0000_t75' style='width:15pt;height:9pt'/>"
+             "<w:ocx w:data='wordml://c.mso' w:name='Box' w:classid='CLSID:8BD21D40-EC42-11CE-9E0D-00AA006002F3'/>");
+    const SavedXml saved = ConvertTwice(Body(control));
+    EXPECT_EQ(saved.Count("//w:binData"), 1);
 }
 
 }  // namespace
