@@ -30,6 +30,7 @@ struct RXmlStyleRecord {
     StyleIndex link = kNoStyle;
     WStr id;
     WStr name;
+    WStr aliases;
     bool is_default = false;
     bool semi_hidden = false;
     bool locked = false;

@@ -68,6 +68,7 @@ public:
             case tok::w::pPr: return &paragraph_;
             case tok::w::rPr: return &run_;
             case tok::w::name:
+            case tok::w::aliases:
             case tok::w::sti:
             case tok::w::basedOn:
             case tok::w::next:
@@ -100,6 +101,7 @@ private:
     void ReadValue(Token element, const XmlAttrValue& value) {
         switch (element) {
             case tok::w::name: record_.name = value.GetValue(); break;
+            case tok::w::aliases: record_.aliases = value.GetValue(); break;
             case tok::w::sti: record_.builtin_index = value.ToUInt(); break;
             case tok::w::basedOn: record_.base = styles_.AddStyleId(value.GetValue()); break;
             case tok::w::next: record_.next = styles_.AddStyleId(value.GetValue()); break;
@@ -122,6 +124,8 @@ private:
         }
         const auto lock = context_.GetStyleLocks().find(record_.name);
         record_.locked = lock != context_.GetStyleLocks().end() ? lock->second : context_.GetLatentDefLocked();
+        // The host keeps them in the name, behind a comma. A built-in style is known by its own name alone.
+        if (record_.builtin_index == sti::kUser && !record_.aliases.empty()) record_.name += u',' + record_.aliases;
         record_.paragraph = paragraph_.GetParaProps();
         record_.run = run_.GetMergedProps();
     }
