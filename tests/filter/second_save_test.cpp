@@ -46,6 +46,30 @@ TEST(SecondSave, AShapeKeepsItsNumberUnderAnInlineName) {
               ElementsAre("_x0000_s1026", "_x0000_s1030"));
 }
 
+// The ids follow the order in which the styles are met, and the built-in ones
+// are written first.
+TEST(SecondSave, StylesKeepTheirIds) {
+  const std::string styles =
+      "<w:styles>"
+      "<w:style w:type='paragraph' w:styleId='mine'><w:name "
+      "w:val='Mine'/><w:basedOn w:val='n'/></w:style>"
+      "<w:style w:type='paragraph' w:default='on' w:styleId='n'><w:name "
+      "w:val='Normal'/></w:style>"
+      "<w:style w:type='paragraph' w:styleId='h'><w:name w:val='heading "
+      "1'/><w:basedOn w:val='n'/>"
+      "<w:next w:val='body'/></w:style>"
+      "<w:style w:type='paragraph' w:styleId='body'><w:name "
+      "w:val='Body'/></w:style>"
+      "</w:styles>";
+  const std::string body = "<w:p><w:pPr><w:pStyle w:val='mine'/></w:pPr></w:p>"
+                           "<w:p><w:pPr><w:pStyle w:val='h'/></w:pPr></w:p>";
+  const SavedXml saved = ConvertTwice(Body(body, styles));
+  EXPECT_THAT(saved.Values("//w:body//w:pStyle/@w:val"),
+              ElementsAre("a7", "2"));
+  EXPECT_EQ(saved.Value("//w:style[w:name/@w:val='heading 1']/w:next/@w:val"),
+            "a3");
+}
+
 // The host keeps them in the name; a built-in style has its own name only.
 TEST(SecondSave, StylesKeepTheirAliases) {
   const std::string styles =

@@ -17,11 +17,12 @@ TEST(StyleExport, HeadingsHaveTheirPlacesAndIdsFollowTheOrderOfReaching) {
                     Style("paragraph", "heading 2", "<w:next w:val='heading 2'/>") + Style("paragraph", "Last"))));
 
     EXPECT_THAT(OfParagraphStyles(saved, "w:name/@w:val"), ElementsAre("Normal", "heading 2", "First", "Last"));
-    EXPECT_THAT(OfParagraphStyles(saved, "@w:styleId"), ElementsAre("a1", "7", "a5", "a6"));
+    // The styles of reserved places are reached first.
+    EXPECT_THAT(OfParagraphStyles(saved, "@w:styleId"), ElementsAre("a1", "2", "a6", "a7"));
     EXPECT_EQ(saved.Markup(StylePath("First") + "/*"),
-              "<w:name w:val='First'/><w:basedOn w:val='a6'/><w:next w:val='7'/><w:pPr><w:pStyle w:val='a6'/></w:pPr>");
+              "<w:name w:val='First'/><w:basedOn w:val='a7'/><w:next w:val='2'/><w:pPr><w:pStyle w:val='a7'/></w:pPr>");
     EXPECT_EQ(saved.Count("//w:next"), 1);
-    EXPECT_EQ(saved.Value("//w:body//w:pStyle/@w:val"), "a6");
+    EXPECT_EQ(saved.Value("//w:body//w:pStyle/@w:val"), "a7");
     EXPECT_EQ(saved.Value(StylePath("Normal") + "/@w:default"), "on");
 }
 

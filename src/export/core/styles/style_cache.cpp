@@ -44,12 +44,19 @@ RXmlStyleCache::RXmlStyleCache(RXmlExportContext& context) : context_(context), 
 
 RXmlStyleCache::~RXmlStyleCache() = default;
 
+// The styles of the reserved places are met first, in the order of their places, as they are when the file that this
+// export writes is read back: so the ids that depend on the order come out the same on the next export.
 void RXmlStyleCache::Fill(IRDocument& document) {
     const auto* sheet = Query<IRStyleSheet>(document);
     if (!sheet) return;
+    std::vector<const IRStyle*> selected;
     for (const IRStyle* style : sheet->EnumStyles()) {
-        if (style->GetFlags().in_use || style->IsDefault()) CollectStyle(*style);
+        if (style->GetFlags().in_use || style->IsDefault()) selected.push_back(style);
     }
+    std::ranges::stable_sort(selected, {}, [](const IRStyle* style) {
+        return GetReservedPlace(style->GetBuiltinIndex()).value_or(kReservedPlaces);
+    });
+    for (const IRStyle* style : selected) CollectStyle(*style);
 }
 
 // Depth first through the base, the link and the next style. A chain of them may be too long for recursion.
