@@ -8,6 +8,7 @@
 #include "export/core/export_context.h"
 #include "export/core/field_state.h"
 #include "export/core/props/para_pr_exporter.h"
+#include "export/core/props/span_pr.h"
 #include "hostapi/text_service.h"
 #include "model/span_props.h"
 
@@ -17,6 +18,15 @@ namespace {
 // The characters that the run exporter writes, or drops, only as runs of their own.
 constexpr std::array kMarksOfTheirOwn = {ch::kParagraphMark, ch::kSectionBreak,   ch::kNoteReference, ch::kCommentMark,
                                          ch::kFieldBegin,    ch::kFieldSeparator, ch::kFieldEnd};
+
+constexpr bool IsMathMark(char16_t character) {
+    return character == ch::kMathObject || character == ch::kMathArgumentEnd;
+}
+
+// Text, and the marks of the equations, which a document leaves out of it.
+bool IsPlainText(WStrView text) {
+    return std::ranges::none_of(text, [](char16_t character) { return character < u' ' && !IsMathMark(character); });
+}
 
 }  // namespace
 
@@ -66,9 +76,14 @@ void RXmlParaExporter::WriteRuns(Range range, WStrView text, const BagPtr& parag
         if (run.IsEmpty()) continue;
 
         HeldRun next = ClassifyRun(run, text.substr(run.start - range.start, run.length), iterator);
-        if (held && Joins(*held, next)) {
+        if (held && (Joins(*held, next) || JoinsAsPlainText(*held, next, paragraph))) {
             held->range.length += run.length;
             held->ends_with_stray_mark = next.is_stray_mark;
+            if (held->is_math_marks && !next.is_math_marks) {
+                held->properties = next.properties;
+                held->is_text = next.is_text;
+                held->is_math_marks = false;
+            }
             continue;
         }
         if (held) WriteRun(*held, range, text, paragraph);
@@ -87,6 +102,9 @@ RXmlParaExporter::HeldRun RXmlParaExporter::ClassifyRun(Range run, WStrView text
     held.is_stray_mark = !is_object && is_field_mark && context_.GetFieldState().IsStrayMark(text.front(), run.start);
     held.is_text = !is_object && !is_mark;
     held.ends_with_stray_mark = held.is_stray_mark;
+    held.is_plain_text = IsPlainText(text) && !PropBagHas(held.properties, SpanProp_RevisionMarks) &&
+                         (!is_object || !context_.GetPeripherals().GetCharExporter(text.front()));
+    held.is_math_marks = held.is_plain_text && std::ranges::all_of(text, IsMathMark);
     return held;
 }
 
@@ -94,6 +112,15 @@ RXmlParaExporter::HeldRun RXmlParaExporter::ClassifyRun(Range run, WStrView text
 bool RXmlParaExporter::Joins(const HeldRun& held, const HeldRun& next) {
     if (held.properties != next.properties || !(held.is_text || held.is_stray_mark)) return false;
     return next.is_stray_mark || (next.is_text && held.ends_with_stray_mark);
+}
+
+// A document leaves out the marks of its equations and their math: the text on both sides of the marks, and any that
+// is written with the same formatting, reads back as one run. Only the export of a single equation writes the marks.
+bool RXmlParaExporter::JoinsAsPlainText(const HeldRun& held, const HeldRun& next, const BagPtr& paragraph) {
+    if (context_.GetPeripherals().GetMath() || !held.is_plain_text || !next.is_plain_text) return false;
+    if (held.is_math_marks || next.is_math_marks) return true;
+    RXmlRunRecordCache& records = context_.GetRunRecords();
+    return *records.Get(held.properties, paragraph) == *records.Get(next.properties, paragraph);
 }
 
 void RXmlParaExporter::WriteRun(const HeldRun& held, Range range, WStrView text, const BagPtr& paragraph) {

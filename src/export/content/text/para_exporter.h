@@ -28,12 +28,15 @@ private:
         bool is_text = false;
         bool is_stray_mark = false;
         bool ends_with_stray_mark = false;
+        bool is_plain_text = false;  // text or equation marks, written as text, and no tracked change
+        bool is_math_marks = false;  // only equation marks, which the text leaves out
     };
 
     void WriteParaProps(Range range, char16_t last_character, const BagPtr& paragraph, IRReadIterator& iterator);
     void WriteRuns(Range range, WStrView text, const BagPtr& paragraph, IRReadIterator& iterator);
     HeldRun ClassifyRun(Range run, WStrView text, IRReadIterator& iterator);
     static bool Joins(const HeldRun& held, const HeldRun& next);
+    bool JoinsAsPlainText(const HeldRun& held, const HeldRun& next, const BagPtr& paragraph);
     void WriteRun(const HeldRun& held, Range range, WStrView text, const BagPtr& paragraph);
 
     RXmlExportContext& context_;

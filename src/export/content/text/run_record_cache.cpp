@@ -1,5 +1,6 @@
 #include "export/content/text/run_record_cache.h"
 
+#include "export/core/export_context.h"
 #include "export/core/props/span_pr.h"
 #include "model/span_props.h"
 
@@ -17,8 +18,15 @@ RXmlRunRecordCache::Record RXmlRunRecordCache::Get(const BagPtr& run, const BagP
     return slot.record;
 }
 
+// A document is written without its equations' math: their text is plain text there.
 RXmlRunRecordCache::Record RXmlRunRecordCache::Build(const BagPtr& run, const BagPtr& paragraph) const {
-    return std::make_shared<msxml2003::RXmlSpanPr>(msxml2003::RXmlSpanPr::BuildWithStyles(run, paragraph, context_));
+    auto record =
+        std::make_shared<msxml2003::RXmlSpanPr>(msxml2003::RXmlSpanPr::BuildWithStyles(run, paragraph, context_));
+    if (!context_.IsLightExport()) {
+        record->math.reset();
+        record->math_run = {};
+    }
+    return record;
 }
 
 }  // namespace wordml
