@@ -10,6 +10,7 @@ namespace wordml::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 // Where the second text leaves the first, and a little of both from there on.
 std::string ShowDifference(const std::string& first, const std::string& second) {
@@ -35,10 +36,19 @@ TEST(SecondSave, AShapeKeepsItsNumberUnderAnInlineName) {
         "<v:shape id='_x0000_s1026' type='#_x0000_t75' "
         "style='width:20pt;height:10pt'/>"
         "<v:rect id='Box' o:spid='_x0000_s1030' "
-        "style='position:absolute;z-index:1;width:9pt;height:9pt'/>";
+        "style='position:absolute;width:9pt;height:9pt'/>";
     const SavedXml saved = ConvertTwice(Body(Pict(picture) + Pict("<v:rect style='width:9pt;height:9pt'/>")));
     EXPECT_THAT(saved.Values("//v:shape/@id | //v:rect/@id"), ElementsAre("_x0000_i1026", "Box", "_x0000_s1025"));
     EXPECT_THAT(saved.Values("//v:shape/@o:spid | //v:rect/@o:spid"), ElementsAre("_x0000_s1026", "_x0000_s1030"));
+}
+
+// A shape in line with the text is not stacked, and the import puts it below all others that are in front of the text.
+TEST(SecondSave, AShapeInLineWithTheTextTakesNoPlaceInTheStack) {
+    const std::string floating = "<v:rect style='position:absolute;width:9pt;height:9pt'/>";
+    const std::string in_line = "<v:rect style='width:9pt;height:9pt'/>";
+    const SavedXml saved = ConvertTwice(Body(Pict(in_line) + Pict(floating) + Pict(in_line) + Pict(floating)));
+    EXPECT_THAT(saved.Values("//v:rect[contains(@style, 'absolute')]/@style"),
+                ElementsAre(HasSubstr("z-index:251658240;"), HasSubstr("z-index:251659264;")));
 }
 
 // The ids follow the order in which the styles are met, and the built-in ones

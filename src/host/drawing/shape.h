@@ -19,9 +19,14 @@ public:
     void Insert(IRShape& shape) override;
     void RemoveAll() override;
 
+    // The shape's place in the stack, which shapes in line with the text are not in. Counted when it is first asked
+    // for after the container changed: the shapes are in their places by then.
+    int32_t GetStackRank(int32_t index) const;
+
 private:
     Shape* group_;
     std::vector<IRShape*> shapes_;
+    mutable std::vector<int32_t> stack_ranks_;
 };
 
 class Shape final : public IRShape {
@@ -53,8 +58,8 @@ public:
     void SetAnchor(IRAnchorItem* anchor) { anchor_ = anchor; }
     void SetObject(IREmbeddedObject& object) { object_ = &object; }
 
-    int32_t GetRank() const { return rank_; }
-    void Place(Shape* parent, int32_t rank);
+    int32_t GetRank() const { return container_ ? container_->GetStackRank(index_) : 0; }
+    void Place(const ShapeContainer* container, Shape* parent, int32_t index);
 
 private:
     class TextBox final : public IRShapeTextBox {
@@ -88,8 +93,9 @@ private:
     WStr name_;
     BagPtr properties_ = PropBagCreate(GetShapePropSchema());
     ShapeFormat format_;
+    const ShapeContainer* container_ = nullptr;
     Shape* parent_ = nullptr;
-    int32_t rank_ = 0;
+    int32_t index_ = 0;
     ShapeContainer children_{this};
     Rect coordinate_rect_;
     IRAnchorItem* anchor_ = nullptr;
