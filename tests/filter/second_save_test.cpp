@@ -103,8 +103,8 @@ TEST(SecondSave, AnEquationsTextIsWrittenInTheRunsThatItWillHave) {
                                                 MRun("b", MVal("sty", "p")) + MRun("c", "<m:nor/>"));
     const SavedXml saved = ConvertTwice(Body(Para(R("x") + equation)));
     EXPECT_EQ(saved.Markup("//w:body//w:r"),
-              "<w:r><w:t>x</w:t></w:r><w:r><w:rPr><w:i/></w:rPr><w:t>a12</w:t></"
-              "w:r><w:r><w:t>bc</w:t></w:r>");
+              "<w:r><w:t>x</w:t></w:r><w:r><w:rPr><w:i/></w:rPr><w:t>a12</w:t></w:r>"
+              "<w:r><w:t>bc</w:t></w:r>");
 }
 
 TEST(SecondSave, AControlsStorageIsLaidOutAsBefore) {
@@ -116,6 +116,19 @@ TEST(SecondSave, AControlsStorageIsLaidOutAsBefore) {
                                      "w:classid='CLSID:8BD21D40-EC42-11CE-9E0D-00AA006002F3'/>");
     const SavedXml saved = ConvertTwice(Body(control));
     EXPECT_EQ(saved.Count("//w:binData"), 1);
+}
+
+// A control is written as a picture frame, which keeps its aspect ratio, whatever shape it came in.
+TEST(SecondSave, AControlIsAPictureFrameFromTheStart) {
+    for (const std::string type : {"#_x0000_t201", "#_x0000_t75"}) {
+        const Storage storage{.streams = {{u"contents", Share("state")}}};
+        const std::string control = Pict("<v:shape id='c' type='" + type + "' style='width:15pt;height:9pt'/>" +
+                                         BinData("wordml://c.mso", EncodeBase64(WriteCompoundFile(storage))) +
+                                         "<w:ocx w:data='wordml://c.mso'/>");
+        const SavedXml saved = ConvertTwice(Body(control));
+        EXPECT_EQ(saved.Value("//v:shape/@type"), "#_x0000_t75") << type;
+        EXPECT_EQ(saved.Value("//v:shape/o:lock/@aspectratio"), "t") << type;
+    }
 }
 
 }  // namespace

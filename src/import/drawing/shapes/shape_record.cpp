@@ -88,7 +88,7 @@ RXmlShape::RXmlShape(RXmlImportContext& context, RXmlAnchor& anchor, RXmlShape* 
     ReadAttributes(attributes, kShapeRules, properties_);
     ReadRule(attributes);
     if (kind == ShapeKind::Line) style_.box = AddEdges(style_.box, ReadLinePoints(attributes));
-    if (kind == ShapeKind::PictureFrame) properties_.SetProperty(ShapeProp_LockAspectRatio, true);
+    SetKind(kind);
     if (kind == ShapeKind::Custom) ReadPolyline(attributes);
     ReadCoordinateSpace(shape_type && !attributes.Find(tok::v::coordsize) ? *shape_type : attributes);
 }
@@ -97,6 +97,11 @@ RXmlShape::RXmlShape(RXmlImportContext& context, RXmlAnchor& anchor, RXmlShape* 
 void RXmlShape::ReadTypeGeometry(const XmlRoAttr& attributes, const XmlRoAttr& shape_type) {
     if (path_.empty()) path_ = FindAttributeText(shape_type, tok::v::path).value_or(u"");
     if (!attributes.Find(tok::v::adj)) ReadAttributes(shape_type, {&kAdjustRule, 1}, properties_);
+}
+
+void RXmlShape::SetKind(ShapeKind kind) {
+    kind_ = kind;
+    if (kind == ShapeKind::PictureFrame) properties_.SetProperty(ShapeProp_LockAspectRatio, true);
 }
 
 void RXmlShape::ReadCoordinateSpace(const XmlRoAttr& attributes) {

@@ -17,7 +17,8 @@ public:
               ShapeKind kind, const XmlRoAttr* shape_type);
 
     ShapeKind GetKind() const { return kind_; }
-    void SetKind(ShapeKind kind) { kind_ = kind; }
+    // A picture frame keeps its aspect ratio, also when a control's w:ocx makes the shape one.
+    void SetKind(ShapeKind kind);
 
     const WStr& GetId() const { return id_; }
     const RXmlShapeStyle& GetStyle() const { return style_; }
