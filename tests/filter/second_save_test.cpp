@@ -1,5 +1,4 @@
-// A file that the filter wrote comes out of a second conversion byte for byte
-// as it went in.
+// A file that the filter wrote comes out of a second conversion byte for byte as it went in.
 #include "common/base64.h"
 #include "common/builtin_styles.h"
 #include "hostapi/style_sheet.h"
@@ -12,18 +11,10 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-// Where the second text leaves the first, and a little of both from there on.
-std::string ShowDifference(const std::string& first, const std::string& second) {
-    const size_t at = std::ranges::mismatch(first, second).in1 - first.begin();
-    if (at == first.size() && at == second.size()) return {};
-    constexpr size_t kShown = 160;
-    return "at " + std::to_string(at) + ":\n" + first.substr(at, kShown) + "\n" + second.substr(at, kShown);
-}
-
 // The first conversion's output, once it has been shown to come back unchanged.
 SavedXml ConvertTwice(const std::string& xml) {
     const SavedXml first = Convert(xml);
-    EXPECT_EQ(ShowDifference(first.Text(), Convert(first.Text()).Text()), "");
+    EXPECT_TRUE(Settles(first));
     return first;
 }
 
@@ -33,10 +24,8 @@ SharedBytes Share(std::string_view content) {
 
 TEST(SecondSave, AShapeKeepsItsNumberUnderAnInlineName) {
     const std::string picture =
-        "<v:shape id='_x0000_s1026' type='#_x0000_t75' "
-        "style='width:20pt;height:10pt'/>"
-        "<v:rect id='Box' o:spid='_x0000_s1030' "
-        "style='position:absolute;width:9pt;height:9pt'/>";
+        "<v:shape id='_x0000_s1026' type='#_x0000_t75' style='width:20pt;height:10pt'/>"
+        "<v:rect id='Box' o:spid='_x0000_s1030' style='position:absolute;width:9pt;height:9pt'/>";
     const SavedXml saved = ConvertTwice(Body(Pict(picture) + Pict("<v:rect style='width:9pt;height:9pt'/>")));
     EXPECT_THAT(saved.Values("//v:shape/@id | //v:rect/@id"), ElementsAre("_x0000_i1026", "Box", "_x0000_s1025"));
     EXPECT_THAT(saved.Values("//v:shape/@o:spid | //v:rect/@o:spid"), ElementsAre("_x0000_s1026", "_x0000_s1030"));
@@ -51,20 +40,15 @@ TEST(SecondSave, AShapeInLineWithTheTextTakesNoPlaceInTheStack) {
                 ElementsAre(HasSubstr("z-index:251658240;"), HasSubstr("z-index:251659264;")));
 }
 
-// The ids follow the order in which the styles are met, and the built-in ones
-// are written first.
+// The ids follow the order in which the styles are met, and the built-in ones are written first.
 TEST(SecondSave, StylesKeepTheirIds) {
     const std::string styles =
         "<w:styles>"
-        "<w:style w:type='paragraph' w:styleId='mine'><w:name "
-        "w:val='Mine'/><w:basedOn w:val='n'/></w:style>"
-        "<w:style w:type='paragraph' w:default='on' w:styleId='n'><w:name "
-        "w:val='Normal'/></w:style>"
-        "<w:style w:type='paragraph' w:styleId='h'><w:name w:val='heading "
-        "1'/><w:basedOn w:val='n'/>"
+        "<w:style w:type='paragraph' w:styleId='mine'><w:name w:val='Mine'/><w:basedOn w:val='n'/></w:style>"
+        "<w:style w:type='paragraph' w:default='on' w:styleId='n'><w:name w:val='Normal'/></w:style>"
+        "<w:style w:type='paragraph' w:styleId='h'><w:name w:val='heading 1'/><w:basedOn w:val='n'/>"
         "<w:next w:val='body'/></w:style>"
-        "<w:style w:type='paragraph' w:styleId='body'><w:name "
-        "w:val='Body'/></w:style>"
+        "<w:style w:type='paragraph' w:styleId='body'><w:name w:val='Body'/></w:style>"
         "</w:styles>";
     const std::string body =
         "<w:p><w:pPr><w:pStyle w:val='mine'/></w:pPr></w:p>"
@@ -78,12 +62,9 @@ TEST(SecondSave, StylesKeepTheirIds) {
 TEST(SecondSave, StylesKeepTheirAliases) {
     const std::string styles =
         "<w:styles>"
-        "<w:style w:type='paragraph' w:styleId='a'><w:name "
-        "w:val='Mine'/><w:aliases w:val='M,My'/></w:style>"
-        "<w:style w:type='character' w:styleId='b'><w:name "
-        "w:val='Body,B'/><w:aliases w:val='C'/></w:style>"
-        "<w:style w:type='paragraph' w:styleId='h'><w:name w:val='heading "
-        "1'/><w:aliases w:val='H'/></w:style>"
+        "<w:style w:type='paragraph' w:styleId='a'><w:name w:val='Mine'/><w:aliases w:val='M,My'/></w:style>"
+        "<w:style w:type='character' w:styleId='b'><w:name w:val='Body,B'/><w:aliases w:val='C'/></w:style>"
+        "<w:style w:type='paragraph' w:styleId='h'><w:name w:val='heading 1'/><w:aliases w:val='H'/></w:style>"
         "</w:styles>";
     TestDocument document(Body(P("x"), styles));
     const auto& sheet = Require<IRStyleSheet>(document);
@@ -96,8 +77,7 @@ TEST(SecondSave, StylesKeepTheirAliases) {
     EXPECT_THAT(saved.Values("//w:aliases/@w:val"), ElementsAre("M,My", "B,C"));
 }
 
-// The marks of an equation's objects are dropped from a document, and the text
-// around them becomes one run.
+// A document drops the marks of an equation's objects, and the text around them becomes one run.
 TEST(SecondSave, AnEquationsTextIsWrittenInTheRunsThatItWillHave) {
     const std::string equation = M("oMath", MRun("a") + M("f", M("num", MRun("1")) + M("den", MRun("2"))) +
                                                 MRun("b", MVal("sty", "p")) + MRun("c", "<m:nor/>"));
@@ -110,10 +90,10 @@ TEST(SecondSave, AnEquationsTextIsWrittenInTheRunsThatItWillHave) {
 TEST(SecondSave, AControlsStorageIsLaidOutAsBefore) {
     const Storage storage{.streams = {{u"zeta", Share("z")}, {u"contents", Share(std::string(5000, 'c'))}},
                           .storages = {{.name = u"inner", .streams = {{u"b", Share("b")}, {u"a", Share("a")}}}}};
-    const std::string control = Pict(BinData("wordml://c.mso", EncodeBase64(WriteCompoundFile(storage))) +
-                                     "<v:shape id='c' type='#_x0000_t75' style='width:15pt;height:9pt'/>"
-                                     "<w:ocx w:data='wordml://c.mso' w:name='Box' "
-                                     "w:classid='CLSID:8BD21D40-EC42-11CE-9E0D-00AA006002F3'/>");
+    const std::string control =
+        Pict(BinData("wordml://c.mso", EncodeBase64(WriteCompoundFile(storage))) +
+             "<v:shape id='c' type='#_x0000_t75' style='width:15pt;height:9pt'/>"
+             "<w:ocx w:data='wordml://c.mso' w:name='Box' w:classid='CLSID:8BD21D40-EC42-11CE-9E0D-00AA006002F3'/>");
     const SavedXml saved = ConvertTwice(Body(control));
     EXPECT_EQ(saved.Count("//w:binData"), 1);
 }
