@@ -16,6 +16,7 @@
 namespace wordml {
 
 bool RXmlDocumentHandler::StartElement(Token, const XmlRoAttr&) {
+    RXmlDocPrHandler::ReadUnstated(context_);
     if (const auto width = context_.GetTargetTextWidth()) context_.GetSections().SetLastRecordedWidth(*width);
     return true;
 }

@@ -26,7 +26,10 @@ std::string Formatted(const std::string& properties, const std::string& text) {
     return "<w:r><w:rPr>" + properties + "</w:rPr><w:t>" + text + "</w:t></w:r>";
 }
 
-std::string Line(const std::string& runs, const std::string& head = "") {
+// As an East Asian document of Word says it; a document without w:compat has each script's own widths.
+constexpr const char* kBalanced = "<w:docPr><w:compat><w:balanceSingleByteDoubleByteWidth/></w:compat></w:docPr>";
+
+std::string Line(const std::string& runs, const std::string& head = kBalanced) {
     return Body("<w:p>" + runs + "</w:p>", kFonts + head);
 }
 
@@ -70,15 +73,16 @@ TEST(FitText, TheFittedWidthsAddUp) {
 
 TEST(FitText, SpacesAndIdeographsCountAsTheSettingsSay) {
     const std::string breaks_words = "<w:pPr><w:wordWrap w:val='off'/></w:pPr>";
-    const std::string unbalanced = "<w:docPr><w:compat/></w:docPr>";  // w:balanceSingleByteDoubleByteWidth is absent
+    const std::string unbalanced = "<w:docPr><w:compat/></w:docPr>";
 
     const std::tuple<std::string, std::string, const char*, std::vector<Character>> cases[] = {
         // A space between Latin letters stays as it is, unless a line may break inside a word.
-        {"", "", "a b", {{kA, 1}, {kSpace, 1}, {kB, 1}}},
-        {breaks_words, "", "a b", {{kA, 1}, {kEm / 2, 2}, {kB, 1}}},
+        {"", kBalanced, "a b", {{kA, 1}, {kSpace, 1}, {kB, 1}}},
+        {breaks_words, kBalanced, "a b", {{kA, 1}, {kEm / 2, 2}, {kB, 1}}},
         // Elsewhere it is half an em, since the default East Asian font is a CJK one.
-        {"", "", "宋 b", {{kEm, 2}, {kEm / 2, 2}, {kB, 1}}},
+        {"", kBalanced, "宋 b", {{kEm, 2}, {kEm / 2, 2}, {kB, 1}}},
         {"", unbalanced, "宋 b", {{kEm, 1}, {kSpace, 1}, {kB, 1}}},
+        {"", "", "宋 b", {{kEm, 1}, {kSpace, 1}, {kB, 1}}},
     };
     for (const auto& [paragraph, head, text, characters] : cases) {
         for (const int width : {120, 5000}) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "common/settings_words.h"
 #include "export/core/settings/doc_pr_writer.h"
 #include "hostapi/doc_protection.h"
 #include "hostapi/revision_tracking.h"
@@ -30,13 +31,87 @@ TEST(Settings, ReachTheHostInItsOwnSense) {
     EXPECT_EQ(settings.Get(DocSetting_ZoomKind), ZoomKind::BestFit);
     EXPECT_EQ(settings.Get(DocSetting_ZoomPercent), 75);
     EXPECT_EQ(settings.Get(DocSetting_BookFoldPrintingSheets), 65535);
-    EXPECT_EQ(settings.Get(DocSetting_DefaultTabStop), 500);
+    EXPECT_EQ(settings.Get(DocSetting_DefaultTabStop), 720);
     EXPECT_EQ(settings.Get(DocSetting_CompatibilityMode), 11);
     EXPECT_FALSE(settings.Get(DocSetting_BordersDontSurroundHeader));
     EXPECT_FALSE(settings.Get(DocSetting_UlTrailSpace));
     EXPECT_TRUE(settings.Get(DocSetting_SpaceForUL));
     EXPECT_TRUE(settings.Get(DocSetting_NoColumnBalance));
     EXPECT_TRUE(Require<IRRevisionTracking>(document).IsTrackRevisions());
+}
+
+// Switched on in the host's new document, as are eight options of w:compat: none of it may reach a document that does
+// not say so.
+constexpr SwitchSetting kOnInANewDocument[] = {
+    DocSetting_PunctuationKerning,        DocSetting_DoNotEmbedSystemFonts, DocSetting_BordersDontSurroundHeader,
+    DocSetting_BordersDontSurroundFooter, DocSetting_MailMergeLinkToQuery,
+};
+
+TEST(Settings, AWholeDocumentTakesWordsDefaultForWhatItLeavesOut) {
+    for (const std::string head : {"", "<w:docPr/>", "<w:docPr><w:zoom w:percent='90'/></w:docPr>"}) {
+        TestDocument document(Body(P("text"), head));
+        const auto& settings = Require<IRSettings>(document);
+        for (const SwitchSetting setting : kOnInANewDocument) {
+            EXPECT_FALSE(settings.IsOn(setting)) << head << std::hex << setting.value;
+        }
+        for (const SwitchRule& option : kCompatOptions) EXPECT_FALSE(settings.IsOn(option.setting)) << option.element;
+        EXPECT_EQ(settings.Get(DocSetting_DefaultTabStop), 720) << head;
+        EXPECT_EQ(settings.Get(DocSetting_BookFoldPrintingSheets), kAllBookFoldSheets) << head;
+        EXPECT_EQ(settings.Get(DocSetting_CompatibilityMode), 11) << head;
+        EXPECT_TRUE(settings.IsOn(DocSetting_NoteSeparator)) << head;
+    }
+    // What the file says still holds.
+    TestDocument stated(Body(P("text"), "<w:docPr><w:punctuationKerning/>" + Val("defaultTabStop", "425") +
+                                            "<w:compat><w:spaceForUL/></w:compat></w:docPr>"));
+    const auto& settings = Require<IRSettings>(stated);
+    EXPECT_TRUE(settings.IsOn(DocSetting_PunctuationKerning));
+    EXPECT_TRUE(settings.IsOn(DocSetting_SpaceForUL));
+    EXPECT_FALSE(settings.IsOn(DocSetting_BreakWrappedTables));
+    EXPECT_EQ(settings.Get(DocSetting_DefaultTabStop), 425);
+}
+
+// Of w:docPr a document without one gets only elements that state what their absence means.
+TEST(Settings, ADocumentWithoutThemIsSavedWithNoneSwitchedOn) {
+    const SavedXml saved = Convert(Body(P("text")));
+    const std::string written[] = {
+        Val("view", "print"),
+        "<w:zoom w:percent='100'/>",
+        Val("characterSpacingControl", "DontCompress"),
+        "<w:documentProtection w:enforcement='off'/>",
+        Val("defaultTabStop", "720"),
+        Val("displayHorizontalDrawingGridEvery", "1"),
+        Val("displayVerticalDrawingGridEvery", "1"),
+        "<w:compat/>",
+    };
+    for (const std::string& element : written) {
+        const std::string name = element.substr(1, element.find_first_of(" /") - 1);
+        EXPECT_EQ(saved.Markup("//w:docPr/" + name), element);
+    }
+    EXPECT_EQ(saved.Count("//w:docPr/*"), static_cast<int>(std::size(written)));
+}
+
+TEST(Settings, AnImportIntoContentLeavesTheHostsOwn) {
+    const std::pair<ImportFlags, Cp> imports[] = {
+        {ImportFlags::Of(ImportMode::Insert1), 0},
+        {ImportFlags::Of(ImportMode::Paste), kEndOfStory},
+        {{ImportFlags::kContentOnly}, kEndOfStory},
+    };
+    for (const auto& [flags, position] : imports) {
+        TestDocument document(Body(P("host")));
+        auto& settings = Require<IRSettings>(document);
+        settings.Set(DocSetting_DefaultTabStop, 500);
+        settings.Set(DocSetting_PunctuationKerning, true);
+        settings.Set(DocSetting_BordersDontSurroundHeader, false);
+        settings.Set(DocSetting_BreakWrappedTables, false);
+        settings.Set(DocSetting_CompatibilityMode, 12);
+
+        ASSERT_EQ(document.Import(Body(P("imported")), flags, position), Result::Ok) << flags.word;
+        EXPECT_EQ(settings.Get(DocSetting_DefaultTabStop), 500) << flags.word;
+        EXPECT_TRUE(settings.IsOn(DocSetting_PunctuationKerning)) << flags.word;
+        EXPECT_TRUE(settings.IsOn(DocSetting_BordersDontSurroundHeader)) << flags.word;
+        EXPECT_TRUE(settings.IsOn(DocSetting_BreakWrappedTables)) << flags.word;
+        EXPECT_EQ(settings.Get(DocSetting_CompatibilityMode), 12) << flags.word;
+    }
 }
 
 TEST(Settings, AZoomKindIsReadInEitherSpelling) {

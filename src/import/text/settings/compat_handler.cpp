@@ -8,6 +8,12 @@ namespace {
 
 constexpr int32_t kWord2003 = 11;
 
+// Once the options are written: the document has been given them, by a file of Word 2003.
+void MarkAsGiven(IRSettings& settings, ImportMode mode) {
+    settings.Set(DocSetting_CompatPresent, true);
+    if (mode != ImportMode::Paste) settings.Set(DocSetting_CompatibilityMode, kWord2003);
+}
+
 }  // namespace
 
 RXmlCompatHandler::RXmlCompatHandler(RXmlImportContext& context, IRSettings& settings)
@@ -21,8 +27,12 @@ void RXmlCompatHandler::OnAttributes(Token token, const XmlRoAttr& element) {
 void RXmlCompatHandler::EndElement(Token) {
     const ImportMode mode = context_.GetImportFlags().Mode();
     options_.Flush(settings_, mode);
-    settings_.Set(DocSetting_CompatPresent, true);
-    if (mode != ImportMode::Paste) settings_.Set(DocSetting_CompatibilityMode, kWord2003);
+    MarkAsGiven(settings_, mode);
+}
+
+void ReadEmptyCompat(IRSettings& settings) {
+    PresenceSwitches(kCompatOptions).Flush(settings, ImportMode::WholeDocument);
+    MarkAsGiven(settings, ImportMode::WholeDocument);
 }
 
 }  // namespace wordml

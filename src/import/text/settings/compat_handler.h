@@ -19,4 +19,7 @@ private:
     PresenceSwitches options_;
 };
 
+// What a w:compat without children says: every option is off. A whole document without w:compat says the same.
+void ReadEmptyCompat(IRSettings& settings);
+
 }  // namespace wordml

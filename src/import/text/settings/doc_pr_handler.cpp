@@ -1,5 +1,6 @@
 #include "import/text/settings/doc_pr_handler.h"
 
+#include "common/font_words.h"
 #include "common/settings_words.h"
 #include "import/core/import_context.h"
 #include "import/core/import_settings.h"
@@ -53,6 +54,56 @@ constexpr Rule<bool RXmlImportSettings::*> kLayoutFlags[] = {
     {tok::w::printTwoOnOne, &RXmlImportSettings::print_two_on_one},
 };
 
+// What a whole document means by leaving a setting out, which is Word's default and need not be what a new document of
+// the host has. The switches are then off; these settings hold more than a switch.
+struct UnstatedValue {
+    template <class T>
+    constexpr UnstatedValue(PlainProp<T> prop, std::type_identity_t<T> value)
+        : setting(prop), word(PlainProp<T>::ToWord(value)) {}
+
+    PropId setting;
+    uintptr_t word;
+};
+
+constexpr UnstatedValue kUnstatedValues[] = {
+    {DocSetting_View, ViewKind::Print},  // the format asks for a w:view and gives it no default
+    {DocSetting_ZoomPercent, 100},
+    {DocSetting_ZoomKind, ZoomKind::None},
+    {DocSetting_DocumentType, DocumentType::NotSpecified},
+    {DocSetting_CharacterSpacingControl, CharacterSpacing::DontCompress},
+    {DocSetting_DefaultTabStop, 720},  // half an inch
+    {DocSetting_BookFoldPrintingSheets, kAllBookFoldSheets},
+    {DocSetting_DrawingGridHorizontalSpacing, 180},
+    {DocSetting_DrawingGridVerticalSpacing, 180},
+    {DocSetting_DrawingGridHorizontalOrigin, 1800},
+    {DocSetting_DrawingGridVerticalOrigin, 1440},
+    {DocSetting_DisplayHorizontalDrawingGridEvery, 1},
+    {DocSetting_DisplayVerticalDrawingGridEvery, 1},
+    {DocSetting_NoLineBreaksMode, LineBreakRules::Normal},
+    {DocSetting_NoteSeparator, true},
+    {DocSetting_MailMergeMainDocumentType, MergeDocumentType::None},
+    {DocSetting_MailMergeDataType, MergeDataType::File},
+    {DocSetting_MailMergeActiveRecord, 0},
+    {DocSetting_DefaultFontsHint, FontHint::Default},
+};
+
+// The switches that the tables above and that of w:compat leave out.
+constexpr SwitchSetting kUnstatedSwitches[] = {
+    DocSetting_MailMergeLinkToQuery,
+    DocSetting_MailMergeViewMergedData,
+    DocSetting_HasFitText,
+};
+
+constexpr TextSetting kUnstatedTexts[] = {
+    DocSetting_NoLineBreaksBefore,
+    DocSetting_NoLineBreaksAfter,
+    DocSetting_MailMergeQuery,
+    DocSetting_MailMergeConnectString,
+    DocSetting_OdsoUdl,
+    DocSetting_OdsoTable,
+    DocSetting_DataSource,
+};
+
 // Text without a number leaves a setting as it is: a zoom or a tab stop of 0 is nothing that the file meant.
 std::optional<int32_t> ReadNumber(const XmlRoAttr& element, Token attribute) {
     WStrView text = element.FindText(attribute).value_or(u"");
@@ -89,6 +140,20 @@ bool ShowsAnything(const XmlRoAttr& note) {
 }
 
 }  // namespace
+
+void RXmlDocPrHandler::ReadUnstated(RXmlImportContext& context) {
+    const ImportFlags flags = context.GetImportFlags();
+    auto* settings = Query<IRSettings>(context.GetDocument());
+    if (!settings || flags.Mode() != ImportMode::WholeDocument || (flags.Options() & ImportFlags::kContentOnly)) return;
+
+    for (const auto& [setting, word] : kUnstatedValues) settings->SetValue(setting, {word, nullptr});
+    for (const SwitchSetting setting : kUnstatedSwitches) settings->Set(setting, setting.Translate(false));
+    for (const auto& [element, setting] : kSwitches) settings->Set(setting, setting.Translate(false));
+    for (const TextSetting setting : kUnstatedTexts) settings->Set(setting, WStr());
+    settings->Set(DocSetting_FieldMapData, nullptr);
+    PresenceSwitches(kPresenceSwitches).Flush(*settings, ImportMode::WholeDocument);
+    ReadEmptyCompat(*settings);
+}
 
 RXmlDocPrHandler::RXmlDocPrHandler(RXmlImportContext& context)
     : RXmlElementHandler(context), settings_(Query<IRSettings>(context.GetDocument())), switches_(kPresenceSwitches) {}

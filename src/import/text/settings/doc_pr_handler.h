@@ -1,4 +1,5 @@
-// w:docPr: the document's settings. One that the file does not mention keeps the host's value.
+// w:docPr: the document's settings. One that the file does not mention keeps the host's value, unless the whole
+// document is read.
 #pragma once
 
 #include "import/core/element_handler.h"
@@ -9,6 +10,11 @@ namespace wordml {
 class RXmlDocPrHandler final : public RXmlElementHandler {
 public:
     explicit RXmlDocPrHandler(RXmlImportContext& context);
+
+    // Before a whole document is read: each setting that the file can state takes the value that leaving it out
+    // means, so that a document without w:docPr, or a w:docPr without w:compat, switches nothing on. An import into a
+    // document that has content leaves the host's settings as they are.
+    static void ReadUnstated(RXmlImportContext& context);
 
     bool StartElement(Token token, const XmlRoAttr& attributes) override;
     XmlAttrHandler* EnterSubElement(Token token) override;
