@@ -207,6 +207,18 @@ TEST(Settings, EachCompatibilityOptionStandsAloneAndOffIsAbsent) {
     EXPECT_EQ(Convert(WithSettings(Val("punctuationKerning", "off"))).Count("//w:punctuationKerning"), 0);
 }
 
+TEST(Settings, ASecondSaveWritesTheCompatibilityOptionsAlike) {
+    const int32_t language = GetSystemDefaultLangId();
+    for (const int32_t system : {language, 0x0804}) {
+        SetSystemDefaultLangId(system);
+        for (const std::string options : {"", "<w:alignTablesRowByRow/><w:useWord97LineBreakingRules/>",
+                                          "<w:useFELayout/><w:dontGrowAutofit/><w:spaceForUL w:val='off'/>"}) {
+            EXPECT_TRUE(Settles(Convert(WithSettings("<w:compat>" + options + "</w:compat>")))) << system << options;
+        }
+    }
+    SetSystemDefaultLangId(language);
+}
+
 TEST(Settings, TheEndnotePositionAndLayoutNeedNoSectPr) {
     const auto settings = [](const std::string& body) {
         return Convert(Body(body, "<w:docPr><w:mirrorMargins/><w:endnotePr>" + Val("pos", "sect-end") +
