@@ -10,6 +10,12 @@ namespace wordml {
 // What a file says for kAllBookFoldSheets: the largest multiple of four that fits.
 inline constexpr int32_t kAllBookFoldSheetsInFile = 65532;
 
+// What a file means by leaving out the spacing or the origin of the drawing grid, in twips: an eighth of an inch, and
+// the corner of the usual margins.
+inline constexpr int32_t kUsualGridSpacing = 180;
+inline constexpr int32_t kUsualGridHorizontalOrigin = 1800;
+inline constexpr int32_t kUsualGridVerticalOrigin = 1440;
+
 inline constexpr auto kViewKinds = LoadEnumTable<ViewKind>(
     {
         {"normal", ViewKind::Normal},

@@ -90,6 +90,16 @@ TEST(Settings, ADocumentWithoutThemIsSavedWithNoneSwitchedOn) {
     EXPECT_EQ(saved.Count("//w:docPr/*"), static_cast<int>(std::size(written)));
 }
 
+TEST(Settings, TheGridsOriginIsKeptWithTheMarginsOrWithout) {
+    const std::string margins = "<w:useMarginsForDrawingGridOrigin/>";
+    const std::string origins = Val("drawingGridHorizontalOrigin", "500") + Val("drawingGridVerticalOrigin", "0");
+    for (const std::string& grid : {origins, margins, margins + origins}) {
+        EXPECT_EQ(Convert(WithSettings(grid))
+                      .Markup("//w:useMarginsForDrawingGridOrigin | //w:docPr/*[contains(name(), 'Origin')]"),
+                  grid);
+    }
+}
+
 TEST(Settings, AnImportIntoContentLeavesTheHostsOwn) {
     const std::pair<ImportFlags, Cp> imports[] = {
         {ImportFlags::Of(ImportMode::Insert1), 0},

@@ -15,8 +15,6 @@
 namespace wordml {
 namespace {
 
-constexpr int32_t kUsualGridSpacing = 180;
-
 // Simplified and traditional Chinese, and the primary ids of Japanese and Korean.
 constexpr int32_t kEastAsianSystemLanguages[] = {0x0804, 0x0404, 0x0011, 0x0012};
 
@@ -56,8 +54,10 @@ std::span<const RXmlDocPrWriter::Child> RXmlDocPrWriter::Children() {
         {"w:displayHorizontalDrawingGridEvery", &W::WriteUnsigned<DocSetting_DisplayHorizontalDrawingGridEvery>},
         {"w:displayVerticalDrawingGridEvery", &W::WriteUnsigned<DocSetting_DisplayVerticalDrawingGridEvery>},
         {"w:useMarginsForDrawingGridOrigin", &W::WriteSwitch<DocSetting_UseMarginsForDrawingGridOrigin>},
-        {"w:drawingGridHorizontalOrigin", &W::WriteGridOrigin<DocSetting_DrawingGridHorizontalOrigin>},
-        {"w:drawingGridVerticalOrigin", &W::WriteGridOrigin<DocSetting_DrawingGridVerticalOrigin>},
+        {"w:drawingGridHorizontalOrigin",
+         &W::WriteGridOrigin<DocSetting_DrawingGridHorizontalOrigin, kUsualGridHorizontalOrigin>},
+        {"w:drawingGridVerticalOrigin",
+         &W::WriteGridOrigin<DocSetting_DrawingGridVerticalOrigin, kUsualGridVerticalOrigin>},
         {"w:doNotShadeFormData", &W::WriteSwitch<DocSetting_DoNotShadeFormData>},
         {"w:punctuationKerning", &W::WriteSwitch<DocSetting_PunctuationKerning>},
         {"w:characterSpacingControl", &W::WriteCharacterSpacing},
@@ -100,11 +100,12 @@ void RXmlDocPrWriter::WriteGridSpacing(RXmlWriter::Name element) {
     if (settings_->Get(kSetting) != kUsualGridSpacing) writer_.WriteValElement(element, settings_->Get(kSetting));
 }
 
-// The origin counts only from the margins.
-template <IntProp kSetting>
+// An origin matters where the margins do not stand in for it, so it is written with them or without, unless it is what
+// its absence means.
+template <IntProp kSetting, int32_t kUsual>
 void RXmlDocPrWriter::WriteGridOrigin(RXmlWriter::Name element) {
-    if (settings_->IsOn(DocSetting_UseMarginsForDrawingGridOrigin)) {
-        writer_.WriteValElement(element, AsUnsigned(settings_->Get(kSetting)));
+    if (const int32_t origin = settings_->Get(kSetting); origin != kUsual) {
+        writer_.WriteValElement(element, AsUnsigned(origin));
     }
 }
 

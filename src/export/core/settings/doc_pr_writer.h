@@ -35,7 +35,7 @@ private:
     void WriteUnsigned(RXmlWriter::Name element);
     template <IntProp kSetting>
     void WriteGridSpacing(RXmlWriter::Name element);
-    template <IntProp kSetting>
+    template <IntProp kSetting, int32_t kUsual>
     void WriteGridOrigin(RXmlWriter::Name element);
     template <PageLayout kLayout>
     void WritePageLayout(RXmlWriter::Name element);
