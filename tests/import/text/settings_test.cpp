@@ -323,6 +323,13 @@ TEST(MailMerge, SurvivesBeingSavedTwice) {
                   Repeat("<w:fieldMapData>" + Val("type", "db-column") + field + "</w:fieldMapData>", 30) +
                   "</w:odso>");
     EXPECT_EQ(Convert(once.Text()).Markup("//w:mailMerge"), once.Markup("//w:mailMerge"));
+    // One without a field map gains none, also when its w:odso is saved and read again.
+    for (const std::string odso : {"", "<w:odso/>"}) {
+        const SavedXml saved =
+            Convert(WithSettings("<w:mailMerge>" + Val("mainDocumentType", "catalog") + odso + "</w:mailMerge>"));
+        EXPECT_EQ(saved.Count("//w:fieldMapData"), 0) << odso;
+        EXPECT_TRUE(Settles(saved)) << odso;
+    }
     EXPECT_EQ(Convert(WithSettings("<w:mailMerge>" + Val("mainDocumentType", "x") + head + "</w:mailMerge>"))
                   .Count("//w:mailMerge"),
               0);

@@ -71,7 +71,8 @@ void ReadMailMerge(const XmlRoAttr& mail_merge, IRSettings& settings) {
         ReadText(*odso, tok::w::udl, settings, DocSetting_OdsoUdl);
         ReadText(*odso, tok::w::table, settings, DocSetting_OdsoTable);
         ReadText(*odso, tok::w::src, settings, DocSetting_DataSource);
-        settings.Set(DocSetting_FieldMapData, ReadFieldMapData(*odso));
+        // A map of empty entries would be saved as thirty w:fieldMapData that the file never had.
+        if (odso->Find(tok::w::fieldMapData)) settings.Set(DocSetting_FieldMapData, ReadFieldMapData(*odso));
     }
     ReadText(mail_merge, tok::w::dataSource, settings, DocSetting_DataSource);
 }
