@@ -113,6 +113,17 @@ TEST_F(Program, VerboseShowsEachUnknownNameOnce) {
     EXPECT_EQ(Errors(), "wordml: urn:x odd\n");
 }
 
+// The sanitizers' runtime and valgrind's do not go together.
+#ifndef __SANITIZE_ADDRESS__
+TEST_F(Program, ReadsNoMemoryThatItHasNotWritten) {
+    work_.Write("empty.xml", Body(""));
+    EXPECT_EQ(Run("valgrind -q --error-exitcode=9 wordml convert empty.xml out.xml && "
+                  "valgrind -q --error-exitcode=9 wordml convert in.xml out.xml"),
+              0)
+        << Errors();
+}
+#endif
+
 TEST_F(Program, TheLibraryExportsOnlyItsInterface) {
     EXPECT_EQ(Run("nm -DC --defined-only -j " WORDML_FILTER_LIBRARY " | sed 's/(.*//' | LC_ALL=C sort | "
                   "diff - " WORDML_TESTS_DIR "/filter/exported_symbols.txt"),

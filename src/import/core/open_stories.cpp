@@ -75,7 +75,7 @@ void RXmlImportContext::EnsureFinalParagraphMark() {
     RXmlStorySlot& story = GetCurrentStory();
     if (PropBagHas(story.GetParaProps(), ParaProp_TableMark)) {
         story.SetParaProps(PropBagCreate(GetParaPropSchema()));
-    } else if (story.GetLastChar() == ch::kParagraphMark) {
+    } else if (story.EndsWith(ch::kParagraphMark)) {
         return;
     }
     story.InsertParagraphMark();

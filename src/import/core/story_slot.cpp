@@ -176,7 +176,7 @@ void RXmlStorySlot::SetFormerParaProps(BagPtr former) {
 }
 
 void RXmlStorySlot::ApplyParaPropsToLastMark() {
-    if (last_char_ == ch::kParagraphMark && para_props_) text_.ApplyParaProperties({cp_ - 1, 1}, para_props_);
+    if (EndsWith(ch::kParagraphMark) && para_props_) text_.ApplyParaProperties({cp_ - 1, 1}, para_props_);
 }
 
 void RXmlStorySlot::InsertParagraphMark() {

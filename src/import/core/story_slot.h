@@ -43,6 +43,8 @@ public:
     StoryKind GetKind() const { return kind_; }
     Cp GetCp() const { return cp_; }
     std::optional<char16_t> GetLastChar() const { return last_char_; }
+    // Looks at the character only when there is one, so that nothing reads what an empty story never wrote.
+    bool EndsWith(char16_t character) const { return last_char_.has_value() && *last_char_ == character; }
 
     void InsertText(WStrView text);
 

@@ -27,7 +27,7 @@ RXmlTable& GetTable(RXmlImportContext& context) {
 // What the story's last character ends, if it is the mark of a paragraph in the innermost table.
 std::optional<TableMark> GetLastMark(const RXmlStorySlot& story) {
     const BagPtr& paragraph = story.GetParaProps();
-    if (story.GetLastChar() != ch::kParagraphMark) return std::nullopt;
+    if (!story.EndsWith(ch::kParagraphMark)) return std::nullopt;
     if (PropBagGetValue(paragraph, ParaProp_TableNesting).depth != story.GetTableDepth()) return std::nullopt;
     return PropBagGetValue(paragraph, ParaProp_TableMark);
 }
