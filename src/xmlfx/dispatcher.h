@@ -21,6 +21,7 @@ public:
     template <class MakeAttributes>
     void StartElement(Token token, const MakeAttributes& make_attributes) {
         ++element_counter_;
+        if (open_.empty() && token == root_token_) met_root_ = true;
         XmlAttrHandler* handler = IsSkipping() ? nullptr : EnterSubElement(token);
         const bool reads = handler && handler->ReadsAttributesAndText();
         if (handler && handler->StartElement(token, reads ? *make_attributes() : empty_set_)) {
@@ -33,6 +34,9 @@ public:
     void EndElement();
     void Characters(std::string_view utf8);
     void StartPrefixMapping(WStrView prefix, WStrView uri) { root_.StartPrefixMapping(prefix, uri); }
+
+    // Whether the document's root element was the one expected.
+    bool HasMetRoot() const { return met_root_; }
 
 private:
     struct OpenElement {
@@ -51,6 +55,7 @@ private:
     size_t& element_counter_;
     std::vector<OpenElement> open_;
     size_t skipped_depth_ = 0;
+    bool met_root_ = false;
     WStr pending_text_;
 };
 

@@ -83,7 +83,19 @@ TEST(Entries, AnIllFormedDocumentFailsBeforeAnyTextIsWritten) {
     EXPECT_EQ(document.Import(xml.substr(0, xml.size() - 5)), Result::Fail);
     EXPECT_THAT(document.Failure(), testing::StartsWith("line 1, column "));
     EXPECT_THAT(document.Text(), testing::Not(testing::HasSubstr("text")));
-    EXPECT_EQ(TestDocument().Import("<other/>"), Result::Ok);
+}
+
+// Detection looks at the bytes alone, and lets such documents through: the import does not.
+TEST(Entries, ADocumentWithAnotherRootFailsAndImportsNothing) {
+    for (const std::string xml : {"<other/>",
+                                  "<w:wordDocument xmlns:w='http://example.org/not-wordml'><w:body/>"
+                                  "</w:wordDocument>",
+                                  "<a:wordDocumentary xmlns:a='urn:x'/>"}) {
+        TestDocument document;
+        EXPECT_EQ(document.Import(xml), Result::Fail) << xml;
+        EXPECT_EQ(document.Failure(), "not a Word 2003 XML document");
+        EXPECT_EQ(document.Text(), "¶");
+    }
 }
 
 TEST(Entries, FilesWorkInBothDirectionsWhateverTheirNames) {

@@ -18,7 +18,9 @@ std::optional<SaxError> RunPass(RXmlImportContext& context, XmlAttrHandler& root
     if (const Result result = stream.Seek(0); Failed(result)) return ErrorOf(result);
     XmlAttrDispatcher dispatcher(tok::w::wordDocument, root, context.GetElementCounter());
     XmlAttrSaxAdaptor adaptor(dispatcher);
-    return SaxParse(stream, adaptor, features);
+    auto error = SaxParse(stream, adaptor, features);
+    if (!error && !dispatcher.HasMetRoot()) error = SaxError{"not a Word 2003 XML document"};
+    return error;
 }
 
 std::optional<SaxError> RunPasses(RXmlImportContext& context, IStream& stream, SaxFeatures features) {
