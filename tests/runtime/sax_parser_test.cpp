@@ -106,16 +106,18 @@ TEST(SaxParser, SaysWhatIsWrongAndWhere) {
         {"<!DOCTYPE a [<!ENTITY e '&e;'>]><a>&e;</a>", "error: "},
         {"<!DOCTYPE a [<!ATTLIST b v CDATA '" + Repeat("x", 100'000) + "'>]><a>" + Repeat("<b/>", 200) + "</a>",
          "expand to too much"},
-        {"<a" + Numbered(" v", "=''", kMaxAttributesOfElement + 1) + "/>", "too many attributes"},
-        {"<a" + Numbered(" v", "='>'", 1'000'000) + "/>", "too many attributes"},
+        {"<a" + Numbered(" v", "=''", kMaxAttributesOfElement + 1) + "/>",
+         "line 1, column [0-9]+: an element has too many attributes"},
+        {"<a>\n\n<b" + Numbered(" v", "='>'", 1'000'000) + "/>",
+         "line 3, column 9140: an element has too many attributes"},
         {"<a" + Numbered(" xmlns:p", "='u'", kMaxNamespacesInScope + 1) + "/>", "too many namespaces"},
-        {"<a>" + Numbered("<b", "/>", kMaxDistinctNames) + "</a>", "too many names"},
+        {"<a>\n" + Numbered("<b", "/>", kMaxDistinctNames) + "</a>", "line 2, column [0-9]+: there are too many names"},
         {"<!DOCTYPE a [<!ATTLIST a b (" + Numbered("v", "|", 200'000) + "z) #IMPLIED>]><a/>", "prolog is too long"},
         {"<!DOCTYPE a [<!ATTLIST b" + Numbered(" v", " CDATA ''", 4000) + ">]><a>" + Repeat("<b/>", 50'000) + "</a>",
          "too many attributes"},
         {"", "error: "},
     };
-    for (const auto& [xml, message] : cases) EXPECT_THAT(Parse(xml), HasSubstr(message));
+    for (const auto& [xml, message] : cases) EXPECT_THAT(Parse(xml), testing::ContainsRegex(message));
     EXPECT_THAT(Parse(Repeat("<a>", kMaxElementDepth) + Repeat("</a>", kMaxElementDepth)), testing::EndsWith("//"));
 }
 

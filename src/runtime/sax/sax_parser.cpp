@@ -36,17 +36,22 @@ WStr Widen(const xmlChar* text) {
     return text ? FromUtf8(reinterpret_cast<const char*>(text)) : WStr();
 }
 
-void CheckAttributeCount(size_t count) {
-    if (count > kMaxAttributesOfElement) throw SaxError{"an element has too many attributes"};
+// A place of 0 is filled in from the parser's.
+void CheckAttributeCount(size_t count, int line = 0, int column = 0) {
+    if (count > kMaxAttributesOfElement) throw SaxError{"an element has too many attributes", line, column};
 }
 
 // Counts the attributes of tags that libxml2 has yet to see. It compares each with all others before it reports any.
+// It starts where libxml2 stands, and keeps count of the place itself.
 class TagScanner {
 public:
+    TagScanner(int line, int column) : line_(line), column_(column) {}
+
     void Scan(std::string_view text) {
         for (const char letter : text) {
+            Advance(letter);
             if (letter == '<') {
-                *this = TagScanner();
+                attributes_ = 0;
                 state_ = State::Opened;
             } else if (state_ == State::Opened) {
                 state_ = letter == '!' || letter == '?' ? State::Outside : State::InTag;
@@ -55,7 +60,7 @@ public:
             } else if (state_ == State::InTag && letter == '>') {
                 state_ = State::Outside;
             } else if (state_ == State::InTag && (letter == '"' || letter == '\'')) {
-                CheckAttributeCount(++attributes_);
+                CheckAttributeCount(++attributes_, line_, column_);
                 quote_ = letter;
                 state_ = State::InValue;
             }
@@ -65,6 +70,17 @@ public:
 private:
     enum class State { Outside, Opened, InTag, InValue };
 
+    void Advance(char letter) {
+        if (letter == '\n') {
+            ++line_;
+            column_ = 0;
+        } else {
+            ++column_;
+        }
+    }
+
+    int line_;
+    int column_;
     State state_ = State::Outside;
     char quote_ = 0;
     size_t attributes_ = 0;
@@ -107,6 +123,7 @@ private:
 
     void Feed(std::string_view utf8, bool last);
     std::string_view GetUnparsed() const;
+    SaxError ErrorHere(std::string message) const;
 
     void OnStartElement(const xmlChar* local, const xmlChar* prefix, const xmlChar* uri, int namespace_count,
                         const xmlChar** namespaces, int attribute_count, int defaulted, const xmlChar** attributes);
@@ -167,18 +184,24 @@ std::optional<SaxError> Parser::Parse(SourceDecoder& source) {
 
 void Parser::Feed(std::string_view utf8, bool last) {
     if (const std::string_view unparsed = GetUnparsed(); unparsed.size() > kChunkSize) {
-        TagScanner scanner;
+        const xmlParserInput& input = *parser_->input;
+        TagScanner scanner(input.line, input.col - 1);
         scanner.Scan(unparsed);
         scanner.Scan(utf8);
     }
     xmlParseChunk(parser_.get(), utf8.data(), static_cast<int>(utf8.size()), last);
     if (failure_) std::rethrow_exception(failure_);
-    if (!parser_->wellFormed || parser_->disableSAX) throw SaxError{"the document is not well-formed"};
-    if (std::cmp_greater(xmlDictSize(parser_->dict), kMaxDistinctNames)) throw SaxError{"there are too many names"};
+    if (!parser_->wellFormed || parser_->disableSAX) throw ErrorHere("the document is not well-formed");
+    if (std::cmp_greater(xmlDictSize(parser_->dict), kMaxDistinctNames)) throw ErrorHere("there are too many names");
 
     // A DTD stays unparsed until it is whole. So does a comment before it, which would let it pass in one large chunk.
     const bool in_prolog = parser_->instate == XML_PARSER_MISC || parser_->instate == XML_PARSER_DTD;
-    if (in_prolog && GetUnparsed().size() > kMaxDtdBytes) throw SaxError{"the document's prolog is too long"};
+    if (in_prolog && GetUnparsed().size() > kMaxDtdBytes) throw ErrorHere("the document's prolog is too long");
+}
+
+// Where libxml2 has got to, which is as near as a check between chunks can come.
+SaxError Parser::ErrorHere(std::string message) const {
+    return {std::move(message), xmlSAX2GetLineNumber(parser_.get()), xmlSAX2GetColumnNumber(parser_.get())};
 }
 
 std::string_view Parser::GetUnparsed() const {
