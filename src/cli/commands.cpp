@@ -20,8 +20,9 @@ void Recognise(const FilterLibrary& filter, const Input& input) {
 }
 
 // The document is left to the end of the process, which is far quicker than taking it apart.
-IRDocument& Load(const FilterLibrary& filter, const Input& input) {
+IRDocument& Load(const FilterLibrary& filter, Input& input) {
     Recognise(filter, input);
+    input.ReadToEnd();
     static IRDocument& document = *std::make_unique<host::Document>().release();
     host::ImportHost host(document);
     if (Failed(filter.Import(input.GetMedium(), host))) throw Failure(input.GetName(), host.GetFailure());
@@ -44,13 +45,14 @@ void Detect(const std::string& file) {
 
 void Convert(const std::string& in, const std::string& out) {
     const FilterLibrary filter;
-    host::ExportHost host(Load(filter, Input(in)));
+    Input input(in);
+    host::ExportHost host(Load(filter, input));
     Save(filter, host, out);
 }
 
 void ExportEquation(const std::string& in, size_t number, const std::string& out) {
     const FilterLibrary filter;
-    const Input input(in);
+    Input input(in);
     IRDocument& document = Load(filter, input);
     const std::vector<IRRangeObject*> equations = host::ListEquations(document);
     if (number > equations.size()) {
