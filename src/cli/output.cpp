@@ -3,15 +3,18 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <random>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "cli/failure.h"
 
 namespace wordml::cli {
 namespace {
+
+constexpr const char* kTemporaryPattern = ".wordml-XXXXXX";
+constexpr int kMaxLinksFollowed = 40;  // as the kernel
 
 std::atomic<const char*> file_to_remove;
 
@@ -34,24 +37,69 @@ mode_t ModeOfNewFile() {
     return 0666 & ~mask;
 }
 
+// The path that a chain of symbolic links ends in, where no file is yet. A loop is left to fail later.
+std::filesystem::path FollowLinks(std::filesystem::path path) {
+    for (int links = 0; links < kMaxLinksFollowed; ++links) {
+        std::error_code error;
+        const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+        if (error) break;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return path;
+}
+
+// The replacement takes over what the process may set of the old file: a user's file stays the user's.
+void TakeOver(int descriptor, const std::optional<struct stat>& old) {
+    if (!old) return;
+    [[maybe_unused]] const int ignored = fchown(descriptor, old->st_uid, old->st_gid);
+    fchmod(descriptor, old->st_mode & 07777);
+}
+
+std::string ProcessPath(int descriptor) {
+    return "/proc/self/fd/" + std::to_string(descriptor);
+}
+
+// A name for a sibling that does not exist yet.
+std::string PickTemporaryName(const std::string& folder) {
+    static std::mt19937 random(std::random_device{}());
+    std::string name = folder + "/" + kTemporaryPattern;
+    const std::string_view letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (size_t i = name.size() - 6; i < name.size(); ++i) name[i] = letters[random() % letters.size()];
+    return name;
+}
+
 }  // namespace
 
-Output::Output(const std::string& argument) : name_(argument), target_(argument) {
+Output::Output(const std::string& argument) : name_(argument) {
     int descriptor = -1;
-    struct stat status {};
     if (argument == "-") {
         name_ = "standard output";
         descriptor = dup(STDOUT_FILENO);
-    } else if (stat(argument.c_str(), &status) != 0) {
-        descriptor = CreateTemporary(ModeOfNewFile());
+        if (descriptor < 0) throw Failure(name_);
+        stream_ = CreateStreamOnDescriptor(descriptor);
+        return;
+    }
+    struct stat status {};
+    if (stat(argument.c_str(), &status) != 0) {
+        // Nothing is there, or a link that leads nowhere yet: its target is created.
+        if (errno != ENOENT && errno != ENOTDIR) throw Failure(name_);
+        SetTarget(FollowLinks(argument));
+        descriptor = CreateUnnamed(std::nullopt);
     } else if (!S_ISREG(status.st_mode)) {
         descriptor = open(argument.c_str(), O_WRONLY | O_CLOEXEC);
-    } else if (access(argument.c_str(), W_OK) == 0) {
-        target_ = std::filesystem::canonical(argument);  // a link stays a link
-        descriptor = CreateTemporary(status.st_mode & 0777);
+        if (descriptor < 0) throw Failure(name_);
+    } else if (access(argument.c_str(), W_OK) != 0) {
+        throw Failure(name_);
+    } else {
+        SetTarget(std::filesystem::canonical(argument));  // a link stays a link
+        descriptor = CreateUnnamed(status);
     }
-    if (descriptor < 0) throw Failure(name_);
     stream_ = CreateStreamOnDescriptor(descriptor);
+}
+
+void Output::SetTarget(const std::filesystem::path& target) {
+    target_ = target;
+    folder_ = target.has_parent_path() ? target.parent_path().string() : ".";
 }
 
 Output::~Output() {
@@ -59,21 +107,60 @@ Output::~Output() {
     file_to_remove = nullptr;
 }
 
-int Output::CreateTemporary(mode_t mode) {
-    std::string name = std::filesystem::path(target_).replace_filename(".wordml-XXXXXX");
+// Nothing is left behind when the process is killed, since the file has no name until it is complete.
+int Output::CreateUnnamed(const std::optional<struct stat>& old) {
+    const int descriptor = open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (descriptor < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) throw Failure(folder_);
+    // The name is given through the process's folder of descriptors, which a chroot may lack.
+    if (descriptor >= 0 && access(ProcessPath(descriptor).c_str(), F_OK) == 0) {
+        unnamed_ = descriptor;
+        TakeOver(descriptor, old);
+        return descriptor;
+    }
+    if (descriptor >= 0) close(descriptor);
+    return CreateTemporary(old);
+}
+
+int Output::CreateTemporary(const std::optional<struct stat>& old) {
+    std::string name = folder_ + "/" + kTemporaryPattern;
     const int descriptor = mkostemp(name.data(), O_CLOEXEC);
-    if (descriptor < 0) return descriptor;
+    if (descriptor < 0) throw Failure(folder_);
     temporary_ = std::move(name);
     RemoveOnInterruption(temporary_.c_str());
-    fchmod(descriptor, mode);
+    if (old) {
+        TakeOver(descriptor, old);
+    } else {
+        fchmod(descriptor, ModeOfNewFile());
+    }
     return descriptor;
 }
 
-void Output::Publish() {
-    if (temporary_.empty()) return;
+// A new target gets its name at once. An old one is replaced by a rename, which needs a name to rename from.
+void Output::LinkUnnamed() {
+    const std::string source = ProcessPath(unnamed_);
+    if (linkat(AT_FDCWD, source.c_str(), AT_FDCWD, target_.c_str(), AT_SYMLINK_FOLLOW) == 0) return;
+    if (errno != EEXIST) throw Failure(name_);
+    for (;;) {
+        std::string name = PickTemporaryName(folder_);
+        if (linkat(AT_FDCWD, source.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            temporary_ = std::move(name);
+            RemoveOnInterruption(temporary_.c_str());
+            break;
+        }
+        if (errno != EEXIST) throw Failure(folder_);
+    }
     if (rename(temporary_.c_str(), target_.c_str()) != 0) throw Failure(name_);
+}
+
+void Output::Publish() {
+    if (unnamed_ >= 0) {
+        LinkUnnamed();
+    } else if (!temporary_.empty() && rename(temporary_.c_str(), target_.c_str()) != 0) {
+        throw Failure(name_);
+    }
     file_to_remove = nullptr;
     temporary_.clear();
+    unnamed_ = -1;
 }
 
 }  // namespace wordml::cli
