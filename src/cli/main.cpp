@@ -93,6 +93,7 @@ void RunCommand(const std::vector<std::string>& words) {
         if (words[0] != command) return false;
         const size_t count = std::count(operands.begin(), operands.end(), ' ') + 1;
         if (words.size() != count + 1) throw UsageError("usage: wordml " + command + " " + operands);
+        if (std::find(words.begin(), words.end(), "") != words.end()) throw UsageError("a file's name is empty");
         return true;
     };
     if (is("detect", "FILE")) return Detect(words[1]);

@@ -129,9 +129,13 @@ RefPtr<IStream> CreateStreamOnDescriptor(int descriptor) {
     return MakeRef<FileStream>(descriptor);
 }
 
-RefPtr<IStream> CreateTemporaryStream(std::string_view name_prefix) {
+std::string GetTemporaryFolder() {
     const char* folder = std::getenv("TMPDIR");
-    std::string name = std::string(folder && *folder ? folder : "/tmp") + "/" + std::string(name_prefix) + "XXXXXX";
+    return folder && *folder ? folder : "/tmp";
+}
+
+RefPtr<IStream> CreateTemporaryStream(std::string_view name_prefix) {
+    std::string name = GetTemporaryFolder() + "/" + std::string(name_prefix) + "XXXXXX";
     const int descriptor = mkostemp(name.data(), O_CLOEXEC);
     if (descriptor < 0) return nullptr;
     unlink(name.c_str());

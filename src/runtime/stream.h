@@ -48,6 +48,9 @@ Result CreateStreamOnFile(WStrView path, FileMode mode, RefPtr<IStream>& stream)
 // Takes the open file descriptor over.
 RefPtr<IStream> CreateStreamOnDescriptor(int descriptor);
 
+// TMPDIR, or /tmp where that is not set.
+std::string GetTemporaryFolder();
+
 // A stream on a new file in the user's temporary folder, or null. The file is the owner's alone and loses its name at
 // once, so that nothing is left on disk however the process ends.
 RefPtr<IStream> CreateTemporaryStream(std::string_view name_prefix);

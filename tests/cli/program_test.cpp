@@ -1,5 +1,7 @@
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include "runtime/limits.h"
 #include "support/fixture.h"
 #include "support/scratch_folder.h"
 
@@ -67,25 +69,78 @@ TEST_F(Program, StartsTheFontEngineOnlyForFitTextAndGetsByWithoutFonts) {
     EXPECT_EQ(SavedXml(work_.Read("out.xml")).Value("//w:r/w:rPr/w:spacing/@w:val"), "100");
 }
 
-TEST_F(Program, AFailureIsOneLineAndLeavesTheOldOutput) {
+TEST_F(Program, AFailureIsOneLineThatNamesTheFileAndLeavesTheOldOutput) {
     work_.Write("old.xml", "old");
     work_.Write("cut.xml", Body(P("text")).substr(0, 700));
     work_.Write("big.xml", Body(Repeat(P("text"), 5000)));
-    const std::pair<const char*, const char*> cases[] = {
-        {"wordml convert missing.xml old.xml", "missing.xml: No such file"},
-        {"wordml convert . old.xml", ".: Is a directory"},
-        {"wordml convert old.xml old.xml", "old.xml: not a Word 2003 XML document"},
-        {"wordml convert cut.xml old.xml", "cut.xml: line 1, column [0-9]+: "},
-        {"wordml convert in.xml missing/old.xml", "missing/old.xml: No such file"},
-        {"wordml convert in.xml - >/dev/full", "standard output: no space left"},
-        {"ulimit -f 20; wordml convert big.xml old.xml", "old.xml: no space left"},
+    work_.Write("other.xml", "<w:wordDocument xmlns:w='http://example.org/not-wordml'><w:body/></w:wordDocument>");
+    std::string attributes;
+    for (size_t i = 0; i <= kMaxAttributesOfElement; ++i) attributes += " a" + std::to_string(i) + "=''";
+    work_.Write("wide.xml", Body("<w:p>\n<w:r" + attributes + "/></w:p>"));
+    const std::string head = Body("").substr(0, 1200);
+    const std::string line = "[^\n]*\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"wordml convert missing.xml old.xml", "missing.xml: No such file" + line},
+        {"wordml convert . old.xml", ".: Is a directory\n"},
+        {"wordml convert old.xml old.xml", "old.xml: not a Word 2003 XML document\n"},
+        {"wordml convert other.xml old.xml", "other.xml: not a Word 2003 XML document\n"},
+        {"echo \"<a:wordDocumentary xmlns:a='urn:x'/>\" | wordml convert - old.xml",
+         "standard input: not a Word 2003 XML document\n"},
+        {"cat /dev/zero | wordml convert - old.xml", "standard input: not a Word 2003 XML document\n"},
+        {"(echo \"" + head + "\"; yes) | wordml convert - old.xml",
+         "standard input: longer than the 512 MiB that a document read from a pipe may have\n"},
+        {"wordml convert cut.xml old.xml", "cut.xml: line 1, column [0-9]+: " + line},
+        {"wordml convert wide.xml old.xml", "wide.xml: line 2, column [0-9]+: an element has too many attributes\n"},
+        {"wordml convert in.xml missing/old.xml", "missing: No such file" + line},
+        {"wordml convert in.xml old.xml/new.xml", "old.xml: Not a directory\n"},
+        {"wordml convert in.xml - >/dev/full", "standard output: no space left\n"},
+        {"ulimit -f 20; wordml convert big.xml old.xml", "old.xml: no space left in the temporary folder /" + line},
+        {"ulimit -f 20; TMPDIR=/nonesuch wordml convert big.xml old.xml", "old.xml: no space left\n"},
     };
     for (const auto& [command, message] : cases) {
         EXPECT_EQ(Run(command), 1) << command;
-        EXPECT_THAT(Errors(), MatchesRegex("wordml: " + std::string(message) + "[^\n]*\n"));
+        EXPECT_THAT(Errors(), MatchesRegex("wordml: " + message)) << command;
         EXPECT_EQ(work_.Read("old.xml"), "old");
-        EXPECT_THAT(work_.Names(), ElementsAre("big.xml", "cut.xml", "in.xml", "old.xml"));
+        EXPECT_THAT(work_.Names(), ElementsAre("big.xml", "cut.xml", "in.xml", "old.xml", "other.xml", "wide.xml"));
     }
+    for (const char* command : {"wordml convert '' old.xml", "wordml detect ''", "wordml convert in.xml ''"}) {
+        EXPECT_EQ(Run(command), 2) << command;
+        EXPECT_EQ(Errors(), "wordml: a file's name is empty (see wordml --help)\n");
+    }
+}
+
+// The folder is named, not the file that could not be made in it.
+TEST_F(Program, AFolderThatCannotBeWrittenIsNamed) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser may write in any folder";
+    EXPECT_EQ(Run("mkdir shut && chmod 555 shut && wordml convert in.xml shut/out.xml"), 1);
+    EXPECT_EQ(Errors(), "wordml: shut: Permission denied\n");
+}
+
+TEST_F(Program, AReplacedFileKeepsItsOwnerGroupAndModeAndALinkLeadsToIt) {
+    const std::string owner = geteuid() == 0 ? "chown nobody:nogroup out.xml && " : "";
+    const std::string status = "$(stat -c '%U %G %a' out.xml)";
+    EXPECT_EQ(Run("echo old >out.xml && " + owner + "chmod 604 out.xml && before=\"" + status +
+                  "\" && wordml convert in.xml out.xml && test \"$before\" = \"" + status + "\" && cat out.xml"),
+              0)
+        << Errors();
+    EXPECT_EQ(SavedXml(Output()).Value("//w:t"), "text");
+
+    // A link whose target is not there yet makes the target, and stays a link.
+    EXPECT_EQ(
+        Run("mkdir sub && ln -s sub/new.xml link && wordml convert in.xml link && test -L link && cat sub/new.xml"), 0)
+        << Errors();
+    EXPECT_EQ(SavedXml(Output()).Value("//w:t"), "text");
+}
+
+// The output has no name until it is complete, so a conversion that is killed leaves nothing behind.
+TEST_F(Program, AKilledConversionLeavesNoFile) {
+    work_.Write("big.xml", Body(Repeat(P("text"), 200'000)));
+    const std::string exporting = "ls -l /proc/$!/fd 2>/dev/null | grep -q deleted";  // the export's own temporary
+    EXPECT_EQ(Run("wordml convert big.xml out.xml & while kill -0 $! && ! " + exporting +
+                  "; do sleep 0.001; done; kill -KILL $!; wait $!; echo $?"),
+              0);
+    EXPECT_EQ(Output(), "137\n");
+    EXPECT_THAT(work_.Names(), ElementsAre("big.xml", "in.xml"));
 }
 
 TEST_F(Program, ExportsTheEquationOfThatNumberOrNoFile) {

@@ -149,11 +149,19 @@ void RXmlExportContext::WriteMiddle() {
 
 RefPtr<IStream> RXmlExportContext::WriteMiddleAside() {
     RefPtr<IStream> middle = CreateTemporaryStream(kTemporaryPrefix);
-    if (!middle) middle = MakeRef<MemoryStream>();
+    const bool on_disk = middle != nullptr;
+    if (!on_disk) middle = MakeRef<MemoryStream>();
 
     temporary_writer_.emplace(middle);
-    WriteMiddle();
-    temporary_writer_->Close();
+    try {
+        WriteMiddle();
+        temporary_writer_->Close();
+    } catch (const XrbException& failure) {
+        // The output is not to blame, and its name alone would send the user to the wrong disk.
+        if (!on_disk) throw;
+        throw std::runtime_error(std::string(DescribeResult(failure.GetResult())) + " in the temporary folder " +
+                                 GetTemporaryFolder());
+    }
     temporary_writer_.reset();
     return middle;
 }
