@@ -1,0 +1,58 @@
+#include <malloc.h>
+
+#include "common/base64.h"
+#include "support/drawings.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define __SANITIZE_ADDRESS__ 1
+#endif
+#endif
+#ifdef __SANITIZE_ADDRESS__
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace wordml::test {
+namespace {
+
+size_t HeapInUse() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+// A word processor keeps the filter loaded while it opens and saves document after document. Each control and each
+// object is a compound file that is read on the way in and written on the way out.
+TEST(ManyConversions, KeepNoMemoryOfControlsAndObjects) {
+    constexpr int kObjects = 10;
+    constexpr size_t kAllowedGrowth = size_t{1} << 20;
+    const Storage object = {.class_id = {1, 2, 3},
+                            .streams = {{u"Contents", std::make_shared<const Bytes>(Bytes(300, 7))}},
+                            .storages = {{.name = u"Inner", .streams = {{u"x", std::make_shared<const Bytes>(1, 1)}}}}};
+    const std::string control = EncodeBase64(WriteCompoundFile(object));
+    std::string body;
+    for (int i = 0; i < kObjects; ++i) {
+        const std::string id = std::to_string(i);
+        const std::string shape = "' style='width:10pt;height:20pt'/>";
+        body += Pict(BinData("c" + id, control) + "<v:shape id='c" + id + shape + "<w:ocx w:data='c" + id + "'/>");
+        body += Pict("<v:shape id='o" + id + shape + "<o:OLEObject Type='Embed' ProgID='App' ShapeID='o" + id +
+                     "' ObjectID='_1'/>");
+    }
+    const std::string xml =
+        Body(body, "<w:docOleData>" + BinData("oledata.mso", MakeOleData(u"_1", object)) + "</w:docOleData>");
+
+    const auto round_trip = [&] {
+        const SavedXml saved = Convert(xml);
+        ASSERT_EQ(saved.Values("//w:ocx").size(), kObjects);
+        ASSERT_EQ(saved.Values("//o:OLEObject[@Type='Embed']").size(), kObjects);
+    };
+    for (int i = 0; i < 10; ++i) round_trip();  // the caches of the libraries fill
+    const size_t before = HeapInUse();
+    for (int i = 0; i < 1000; ++i) round_trip();
+    EXPECT_LT(HeapInUse(), before + kAllowedGrowth) << HeapInUse() - before << " bytes more";
+}
+
+}  // namespace
+}  // namespace wordml::test
