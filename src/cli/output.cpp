@@ -24,9 +24,11 @@ void RemoveFileAndDie(int signal) {
     std::raise(signal);
 }
 
+// For the time that a file is written under a temporary name: the signals that end a process by default take it with
+// them. A SIGKILL cannot be caught, which is why a file without a name is preferred.
 void RemoveOnInterruption(const char* file) {
     file_to_remove = file;
-    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
+    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGABRT}) {
         if (std::signal(signal, RemoveFileAndDie) == SIG_IGN) std::signal(signal, SIG_IGN);
     }
 }
