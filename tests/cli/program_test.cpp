@@ -134,7 +134,12 @@ TEST_F(Program, AReplacedFileKeepsItsOwnerGroupAndModeAndALinkLeadsToIt) {
 
 // The output has no name until it is complete, so a conversion that is killed leaves nothing behind.
 TEST_F(Program, AKilledConversionLeavesNoFile) {
-    work_.Write("big.xml", Body(Repeat(P("text"), 200'000)));
+#ifdef __SANITIZE_ADDRESS__
+    constexpr int kParagraphs = 20'000;  // enough to be caught while it is exported, even with the sanitizers' pace
+#else
+    constexpr int kParagraphs = 200'000;
+#endif
+    work_.Write("big.xml", Body(Repeat(P("text"), kParagraphs)));
     const std::string exporting = "ls -l /proc/$!/fd 2>/dev/null | grep -q deleted";  // the export's own temporary
     EXPECT_EQ(Run("wordml convert big.xml out.xml & while kill -0 $! && ! " + exporting +
                   "; do sleep 0.001; done; kill -KILL $!; wait $!; echo $?"),

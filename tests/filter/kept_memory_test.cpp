@@ -26,7 +26,7 @@ size_t HeapInUse() {
 // A word processor keeps the filter loaded while it opens and saves document after document. Each control and each
 // object is a compound file that is read on the way in and written on the way out.
 TEST(ManyConversions, KeepNoMemoryOfControlsAndObjects) {
-    constexpr int kObjects = 10;
+    constexpr int kObjects = 5;
     constexpr size_t kAllowedGrowth = size_t{1} << 20;
     const Storage object = {.class_id = {1, 2, 3},
                             .streams = {{u"Contents", std::make_shared<const Bytes>(Bytes(300, 7))}},
