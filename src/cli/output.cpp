@@ -53,7 +53,9 @@ std::filesystem::path FollowLinks(std::filesystem::path path) {
 // The replacement takes over what the process may set of the old file: a user's file stays the user's.
 void TakeOver(int descriptor, const std::optional<struct stat>& old) {
     if (!old) return;
-    [[maybe_unused]] const int ignored = fchown(descriptor, old->st_uid, old->st_gid);
+    if (fchown(descriptor, old->st_uid, old->st_gid) != 0) {
+        // Only the superuser may give a file away, and a user may give it only a group of their own: no failure.
+    }
     fchmod(descriptor, old->st_mode & 07777);
 }
 
@@ -83,8 +85,9 @@ Output::Output(const std::string& argument) : name_(argument) {
     }
     struct stat status {};
     if (stat(argument.c_str(), &status) != 0) {
-        // Nothing is there, or a link that leads nowhere yet: its target is created.
-        if (errno != ENOENT && errno != ENOTDIR) throw Failure(name_);
+        // Nothing is there, or a link that leads nowhere yet, whose target is created. Where the folder is the trouble,
+        // it is named when the file cannot be made in it.
+        if (errno != ENOENT && errno != ENOTDIR && errno != EACCES) throw Failure(name_);
         SetTarget(FollowLinks(argument));
         descriptor = CreateUnnamed(std::nullopt);
     } else if (!S_ISREG(status.st_mode)) {
