@@ -2,6 +2,7 @@
 #include "common/base64.h"
 #include "common/builtin_styles.h"
 #include "hostapi/style_sheet.h"
+#include "model/span_props.h"
 #include "support/drawings.h"
 #include "support/equations.h"
 
@@ -85,6 +86,19 @@ TEST(SecondSave, AnEquationsTextIsWrittenInTheRunsThatItWillHave) {
     EXPECT_EQ(saved.Markup("//w:body//w:r"),
               "<w:r><w:t>x</w:t></w:r><w:r><w:rPr><w:i/></w:rPr><w:t>a12</w:t></w:r>"
               "<w:r><w:t>bc</w:t></w:r>");
+}
+
+// The formatting of an equation's fraction may hold a table, whose paragraph marks are then runs of the equation.
+TEST(SecondSave, AParagraphMarkInAnEquationIsNoMath) {
+    const std::string table = "<w:tbl><w:tr><w:tc>" + P("x") + "</w:tc></w:tr></w:tbl>";
+    const std::string formatting =
+        "<aml:annotation w:type='Word.Formatting'><aml:content>" + table + "</aml:content></aml:annotation>";
+    TestDocument document(Body(Para(M("oMath", M("f", M("num", M("ctrlPr", formatting)))))));
+    ASSERT_TRUE(PropBagFind(document.RunAt(document.Find(u"x") + 1), SpanProp_Math));
+
+    const SavedXml saved = document.Save();
+    EXPECT_TRUE(Settles(saved));
+    EXPECT_EQ(saved.Markup("//w:tc/w:p"), "<w:p><w:r><w:t>x</w:t></w:r></w:p>");
 }
 
 TEST(SecondSave, AControlsStorageIsLaidOutAsBefore) {
