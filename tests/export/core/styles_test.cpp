@@ -31,14 +31,19 @@ TEST(StyleExport, NamesAndFlags) {
         {"<w:name w:val='A,b,c'/>", "<w:name w:val='A'/><w:aliases w:val='b,c'/>"},
         {"<w:name w:val='A,'/>", "<w:name w:val='A'/>"},
         {"<w:name w:val='Titre'/><w:sti w:val='62'/>", "<w:name w:val='Title'/>"},
-        {"<w:name w:val='z-Top of Form'/><w:sti w:val='92'/>", "<w:name w:val='z-Top of Form'/>"},
+        // A built-in style that its name alone would not make known keeps its number.
+        {"<w:name w:val='z-Top of Form'/><w:sti w:val='92'/>", "<w:name w:val='z-Top of Form'/><w:sti w:val='92'/>"},
+        {"<w:name w:val='Platzhaltertext'/><w:sti w:val='156'/>",
+         "<w:name w:val='Placeholder Text'/><w:sti w:val='156'/>"},
         {"<w:name w:val='Quote'/>"},
+        {"<w:name w:val='A'/><w:autoRedefine/><w:hidden/>"},
         {"<w:name w:val='A'/><w:semiHidden/><w:locked/><w:pPr><w:keepNext/></w:pPr><w:rPr><w:b/></w:rPr>"},
     };
     for (const auto& [in, out] : cases) {
         const SavedXml saved =
             Convert(Body("", Styles("<w:style w:type='paragraph' w:styleId='S'>" + in + "</w:style>")));
         EXPECT_EQ(saved.Markup("//w:style[@w:type='paragraph'][2]/*"), out) << in;
+        EXPECT_TRUE(Settles(saved)) << in;
     }
 }
 

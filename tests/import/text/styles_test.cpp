@@ -104,6 +104,15 @@ TEST(StylesImport, SemiHiddenIsNotHidden) {
     }
 }
 
+TEST(StylesImport, AStyleKeepsHowItIsShownAndRedefined) {
+    TestDocument document(Styles(Para("P", "<w:autoRedefine/><w:hidden/>") +
+                                 Para("Q", "<w:autoRedefine w:val='off'/><w:hidden w:val='off'/>")));
+    const StyleFlags p = Find(document, u"P")->GetFlags();
+    const StyleFlags q = Find(document, u"Q")->GetFlags();
+    EXPECT_TRUE(p.auto_redefine && p.hidden && !p.semi_hidden);
+    EXPECT_FALSE(q.auto_redefine || q.hidden);
+}
+
 TEST(StylesImport, ALockOfItsOwnWinsOverTheLatentOne) {
     TestDocument document(
         Styles("<w:latentStyles w:defLockedState='on'><w:lsdException w:name='B' w:locked='off'/>"

@@ -19,12 +19,18 @@ WStrView GetStyleName(const IRStyle& style) {
     return builtin_name.empty() ? WStrView(style.GetName()) : builtin_name;
 }
 
-// The host keeps a style's aliases in its name, behind a comma.
+// The host keeps a style's aliases in its name, behind a comma. A built-in style that its name does not make known
+// is given its number, or a reader would take it for a style of the user's.
 void WriteNames(const IRStyle& style, RXmlWriter& writer) {
     const WStrView names = GetStyleName(style);
     const size_t comma = std::min(names.find(u','), names.size());
     writer.WriteValElement("w:name", names.substr(0, comma));
     if (comma + 1 < names.size()) writer.WriteValElement("w:aliases", names.substr(comma + 1));
+    const int32_t builtin_index = style.GetBuiltinIndex();
+    if (builtin_index >= 0 && builtin_index < kBuiltinStyleCount &&
+        LookupBuiltinStyleId(names.substr(0, comma)) != builtin_index) {
+        writer.WriteValElement("w:sti", builtin_index);
+    }
 }
 
 void WriteReferences(const IRStyle& style, const RXmlStyleCache& cache, RXmlWriter& writer) {

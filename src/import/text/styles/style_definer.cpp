@@ -37,6 +37,10 @@ void Link(IRStyle& paragraph_style, IRStyle& character_style) {
     character_style.MarkLinkTarget();
 }
 
+StyleFlags GetDisplayFlags(const RXmlStyleRecord& record) {
+    return {.auto_redefine = record.auto_redefine, .hidden = record.hidden, .semi_hidden = record.semi_hidden};
+}
+
 // A w:rStyle or a tracked change may have left a parent in the bag, and a style that existed may be that one's base.
 void SetOwnProperties(IRStyle& style, const BagPtr& bag) {
     if (style.GetProperties()) bag->Erase(PropParent);
@@ -63,7 +67,7 @@ IRStyle* RXmlStyleDefiner::DefineParagraphStyle(RXmlStyleRecord& record) {
         return existing;
     }
 
-    const Outcome outcome = FindOrCreateStyle(record, {.semi_hidden = record.semi_hidden});
+    const Outcome outcome = FindOrCreateStyle(record, GetDisplayFlags(record));
     if (!outcome.style) return nullptr;
     if (outcome.created) {
         SetOwnProperties(*outcome.style, record.paragraph);
@@ -85,7 +89,7 @@ IRStyle* RXmlStyleDefiner::DefineCharacterStyle(RXmlStyleRecord& record) {
         return existing;
     }
 
-    const auto [style, created] = FindOrCreateStyle(record, {.semi_hidden = record.semi_hidden});
+    const auto [style, created] = FindOrCreateStyle(record, GetDisplayFlags(record));
     if (!style) return nullptr;
     if (IsLink(record.link)) LinkCharacterStyle(*style, record.link);
     if (created) {
@@ -106,8 +110,10 @@ IRStyle* RXmlStyleDefiner::DefineTableStyle(RXmlStyleRecord& record,
         return existing;
     }
 
-    const Outcome outcome =
-        FindOrCreateStyle(record, {.hidden = true, .locked = record.locked, .semi_hidden = record.semi_hidden});
+    StyleFlags flags = GetDisplayFlags(record);
+    flags.hidden = true;
+    flags.locked = record.locked;
+    const Outcome outcome = FindOrCreateStyle(record, flags);
     if (!outcome.style) return nullptr;
     if (outcome.created) {
         SetOwnProperties(*outcome.style, record.paragraph);

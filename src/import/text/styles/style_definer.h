@@ -32,6 +32,8 @@ struct RXmlStyleRecord {
     WStr name;
     WStr aliases;
     bool is_default = false;
+    bool auto_redefine = false;
+    bool hidden = false;
     bool semi_hidden = false;
     bool locked = false;
     BagPtr paragraph;

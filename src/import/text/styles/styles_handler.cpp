@@ -73,6 +73,8 @@ public:
             case tok::w::basedOn:
             case tok::w::next:
             case tok::w::link:
+            case tok::w::autoRedefine:
+            case tok::w::hidden:
             case tok::w::semiHidden:
             case tok::w::locked: return SimpleChild();
             default: return nullptr;
@@ -80,8 +82,8 @@ public:
     }
 
     void OnAttributes(Token token, const XmlRoAttr& attributes) override {
-        if (token == tok::w::semiHidden) {
-            record_.semi_hidden = attributes.IsOn();
+        if (bool* flag = FindFlag(token)) {
+            *flag = attributes.IsOn();
         } else if (token == tok::w::locked) {
             context_.GetStyleLocks()[record_.name] = attributes.IsOn();
         } else if (const XmlAttrValue* value = attributes.Find(tok::w::val)) {
@@ -98,6 +100,15 @@ public:
     }
 
 private:
+    bool* FindFlag(Token element) {
+        switch (element) {
+            case tok::w::autoRedefine: return &record_.auto_redefine;
+            case tok::w::hidden: return &record_.hidden;
+            case tok::w::semiHidden: return &record_.semi_hidden;
+            default: return nullptr;
+        }
+    }
+
     void ReadValue(Token element, const XmlAttrValue& value) {
         switch (element) {
             case tok::w::name: record_.name = value.GetValue(); break;
