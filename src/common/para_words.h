@@ -46,14 +46,12 @@ inline constexpr auto kTabKinds = LoadEnumTable<TabKind>({
     {"list", TabKind::Left},
 });
 
-// A heavy line is written as such, but read as dots.
 inline constexpr auto kTabLeaders = LoadEnumTable<TabLeader>({
     {"none", TabLeader::None},
     {"dot", TabLeader::Dot},
     {"hyphen", TabLeader::Hyphen},
     {"underscore", TabLeader::Underscore},
     {"middle-dot", TabLeader::MiddleDot},
-    {"heavy", TabLeader::MiddleDot},
     {"heavy", TabLeader::Heavy},
 });
 

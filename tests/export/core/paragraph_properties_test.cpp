@@ -145,13 +145,14 @@ TEST(ParagraphExport, AChangeOfStyleOrListLeavesTheParagraphsLookAsItIs) {
     }
 }
 
-// The import reads this leader as dots, but a host may have it.
 TEST(ParagraphExport, AHeavyLeaderIsSaved) {
     TestDocument document(Body(P("a")));
     BagPtr paragraph = document.ParagraphAt(0);
     PropBagSet(paragraph, ParaProp_Tabs, TabStops{{720, TabKind::Left, TabLeader::Heavy}});
     Require<IRReadIteratorFactory>(document).ApplyParaProperties({0, 2}, paragraph);
-    EXPECT_EQ(document.Save().Markup(kParaProps), Tabs("<w:tab w:val='left' w:leader='heavy' w:pos='720'/>"));
+    const SavedXml saved = document.Save();
+    EXPECT_EQ(saved.Markup(kParaProps), Tabs("<w:tab w:val='left' w:leader='heavy' w:pos='720'/>"));
+    EXPECT_TRUE(Settles(saved));
 }
 
 // The import gives a style no frame, but a host may.
