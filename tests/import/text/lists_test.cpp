@@ -102,6 +102,21 @@ TEST(ListsImport, OverridesLeaveTheDefinitionAlone) {
     EXPECT_EQ(list.GetDefinition().GetLevel(1).number_format, 2);
 }
 
+TEST(ListsImport, ALevelMayNameAListThatComesAfterIt) {
+    const std::string level = Level(0, "<w:pPr>" + ListPr(Val("ilvl", "1") + Val("ilfo", "2")) + "</w:pPr>");
+    std::string lists = Lists(Definition("0", level));
+    lists.insert(lists.rfind("</w:lists>"),
+                 "<w:list w:ilfo='2'>" + Val("ilst", "0") + StartOverride(0, "7") + "</w:list>");
+    TestDocument document(Body("<w:p><w:pPr>" + ListPr(Val("ilfo", "1")) + "</w:pPr></w:p><w:p><w:pPr>" +
+                                   ListPr(Val("ilfo", "2")) + "</w:pPr></w:p>",
+                               lists));
+    const BagPtr first = ListOf(document.ParagraphAt(0))->GetLevel(0).paragraph;
+
+    EXPECT_EQ(ListOf(first), ListOf(document.ParagraphAt(1)));
+    EXPECT_EQ(PropBagFind(first, ParaProp_ListLevel), 1);
+    EXPECT_TRUE(Settles(document.Save()));
+}
+
 TEST(ListsImport, AListOfAnUnknownDefinitionIsNoList) {
     TestDocument document(Numbered(Lists("", StartOverride(0, "5") + StartOverride(1, "6", Level(1, "")))));
     EXPECT_EQ(PropBagFind(document.ParagraphAt(0), ParaProp_ListObject), std::optional<IRList*>(nullptr));

@@ -2,6 +2,7 @@
 
 #include "common/list_words.h"
 #include "import/core/import_context.h"
+#include "model/para_props.h"
 
 namespace wordml {
 namespace {
@@ -75,6 +76,10 @@ void RXmlLvlHandler::EndElement(Token) {
     record_.paragraph = paragraph_.GetParaProps();
     record_.run = run_.GetMergedProps();
     receiver_->SetLevel(*level_, record_);
+    const ListReference& reference = paragraph_.GetListReference();
+    if (reference.number && !PropBagGetValue(record_.paragraph, ParaProp_ListObject)) {
+        context_.GetLists().DeferLevelList(*receiver_, *level_, reference);
+    }
 }
 
 void RXmlLvlHandler::ReadValue(Token element, const XmlAttrValue& value) {

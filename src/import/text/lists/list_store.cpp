@@ -1,5 +1,7 @@
 #include "import/text/lists/list_store.h"
 
+#include <utility>
+
 #include "model/para_props.h"
 
 namespace wordml {
@@ -61,6 +63,19 @@ TabStops RXmlListStore::ApplyToStyle(const ListReference& reference, WStrView st
         PropBagMergeMissing(level_props, paragraph);
     }
     return GetTabs(level_props);
+}
+
+void RXmlListStore::DeferLevelList(IRList& receiver, int32_t level, const ListReference& reference) {
+    deferred_levels_.push_back({&receiver, level, reference});
+}
+
+void RXmlListStore::ResolveDeferredLevelLists() {
+    for (const auto& [receiver, level, reference] : std::exchange(deferred_levels_, {})) {
+        if (!FindList(reference.number.value_or(0))) continue;
+        ListLevel record = receiver->GetLevel(level);
+        ApplyToParagraph(reference, record.paragraph);
+        receiver->SetLevel(level, record);
+    }
 }
 
 void RXmlListStore::FollowListStyleLink(List& list) {

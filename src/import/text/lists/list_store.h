@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "hostapi/list_table.h"
 #include "import/text/lists/list_reference.h"
@@ -45,7 +46,17 @@ public:
     TabStops ApplyToParagraph(const ListReference& reference, BagPtr& paragraph);
     TabStops ApplyToStyle(const ListReference& reference, WStrView style_id, BagPtr& paragraph);
 
+    // A level may name a list that stands after it: it is given that list once all are read.
+    void DeferLevelList(IRList& receiver, int32_t level, const ListReference& reference);
+    void ResolveDeferredLevelLists();
+
 private:
+    struct DeferredLevel {
+        IRList* receiver;
+        int32_t level;
+        ListReference reference;
+    };
+
     void FollowListStyleLink(List& list);
     bool LevelNamesStyle(const List& list, int32_t level, WStrView style_id) const;
 
@@ -53,6 +64,7 @@ private:
     std::map<int32_t, List> lists_;
     std::map<WStr, int32_t> definition_of_list_style_;
     std::map<int32_t, BulletPicture> picture_bullets_;
+    std::vector<DeferredLevel> deferred_levels_;
 };
 
 // Tells the list in a style's bag, if it has one and a level, that the style belongs to that level.

@@ -160,4 +160,8 @@ XmlAttrHandler* RXmlListsHandler::EnterSubElement(Token token) {
     }
 }
 
+void RXmlListsHandler::EndElement(Token) {
+    context_.GetLists().ResolveDeferredLevelLists();
+}
+
 }  // namespace wordml

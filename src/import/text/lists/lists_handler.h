@@ -10,6 +10,7 @@ public:
     using RXmlElementHandler::RXmlElementHandler;
 
     XmlAttrHandler* EnterSubElement(Token token) override;
+    void EndElement(Token token) override;
 };
 
 }  // namespace wordml
