@@ -39,11 +39,21 @@ TEST(Text, ARunsChildrenBecomeCharacters) {
         {InRun("<w:t>a\nb&#9;c</w:t>"), "a b<9>c¶"},
         {InRun("<w:tab/><w:cr/><w:noBreakHyphen/><w:softHyphen/>"), "<9><11><30><31>¶"},
         {InRun("<w:br/><w:br w:type='page'/><w:br w:type='column'/><w:br w:type='other'/>"), "<11><15><14><11>¶"},
-        {InRun("<w:pgNum/><w:separator/><w:annotationRef/>"), "¶"},
+        {InRun("<w:pgNum/><w:separator/><w:annotationRef/>"), "<0>¶"},
         {InRun("<w:pPr><w:t>a</w:t></w:pPr><w:t>b<w:br/><w:t>c</w:t></w:t>"), "ab<11>c¶"},
         {"<w:p><m:r><m:t>a</m:t></m:r><w:br/></w:p>", "a<11>¶"},
         {InCell(InRun("<w:t>a</w:t><w:br w:type='page'/><w:br/>")), "a<11>¶¶¶"},
     });
+}
+
+TEST(Text, APageNumberIsKept) {
+    const std::string header = "<w:hdr w:type='odd'><w:p><w:r><w:t>Page </w:t><w:pgNum/></w:r></w:p></w:hdr>";
+    TestDocument document(Body(P("a") + "<w:sectPr>" + header + "</w:sectPr>"));
+    const SavedXml saved = document.Save();
+
+    EXPECT_EQ(document.Text(StoryKind::HeadersFooters).substr(0, 8), "Page <0>");
+    EXPECT_EQ(saved.Markup("//w:hdr//w:r/*"), "<w:t>Page </w:t><w:pgNum/>");
+    EXPECT_TRUE(Settles(saved));
 }
 
 TEST(Text, SmartTagsAreTransparentInAnyNesting) {

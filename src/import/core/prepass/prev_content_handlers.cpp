@@ -16,8 +16,8 @@ constexpr Token kParagraphChildren[] = {w::r, w::pPr, w::hlink, w::fldSimple, am
                                         m::r, m::oMath, m::oMathPara, st::kNamespace, contacts::kNamespace};
 constexpr Token kParaPropsChildren[] = {w::r, w::rPr, w::sectPr, w::listPr, aml::annotation};
 constexpr Token kSectPrChildren[] = {w::hdr, w::ftr, w::p, w::tbl};
-constexpr Token kRunChildren[] = {w::t, w::delText, w::instrText, w::delInstrText, w::tab, w::cr, w::noBreakHyphen,
-                                  w::softHyphen, m::t, w::pict, w::footnote, w::endnote, w::ruby, w::rPr, w::pPr,
+constexpr Token kRunChildren[] = {w::t, w::delText, w::instrText, w::delInstrText, w::tab, w::cr, w::pgNum,
+                                  w::noBreakHyphen, w::softHyphen, m::t, w::pict, w::footnote, w::endnote, w::ruby, w::rPr, w::pPr,
                                   aml::annotation};
 constexpr Token kTextChildren[] = {w::r, w::t, w::pict, w::p, w::tbl};
 constexpr Token kFieldChildren[] = {w::r, w::hlink, w::fldSimple, aml::annotation, st::kNamespace,
@@ -120,6 +120,7 @@ ChildList ChildrenOf(Token element) {
         case w::delInstrText:
         case w::tab:
         case w::cr:
+        case w::pgNum:
         case w::noBreakHyphen:
         case w::softHyphen:
         case m::t: return kTextChildren;

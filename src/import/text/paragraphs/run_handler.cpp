@@ -83,6 +83,7 @@ XmlAttrHandler* RXmlrHandler::EnterContent(Token token) {
         case tok::w::delInstrText:
         case tok::w::tab:
         case tok::w::cr:
+        case tok::w::pgNum:
         case tok::w::noBreakHyphen:
         case tok::w::softHyphen:
         case tok::m::t: return EnterText(token);

@@ -18,6 +18,7 @@ constexpr std::optional<char16_t> CharacterOf(Token element) {
     switch (element) {
         case tok::w::tab: return ch::kTab;
         case tok::w::cr: return ch::kLineBreak;
+        case tok::w::pgNum: return ch::kPageNumber;
         case tok::w::noBreakHyphen: return ch::kNoBreakHyphen;
         case tok::w::softHyphen: return ch::kSoftHyphen;
         default: return std::nullopt;
