@@ -68,14 +68,17 @@ TEST(RunExport, AToggleIsSpelledOutOnlyWhereTheStylesWouldMislead) {
         {"", Toggle::Inherit, ""},
         {"", Toggle::Invert, "<w:b w:val='off'/>"},
         {"", Toggle::On, "<w:b/>"},
-        {"<w:rStyle w:val='Loud'/>", std::nullopt, "<w:b/>"},
+        // Read as the file says it: not bold, since both styles are.
+        {"<w:rStyle w:val='Loud'/>", std::nullopt, ""},
+        {"<w:rStyle w:val='Loud'/>", Toggle::Inherit, "<w:b/>"},
         {"<w:rStyle w:val='Loud'/>", Toggle::Invert, ""},
     };
     for (const auto& [run_props, own, out] : cases) {
         TestDocument document(Body(Formatted("<w:pStyle w:val='Heir'/>", run_props), styles));
         if (own) SetOnRun(document, SpanProp_Bold, *own);
-        EXPECT_EQ(document.Save().Markup("//w:body//w:b"), out)
-            << run_props << static_cast<int>(own.value_or(Toggle::Off));
+        const SavedXml saved = document.Save();
+        EXPECT_EQ(saved.Markup("//w:body//w:b"), out) << run_props << static_cast<int>(own.value_or(Toggle::Off));
+        EXPECT_TRUE(Settles(saved)) << run_props << static_cast<int>(own.value_or(Toggle::Off));
     }
 }
 

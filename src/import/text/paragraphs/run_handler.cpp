@@ -14,8 +14,39 @@
 #include "import/text/styles/style_context.h"
 #include "import/text/tables/table_styles.h"
 #include "model/span_props.h"
+#include "runtime/limits.h"
 
 namespace wordml {
+namespace {
+
+constexpr ToggleProp kStyleToggles[] = {
+    SpanProp_Bold,      SpanProp_BoldCs,  SpanProp_Italic,       SpanProp_ItalicCs, SpanProp_Caps,
+    SpanProp_SmallCaps, SpanProp_Strike,  SpanProp_DoubleStrike, SpanProp_Outline,  SpanProp_Shadow,
+    SpanProp_Emboss,    SpanProp_Imprint, SpanProp_Vanish,
+};
+
+// The nearest value along the chain of bases. A paragraph style keeps its run properties in its companion.
+std::optional<Toggle> FindNearestToggle(const IRStyle* style, ToggleProp prop, bool is_paragraph_style) {
+    for (size_t depth = 0; style && depth <= kMaxStyleDepth; ++depth, style = GetParentStyle(style->GetProperties())) {
+        const BagPtr run = is_paragraph_style ? GetCompanionProperties(style) : style->GetProperties();
+        if (const auto value = PropBagFind(run, prop)) return value;
+    }
+    return std::nullopt;
+}
+
+// A reader of the file inverts a toggle once for the paragraph's style and once for the run's, where each sets it
+// on, while the host lets the run's style replace the paragraph's value. The two differ only where the paragraph's
+// style sets it on and the run's style sets it at all; there the run inverts what the host would give it.
+void InvertWhereStylesToggle(BagPtr& run, const IRStyle* para_style) {
+    const IRStyle* char_style = GetParentStyle(run);
+    if (!char_style || char_style->GetType() != StyleType::Character) return;
+    for (const ToggleProp prop : kStyleToggles) {
+        if (PropBagHas(run, prop) || !FindNearestToggle(char_style, prop, false)) continue;
+        if (FindNearestToggle(para_style, prop, true) == Toggle::On) PropBagSet(run, prop, Toggle::Invert);
+    }
+}
+
+}  // namespace
 
 RXmlrHandler::RXmlrHandler(RXmlImportContext& context)
     : RXmlElementHandler(context),
@@ -60,6 +91,8 @@ void RXmlrHandler::ApplyRunProps() {
         properties_.StoreRevisionMarks(run);
     }
     if (context_.GetTableStyles().IsInStyledTable()) MergeTableStyleProps(run);
+    const RXmlStyleContext& styles = context_.GetStyleContext();
+    InvertWhereStylesToggle(run, styles.GetParaStyle(styles.GetCurrentParaStyle()));
     context_.GetCurrentStory().SetRunProps(std::move(run));
     OnRunPropsApplied();
 }
