@@ -17,12 +17,14 @@ namespace {
 // So many bytes of each side are shown around the first that differs.
 constexpr size_t kShownContext = 120;
 
-bool ChecksEverySave() {
+int host_only_states = 0;
+
+bool ChecksSaves() {
     static const bool checks = [] {
         const char* value = std::getenv("WORDML_TEST_RESAVE");
         return value && std::string_view(value) == "1";
     }();
-    return checks;
+    return checks && host_only_states == 0;
 }
 
 std::string Excerpt(const std::string& text, size_t at) {
@@ -105,7 +107,7 @@ SavedXml TestDocument::Save(IRRangeObject* equation) {
     EXPECT_EQ(Export(FilterMedium(stream.get()), equation), Result::Ok) << failure_;
     SavedXml saved{std::string(AsChars(stream->GetBytes()))};
     EXPECT_TRUE(saved.IsWellFormed()) << saved.Text();
-    if (ChecksEverySave() && !equation) {
+    if (ChecksSaves() && !equation) {
         EXPECT_TRUE(Settles(saved));
     }
     return saved;
@@ -151,6 +153,15 @@ std::vector<IRRangeObject*> TestDocument::Objects(RangeKind kind) {
 
 SavedXml Convert(const std::string& xml) {
     return TestDocument(xml).Save();
+}
+
+HostOnlyState::HostOnlyState(const char* why) {
+    EXPECT_NE(*why, '\0') << "a host-only state says why";
+    ++host_only_states;
+}
+
+HostOnlyState::~HostOnlyState() {
+    --host_only_states;
 }
 
 // Exports without Save, which may be asking this.

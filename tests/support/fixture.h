@@ -70,7 +70,17 @@ private:
 SavedXml Convert(const std::string& xml);
 
 // Whether `saved`, imported into a new document and saved again, gives the same bytes. Save checks this of every
-// document it writes when the environment sets WORDML_TEST_RESAVE to 1.
+// document that it writes when the environment sets WORDML_TEST_RESAVE to 1.
 testing::AssertionResult Settles(const SavedXml& saved);
+
+// While one lives, Save does not check that what it writes settles. It is for a document that only a host can make, in
+// a state that a file has no words for, so that its import reads the saved file otherwise on purpose; `why` says which.
+class HostOnlyState {
+public:
+    explicit HostOnlyState(const char* why);
+    ~HostOnlyState();
+    HostOnlyState(const HostOnlyState&) = delete;
+    HostOnlyState& operator=(const HostOnlyState&) = delete;
+};
 
 }  // namespace wordml::test

@@ -50,6 +50,7 @@ TEST(BlockExport, ParagraphsFramesAndTablesKeepTheirOrder) {
 }
 
 TEST(BlockExport, ATableIsCutOnlyBetweenRowsOfDifferentFrames) {
+    const HostOnlyState host_only("a file's table holds no frame: the frames of its paragraphs are not read");
     const auto save_tables = [](Range first, Range second, int32_t second_width) {
         TestDocument document(Body(Table() + P("e")));
         AddContainer(document, first, TableNesting::kInFrame, 100);

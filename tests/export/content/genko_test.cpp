@@ -38,6 +38,8 @@ protected:
         return std::to_string((cell - Require<IRGridMetrics>(document_).GetBaseCharWidth(1.0)) * 1024 / 5);
     }
 
+    // Grid paper is drawn as shapes, which a file's import reads as shapes of its own.
+    const HostOnlyState host_only_{"no file turns grid paper on"};
     TestDocument document_;
 };
 

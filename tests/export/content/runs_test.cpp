@@ -61,6 +61,7 @@ TEST(RunExport, TheControlCharactersOfAHost) {
         {u"\r", InRun("<w:cr/>")},
         {u"a\7", R("a_x0007_")},
     };
+    const HostOnlyState host_only("a file's text has no words for 3, 4 and a paragraph mark within a run");
     for (const auto& [text, expected] : cases) {
         TestDocument document(Body("<w:p/>"));
         Require<IRReadIteratorFactory>(document).InsertText(0, text, PropBagCreate(GetSpanPropSchema()));

@@ -61,6 +61,7 @@ TEST(TableExport, TheGridHasEveryRowsBoundaries) {
     SetRowProp(document, u"a", TblProp_ColumnPositions, {0, 1000, 3000});
     SetRowProp(document, u"c", TblProp_ColumnPositions, {0, 2000, 3000});
     SetRowProp(document, u"e", TblProp_ColumnPositions, {1000, 2000});
+    const HostOnlyState host_only("a file's cell is as wide as its columns");
     const SavedXml saved = document.Save();
 
     EXPECT_EQ(saved.Markup("//w:tblGrid"), Grid({1000, 1000, 1000}));
@@ -106,6 +107,7 @@ TEST(TableExport, WidthAndIndentFollowFromTheRows) {
     TestDocument in_percent(Body(Tbl(Tr(Tc("a")))));
     SetRowProp(in_percent, u"a", TblProp_Width, PackWidth({2500, WidthType::Percent}));
     SetRowProp(in_percent, u"a", TblProp_FixedLayout, false);
+    const HostOnlyState host_only("a file's table is laid out in twips with a fixed layout");
     EXPECT_EQ(in_percent.Save().Markup("//w:tblW | //w:tblLayout | //w:tblGrid"),
               Width("tblW", 2500, "pct") + Grid({1000}));
 }

@@ -165,6 +165,7 @@ TEST(ParagraphExport, AFrameIsSavedAgainstThatOfTheStyle) {
     PropBagSet(frame, FrameProp_Y, 8);
     PropBagSet(frame, FrameProp_HAnchor, FrameAnchor::Margin);
     PropBagPut(*FindStyle(document, u"S").GetProperties(), ParaProp_BlockGroup, MakeRef<RFrameAtom>(frame));
+    const HostOnlyState host_only("a file's style hands its frame to its paragraphs and keeps none");
     EXPECT_EQ(document.Save().Markup("//w:body//w:framePr"),
               "<w:framePr w:hanchor='page' w:vanchor='margin' w:y='7'/>");
 

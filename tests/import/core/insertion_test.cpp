@@ -89,6 +89,7 @@ TEST(Insertion, InACellParagraphsJoinItAndTablesNest) {
     EXPECT_EQ(document.Text(), "ax¶y¶¶b¶¶c¶");
     EXPECT_EQ(DepthOf(document, u"x"), 1);
     EXPECT_EQ(DepthOf(document, u"y"), 2);
+    const HostOnlyState host_only("a pasted table is laid out for the page, and a file's nested table for its cell");
     EXPECT_THAT(document.Save().Values("//w:tc"), testing::ElementsAre("axyb", "y"));
 }
 

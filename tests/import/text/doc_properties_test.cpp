@@ -100,6 +100,7 @@ TEST(DocProperties, NoCustomNameMakesTheFileIllFormed) {
     for (const WStr& name : names) Require<IRPropertyStore>(document).LoadCustomProperty({name, 1});
     Require<IRPropertyStore>(document).LoadCustomProperty({u"\r", 1});
 
+    const HostOnlyState host_only("the main text of a file's document ends with a paragraph mark");
     TestDocument reloaded(document.Save().Text());
     std::vector<WStr> reloaded_names;
     for (const CustomProperty& property : Require<IRPropertyStore>(reloaded).SaveProperties().custom) {
