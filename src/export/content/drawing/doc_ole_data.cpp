@@ -19,10 +19,10 @@ std::span<IREmbeddedObject* const> QueryEmbeddedObjects(IRDocument& document) {
 // The length of the object's own compound file, with the low byte first, and then that file compressed.
 Bytes PackStorage(const Storage& storage) {
     const Bytes file = WriteCompoundFile(storage);
-    const Bytes compressed = ZlibCompress(file, DeflateFormat::Zlib);
-    Bytes packed;
-    for (size_t i = 0; i < sizeof(uint32_t); ++i) packed.push_back(static_cast<uint8_t>(file.size() >> 8 * i));
-    packed.insert(packed.end(), compressed.begin(), compressed.end());
+    Bytes packed = ZlibCompress(file, DeflateFormat::Zlib);
+    uint8_t length[sizeof(uint32_t)];
+    for (size_t i = 0; i < sizeof(length); ++i) length[i] = static_cast<uint8_t>(file.size() >> 8 * i);
+    packed.insert(packed.begin(), std::begin(length), std::end(length));
     return packed;
 }
 
@@ -58,10 +58,12 @@ void RXmlDocOleDataExporter::Write() {
     Storage root;
     for (IREmbeddedObject* object : QueryEmbeddedObjects(context_.GetDocument())) {
         object->SetObjectNumber(context_.GetIdCounters().shapes.Next());
-        if (const Storage* storage = object->GetStorage()) {
-            root.streams.push_back(
-                {GetObjectStreamName(*object), std::make_shared<const Bytes>(PackStorage(*storage))});
-        }
+        const Storage* storage = object->GetStorage();
+        if (!storage) continue;
+        const Bytes packed = object->GetObjectType() == EmbeddedObjectType::Control
+                                 ? PackStorage(MakeControlStorage(*storage, object->GetControlName()))
+                                 : PackStorage(*storage);
+        root.streams.push_back({GetObjectStreamName(*object), std::make_shared<const Bytes>(packed)});
     }
     RXmlWriter& writer = context_.GetWriter();
     writer.WriteElement("w:docOleData", [&] { WriteBinaryPart(u"oledata.mso", WriteCompoundFile(root), writer); });

@@ -39,8 +39,10 @@ Bytes EncodeControlName(WStrView name) {
     return bytes;
 }
 
+}  // namespace
+
 // The name replaces any that the control has saved; information of the control's own stays.
-Bytes MakeControlFile(Storage storage, WStrView name) {
+Storage MakeControlStorage(Storage storage, WStrView name) {
     std::vector<StorageStream>& streams = storage.streams;
     if (!name.empty()) {
         std::erase_if(streams, [](const StorageStream& stream) { return stream.name == kControlNameStream; });
@@ -50,8 +52,10 @@ Bytes MakeControlFile(Storage storage, WStrView name) {
         streams.push_back({WStr(kObjectInfoStream), std::make_shared<const Bytes>(std::begin(kControlObjectInfo),
                                                                                   std::end(kControlObjectInfo))});
     }
-    return WriteCompoundFile(storage);
+    return storage;
 }
+
+namespace {
 
 // ---- The elements
 
@@ -136,7 +140,8 @@ void PrepareControl(IRShape& shape, vml::RVmlShape& vml_shape, vml::RIOMediaPool
     control.shape_id = vml_shape.id;
     if (const Storage* storage = object->GetStorage()) {
         control.data = u"wordml://" + ToWStr(pool.GetObjectId(*object)) + u".mso";
-        vml_shape.ocx_part = vml::RVMLOcxBinData{control.data, MakeControlFile(*storage, control.name)};
+        vml_shape.ocx_part =
+            vml::RVMLOcxBinData{control.data, WriteCompoundFile(MakeControlStorage(*storage, control.name))};
     }
 }
 

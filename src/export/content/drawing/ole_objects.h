@@ -1,6 +1,7 @@
 // OLE objects and controls: what their VML shapes must know of them, and the elements that follow those shapes.
 #pragma once
 
+#include "runtime/compound_storage.h"
 #include "vml/shape.h"
 
 namespace wordml {
@@ -15,6 +16,10 @@ class RIOMediaPool;
 
 // A package with data counts as embedded, even one that the host calls a link.
 bool IsLinkedObject(const IREmbeddedObject& object);
+
+// A control's storage as it is saved, in its own part and in the document's OLE data alike, so that a file read again
+// gives the same storage.
+Storage MakeControlStorage(Storage storage, WStrView name);
 
 // The object's `ObjectID`, which is the name of its stream in the document's OLE data.
 WStr GetObjectStreamName(const IREmbeddedObject& object);
