@@ -112,6 +112,22 @@ TEST(SecondSave, AControlsStorageIsLaidOutAsBefore) {
     EXPECT_EQ(saved.Count("//w:binData"), 1);
 }
 
+// The document's OLE data holds the control as its own part does, and w:w and w:h, in whole pixels, leave the shape the
+// size of its style.
+TEST(SecondSave, AControlBesideAnObjectKeepsItsStorageAndSize) {
+    const Storage storage{.streams = {{u"contents", Share("state")}}};
+    const std::string shape = "' style='width:10pt;height:20.5pt'/>";
+    const std::string body = Pict(BinData("wordml://c.mso", EncodeBase64(WriteCompoundFile(storage))) +
+                                  "<v:shape id='c" + shape + "<w:ocx w:data='wordml://c.mso' w:name='Box'/>") +
+                             Pict("<v:shape id='o' type='#_x0000_t75" + shape +
+                                  "<o:OLEObject Type='Embed' ProgID='App' ShapeID='o' ObjectID='_1'/>");
+    const SavedXml saved = ConvertTwice(
+        Body(body, "<w:docOleData>" + BinData("oledata.mso", MakeOleData(u"_1", storage)) + "</w:docOleData>"));
+    EXPECT_THAT(saved.Values("//v:shape/@style"),
+                ElementsAre(HasSubstr("width:10pt;height:20.5pt"), HasSubstr("width:10pt;height:20.5pt")));
+    EXPECT_EQ(saved.Value("//w:ocx/@w:w") + "x" + saved.Value("//w:ocx/@w:h"), "13x27");
+}
+
 // A control is written as a picture frame, which keeps its aspect ratio, whatever shape it came in.
 TEST(SecondSave, AControlIsAPictureFrameFromTheStart) {
     for (const std::string type : {"#_x0000_t201", "#_x0000_t75"}) {

@@ -12,11 +12,6 @@
 namespace wordml {
 namespace {
 
-std::optional<int32_t> FindPixelsInTwips(const XmlRoAttr& attributes, Token attribute) {
-    const std::optional<int32_t> pixels = attributes.FindInt(attribute);
-    return pixels ? TruncateToInt32(static_cast<double>(*pixels) * kTwipsPerPixel) : pixels;
-}
-
 // Controls are counted through all the documents of a process.
 int32_t NextControlNumber() {
     static std::atomic<int32_t> count;
@@ -35,8 +30,8 @@ RXmlControl::RXmlControl(const XmlRoAttr& ocx)
     : class_id_(ocx.FindText(tok::w::classid).value_or(u"")),
       data_(ocx.FindText(tok::w::data).value_or(u"")),
       name_(ocx.FindText(tok::w::name).value_or(u"")),
-      width_(FindPixelsInTwips(ocx, tok::w::w)),
-      height_(FindPixelsInTwips(ocx, tok::w::h)) {}
+      width_(ocx.FindInt(tok::w::w)),
+      height_(ocx.FindInt(tok::w::h)) {}
 
 void RXmlControl::Load(RXmlDrawingContext& drawing, IRShape& shape) const {
     SharedBytes data = drawing.TakeLastBinData();
@@ -45,7 +40,7 @@ void RXmlControl::Load(RXmlDrawingContext& drawing, IRShape& shape) const {
 
     RXmlAnchor& anchor = *drawing.CurrentAnchor();
     if (anchor.IsInlineByStyle()) anchor.GetHostItem()->SetProperty(AnchorProp_WrapType, AnchorWrapType::Inline);
-    anchor.SetSize(width_, height_);
+    anchor.SetPixelSize(width_, height_);
 
     // Data that is no compound file at all, such as the shape's picture, still makes a control; a damaged one does not.
     std::optional<Storage> storage = ReadCompoundFile(*data);

@@ -24,7 +24,7 @@ private:
     WStr class_id_;
     WStr data_;  // the name of a part, or the data itself
     WStr name_;
-    std::optional<int32_t> width_;  // in twips
+    std::optional<int32_t> width_;  // in pixels
     std::optional<int32_t> height_;
 };
 

@@ -8,6 +8,8 @@
 #include "import/drawing/attributes/style_declarations.h"
 #include "import/drawing/drawing_context.h"
 #include "model/rotation.h"
+#include "model/units.h"
+#include "runtime/numbers.h"
 
 namespace wordml {
 namespace {
@@ -66,6 +68,17 @@ void RXmlAnchor::SetSize(std::optional<int32_t> width, std::optional<int32_t> he
     if (width) box.right = SaturatingAdd(box.left, *width);
     if (height) box.bottom = SaturatingAdd(box.top, *height);
     bounds_ = RotatedBounds(*shape, box);
+}
+
+void RXmlAnchor::SetPixelSize(std::optional<int32_t> width, std::optional<int32_t> height) {
+    const IRShape* shape = item_ ? item_->GetShape() : nullptr;
+    if (!shape) return;
+    const Rect box = RotatedBounds(*shape, bounds_);
+    const auto in_twips = [](std::optional<int32_t> pixels, int32_t side) -> std::optional<int32_t> {
+        if (!pixels || side / kTwipsPerPixel == *pixels) return std::nullopt;
+        return TruncateToInt32(static_cast<double>(*pixels) * kTwipsPerPixel);
+    };
+    SetSize(in_twips(width, box.Width()), in_twips(height, box.Height()));
 }
 
 void RXmlAnchor::Finish() {

@@ -30,6 +30,9 @@ public:
     // In twips. The host gets them when the anchor is finished.
     void SetBounds(Rect bounds) { bounds_ = bounds; }
     void SetSize(std::optional<int32_t> width, std::optional<int32_t> height);
+    // A side keeps its length in twips where that comes to the same whole pixels, as a control's shape and its w:ocx
+    // say the one size.
+    void SetPixelSize(std::optional<int32_t> width, std::optional<int32_t> height);
 
     void Finish();
 
