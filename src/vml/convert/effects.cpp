@@ -147,7 +147,7 @@ RVmlElement ConvertExtrusion(const PropertySource& source) {
     return extrusion;
 }
 
-// Every shape that is read has the properties of a text path, whether it shows one or not.
+// Only a text effect that is read has the properties of a text path; another shape may have some of them, unseen.
 RVmlElement ConvertTextPath(const PropertySource& source) {
     RVmlElement text_path{"v:textpath"};
     if (!source.Get(ShapeProp_TextPathOn)) return text_path;

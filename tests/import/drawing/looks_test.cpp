@@ -13,8 +13,34 @@ TEST(ShapeLooks, APlainShapeIsFilledAndStroked) {
     EXPECT_EQ(shape.FindProperty(ShapeProp_Filled), true);
     EXPECT_EQ(shape.FindProperty(ShapeProp_Stroked), true);
     EXPECT_EQ(shape.FindProperty(ShapeProp_PathKindFlag), false);
-    EXPECT_EQ(shape.FindProperty(ShapeProp_TextPathOn), false);
-    EXPECT_EQ(shape.FindProperty(ShapeProp_TextPathSize), 36 * kFixedOne);
+}
+
+// A text effect gets every property of its text path, and the defaults it has then are not the schema's: it is not
+// kerned. Another shape gets only those that were read.
+TEST(ShapeLooks, OnlyATextEffectHasTheWholeTextPath) {
+    const auto text_path_props = [](const IRShape& shape) {
+        std::vector<uint32_t> indexes;
+        for (const PropEntry& entry : PropBagEntries(shape.GetProperties())) {
+            const uint32_t index = entry.id.Index();
+            if (index >= ShapeProp_TextPathOn.Index() && index <= ShapeProp_TextPathSmallCaps.Index()) {
+                indexes.push_back(index);
+            }
+        }
+        return indexes;
+    };
+    const std::string effect = "<v:shape type='#_x0000_t136' style='position:absolute;width:9pt;height:9pt'>";
+    TestDocument document(Body(Pict("<v:rect/>") + Pict("<v:oval><v:textpath string='a'/></v:oval>") +
+                               Pict(effect + "<v:textpath string='b'/></v:shape>")));
+    EXPECT_EQ(text_path_props(ShapeAt(document, 0)), std::vector<uint32_t>{});
+    EXPECT_EQ(text_path_props(ShapeAt(document, 1)), std::vector<uint32_t>{ShapeProp_TextPathText.Index()});
+    const IRShape& text_effect = ShapeAt(document, 2);
+    EXPECT_EQ(text_path_props(text_effect).size(), 18u);
+    EXPECT_EQ(text_effect.FindProperty(ShapeProp_TextPathOn), true);
+    EXPECT_EQ(text_effect.FindProperty(ShapeProp_TextPathKern), false);
+
+    const SavedXml saved = Convert(Body(Pict(effect + "<v:textpath string='b'/></v:shape>") + Pict("<v:rect/>")));
+    EXPECT_EQ(saved.Markup("//v:shape/v:textpath"), "<v:textpath on='t' style='font-size:36pt' string='b'/>");
+    EXPECT_EQ(saved.Markup("//v:rect/v:textpath"), "");
 }
 
 TEST(ShapeLooks, Attributes) {

@@ -50,8 +50,8 @@ std::optional<int32_t> RoundedProduct(std::optional<double> number, int32_t scal
     return number ? TruncateToInt32(*number * scale + 0.5) : std::nullopt;
 }
 
-int32_t ParseFontSize(WStrView text) {
-    return RoundedProduct(VmlValueToPoints(ParseVmlValue(text)), kFixedOne).value_or(kDefaultFontSize);
+std::optional<int32_t> ParseFontSize(WStrView text) {
+    return RoundedProduct(VmlValueToPoints(ParseVmlValue(text)), kFixedOne);
 }
 
 std::optional<int32_t> ParseSpacing(WStrView text) {
@@ -62,7 +62,7 @@ std::optional<int32_t> ParseSpacing(WStrView text) {
 void ParseTextPathStyle(StyleProperty property, WStrView value, IRPropertyHolder& target) {
     switch (property) {
         case StyleProperty::FontFamily: target.SetProperty(ShapeProp_TextPathFont, WStr(value)); break;
-        case StyleProperty::FontSize: target.SetProperty(ShapeProp_TextPathSize, ParseFontSize(value)); break;
+        case StyleProperty::FontSize: target.SetPropertyIfPresent(ShapeProp_TextPathSize, ParseFontSize(value)); break;
         case StyleProperty::TextSpacing:
             target.SetPropertyIfPresent(ShapeProp_TextPathSpacing, ParseSpacing(value));
             break;
@@ -105,9 +105,11 @@ void RXmlTextPath::ReadVmlTextPath(const XmlRoAttr& text_path) {
 }
 
 void RXmlTextPath::ApplyTo(IRShape& shape) const {
-    static const ShapePropertyMap kInitial = MakeInitialProperties();
-    shape.SetProperty(ShapeProp_TextPathOn, IsTextEffect(shape.GetShapeType()));
-    kInitial.ApplyTo(shape);
+    if (IsTextEffect(shape.GetShapeType())) {
+        static const ShapePropertyMap kInitial = MakeInitialProperties();
+        shape.SetProperty(ShapeProp_TextPathOn, true);
+        kInitial.ApplyTo(shape);
+    }
     properties_.ApplyTo(shape);
 }
 

@@ -12,7 +12,8 @@ class RXmlTextPath {
 public:
     void ReadVmlTextPath(const XmlRoAttr& text_path);
 
-    // Every shape is sent all the properties. Its kind alone decides whether they show.
+    // A text effect is sent all the properties, those that were not read with their initial values. Any other shape
+    // gets only what was read, and the schema's defaults stand for the rest: its kind keeps them from showing.
     void ApplyTo(IRShape& shape) const;
 
 private:
