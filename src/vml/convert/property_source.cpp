@@ -29,6 +29,16 @@ PropertySource::PropertySource(BagPtr properties, IRDgDomClientIntepret& client,
     for (const ShapeColorProp prop : kColors) {
         if (const auto color = Find(prop)) PropBagSet(properties_, prop, client.MapColor(*color));
     }
+    for (const PropEntry& entry : PropBagEntries(properties_)) {
+        if (entry.id.Index() < present_.size()) present_.set(entry.id.Index());
+    }
+}
+
+bool PropertySource::HasAny(PropId first, uint32_t count) const {
+    for (uint32_t index = first.Index(); index < first.Index() + count; ++index) {
+        if (index >= present_.size() || present_[index]) return true;
+    }
+    return false;
 }
 
 WStr PropertySource::GetText(BlockProp<WStr> prop) const {
@@ -37,11 +47,13 @@ WStr PropertySource::GetText(BlockProp<WStr> prop) const {
 }
 
 std::string PropertySource::Format(PropId prop, ValueFormat format) const {
+    if (!HasAny(prop, 1)) return {};
     const auto value = Find(IntProp{prop});
     return value ? format(*value) : std::string();
 }
 
 void PropertySource::AddAttribute(RVmlElement& element, const AttributeRule& rule) const {
+    if (!HasAny(rule.first, rule.count)) return;
     std::vector<std::string> values;
     for (uint32_t i = 0; i < rule.count; ++i) {
         std::string value = Format(PropId{rule.first.value + i}, rule.format);

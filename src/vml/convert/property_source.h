@@ -1,6 +1,8 @@
 // A shape's properties on their way into VML. Only what is set on the shape becomes an attribute.
 #pragma once
 
+#include <bitset>
+
 #include "model/shape_props.h"
 #include "vml/client.h"
 #include "vml/value_text.h"
@@ -50,7 +52,12 @@ public:
     WStr UsePatternOrPicture(IntProp pattern, ShapePictureProp picture);
 
 private:
+    // Whether the bag has one of the properties from `first` on. Most shapes have a few of the many that a rule may ask
+    // for, so that this spares looking each of them up.
+    bool HasAny(PropId first, uint32_t count) const;
+
     BagPtr properties_;
+    std::bitset<512> present_;  // by index, those below its size
     RIOMediaPool& pool_;
     std::vector<RVMLBlipData>& blips_;
 };
