@@ -2,53 +2,73 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <utility>
 
 namespace wordml {
 namespace {
 
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-// Negative for a character that is no digit.
+// Negative for a character that is no digit, a byte of a longer UTF-8 sequence among them.
 constexpr auto kDigitValues = [] {
-    std::array<int8_t, 128> values{};
+    std::array<int8_t, 256> values{};
     values.fill(-1);
-    for (size_t i = 0; i < kAlphabet.size(); ++i) values[kAlphabet[i]] = static_cast<int8_t>(i);
+    for (size_t i = 0; i < kAlphabet.size(); ++i) values[static_cast<uint8_t>(kAlphabet[i])] = static_cast<int8_t>(i);
     return values;
+}();
+
+// The two characters of each 12 bits, so that a group of three bytes takes two look-ups.
+constexpr auto kDigitPairs = [] {
+    std::array<std::array<char, 2>, 4096> pairs{};
+    for (size_t i = 0; i < pairs.size(); ++i) pairs[i] = {kAlphabet[i >> 6], kAlphabet[i & 63]};
+    return pairs;
 }();
 
 int32_t DigitValue(char16_t unit) {
     return unit < kDigitValues.size() ? kDigitValues[unit] : -1;
 }
 
+int32_t DigitValue(char unit) {
+    return kDigitValues[static_cast<uint8_t>(unit)];
+}
+
 // The 24 bits of four digits; negative when any of the four is none.
-int32_t GroupValue(const char16_t* units) {
+template <class Char>
+int32_t GroupValue(const Char* units) {
     return DigitValue(units[0]) << 18 | DigitValue(units[1]) << 12 | DigitValue(units[2]) << 6 | DigitValue(units[3]);
 }
 
 void EncodeGroup(uint32_t group, char* out) {
-    out[0] = kAlphabet[group >> 18];
-    out[1] = kAlphabet[group >> 12 & 63];
-    out[2] = kAlphabet[group >> 6 & 63];
-    out[3] = kAlphabet[group & 63];
+    std::memcpy(out, kDigitPairs[group >> 12].data(), 2);
+    std::memcpy(out + 2, kDigitPairs[group & 4095].data(), 2);
 }
 
-}  // namespace
+// The most bytes that so many characters give, with the bits of up to three digits before them.
+constexpr size_t RoomFor(size_t digit_count) {
+    return digit_count / 4 * 3 + 3;
+}
 
-Bytes DecodeBase64(WStrView text) {
-    Bytes bytes(text.size() / 4 * 3 + 2);
-    uint8_t* out = bytes.data();
-    const char16_t* in = text.data();
-    const char16_t* const end = in + text.size();
-    uint32_t bits = 0;
-    int bit_count = 0;
+// Gives the end of what it wrote: at most RoomFor(text.size()) bytes. `bits` holds the `bit_count` bits, fewer than 8,
+// of the digits that filled no byte yet.
+
+template <class Char>
+uint8_t* DecodeInto(std::basic_string_view<Char> text, uint8_t* out, uint32_t& held_bits, int& held_bit_count) {
+    const Char* in = text.data();
+    const Char* const end = in + text.size();
+    uint32_t bits = held_bits;
+    int bit_count = held_bit_count;
     while (in != end) {
         // Whole groups are taken at once; only the characters around a line break go one by one.
-        if (const int32_t group = bit_count == 0 && end - in >= 4 ? GroupValue(in) : -1; group >= 0) {
-            *out++ = static_cast<uint8_t>(group >> 16);
-            *out++ = static_cast<uint8_t>(group >> 8);
-            *out++ = static_cast<uint8_t>(group);
-            in += 4;
-        } else if (const int32_t digit = DigitValue(*in++); digit >= 0) {
+        if (bit_count == 0) {
+            for (int32_t group = 0; end - in >= 4 && (group = GroupValue(in)) >= 0; in += 4, out += 3) {
+                out[0] = static_cast<uint8_t>(group >> 16);
+                out[1] = static_cast<uint8_t>(group >> 8);
+                out[2] = static_cast<uint8_t>(group);
+            }
+            if (in == end) break;
+        }
+        if (const int32_t digit = DigitValue(*in++); digit >= 0) {
             bits = bits << 6 | digit;
             bit_count += 6;
             if (bit_count < 8) continue;
@@ -56,20 +76,50 @@ Bytes DecodeBase64(WStrView text) {
             *out++ = static_cast<uint8_t>(bits >> bit_count);
         }
     }
-    bytes.resize(out - bytes.data());
+    held_bits = bits;
+    held_bit_count = bit_count;
+    return out;
+}
+
+}  // namespace
+
+Bytes DecodeBase64(WStrView text) {
+    Bytes bytes(RoomFor(text.size()));
+    uint32_t bits = 0;
+    int bit_count = 0;
+    bytes.resize(DecodeInto(text, bytes.data(), bits, bit_count) - bytes.data());
     return bytes;
 }
 
+void Base64Decoder::Add(std::string_view text) {
+    const size_t size = bytes_.size();
+    bytes_.resize(size + RoomFor(text.size()));
+    bytes_.resize(DecodeInto(text, bytes_.data() + size, bits_, bit_count_) - bytes_.data());
+}
+
+// A part stays in memory as long as the document, so it keeps no room to grow.
+Bytes Base64Decoder::Take() {
+    bytes_.shrink_to_fit();
+    bits_ = 0;
+    bit_count_ = 0;
+    return std::exchange(bytes_, {});
+}
+
+char* EncodeBase64(ByteView bytes, char* out) {
+    const uint8_t* in = bytes.data();
+    for (const uint8_t* const end = in + bytes.size() / 3 * 3; in != end; in += 3, out += 4) {
+        EncodeGroup(in[0] << 16 | in[1] << 8 | in[2], out);
+    }
+    const size_t rest = bytes.size() % 3;
+    if (rest == 0) return out;
+    EncodeGroup(in[0] << 16 | (rest == 2 ? in[1] << 8 : 0), out);
+    std::fill(out + rest + 1, out + 4, '=');
+    return out + 4;
+}
+
 std::string EncodeBase64(ByteView bytes) {
-    std::string text((bytes.size() + 2) / 3 * 4, '\0');
-    char* out = text.data();
-    for (; bytes.size() >= 3; bytes = bytes.subspan(3), out += 4) {
-        EncodeGroup(bytes[0] << 16 | bytes[1] << 8 | bytes[2], out);
-    }
-    if (!bytes.empty()) {
-        EncodeGroup(bytes[0] << 16 | (bytes.size() == 2 ? bytes[1] << 8 : 0), out);
-        std::fill(out + bytes.size() + 1, out + 4, '=');
-    }
+    std::string text(Base64Size(bytes.size()), '\0');
+    EncodeBase64(bytes, text.data());
     return text;
 }
 

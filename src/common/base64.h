@@ -11,7 +11,27 @@ namespace wordml {
 // Never fails: whatever is not of the alphabet is passed over, and bits that fill no whole byte are dropped.
 Bytes DecodeBase64(WStrView text);
 
+// The same for UTF-8 text that comes in pieces, such as the parser gives: no piece is copied or widened.
+class Base64Decoder {
+public:
+    void Add(std::string_view text);
+
+    // What was decoded so far, after which it starts anew.
+    Bytes Take();
+
+private:
+    Bytes bytes_;
+    uint32_t bits_ = 0;
+    int bit_count_ = 0;
+};
+
 // Padded, and on one line.
 std::string EncodeBase64(ByteView bytes);
+
+// The same into `out`, which has room for Base64Size(bytes.size()) characters. Gives the end of what was written.
+inline constexpr size_t Base64Size(size_t byte_count) {
+    return (byte_count + 2) / 3 * 4;
+}
+char* EncodeBase64(ByteView bytes, char* out);
 
 }  // namespace wordml

@@ -82,30 +82,36 @@ constexpr size_t kLongestText = [] {
     return kGifHead.size() + longest_tail;
 }();
 
-// Without its line breaks; nothing for a text that is longer than any picture's or is not ASCII.
-std::optional<std::string> JoinLines(WStrView base64) {
-    std::string text;
-    for (const char16_t unit : base64) {
-        if (unit == u'\r' || unit == u'\n') continue;
-        if (unit > 0x7F || text.size() == kLongestText) return std::nullopt;
-        text.push_back(static_cast<char>(unit));
-    }
-    return text;
-}
-
 const Pattern* FindPattern(PatternNumber number) {
     const Pattern* pattern = std::ranges::find(kPatterns, number, &Pattern::number);
     return pattern == std::end(kPatterns) ? nullptr : pattern;
 }
 
-}  // namespace
-
-std::optional<PatternNumber> ParsePatternImage(WStrView base64) {
-    const std::optional<std::string> text = JoinLines(base64);
-    if (!text || !text->starts_with(kGifHead)) return std::nullopt;
-    const std::string_view tail = std::string_view(*text).substr(kGifHead.size());
+std::optional<PatternNumber> FindPatternOfText(std::string_view text) {
+    if (!text.starts_with(kGifHead)) return std::nullopt;
+    const std::string_view tail = text.substr(kGifHead.size());
     const Pattern* pattern = std::ranges::find(kPatterns, tail, &Pattern::gif_tail);
     return tail.empty() || pattern == std::end(kPatterns) ? std::nullopt : std::optional(pattern->number);
+}
+
+}  // namespace
+
+// The text is kept without its line breaks, and given up once it is longer than any picture's or is not ASCII.
+void PatternImageText::Add(std::string_view utf8) {
+    for (const char unit : utf8) {
+        if (!is_pattern_) return;
+        if (unit == '\r' || unit == '\n') continue;
+        if (static_cast<uint8_t>(unit) > 0x7F || text_.size() == kLongestText) {
+            is_pattern_ = false;
+            text_.clear();
+            return;
+        }
+        text_.push_back(unit);
+    }
+}
+
+std::optional<PatternNumber> PatternImageText::Find() const {
+    return is_pattern_ ? FindPatternOfText(text_) : std::nullopt;
 }
 
 std::string GetPatternImage(PatternNumber number) {

@@ -11,8 +11,17 @@ namespace wordml::vml {
 
 using PatternNumber = int32_t;
 
-// The pattern whose picture has this base64 text, which may be broken into lines of any length.
-std::optional<PatternNumber> ParsePatternImage(WStrView base64);
+// The pattern whose picture has the base64 text that is added, in pieces of UTF-8 that may be broken into lines of any
+// length. No more of it is kept than a pattern's picture may have.
+class PatternImageText {
+public:
+    void Add(std::string_view utf8);
+    std::optional<PatternNumber> Find() const;
+
+private:
+    std::string text_;  // without its line breaks
+    bool is_pattern_ = true;
+};
 
 // That text in one line, or "". Write it as it is: encoding the picture's bytes anew does not always give it.
 std::string GetPatternImage(PatternNumber number);

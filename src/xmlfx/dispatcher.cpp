@@ -19,7 +19,12 @@ void XmlAttrDispatcher::EndElement() {
 }
 
 void XmlAttrDispatcher::Characters(std::string_view utf8) {
-    if (!IsSkipping() && !open_.empty() && open_.back().reads_text) AppendFromUtf8(pending_text_, utf8);
+    if (IsSkipping() || open_.empty() || !open_.back().reads_text) return;
+    if (open_.back().takes_utf8) {
+        open_.back().handler->Utf8Characters(utf8);
+    } else {
+        AppendFromUtf8(pending_text_, utf8);
+    }
 }
 
 void XmlAttrDispatcher::FlushText() {

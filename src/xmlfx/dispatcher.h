@@ -25,7 +25,7 @@ public:
         XmlAttrHandler* handler = IsSkipping() ? nullptr : EnterSubElement(token);
         const bool reads = handler && handler->ReadsAttributesAndText();
         if (handler && handler->StartElement(token, reads ? *make_attributes() : empty_set_)) {
-            open_.push_back({token, handler, reads});
+            open_.push_back({token, handler, reads, reads && handler->TakesUtf8Text()});
         } else {
             ++skipped_depth_;
         }
@@ -43,6 +43,7 @@ private:
         Token token;
         XmlAttrHandler* handler;
         bool reads_text;
+        bool takes_utf8;
     };
 
     bool IsSkipping() const { return skipped_depth_ > 0; }

@@ -31,6 +31,11 @@ public:
     // spares making them. Its children are offered to it as to any other.
     virtual bool ReadsAttributesAndText() const { return true; }
 
+    // True for a handler that takes its text in the pieces of UTF-8 that the parser gives, at Utf8Characters and never
+    // at Characters: text that need be neither widened nor held whole, such as base64.
+    virtual bool TakesUtf8Text() const { return false; }
+    virtual void Utf8Characters(std::string_view) {}
+
 protected:
     XmlAttrHandler() = default;
 };

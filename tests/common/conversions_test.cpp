@@ -25,6 +25,22 @@ TEST(Base64, DecodingPassesOverWhatIsNoDigit) {
     }
 }
 
+// The parser may break a text anywhere, within a group of digits or a character of several bytes.
+TEST(Base64, TextInPiecesDecodesAsWhole) {
+    const std::string text = "Zm\r\n9vY \xC5\x9AmE=Zm9v*YmE==\nAAEC/+/+";
+    const Bytes whole = DecodeBase64(FromUtf8(text));
+    ASSERT_EQ(whole.size(), 16u);
+    for (size_t first = 0; first <= text.size(); ++first) {
+        for (size_t second = first; second <= text.size(); ++second) {
+            Base64Decoder decoder;
+            decoder.Add(std::string_view(text).substr(0, first));
+            decoder.Add(std::string_view(text).substr(first, second - first));
+            decoder.Add(std::string_view(text).substr(second));
+            EXPECT_EQ(decoder.Take(), whole) << first << ' ' << second;
+        }
+    }
+}
+
 TEST(XmlDate, KeepsTheSecondAndConvertsNoZone) {
     EXPECT_EQ(FormatXmlDateTime(45292.5), "2024-01-01T12:00:00Z");
     EXPECT_EQ(FormatXmlDateTime(0.0), "1899-12-31T00:00:00Z");

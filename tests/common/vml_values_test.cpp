@@ -97,13 +97,20 @@ TEST(VmlColors, ExpressionsKeepTheirOperationOrAreWorkedOut) {
 }
 
 TEST(VmlPatterns, EachIsKnownByItsPicture) {
+    const auto parse = [](std::string_view first, std::string_view second = "") {
+        vml::PatternImageText pattern;
+        pattern.Add(first);
+        pattern.Add(second);
+        return pattern.Find();
+    };
     int count = 0;
     for (vml::PatternNumber number = 0; number < 60; ++number) {
-        WStr text = FromUtf8(vml::GetPatternImage(number));
+        std::string text = vml::GetPatternImage(number);
         if (text.empty()) continue;
         ++count;
-        EXPECT_EQ(vml::ParsePatternImage(text.insert(76, u"\r\n")), number);
-        EXPECT_EQ(vml::ParsePatternImage(text + u"A"), nullopt);
+        text.insert(76, "\r\n");
+        EXPECT_EQ(parse(text.substr(0, 5), text.substr(5)), number);
+        EXPECT_EQ(parse(text, "A"), nullopt);
     }
     EXPECT_EQ(count, 48);
     EXPECT_TRUE(vml::GetPatternBitmapPath(11).ends_with(u"40sentesimal.bmp"));

@@ -120,11 +120,9 @@ void RXmlDrawingContext::LinkTextBoxes() {
     }
 }
 
-void RXmlDrawingContext::LoadBinData(const XmlRoAttr& element, std::optional<int32_t> bullet_id) {
-    const std::optional<WStrView> base64 = element.FindText(kTextToken);
-    if (!base64) return;
-    const WStrView name = element.FindText(tok::w::name).value_or(u"");
-    RXmlBinData part = DecodeBinData(name, *base64, expansion_budget_);
+void RXmlDrawingContext::AddBinData(WStrView name, Bytes bytes, std::optional<vml::PatternNumber> pattern,
+                                    std::optional<int32_t> bullet_id) {
+    RXmlBinData part = MakeBinData(name, std::move(bytes), pattern, expansion_budget_);
     last_bin_data_ = part.bytes;
     if (bullet_id) {
         context_.GetLists().GetPictureBullets()[*bullet_id] = {part.type, MakeRef<RPictureBytes>(part.bytes)};

@@ -48,8 +48,9 @@ public:
 
     // ---- Binary parts
 
-    // w:binData. That of a list's picture bullet is also filed under the bullet's id.
-    void LoadBinData(const XmlRoAttr& element, std::optional<int32_t> bullet_id = std::nullopt);
+    // The bytes of a w:binData. Those of a list's picture bullet are also filed under the bullet's id.
+    void AddBinData(WStrView name, Bytes bytes, std::optional<vml::PatternNumber> pattern,
+                    std::optional<int32_t> bullet_id);
 
     const RXmlBinData* FindBinData(WStrView name) const { return parts_.Find(name); }
     bool IsBinDataMissing(WStrView name) const { return !name.empty() && !FindBinData(name); }

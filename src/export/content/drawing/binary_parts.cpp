@@ -1,5 +1,7 @@
 #include "export/content/drawing/binary_parts.h"
 
+#include <array>
+
 #include "common/base64.h"
 #include "export/core/export_context.h"
 #include "vml/media_pool.h"
@@ -8,6 +10,7 @@ namespace wordml {
 namespace {
 
 constexpr size_t kLineLength = 76;
+constexpr size_t kBytesInLine = kLineLength / 4 * 3;
 
 // Base64 is ASCII and has nothing to escape.
 void WriteBase64Lines(WStrView name, std::string_view base64, RXmlWriter& writer) {
@@ -20,16 +23,34 @@ void WriteBase64Lines(WStrView name, std::string_view base64, RXmlWriter& writer
     });
 }
 
+// The same, encoded a line at a time.
+void WriteBytesInLines(WStrView name, ByteView bytes, RXmlWriter& writer) {
+    writer.WriteElement("w:binData", [&] {
+        writer.WriteStringAttr("w:name", name);
+        std::array<char, kLineLength + 2> line;
+        for (size_t start = 0; start < bytes.size(); start += kBytesInLine) {
+            char* end = EncodeBase64(bytes.subspan(start, std::min(kBytesInLine, bytes.size() - start)), line.data());
+            *end++ = '\r';
+            *end++ = '\n';
+            writer.WriteRawBytes(AsBytes({line.data(), end}));
+        }
+    });
+}
+
 }  // namespace
 
 void WriteBinaryPart(WStrView name, ByteView bytes, RXmlWriter& writer) {
-    WriteBase64Lines(name, EncodeBase64(bytes), writer);
+    WriteBytesInLines(name, bytes, writer);
 }
 
 void WritePictureParts(std::span<const vml::RVMLBlipData> parts, RXmlExportContext& context) {
     for (const auto& [name, bytes, base64] : parts) {
         if (!context.GetMediaPool().ClaimPart(name)) continue;
-        WriteBase64Lines(name, bytes ? EncodeBase64(*bytes) : base64, context.GetWriter());
+        if (bytes) {
+            WriteBytesInLines(name, *bytes, context.GetWriter());
+        } else {
+            WriteBase64Lines(name, base64, context.GetWriter());
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "import/core/import_context.h"
 #include "import/drawing/attributes/attribute_rules.h"
 #include "import/drawing/drawing_context.h"
+#include "import/drawing/handlers/bin_data_handler.h"
 
 namespace wordml {
 namespace {
@@ -28,15 +29,11 @@ bool RXmlBkpictHandler::StartElement(Token, const XmlRoAttr&) {
 }
 
 XmlAttrHandler* RXmlBkpictHandler::EnterSubElement(Token token) {
-    const bool is_read = token == tok::w::background || token == tok::v::background || token == tok::w::binData;
-    return is_read ? SimpleChild() : nullptr;
+    if (token == tok::w::binData) return Child<RXmlBinDataHandler>();
+    return token == tok::w::background || token == tok::v::background ? SimpleChild() : nullptr;
 }
 
 void RXmlBkpictHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
-    if (token == tok::w::binData) {
-        context_.GetDrawing().LoadBinData(attributes);
-        return;
-    }
     ReadAttributes(attributes, kBackgroundRules, *background_);
     const XmlRoAttr* fill = FindChildElement(attributes, tok::v::fill);
     if (fill && token == tok::v::background) fill_.ReadVmlFillAttributes(*fill);

@@ -4,6 +4,7 @@
 #include "import/core/section_tree.h"
 #include "import/drawing/attributes/effect_attributes.h"
 #include "import/drawing/drawing_context.h"
+#include "import/drawing/handlers/bin_data_handler.h"
 #include "import/drawing/shapes/anchor.h"
 
 namespace wordml {
@@ -34,8 +35,8 @@ XmlAttrHandler* RXmlGroupHandler::EnterSubElement(Token token) {
         case tok::v::group: return EnterMember<RXmlGroupHandler>();
         case tok::o::lock:
         case tok::v::shapetype:
-        case tok::w::binData:
         case tok::w10::wrap: return SimpleChild();
+        case tok::w::binData: return Child<RXmlBinDataHandler>();
         default: return IsShapeElement(token) ? EnterMember<RXmlShapeHandler>() : nullptr;
     }
 }
@@ -46,7 +47,6 @@ void RXmlGroupHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
     IRShape* group = anchor.CurrentShape().GetHostShape();
     switch (token) {
         case tok::v::shapetype: drawing.GetShapeTypes().Register(attributes); break;
-        case tok::w::binData: drawing.LoadBinData(attributes); break;
         case tok::w10::wrap: anchor_settings_.ReadWrap(attributes, anchor); break;
         default:
             if (group && attributes.FindText(tok::v::ext) == u"edit") ReadVmlLockAttributes(attributes, *group);

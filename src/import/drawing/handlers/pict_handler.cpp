@@ -3,6 +3,7 @@
 #include "import/core/import_context.h"
 #include "import/core/story_slot.h"
 #include "import/drawing/drawing_context.h"
+#include "import/drawing/handlers/bin_data_handler.h"
 #include "import/drawing/handlers/group_handler.h"
 #include "import/drawing/handlers/shape_handler.h"
 #include "import/drawing/objects/ole_object.h"
@@ -19,7 +20,12 @@ Handler* RXmlPictHandler::EnterDrawing() {
 }
 
 XmlAttrHandler* RXmlPictHandler::EnterSubElement(Token token) {
-    if (token == tok::v::shapetype || token == tok::w::binData) return SimpleChild();
+    if (token == tok::w::binData) {
+        auto* part = Child<RXmlBinDataHandler>();
+        part->SetListPicBulletId(bullet_id_);
+        return part;
+    }
+    if (token == tok::v::shapetype) return SimpleChild();
     if (bullet_id_ || !context_.GetDrawing().GetDocDrawing()) return nullptr;
     if (token == tok::o::OLEObject) return SimpleChild();
     if (token == tok::w::ocx) return EnterDrawing<RXmlShapeHandler>();
@@ -33,7 +39,6 @@ XmlAttrHandler* RXmlPictHandler::EnterSubElement(Token token) {
 void RXmlPictHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
     switch (token) {
         case tok::v::shapetype: context_.GetDrawing().GetShapeTypes().Register(attributes); break;
-        case tok::w::binData: context_.GetDrawing().LoadBinData(attributes, bullet_id_); break;
         default: InsertOleField(attributes);
     }
 }

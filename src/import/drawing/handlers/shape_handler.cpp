@@ -5,6 +5,7 @@
 #include "import/drawing/attributes/effect_attributes.h"
 #include "import/drawing/drawing_context.h"
 #include "import/drawing/drawing_fields.h"
+#include "import/drawing/handlers/bin_data_handler.h"
 #include "import/drawing/shapes/anchor.h"
 #include "import/text/fields/field_context.h"
 #include "model/units.h"
@@ -89,6 +90,7 @@ XmlAttrHandler* RXmlShapeHandler::EnterSubElement(Token token) {
         case tok::v::handles:
         case tok::v::path: return &geometry_;
         case tok::v::textbox: return Child<RXmlTextboxHandler>(gathered_.text_box);
+        case tok::w::binData: return Child<RXmlBinDataHandler>();
         default: return SimpleChild();
     }
 }
@@ -111,7 +113,6 @@ void RXmlShapeHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
         case tok::v::alt: ReadAttributes(attributes, kAltRules, properties); break;
         case tok::o::extrusion: ReadVmlExtrusionAttributes(attributes, properties); break;
         case tok::o::lock: ReadVmlLockAttributes(attributes, properties); break;
-        case tok::w::binData: drawing_.LoadBinData(attributes); break;
         case tok::w10::wrap: gathered_.anchor_settings.ReadWrap(attributes, *drawing_.CurrentAnchor()); break;
         case tok::w10::anchorlock: gathered_.anchor_settings.LockAnchor(); break;
         default: break;

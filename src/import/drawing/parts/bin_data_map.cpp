@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/base64.h"
 #include "import/drawing/parts/expansion.h"
 
 namespace wordml {
@@ -32,14 +31,14 @@ PartKind KindOfPart(WStrView name) {
 
 }  // namespace
 
-RXmlBinData DecodeBinData(WStrView name, WStrView base64, size_t& expansion_budget) {
+RXmlBinData MakeBinData(WStrView name, Bytes bytes, std::optional<vml::PatternNumber> pattern,
+                        size_t& expansion_budget) {
     const PartKind kind = KindOfPart(name);
-    Bytes bytes = DecodeBase64(base64);
     if (kind.compressed) {
         if (std::optional<Bytes> expanded = ExpandGzip(bytes, expansion_budget)) bytes = std::move(*expanded);
     }
     const PictureInfo picture = ReadPictureInfo(bytes);
-    return {kind.type, std::make_shared<const Bytes>(std::move(bytes)), picture, vml::ParsePatternImage(base64)};
+    return {kind.type, std::make_shared<const Bytes>(std::move(bytes)), picture, pattern};
 }
 
 void RXmlBinDataMap::Add(WStrView name, RXmlBinData part) {

@@ -16,8 +16,10 @@ struct RXmlBinData {
     std::optional<vml::PatternNumber> pattern;
 };
 
-// A compressed metafile is expanded, and taken from the budget. One that cannot be expanded stays as it is.
-RXmlBinData DecodeBinData(WStrView name, WStrView base64, size_t& expansion_budget);
+// The part of these decoded bytes. A compressed metafile is expanded, and taken from the budget. One that cannot be
+// expanded stays as it is.
+RXmlBinData MakeBinData(WStrView name, Bytes bytes, std::optional<vml::PatternNumber> pattern,
+                        size_t& expansion_budget);
 
 class RXmlBinDataMap {
 public:
