@@ -30,12 +30,14 @@ TEST(SectionExport, EveryPropertyComesBackInTheSchemasOrder) {
         "<w:pgMar w:top='1' w:right='2' w:bottom='3' w:left='4' w:header='5' w:footer='6' w:gutter='7'/>"
         "<w:paperSrc w:first='0' w:other='15'/>"
         "<w:lnNumType w:count-by='5' w:start='2' w:distance='360' w:restart='continuous'/>"
-        "<w:pgNumType w:fmt='upper-roman' w:start='0'/>"
+        "<w:pgNumType w:fmt='upper-roman' w:start='0' w:chap-style='2' w:chap-sep='en-dash'/>"
         "<w:cols w:num='2' w:sep='on' w:equalWidth='off'><w:col w:w='3000' w:space='400'/><w:col w:w='5000'/></w:cols>"
         "<w:formProt w:val='off'/><w:titlePg/><w:textFlow w:val='bt-lr'/><w:bidi w:val='on'/><w:rtlGutter w:val='on'/>"
         "<w:docGrid w:type='lines-and-chars' w:line-pitch='312' w:char-space='-1541'/>";
 
-    EXPECT_EQ(Convert(Body(P("a") + SectPr(children))).Markup("//w:sectPr/*"), children);
+    const SavedXml saved = Convert(Body(P("a") + SectPr(children)));
+    EXPECT_EQ(saved.Markup("//w:sectPr/*"), children);
+    EXPECT_TRUE(Settles(saved));
 }
 
 TEST(SectionExport, WhatAReaderAssumesIsLeftOut) {

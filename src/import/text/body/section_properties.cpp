@@ -120,6 +120,12 @@ void ReadPageNumbering(const XmlRoAttr& element, BagPtr& section) {
         PropBagSet(section, SectProp_PageNumContinue, false);
         PropBagSet(section, SectProp_PageNumStart, std::max(*start, 0));
     }
+    const auto chapter_style = element.FindInt(tok::w::chap_style);
+    const auto chapter_separator = element.FindEnum(tok::w::chap_sep, kChapterSeparators);
+    if (!chapter_style && !chapter_separator) return;
+    PropBagSet(section, SectProp_ChapterNumbering, true);
+    PropBagSetIfPresent(section, SectProp_ChapterStyle, chapter_style);
+    PropBagSetIfPresent(section, SectProp_ChapterSeparator, chapter_separator);
 }
 
 uint16_t ReadShort(const XmlRoAttr& element, Token attribute, uint16_t fallback = 0) {
