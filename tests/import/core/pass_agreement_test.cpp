@@ -1,5 +1,6 @@
 // The first pass must follow each child that the second accepts as far as it can lead to a table, a shape or a
 // section, and no child that the second skips: else the two would not see the same tables and groups.
+#include <algorithm>
 #include <map>
 #include <typeindex>
 
@@ -34,9 +35,18 @@ std::vector<Token> NamesInOrder() {
     return tokens;
 }
 
-// Each pass has handlers of its own for these, which the table tests see to.
-bool IsTarget(Token token) {
-    return token == tok::w::tbl || token == tok::w::pict || token == tok::w::sectPr;
+// Each pass has handlers of its own for these, which the table tests see to. The w:sectPr in the tracked change of a
+// section's properties says only what they were, which the first pass has no use for.
+bool IsTarget(const std::vector<Token>& path) {
+    using namespace tok;
+    constexpr Token kFormerSectPr[] = {w::sectPr, aml::annotation, aml::content, w::sectPr};
+    const auto tail = static_cast<std::ptrdiff_t>(std::size(kFormerSectPr));
+    if (std::ssize(path) >= tail &&
+        std::ranges::equal(path.end() - tail, path.end(), std::begin(kFormerSectPr), std::end(kFormerSectPr))) {
+        return false;
+    }
+    const Token token = path.back();
+    return token == w::tbl || token == w::pict || token == w::sectPr;
 }
 
 // Offers every name to the handlers of both passes, as a document that held each element under each would, and
@@ -53,7 +63,7 @@ public:
             XmlAttrHandler* first_child = first ? first->EnterSubElement(token) : nullptr;
             path_.push_back(token);
             if (first_child && !second_child) Disagree("only the first pass enters");
-            if (IsTarget(token)) {
+            if (IsTarget(path_)) {
                 if (first && second_child && !first_child) Disagree("only the second pass enters");
                 leads |= second_child != nullptr;
                 // Its headers and footers hold text again.

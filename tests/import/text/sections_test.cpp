@@ -1,5 +1,6 @@
 #include "hostapi/text_structure.h"
 #include "model/para_props.h"
+#include "model/revision_mark.h"
 #include "model/sect_props.h"
 #include "runtime/environment.h"
 #include "support/fixture.h"
@@ -121,6 +122,30 @@ TEST(Sections, OnlyAParagraphsSectPrMakesABreak) {
 TEST(Sections, AtMostEighteenSectPrAreMerged) {
     TestDocument document(Body(Repeat(SectPr(""), 17) + SectPr(Width(18)) + SectPr(Width(19))));
     EXPECT_EQ(PropBagFind(document.Section(), SectProp_PageWidth), 18);
+}
+
+// The change says what the properties were before it, and the bag of the section keeps them beside its own.
+TEST(Sections, ATrackedChangeKeepsTheFormerProperties) {
+    const std::string change =
+        "<aml:annotation aml:id='4' aml:author='Ann' aml:createdate='2024-01-01T10:20:30Z' w:type='Word.Formatting'>"
+        "<aml:content><w:sectPr><w:pgSz w:w='1000' w:h='2000'/><w:titlePg/></w:sectPr></aml:content>"
+        "</aml:annotation>";
+    const std::string comment = "<aml:annotation aml:id='5' w:type='Word.Comment'>" + P("no") + "</aml:annotation>";
+    TestDocument document(Body(P("a") + SectPr(Width(3000) + comment + change)));
+
+    const BagPtr section = document.Section();
+    EXPECT_EQ(PropBagFind(section, SectProp_PageWidth), 3000);
+    const RevisionMark* mark = PropBagFind(section, SectProp_Revision);
+    ASSERT_TRUE(mark);
+    EXPECT_NE(mark->author, RevisionMark::kNoAuthor);
+    EXPECT_EQ(PlainValues(PropBagGetSubBag(section)),
+              (std::map<uint32_t, int32_t>{{0x0B, 1000}, {0x0C, 2000}, {0x32, 1}}));
+    EXPECT_EQ(document.Text(), "a¶");
+
+    const SavedXml saved = document.Save();
+    EXPECT_EQ(saved.Markup("//aml:annotation/aml:content/w:sectPr/*"), "<w:pgSz w:w='1000' w:h='2000'/><w:titlePg/>");
+    EXPECT_EQ(saved.Value("//w:sectPr/aml:annotation/@aml:author"), "Ann");
+    EXPECT_TRUE(Settles(saved));
 }
 
 TEST(Sections, ARefusedBreakLeavesAnOrdinaryMark) {

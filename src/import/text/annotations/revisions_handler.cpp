@@ -68,18 +68,6 @@ bool FitsBag(AnnotationKind kind, const BagPtr& bag) {
     }
 }
 
-RevisionMark ReadMark(IRDocument& document, const XmlRoAttr& attributes) {
-    RevisionMark mark{.author = RevisionMark::kNoAuthor};
-    auto* authors = Query<IRAuthorTable>(document);
-    if (const auto name = attributes.FindText(tok::aml::author); name && authors) {
-        mark.author = authors->AddAuthor(CutName(*name), CutName(attributes.FindText(tok::w::initials).value_or(u"")));
-    }
-    if (const auto date = attributes.FindText(tok::aml::createdate)) {
-        mark.date = ParseXmlDateTime(*date, TimeZone::AsWritten).value_or(0);
-    }
-    return mark;
-}
-
 RXmlAnnotationRecord ReadAnnotation(RXmlImportContext& context, const XmlRoAttr& attributes) {
     const RXmlAnnotationRecord& place = context.GetAnnotationStack().GetCurrent();
     const AnnotationKind type = attributes.FindEnum(tok::w::type, kAnnotationTypes).value_or(None);
@@ -89,7 +77,7 @@ RXmlAnnotationRecord ReadAnnotation(RXmlImportContext& context, const XmlRoAttr&
         .bag = marks_row ? place.row_mark : place.bag,
         .kind = marks_row ? type : AdjustKind(type, place.kind),
         .id = attributes.FindInt(tok::aml::id).value_or(-1),
-        .mark = has_author ? ReadMark(context.GetDocument(), attributes) : RevisionMark(),
+        .mark = has_author ? ReadRevisionMark(context.GetDocument(), attributes) : RevisionMark(),
         .story = context.GetCurrentStoryIndex(),
     };
     if (record.bag && !FitsBag(record.kind, *record.bag)) record.kind = None;
@@ -143,6 +131,18 @@ bool ApplyAnnotation(RXmlImportContext& context, const RXmlAnnotationRecord& rec
 }
 
 }  // namespace
+
+RevisionMark ReadRevisionMark(IRDocument& document, const XmlRoAttr& annotation) {
+    RevisionMark mark{.author = RevisionMark::kNoAuthor};
+    auto* authors = Query<IRAuthorTable>(document);
+    if (const auto name = annotation.FindText(tok::aml::author); name && authors) {
+        mark.author = authors->AddAuthor(CutName(*name), CutName(annotation.FindText(tok::w::initials).value_or(u"")));
+    }
+    if (const auto date = annotation.FindText(tok::aml::createdate)) {
+        mark.date = ParseXmlDateTime(*date, TimeZone::AsWritten).value_or(0);
+    }
+    return mark;
+}
 
 bool RXmlRevisionsHandler::StartElement(Token, const XmlRoAttr& attributes) {
     RXmlAnnotationStack& stack = context_.GetAnnotationStack();

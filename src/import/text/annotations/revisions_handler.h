@@ -2,8 +2,14 @@
 #pragma once
 
 #include "import/core/element_handler.h"
+#include "model/revision_mark.h"
 
 namespace wordml {
+
+class IRDocument;
+
+// Who made a tracked change and when, as its aml:annotation says.
+RevisionMark ReadRevisionMark(IRDocument& document, const XmlRoAttr& annotation);
 
 class RXmlRevisionsHandler : public RXmlElementHandler {
 public:

@@ -3,6 +3,7 @@
 #include "import/core/import_context.h"
 #include "import/core/import_settings.h"
 #include "import/core/story_slot.h"
+#include "import/text/annotations/revisions_handler.h"
 #include "import/text/body/section_properties.h"
 #include "model/sect_props.h"
 
@@ -59,6 +60,47 @@ constexpr bool IsSectionProperty(Token token) {
     return token == tok::w::bidi || (token >= tok::w::footnotePr && token <= tok::w::docGrid);
 }
 
+// A tracked change of the properties: who made it, and in the w:sectPr of its aml:content what they were before.
+class RXmlSectPrChangeHandler final : public RXmlElementHandler {
+public:
+    RXmlSectPrChangeHandler(RXmlImportContext& context, BagPtr& section)
+        : RXmlElementHandler(context), section_(section) {}
+
+    bool StartElement(Token token, const XmlRoAttr& attributes) override {
+        element_ = token;
+        if (token != tok::aml::annotation) return true;
+        if (attributes.FindText(tok::w::type) != u"Word.Formatting") return false;
+        mark_ = ReadRevisionMark(context_.GetDocument(), attributes);
+        original_ = PropBagCreate(GetSectPropSchema());
+        return true;
+    }
+
+    XmlAttrHandler* EnterSubElement(Token token) override {
+        switch (element_) {
+            case tok::aml::annotation: return token == tok::aml::content ? this : nullptr;
+            case tok::aml::content: return token == tok::w::sectPr ? this : nullptr;
+            default: return IsSectionProperty(token) ? SimpleChild() : nullptr;
+        }
+    }
+
+    void OnAttributes(Token token, const XmlRoAttr& attributes) override {
+        ReadSectionProperty(token, attributes, original_);
+    }
+
+    void EndElement(Token token) override {
+        element_ = token == tok::w::sectPr ? tok::aml::content : tok::aml::annotation;
+        if (token != tok::aml::annotation) return;
+        PropBagSet(section_, SectProp_Revision, mark_);
+        PropBagSetSubBag(section_, std::move(original_));
+    }
+
+private:
+    BagPtr& section_;
+    Token element_ = tok::aml::annotation;  // the innermost open element
+    RevisionMark mark_;
+    BagPtr original_;
+};
+
 }  // namespace
 
 RXmlSectPrHandler::RXmlSectPrHandler(RXmlImportContext& context) : RXmlBlockHandler(context, kSectPrChildren) {}
@@ -73,6 +115,7 @@ bool RXmlSectPrHandler::StartElement(Token, const XmlRoAttr&) {
 
 XmlAttrHandler* RXmlSectPrHandler::EnterSubElement(Token token) {
     if (IsSectionProperty(token)) return SimpleChild();
+    if (token == tok::aml::annotation) return Child<RXmlSectPrChangeHandler>(pending_);
     if (token != tok::w::hdr && token != tok::w::ftr) return RXmlBlockHandler::EnterSubElement(token);
 
     const bool is_paste = context_.GetImportFlags().Mode() == ImportMode::Paste;
@@ -93,6 +136,7 @@ void RXmlSectPrHandler::EndElement(Token) {
     RXmlStorySlot& story = context_.GetCurrentStory();
     if (story.GetSectionCount() >= kMaxMergedSections) return;
     story.MergeSectionProps(properties);
+    if (BagPtr original = PropBagGetSubBag(properties)) story.SetSectionProp(PropSubBag, std::move(original));
     story.CountSection();
 }
 
