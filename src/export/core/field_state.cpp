@@ -48,6 +48,13 @@ bool RXmlFieldState::IsStrayMark(char16_t mark, Cp position) const {
     return mark == ch::kFieldSeparator ? open->separator != position : open->end != position;
 }
 
+std::optional<WStrView> RXmlFieldState::FindObjectFieldCode(WStrView start) const {
+    for (auto field = fields_.rbegin(); field != fields_.rend(); ++field) {
+        if (field->is_object && field->code.starts_with(start)) return field->code;
+    }
+    return std::nullopt;
+}
+
 bool RXmlFieldState::IsObjectFieldCode() const {
     const std::optional<size_t> field = FindCodeField();
     return field && fields_[*field].is_object;

@@ -53,8 +53,8 @@ public:
     // A code may come in several runs.
     void AppendFieldCodeText(WStrView text);
 
-    // Empty unless the innermost open field is an object field.
-    WStrView GetFieldCodeText() const { return fields_.empty() ? WStrView() : fields_.back().code; }
+    // The code of the innermost open object field whose code starts so. An object's field may hold another.
+    std::optional<WStrView> FindObjectFieldCode(WStrView start) const;
 
 private:
     std::optional<OpenField> ResolveFieldMark(Cp begin) const;

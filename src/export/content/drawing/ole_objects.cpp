@@ -60,12 +60,13 @@ namespace {
 // ---- The elements
 
 // What the code of the object's field says beyond its keyword and the ProgID. The blank behind the ProgID may be the
-// final one too.
-std::optional<WStrView> FindFieldCodes(WStrView code, const vml::RVmlOleData& ole) {
+// final one too. A shape that is not a picture frame has a SHAPE field of its own inside that of the object.
+std::optional<WStrView> FindFieldCodes(const RXmlFieldState& fields, const vml::RVmlOleData& ole) {
     const WStr prefix = (ole.link ? u" LINK " : u" EMBED ") + ole.prog_id + u' ';
-    if (!code.starts_with(prefix) || !code.ends_with(u' ')) return std::nullopt;
-    code.remove_suffix(1);
-    return code.substr(std::min(prefix.size(), code.size()));
+    std::optional<WStrView> code = fields.FindObjectFieldCode(prefix);
+    if (!code || !code->ends_with(u' ')) return std::nullopt;
+    code->remove_suffix(1);
+    return code->substr(std::min(prefix.size(), code->size()));
 }
 
 void WriteOleObject(const vml::RVmlOleData& ole, RXmlExportContext& context) {
@@ -76,7 +77,7 @@ void WriteOleObject(const vml::RVmlOleData& ole, RXmlExportContext& context) {
         writer.WriteStringAttr("ShapeID", ole.shape_id);
         writer.WriteNarrowAttr("DrawAspect", ole.aspect_type);
         writer.WriteStringAttr(ole.link ? "Moniker" : "ObjectID", ole.link ? ole.link_source : ole.object_id);
-        if (const auto codes = FindFieldCodes(context.GetFieldState().GetFieldCodeText(), ole)) {
+        if (const auto codes = FindFieldCodes(context.GetFieldState(), ole)) {
             writer.WriteElement("o:WordFieldCodes", [&] { writer.WriteText(*codes); });
         }
     });

@@ -69,6 +69,21 @@ TEST(ObjectsOut, FieldCodesBelongToTheirOwnObject) {
     EXPECT_THAT(saved.Values("//o:WordFieldCodes"), ElementsAre("\\s"));
 }
 
+// Such a shape in line with the text lies in a SHAPE field of its own, within that of the object.
+TEST(ObjectsOut, TheCodesOfAnObjectInAShapeFieldAreKept) {
+    const std::string shape =
+        "<v:rect id='a' style='width:9pt;height:9pt'><w10:wrap type='none'/><w10:anchorlock/></v:rect>"
+        "<o:OLEObject Type='Embed' ProgID='Sheet.8' ShapeID='a' ObjectID='_1'>"
+        "<o:WordFieldCodes>\\s</o:WordFieldCodes></o:OLEObject>";
+    TestDocument document(Body(Pict(shape), OleData(MakeStorage(u"s", "x"))));
+    EXPECT_EQ(document.Text(), "{ EMBED Sheet.8 \\s |{ SHAPE  \\* MERGEFORMAT |<8>}}¶");
+
+    const SavedXml saved = document.Save();
+    EXPECT_THAT(saved.Values("//o:WordFieldCodes"), ElementsAre("\\s"));
+    EXPECT_EQ(saved.Count("//w:fldChar"), 0);
+    EXPECT_TRUE(Settles(saved));
+}
+
 TEST(ObjectsOut, ALinkStaysInOneFieldAndNeedsNoData) {
     const std::string link =
         "<o:OLEObject Type='Link' ProgID='Sheet.8' ShapeID='_x0000_i1025' DrawAspect='Content' "
