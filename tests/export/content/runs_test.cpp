@@ -132,12 +132,19 @@ TEST(MarkerExport, APermissionOnATrackedRunIsReadAgain) {
     EXPECT_EQ(reopened.Text(permissions.front()->GetRange()), "b");
 }
 
+// Nor does it take the ids of annotations.
 TEST(RevisionExport, TheHiddenFieldOfAnInsertedShapeLeavesNoEmptyAnnotations) {
-    const std::string shape = InRun("<w:pict><v:rect style='width:9pt;height:9pt'><w10:anchorlock/></v:rect></w:pict>");
-    const SavedXml saved = Convert(Body(Paragraph(Tracked("Insertion", shape))));
+    for (const std::string wrap : {"", "<w10:wrap type='none'/>"}) {
+        const std::string shape =
+            InRun("<w:pict><v:rect style='width:9pt;height:9pt'>" + wrap + "<w10:anchorlock/></v:rect></w:pict>");
+        TestDocument document(Body(Paragraph(Tracked("Insertion", shape) + Tracked("Deletion", R("a")))));
+        const SavedXml saved = document.Save();
 
-    EXPECT_EQ(saved.Value("count(//aml:annotation)"), "1");
-    EXPECT_EQ(saved.Value("count(//aml:content//v:rect)"), "1");
+        EXPECT_EQ(saved.Value("count(//aml:annotation)"), "2") << wrap;
+        EXPECT_EQ(saved.Value("count(//aml:content//v:rect)"), "1") << wrap;
+        EXPECT_THAT(saved.Values("//aml:annotation/@aml:id"), ElementsAre("0", "1")) << wrap;
+        EXPECT_TRUE(Settles(saved)) << wrap;
+    }
 }
 
 TEST(RevisionExport, ATrackedParagraphMarkIsAlsoAnEmptyAnnotation) {

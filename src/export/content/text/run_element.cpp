@@ -49,8 +49,12 @@ void EndRunElement(RXmlExportContext& context, const msxml2003::RXmlSpanPr& reco
 
 void OpenRunRevisions(RXmlExportContext& context, const msxml2003::RXmlSpanPr& record) {
     RXmlWriter& writer = context.GetWriter();
-    if (record.insertion) BeginAnnotation(*record.insertion, RevisionType::Insertion, writer, AnnotationContent::With);
-    if (record.deletion) BeginAnnotation(*record.deletion, RevisionType::Deletion, writer, AnnotationContent::With);
+    if (const auto insertion = NumberRevision(record.insertion, context)) {
+        BeginAnnotation(*insertion, RevisionType::Insertion, writer, AnnotationContent::With);
+    }
+    if (const auto deletion = NumberRevision(record.deletion, context)) {
+        BeginAnnotation(*deletion, RevisionType::Deletion, writer, AnnotationContent::With);
+    }
 }
 
 void CloseRunRevisions(RXmlExportContext& context, const msxml2003::RXmlSpanPr& record) {

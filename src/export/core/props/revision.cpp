@@ -20,14 +20,24 @@ constexpr auto kRevisionTypes = LoadEnumTable<RevisionType>({
 
 }  // namespace
 
-std::optional<RXmlRevisionInfo> FillRevisionInfo(const RevisionMark& mark, RXmlExportContext& context) {
+std::optional<RXmlRevisionInfo> DescribeRevision(const RevisionMark& mark, RXmlExportContext& context) {
     if (!mark.IsSet()) return std::nullopt;
     const auto* authors = Query<IRAuthorTable>(context.GetDocument());
     return RXmlRevisionInfo{
-        .id = context.GetIdCounters().revision++,
         .author = authors ? WStrView(authors->GetAuthor(mark.author).name) : WStrView(),
         .date = mark.date,
     };
+}
+
+std::optional<RXmlRevisionInfo> FillRevisionInfo(const RevisionMark& mark, RXmlExportContext& context) {
+    auto info = DescribeRevision(mark, context);
+    if (info) info->id = context.GetIdCounters().revision++;
+    return info;
+}
+
+std::optional<RXmlRevisionInfo> NumberRevision(std::optional<RXmlRevisionInfo> info, RXmlExportContext& context) {
+    if (info) info->id = context.GetIdCounters().revision++;
+    return info;
 }
 
 void BeginAnnotation(const RXmlRevisionInfo& info, RevisionType type, RXmlWriter& writer, AnnotationContent content) {

@@ -34,6 +34,12 @@ struct RXmlFormatRevision {
 // Takes the export's next revision id. A mark that is not set gives nothing, and takes none.
 std::optional<msxml2003::RXmlRevisionInfo> FillRevisionInfo(const RevisionMark& mark, RXmlExportContext& context);
 
+// The same without the id, which the change takes when it is written: NumberRevision gives it then. So the insertion
+// or deletion of a run that writes nothing, such as the marks of an object's field, takes no id.
+std::optional<msxml2003::RXmlRevisionInfo> DescribeRevision(const RevisionMark& mark, RXmlExportContext& context);
+std::optional<msxml2003::RXmlRevisionInfo> NumberRevision(std::optional<msxml2003::RXmlRevisionInfo> info,
+                                                          RXmlExportContext& context);
+
 // Nothing without a mark that is set. `build_original` gives the Record from before the change.
 template <class Build, class Record = std::invoke_result_t<Build>>
 std::optional<msxml2003::RXmlFormatRevision<Record>> BuildFormatRevision(const RevisionMark* mark,

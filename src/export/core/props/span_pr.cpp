@@ -195,8 +195,8 @@ RXmlSpanPr RXmlSpanPr::Build(const BagPtr& run, RXmlExportContext& context) {
     RXmlSpanPr record;
     const RevisionMarks* marks = PropBagFind(run, SpanProp_RevisionMarks);
     if (marks) {
-        record.insertion = FillRevisionInfo(marks->insertion, context);
-        record.deletion = FillRevisionInfo(marks->deletion, context);
+        record.insertion = DescribeRevision(marks->insertion, context);
+        record.deletion = DescribeRevision(marks->deletion, context);
     }
     CollectFormatting(run, marks, record, context);
     return record;

@@ -123,8 +123,8 @@ bool RXmlSpanPrExporter::Write(const RXmlSpanPr& run, SpanPrOptions options) {
 
     writer.WriteElement("w:rPr", [&] {
         if (options.revision_marks) {
-            WriteRevisionMark(run.insertion, RevisionType::Insertion, writer);
-            WriteRevisionMark(run.deletion, RevisionType::Deletion, writer);
+            WriteRevisionMark(NumberRevision(run.insertion, context_), RevisionType::Insertion, writer);
+            WriteRevisionMark(NumberRevision(run.deletion, context_), RevisionType::Deletion, writer);
         }
         if (run.style_id && !options.omit_style) writer.WriteValElement("w:rStyle", *run.style_id);
         WriteFormatting(run, writer);
