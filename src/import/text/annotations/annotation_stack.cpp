@@ -1,5 +1,7 @@
 #include "import/text/annotations/annotation_stack.h"
 
+#include <algorithm>
+
 #include "model/span_props.h"
 
 namespace wordml {
@@ -10,6 +12,12 @@ void RXmlAnnotationStack::StampRevisions(BagPtr& run, StoryKind story) const {
             record.kind == AnnotationKind::Insertion || record.kind == AnnotationKind::Deletion;
         if (changes_content && !record.bag && record.story == story) StoreRunRevision(run, record);
     }
+}
+
+bool RXmlAnnotationStack::IsDeleting(StoryKind story) const {
+    return std::ranges::any_of(records_, [story](const RXmlAnnotationRecord& record) {
+        return record.kind == AnnotationKind::Deletion && !record.bag && record.story == story;
+    });
 }
 
 void RXmlAnnotationStack::Push(const RXmlAnnotationRecord& record) {

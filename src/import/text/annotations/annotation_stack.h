@@ -56,6 +56,9 @@ public:
     // note, comment or text box is not changed by a change around its anchor.
     void StampRevisions(BagPtr& run, StoryKind story) const;
 
+    // Whether a deletion encloses content of that story, which StampRevisions marks deleted.
+    bool IsDeleting(StoryKind story) const;
+
     void Push(const RXmlAnnotationRecord& record);
     RXmlAnnotationRecord Pop();
 

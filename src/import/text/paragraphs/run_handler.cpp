@@ -4,6 +4,7 @@
 #include "import/core/import_context.h"
 #include "import/core/story_slot.h"
 #include "import/drawing/handlers/pict_handler.h"
+#include "import/text/annotations/annotation_stack.h"
 #include "import/text/annotations/revisions_handler.h"
 #include "import/text/body/note_handler.h"
 #include "import/text/fields/field_context.h"
@@ -139,9 +140,12 @@ XmlAttrHandler* RXmlrHandler::EnterText(Token token) {
     auto* text = Child<RXmlTextHandler>();
     text->SetRunProps(properties_.TakeRecord());
 
-    // An equation has no w:instrText: its fields keep their instructions in m:t.
+    // An equation has no w:instrText: its fields keep their instructions in m:t. Code in a deletion is deleted code,
+    // whatever its element, as the text is stored and written back.
     if (token == tok::w::instrText || token == tok::m::t || token == tok::w::delInstrText) {
-        text->FeedFieldInstruction(token == tok::w::delInstrText);
+        const bool is_deleted =
+            token == tok::w::delInstrText || context_.GetAnnotationStack().IsDeleting(context_.GetCurrentStoryIndex());
+        text->FeedFieldInstruction(is_deleted);
     }
     return text;
 }

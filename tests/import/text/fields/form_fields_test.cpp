@@ -92,7 +92,8 @@ TEST(FormFields, TheRecordComesBack) {
     }
 }
 
-// A deleted field's code is w:delInstrText; where the field keeps a live code as well, that one names it.
+// A deleted field's code is w:delInstrText; where the field keeps a live code as well, that one names it. Code in a
+// deletion is deleted, whatever its element, as it is written back.
 TEST(FormFields, ADeletedFieldIsStillAFormField) {
     const auto deleted_code = [](const std::string& text) {
         return "<w:r><w:delInstrText>" + text + "</w:delInstrText></w:r>";
@@ -100,20 +101,26 @@ TEST(FormFields, ADeletedFieldIsStillAFormField) {
     const WStr record = DropDownRecord(0x8066);
     const std::string data = "<w:fldData>" + Encode(record) + "</w:fldData>";
     const struct {
-        std::string code;
+        std::string deleted;
+        std::string live;
         bool is_form_field;
     } kCases[] = {
-        {deleted_code(" FORMDROPDOWN "), true},
-        {deleted_code(" PAGE ") + Instruction(" FORMDROPDOWN "), true},
-        {deleted_code(" FORMDROPDOWN ") + Instruction(" PAGE "), false},
+        {deleted_code(" FORMDROPDOWN "), "", true},
+        {deleted_code(" PAGE "), Instruction(" FORMDROPDOWN "), true},
+        {deleted_code(" FORMDROPDOWN "), Instruction(" PAGE "), false},
+        {deleted_code(" PAGE ") + Instruction(" FORMDROPDOWN "), "", false},
+        {Instruction(" FORMDROPDOWN "), "", true},
     };
-    for (const auto& [code, is_form_field] : kCases) {
-        const std::string field = FieldChar("begin", data) + code + FieldChar("end");
-        TestDocument document(Body(Para(Annotation("Deletion", kByAnn, field) + R("after"))));
+    for (const auto& [deleted, live, is_form_field] : kCases) {
+        const std::string field = Annotation("Deletion", kByAnn, FieldChar("begin", data) + deleted) + live +
+                                  Annotation("Deletion", kByAnn, FieldChar("end"));
+        TestDocument document(Body(Para(field + R("after"))));
 
-        EXPECT_EQ(DataOf(document) != nullptr, is_form_field) << code;
-        EXPECT_EQ(document.Save().Value("//aml:content/w:r/w:fldChar/w:fldData"), is_form_field ? Encode(record) : "")
-            << code;
+        EXPECT_EQ(DataOf(document) != nullptr, is_form_field) << deleted << live;
+        const SavedXml saved = document.Save();
+        EXPECT_EQ(saved.Value("//aml:content/w:r/w:fldChar/w:fldData"), is_form_field ? Encode(record) : "")
+            << deleted << live;
+        EXPECT_TRUE(Settles(saved)) << deleted << live;
     }
 }
 
