@@ -22,7 +22,7 @@ int host_only_states = 0;
 bool ChecksSaves() {
     static const bool checks = [] {
         const char* value = std::getenv("WORDML_TEST_RESAVE");
-        return value && std::string_view(value) == "1";
+        return !value || std::string_view(value) != "0";
     }();
     return checks && host_only_states == 0;
 }

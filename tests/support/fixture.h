@@ -70,7 +70,7 @@ private:
 SavedXml Convert(const std::string& xml);
 
 // Whether `saved`, imported into a new document and saved again, gives the same bytes. Save checks this of every
-// document that it writes when the environment sets WORDML_TEST_RESAVE to 1.
+// document that it writes, unless the environment sets WORDML_TEST_RESAVE to 0.
 testing::AssertionResult Settles(const SavedXml& saved);
 
 // While one lives, Save does not check that what it writes settles. It is for a document that only a host can make, in

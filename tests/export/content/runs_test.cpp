@@ -215,6 +215,7 @@ TEST(FieldExport, TheCodeOfAFieldWithoutSeparatorEndsWithTheField) {
     text.InsertSpecialChar(0, ch::kFieldBegin, document.RunAt(0));
     Require<IRFieldTable>(document).CreateField({0, std::nullopt, document.Find(u"a") - 1}, "XE", false);
 
+    const HostOnlyState host_only("a file's field is given a separator");
     EXPECT_EQ(document.Save().Markup("//w:r"),
               Mark("begin") + Mark("begin") + Code("PAGE") + Mark("separate") + Mark("end") + Mark("end") + R("a"));
 }

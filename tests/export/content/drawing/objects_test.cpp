@@ -108,6 +108,8 @@ TEST(ObjectsOut, ALinkedPackageIsWrittenAsEmbeddedWhenItHasData) {
     EXPECT_EQ(Convert(document.Save().Text()).Markup("//o:OLEObject"), link);
 
     GetObjects(document)[0]->Load(MakeStorage(u"s", "x"));
+    const HostOnlyState host_only(
+        "a file's link holds no data: the data makes it an embedded object in its LINK field");
     const SavedXml saved = document.Save();
     EXPECT_EQ(saved.Value("//o:OLEObject/@Type"), "Embed");
     EXPECT_EQ(saved.Count("//w:docOleData"), 1);

@@ -83,6 +83,7 @@ TEST(Fields, AFieldWithoutSeparatorEndsItsOwnCode) {
               Result::Ok);
     Require<IRFieldTable>(document).CreateField({.begin = 0, .end = document.Find(u"after") - 1}, "", false);
 
+    const HostOnlyState host_only("a file's field is given a separator");
     EXPECT_THAT(document.Save().Values("//w:t"), ElementsAre("after"));
 }
 
