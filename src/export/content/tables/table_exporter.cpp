@@ -38,7 +38,7 @@ void WriteTblGrid(const RXmlTableGrid& grid, const RXmlTableRowGroup& rows, RXml
         for (size_t i = 1; i < positions.size(); ++i) write_column(positions[i] - positions[i - 1]);
         if (positions.size() >= 2) return;
         const size_t cells =
-            std::ranges::max(rows, {}, [](const RXmlTableRow& row) { return row.cells.size(); }).cells.size();
+            std::ranges::max_element(rows, {}, [](const RXmlTableRow& row) { return row.cells.size(); })->cells.size();
         for (size_t i = 0; i < std::max<size_t>(cells, 1); ++i) write_column(0);
     });
 }
@@ -97,16 +97,16 @@ void RXmlTableExporter::Export(Range block) {
     if (!iterator) return;
 
     const StoryKind story = context_.GetStoryTypeAt(block.start);
+    WriteBlock(RXmlTableScan(*iterator, context_.GetTableNesting().Depth(story) + 1), story);
+}
+
+void RXmlTableExporter::WriteBlock(const RXmlTableBlock& block, StoryKind story) {
     RXmlTableNesting& nesting = context_.GetTableNesting();
     nesting.Enter(story);
+    story_ = story;
     depth_ = nesting.Depth(story);
-
-    Cp written = block.start;
-    for (const RXmlTableRowGroup& rows : RXmlTableScan(*iterator, depth_)) {
-        WriteTable(rows);
-        written = rows.back().range.End();
-    }
-    range_exporter_.ExportRange(Range::Between(written, block.End()));
+    for (const RXmlTableRowGroup& rows : block.tables) WriteTable(rows);
+    range_exporter_.ExportRange(block.rest);
     nesting.Leave(story);
 }
 
@@ -167,14 +167,13 @@ void RXmlTableExporter::WriteCell(const Table& table, const RXmlTableRow& row, s
 }
 
 void RXmlTableExporter::WriteCellContent(const RXmlTableCell& cell) {
-    const auto iterator = cell.has_nested_table ? context_.CreateReadIterator(cell.range) : nullptr;
-    if (!iterator) {
+    if (cell.pieces.empty()) {
         range_exporter_.ExportRange(cell.range);
         return;
     }
     if (!nested_exporter_) nested_exporter_ = std::make_unique<RXmlTableExporter>(context_);
-    for (const auto& [range, is_table] : SplitCellContent(*iterator, depth_)) {
-        is_table ? nested_exporter_->Export(range) : range_exporter_.ExportRange(range);
+    for (const auto& [range, tables] : cell.pieces) {
+        tables ? nested_exporter_->WriteBlock(*tables, story_) : range_exporter_.ExportRange(range);
     }
 }
 

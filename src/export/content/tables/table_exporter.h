@@ -21,6 +21,7 @@ public:
 private:
     struct Table;
 
+    void WriteBlock(const RXmlTableBlock& block, StoryKind story);
     void WriteTable(const RXmlTableRowGroup& rows);
     void WriteRow(const Table& table, size_t index);
     void WriteCell(const Table& table, const RXmlTableRow& row, size_t index, const RXmlRowSpans& spans,
@@ -30,6 +31,7 @@ private:
     RXmlExportContext& context_;
     RXmlRangeExporter range_exporter_;
     std::unique_ptr<RXmlTableExporter> nested_exporter_;
+    StoryKind story_ = StoryKind::Main;
     int32_t depth_ = 0;
 };
 

@@ -15,33 +15,116 @@ BagPtr ReadRowMark(IRReadIterator& iterator) {
     return PropBagHas(run, SpanProp_RevisionMarks) ? run : nullptr;
 }
 
-// From the iterator's paragraph to the next mark that ends a row at that depth, on which the iterator stays.
-std::optional<RXmlTableRow> CollectRow(IRReadIterator& iterator, int32_t depth) {
-    const Cp start = iterator.GetRange(Unit::Paragraph, Clip::ToLimits).start;
-    std::vector<RXmlTableCell> cells;
-    RXmlTableCell cell{{start, 0}};
-    do {
-        BagPtr paragraph = iterator.GetProperties(Unit::Paragraph);
+bool RowsDiffer(const RXmlTableRow& a, const RXmlTableRow& b) {
+    return !HaveSameStyleAndPosition(a.ResolveProps(), b.ResolveProps());
+}
+
+// Walks the paragraphs once with a level for each depth of the tables that are open around the present one. A level
+// collects the complete rows at its depth; a paragraph deeper down is a nested table of its cell, which the next level
+// reads. A row that does not end before its stretch of text does is no row, and what it holds is plain text.
+class TableScanner {
+public:
+    TableScanner(IRReadIterator& iterator, int32_t depth) : iterator_(iterator), depth_(depth) {}
+
+    RXmlTableBlock Scan();
+
+private:
+    struct Level {
+        RXmlTableBlock found;
+        std::optional<RXmlTableRow> row;  // being collected
+        RXmlTableCell cell;               // of that row
+    };
+
+    void Take(const BagPtr& paragraph, Range range, bool at_own_depth);
+    void OpenLevel(Cp start);
+    void CloseLevel(Cp end);
+    static void BeginRow(Level& level, Cp start);
+    static void AddParagraph(RXmlTableCell& cell, Range range);
+
+    IRReadIterator& iterator_;
+    int32_t depth_;
+    std::vector<Level> levels_;  // the first at depth_, each further one a step deeper
+};
+
+RXmlTableBlock TableScanner::Scan() {
+    const Range bounds = iterator_.GetBounds();
+    levels_.push_back({{{}, {bounds.start, 0}}});
+    Cp end = bounds.start;
+    for (; !iterator_.IsAtEnd(Unit::Paragraph); iterator_.Next(Unit::Paragraph)) {
+        const BagPtr paragraph = iterator_.GetProperties(Unit::Paragraph);
         const TableNesting nesting = PropBagGetValue(paragraph, ParaProp_TableNesting);
         if (!nesting.IsInTable()) break;
 
-        const Cp end = iterator.GetRange(Unit::Paragraph, Clip::ToLimits).End();
-        const TableMark mark =
-            nesting.depth == depth ? PropBagGetValue(paragraph, ParaProp_TableMark) : TableMark::None;
-        if (mark == TableMark::RowEnd) {
-            if (!cell.range.IsEmpty()) cells.push_back(cell);
-            return RXmlTableRow{Range::Between(start, end), std::move(paragraph), ReadRowMark(iterator),
-                                std::move(cells)};
-        }
-        cell.range = Range::Between(cell.range.start, end);
-        cell.has_nested_table |= nesting.depth > depth;
-        if (mark == TableMark::CellEnd) cells.push_back(std::exchange(cell, {{end, 0}}));
-    } while (iterator.Next(Unit::Paragraph));
-    return std::nullopt;
+        const Range range = iterator_.GetRange(Unit::Paragraph, Clip::ToLimits);
+        const auto level = static_cast<size_t>(std::max(nesting.depth - depth_, 0));
+        while (levels_.size() > level + 1) CloseLevel(end);
+        while (levels_.size() < level + 1) OpenLevel(range.start);
+        Take(paragraph, range, nesting.depth == depth_ + static_cast<int32_t>(level));
+        end = range.End();
+    }
+    while (levels_.size() > 1) CloseLevel(end);
+    RXmlTableBlock& found = levels_.front().found;
+    found.rest = Range::Between(found.rest.start, bounds.End());
+    return std::move(found);
 }
 
-bool RowsDiffer(const RXmlTableRow& a, const RXmlTableRow& b) {
-    return !HaveSameStyleAndPosition(a.ResolveProps(), b.ResolveProps());
+void TableScanner::Take(const BagPtr& paragraph, Range range, bool at_own_depth) {
+    Level& level = levels_.back();
+    if (!level.row) BeginRow(level, range.start);
+    RXmlTableRow& row = *level.row;
+    RXmlTableCell& cell = level.cell;
+    const TableMark mark = at_own_depth ? PropBagGetValue(paragraph, ParaProp_TableMark) : TableMark::None;
+    if (mark == TableMark::RowEnd) {
+        if (!cell.range.IsEmpty()) row.cells.push_back(std::move(cell));
+        row.range = Range::Between(row.range.start, range.End());
+        row.props = paragraph;
+        row.mark_props = ReadRowMark(iterator_);
+        std::vector<RXmlTableRowGroup>& tables = level.found.tables;
+        if (tables.empty() || RowsDiffer(tables.back().back(), row)) tables.emplace_back();
+        tables.back().push_back(std::move(row));
+        level.row.reset();
+        level.found.rest.start = range.End();
+        return;
+    }
+    cell.range = Range::Between(cell.range.start, range.End());
+    AddParagraph(cell, range);
+    if (mark == TableMark::CellEnd) row.cells.push_back(std::exchange(cell, {{range.End(), 0}}));
+}
+
+// The paragraph at `start` is the first of a table nested in the cell of the deepest level.
+void TableScanner::OpenLevel(Cp start) {
+    Level& parent = levels_.back();
+    if (!parent.row) BeginRow(parent, start);
+    RXmlTableCell& cell = parent.cell;
+    if (cell.pieces.empty() && !cell.range.IsEmpty()) cell.pieces.push_back({cell.range});
+    cell.pieces.push_back({{start, 0}});
+    levels_.push_back({{{}, {start, 0}}});
+}
+
+// The tables of the deepest level end at `end`.
+void TableScanner::CloseLevel(Cp end) {
+    RXmlTableBlock found = std::move(levels_.back().found);
+    levels_.pop_back();
+    found.rest = Range::Between(found.rest.start, end);
+
+    RXmlTableCell& cell = levels_.back().cell;
+    cell.range = Range::Between(cell.range.start, end);
+    RXmlCellPiece& piece = cell.pieces.back();
+    piece.range = Range::Between(piece.range.start, end);
+    piece.tables = std::make_unique<const RXmlTableBlock>(std::move(found));
+}
+
+void TableScanner::BeginRow(Level& level, Cp start) {
+    level.row.emplace().range = {start, 0};
+    level.cell = {{start, 0}};
+}
+
+// A cell without a nested table is not cut into pieces.
+void TableScanner::AddParagraph(RXmlTableCell& cell, Range range) {
+    if (cell.pieces.empty()) return;
+    if (cell.pieces.back().tables) cell.pieces.push_back({{range.start, 0}});
+    RXmlCellPiece& piece = cell.pieces.back();
+    piece.range = Range::Between(piece.range.start, range.End());
 }
 
 }  // namespace
@@ -68,27 +151,8 @@ BagPtr RXmlTableRow::GetFormerCellProps(size_t cell) const {
     return FindCellProps(PropBagGetSubBag(props), cell);
 }
 
-std::vector<RXmlTableRowGroup> RXmlTableScan(IRReadIterator& iterator, int32_t depth) {
-    std::vector<RXmlTableRowGroup> groups;
-    for (; !iterator.IsAtEnd(Unit::Paragraph); iterator.Next(Unit::Paragraph)) {
-        std::optional<RXmlTableRow> row = CollectRow(iterator, depth);
-        if (!row) break;
-        if (groups.empty() || RowsDiffer(groups.back().back(), *row)) groups.emplace_back();
-        groups.back().push_back(std::move(*row));
-    }
-    return groups;
-}
-
-std::vector<RXmlCellPiece> SplitCellContent(IRReadIterator& iterator, int32_t depth) {
-    std::vector<RXmlCellPiece> pieces;
-    for (; !iterator.IsAtEnd(Unit::Paragraph); iterator.Next(Unit::Paragraph)) {
-        const Range range = iterator.GetRange(Unit::Paragraph, Clip::ToLimits);
-        const bool is_table =
-            PropBagGetValue(iterator.GetProperties(Unit::Paragraph), ParaProp_TableNesting).depth > depth;
-        if (pieces.empty() || pieces.back().is_table != is_table) pieces.push_back({{range.start, 0}, is_table});
-        pieces.back().range.length += range.length;
-    }
-    return pieces;
+RXmlTableBlock RXmlTableScan(IRReadIterator& iterator, int32_t depth) {
+    return TableScanner(iterator, depth).Scan();
 }
 
 }  // namespace wordml

@@ -1,15 +1,24 @@
 // Finds the rows and cells in a block of table paragraphs.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "hostapi/read_iterator.h"
 
 namespace wordml {
 
+struct RXmlTableBlock;
+
+// A stretch of a cell: its own paragraphs, or the tables nested in it.
+struct RXmlCellPiece {
+    Range range;
+    std::unique_ptr<const RXmlTableBlock> tables;  // null for paragraphs
+};
+
 struct RXmlTableCell {
-    Range range;  // with the mark that ends it
-    bool has_nested_table = false;
+    Range range;                        // with the mark that ends it
+    std::vector<RXmlCellPiece> pieces;  // in order, when the cell holds a nested table; none otherwise
 };
 
 struct RXmlTableRow {
@@ -29,15 +38,14 @@ struct RXmlTableRow {
 // The rows of one w:tbl; at least one.
 using RXmlTableRowGroup = std::vector<RXmlTableRow>;
 
-struct RXmlCellPiece {
-    Range range;
-    bool is_table = false;
+// What a block of table paragraphs holds at one depth: its tables, and after the last complete row the paragraphs that
+// are written as ordinary ones.
+struct RXmlTableBlock {
+    std::vector<RXmlTableRowGroup> tables;
+    Range rest;
 };
 
-// The complete rows at that depth within the iterator's limits.
-std::vector<RXmlTableRowGroup> RXmlTableScan(IRReadIterator& iterator, int32_t depth);
-
-// Cuts the cell that is the iterator's limits into its own paragraphs and its nested tables.
-std::vector<RXmlCellPiece> SplitCellContent(IRReadIterator& iterator, int32_t depth);
+// Reads the iterator's limits once, for the tables at that depth and for all that are nested in their cells.
+RXmlTableBlock RXmlTableScan(IRReadIterator& iterator, int32_t depth);
 
 }  // namespace wordml

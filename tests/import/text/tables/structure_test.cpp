@@ -32,6 +32,10 @@ TEST(TableStructure, OddTablesKeepTheirText) {
         {frame + Tbl(Tr("<w:tc/>" + Tc("a"))), "f.[(<.><a.>)]z."},
         {Tbl(Tr(TcOf(Tbl(Tr(Tc("a")))) + Tc("b"))), "[(<[(<a.>)].><b.>)]z."},
         {Tbl(Tr(TcOf(P("a") + "<w:tbl/>"))), "[(<a.>)]z."},
+        {Tbl(Tr(TcOf(P("a") + Tbl(Tr(Tc("b"))) + P("c") + Tbl(Tr(TcOf(Tbl(Tr(Tc("d")) + Tr(Tc("e"))) + P("f")))) +
+                     Tbl(Tr(Tc("g")), "<w:tblpPr/>") + P("h")) +
+                Tc("i"))),
+         "[(<a.[(<b.>)]c.[(<[(<d.>)(<e.>)]f.>)][(<g.>)]h.><i.>)]z."},
         {Tbl(Tr(Tc("a")) + P("b") + Tr(Tc("c"))), "[(<a.>)]b.[(<c.>)]z."},
         {Tbl(Tr(P("a") + Tc("b") + P("c"))), "[(<a.b.><c.>)]z."},
         {Tbl(Tr("<x>" + TcOf("<y>" + P("a") + "</y><wx:pBdrGroup>" + P("b") + "</wx:pBdrGroup>") + "</x>")),
