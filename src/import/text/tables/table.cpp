@@ -5,6 +5,7 @@
 #include "import/core/story_slot.h"
 #include "import/drawing/drawing_context.h"
 #include "import/text/tables/row_end.h"
+#include "import/text/tables/table_context.h"
 #include "import/text/tables/table_handler.h"
 #include "import/text/tables/table_prop_readers.h"
 #include "import/text/tables/table_styles.h"
@@ -82,7 +83,7 @@ void RXmlTable::EndRow(BagPtr row_props) {
     SetCellWidths();
     const BagPtr props = BuildRowEndProps({.row = std::move(row_props),
                                            .table = table_props_,
-                                           .cells = ShareCells(),
+                                           .cells = context_.GetTableContext().ShareCells(cells_),
                                            .boundaries = boundaries_,
                                            .pasted_into_table = context_.GetInsertPointNesting() != 0,
                                            .nested = layout_.nested});
@@ -105,12 +106,6 @@ void RXmlTable::SetCellWidths() {
         const int32_t width = PackWidth({GetGridWidth(i + 1)});
         if (PropBagGetValue(cells_[i], CellProp_Width) != width) PropBagSet(cells_[i], CellProp_Width, width);
     }
-}
-
-// The rows of a long table are formatted in few ways, and those of one way take no memory of their own.
-RefPtr<RCellProps> RXmlTable::ShareCells() {
-    for (BagPtr& cell : cells_) cell = cell_pool_.Share(cell);
-    return row_pool_.Share(MakeRef<RCellProps>(cells_));
 }
 
 // The row's bag is still the story's pending one as long as nothing has been written behind it.

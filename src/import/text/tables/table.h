@@ -2,7 +2,6 @@
 #pragma once
 
 #include "import/text/tables/layout/table_layout.h"
-#include "model/content_pool.h"
 #include "model/text.h"
 
 namespace wordml {
@@ -52,7 +51,6 @@ private:
 
     void ApplyPrevGrid();
     void SetCellWidths();
-    RefPtr<RCellProps> ShareCells();
 
     RXmlImportContext& context_;
     BagPtr table_props_;
@@ -67,8 +65,6 @@ private:
     size_t cell_count_ = 0;
     std::vector<BagPtr> cells_;
     BagPtr row_mark_props_;
-    ContentPool<RPropertyBag> cell_pool_;
-    ContentPool<RCellProps> row_pool_;
     std::optional<Cp> last_row_end_;
 };
 

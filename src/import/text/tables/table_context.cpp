@@ -44,4 +44,9 @@ void RXmlTableContext::Clear() {
     tables_.clear();
 }
 
+RefPtr<RCellProps> RXmlTableContext::ShareCells(std::vector<BagPtr>& cells) {
+    for (BagPtr& cell : cells) cell = cell_pool_.Share(cell);
+    return row_pool_.Share(MakeRef<RCellProps>(cells));
+}
+
 }  // namespace wordml

@@ -127,10 +127,19 @@ TEST(TableStructure, ATablePastedIntoACellStaysInsideIt) {
     EXPECT_EQ(TableOutline(document.Save()), "[(<[(<b.>)]a.>)].");
 }
 
+// Also those of different tables, as the small tables nested in a form's cells often are.
 TEST(TableStructure, RowsThatAreFormattedAlikeShareTheirCells) {
-    TestDocument document(Body(Tbl(Tr(Tc("a") + Tc("b")) + Tr(Tc("c") + Tc("d")))));
-    EXPECT_EQ(PropBagFind(RowOf(document, u"a"), TblProp_CellBags),
-              PropBagFind(RowOf(document, u"c"), TblProp_CellBags));
+    const auto nest = [](const char* inner, const char* outer) {
+        return Tbl(Tr(TcOf(Tbl(Tr(Tc(inner) + Tc("-")))) + Tc(outer, 3000))) + P("");
+    };
+    TestDocument document(Body(Tbl(Tr(Tc("a") + Tc("b")) + Tr(Tc("c") + Tc("d"))) + P("") + Tbl(Tr(Tc("e") + Tc("f"))) +
+                               P("") + nest("g", "h") + nest("i", "j")));
+    const auto cells = [&](const char16_t* text) { return PropBagFind(RowOf(document, text), TblProp_CellBags); };
+    EXPECT_EQ(cells(u"a"), cells(u"c"));
+    EXPECT_EQ(cells(u"a"), cells(u"e"));
+    EXPECT_EQ(RowOf(document, u"g"), RowOf(document, u"i"));
+    EXPECT_EQ(RowOf(document, u"h"), RowOf(document, u"j"));
+    EXPECT_NE(cells(u"g"), cells(u"h"));
 }
 
 }  // namespace
