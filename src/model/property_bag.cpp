@@ -5,8 +5,6 @@
 namespace wordml {
 namespace {
 
-constexpr size_t kUsualEntryCount = 8;
-
 IRPropParent* ParentOf(const RPropertyBag& bag) {
     const auto entries = bag.GetEntries();
     if (entries.empty() || entries.front().id != PropParent) return nullptr;
@@ -39,7 +37,6 @@ PropValue PropBagSchema::GetDefault(PropId id) const {
 
 Result RPropertyBag::Put(PropId id, PropValue value) {
     if (id.Kind() == PropKind::Refused) return Result::InvalidArgument;
-    if (entries_.empty()) entries_.reserve(std::min<size_t>(schema_->count, kUsualEntryCount));
     auto place = entries_.end();
     while (place != entries_.begin() && place[-1].id.Index() >= id.Index()) --place;
     if (place != entries_.end() && place->id.Index() == id.Index()) {
