@@ -58,7 +58,7 @@ RXmlStyleDefiner::RXmlStyleDefiner(RXmlStyleContext& styles, IRDocument& documen
 
 IRStyle* RXmlStyleDefiner::DefineParagraphStyle(RXmlStyleRecord& record) {
     if (!IsOpen()) return nullptr;
-    paragraph_styles_.bags[record.index] = {record.paragraph, record.run};
+    if (IsPaste()) paragraph_styles_.bags[record.index] = {record.paragraph, record.run};
     IRStyle* existing = FindExistingStyle(record);
     if (IsOfType(existing, StyleType::Character)) return nullptr;
     if (IsUnchanged(existing, record)) {
@@ -71,7 +71,7 @@ IRStyle* RXmlStyleDefiner::DefineParagraphStyle(RXmlStyleRecord& record) {
     if (!outcome.style) return nullptr;
     if (outcome.created) {
         SetOwnProperties(*outcome.style, record.paragraph);
-        paragraph_styles_.created.insert(record.index);
+        if (IsPaste()) paragraph_styles_.created.insert(record.index);
     }
     DefineCompanion(outcome, record);
     if (IRStyle* linked = NoteLink(record)) Link(*outcome.style, *linked);
@@ -81,7 +81,7 @@ IRStyle* RXmlStyleDefiner::DefineParagraphStyle(RXmlStyleRecord& record) {
 
 IRStyle* RXmlStyleDefiner::DefineCharacterStyle(RXmlStyleRecord& record) {
     if (!IsOpen()) return nullptr;
-    character_styles_.bags[record.index] = {nullptr, record.run};
+    if (IsPaste()) character_styles_.bags[record.index] = {nullptr, record.run};
     IRStyle* existing = FindExistingStyle(record);
     if (IsOfType(existing, StyleType::Paragraph)) return nullptr;
     if (!redefine_ && IsInUse(existing) && PropBagEqual(existing->GetProperties(), record.run)) {
@@ -94,7 +94,7 @@ IRStyle* RXmlStyleDefiner::DefineCharacterStyle(RXmlStyleRecord& record) {
     if (IsLink(record.link)) LinkCharacterStyle(*style, record.link);
     if (created) {
         SetOwnProperties(*style, record.run);
-        character_styles_.created.insert(record.index);
+        if (IsPaste()) character_styles_.created.insert(record.index);
     }
     EndDefine(*style);
     return style;

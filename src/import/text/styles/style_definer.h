@@ -46,7 +46,7 @@ struct StyleBags {
     BagPtr run;
 };
 
-// The styles of one type as the document defined them, whatever became of them in the host.
+// The styles of one type as the document defined them, whatever became of them in the host. Only a paste needs them.
 struct StyleDefinitions {
     std::map<StyleIndex, StyleBags> bags;
     std::set<StyleIndex> created;  // those whose properties the host took
