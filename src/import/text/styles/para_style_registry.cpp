@@ -18,7 +18,9 @@ void RXmlParaStyleRegistry::RegisterParaTabs(const RXmlStyleRecord& record, cons
                                              const ListReference& list) {
     if (resolved_) return;
     if (record.is_default) default_style_ = record.index;
-    entries_.insert_or_assign(record.index, Entry{record.base, record.id, record.paragraph, tabs, list});
+    Entry entry{record.base, State::Open, list, record.paragraph};
+    if (!tabs.IsEmpty() || list.InheritsList()) entry.pending = std::make_unique<Pending>(record.id, tabs);
+    entries_.insert_or_assign(record.index, std::move(entry));
 }
 
 void RXmlParaStyleRegistry::Resolve() {
@@ -55,6 +57,7 @@ void RXmlParaStyleRegistry::ResolveChain(StyleIndex style) {
         ResolveList(link->first, entry, base);
         ResolveTabs(entry, base);
         entry.state = State::Resolved;
+        entry.paragraph = nullptr;  // else each change that the host's style takes later would copy its bag
         base = &entry;
     }
 }
@@ -65,16 +68,24 @@ void RXmlParaStyleRegistry::ResolveList(StyleIndex style, Entry& entry, const En
     if (!is_pending) return;
 
     BagPtr completed = entry.paragraph;
-    entry.own_tabs.AddMissing(context_.GetLists().ApplyToStyle(entry.list, entry.id, completed));
+    Pending& pending = *entry.pending;
+    pending.own_tabs.AddMissing(context_.GetLists().ApplyToStyle(entry.list, pending.id, completed));
     for (const PropEntry& property : PropBagEntries(completed)) entry.paragraph->Put(property.id, property.value);
     if (const IRStyle* defined = context_.GetStyleContext().GetParaStyle(style)) LinkListLevel(completed, *defined);
 }
 
+// A style that sets no tabs has those of its base, in the very same block.
 void RXmlParaStyleRegistry::ResolveTabs(Entry& entry, const Entry* base) {
-    RXmlTabStore tabs = std::move(entry.own_tabs);
-    if (base) tabs.Inherit(base->tabs);
-    entry.tabs = tabs.GetStops(kMaxInheritedTabStops);
-    entry.tab_block = ParaProp_Tabs.Wrap(tabs.GetStops());
+    const std::unique_ptr<Pending> pending = std::move(entry.pending);
+    if (base && (!pending || pending->own_tabs.IsEmpty())) {
+        entry.tabs = base->tabs;
+        entry.tab_block = base->tab_block;
+    } else {
+        RXmlTabStore tabs = pending ? std::move(pending->own_tabs) : RXmlTabStore();
+        if (base) tabs.Inherit(base->tabs);
+        entry.tabs = tabs.GetStops(kMaxInheritedTabStops);
+        entry.tab_block = ParaProp_Tabs.Wrap(tabs.GetStops());
+    }
     entry.paragraph->Put(ParaProp_Tabs, entry.tab_block);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "import/text/formatting/tab_store.h"
 #include "import/text/lists/list_reference.h"
@@ -27,14 +28,19 @@ public:
 private:
     enum class State { Open, Resolving, Resolved };
 
+    // What only the resolving needs, for a style that sets tabs or takes a level of its base's list.
+    struct Pending {
+        WStr id;
+        RXmlTabStore own_tabs;
+    };
+
     struct Entry {
         StyleIndex base = kNoStyle;
-        WStr id;
-        BagPtr paragraph;
-        RXmlTabStore own_tabs;
-        ListReference list;
-
         State state = State::Open;
+        ListReference list;
+        BagPtr paragraph;  // until the style is resolved
+        std::unique_ptr<Pending> pending;
+
         TabStops tabs{};
         PropValue tab_block{};  // shared by the style and by its paragraphs that have no tabs of their own
     };
