@@ -127,9 +127,14 @@ IRStyle* RXmlStyleDefiner::DefineTableStyle(RXmlStyleRecord& record,
 void RXmlStyleDefiner::Close() {
     if (!IsOpen()) return;
     closed_ = true;
+    // Nothing is defined any more, and a document of many styles would keep their names for the rest of the import.
+    claimed_names_ = {};
+    links_ = {};
     if (IsPaste()) {
         TransferBaseDifferences(StyleType::Character, character_styles_, styles_, *sheet_, flags_);
         TransferBaseDifferences(StyleType::Paragraph, paragraph_styles_, styles_, *sheet_, flags_);
+        paragraph_styles_ = {};
+        character_styles_ = {};
     }
     for (const StyleType type : {StyleType::Character, StyleType::Paragraph, StyleType::Table}) {
         ResolveStyleLinks(styles_, type);
