@@ -2,6 +2,7 @@
 #pragma once
 
 #include "export/core/props/revision.h"
+#include "export/core/props/tab_sets.h"
 #include "model/property_bag.h"
 
 namespace wordml {
@@ -25,6 +26,12 @@ struct RXmlListPr {
 
     // The tracked changes of the numbering, once the level is known.
     void CollectRevisions(const BagPtr& paragraph, RXmlExportContext& context);
+
+    // Nothing unless both are known.
+    std::optional<ListLevelKey> GetLevelKey() const {
+        if (!number || !level) return std::nullopt;
+        return ListLevelKey{*number, *level};
+    }
 
     bool operator==(const RXmlListPr&) const = default;
 };

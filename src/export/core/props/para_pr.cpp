@@ -169,18 +169,13 @@ void DropStyleTypography(const IRStyle& style, RXmlParaPr& record) {
     }
 }
 
-std::optional<ListLevelKey> GetLevelKey(const RXmlListPr& list) {
-    if (!list.number || !list.level) return std::nullopt;
-    return ListLevelKey{*list.number, *list.level};
-}
-
 // Without a tab block the paragraph has its style's stops; with an empty one it has none.
 void CollectTabChanges(const BagPtr& paragraph, RXmlParaPr& record, RXmlExportContext& context) {
     const TabStops* tabs = PropBagFind(paragraph, ParaProp_Tabs);
     if (!tabs) return;
     const RXmlStyleEntry* style = context.GetStyleCache().FindEntry(GetParentStyle(paragraph));
-    const RXmlListPr& list = record.list.number || !style ? record.list : style->list;
-    record.tabs = context.GetTabSets().NormalizeTabs(*tabs, style ? WStrView(style->id) : u"", GetLevelKey(list));
+    const auto level = record.list.number || !style ? record.list.GetLevelKey() : style->list_level;
+    record.tabs = context.GetTabSets().NormalizeTabs(*tabs, style ? WStrView(style->id) : u"", level);
 }
 
 void CollectFormatting(const BagPtr& paragraph, RXmlParaPr& record, RXmlExportContext& context) {

@@ -106,7 +106,7 @@ void RXmlStyleCache::BuildRecords() {
 
 void RXmlStyleCache::BuildEntry(RXmlStyleEntry& entry) {
     const RXmlStyleRecords records = entry.BuildRecords(context_);
-    entry.list = records.format.paragraph->list;
+    entry.list_level = records.format.paragraph->list.GetLevelKey();
     entry.toggles = GetToggleChain(&entry.style);
     entry.toggles->SetWritten(*records.format.run);
 }

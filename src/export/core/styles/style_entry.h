@@ -42,7 +42,7 @@ struct RXmlStyleEntry {
 
     const IRStyle& style;
     WStr id;
-    msxml2003::RXmlListPr list;               // the numbering of a paragraph style
+    std::optional<ListLevelKey> list_level;   // by which a paragraph style is numbered
     std::optional<StyleToggleChain> toggles;  // set once the records are built
 };
 
