@@ -3,6 +3,7 @@
 #include "hostapi/application.h"
 #include "import/core/import_context.h"
 #include "import/core/prepass/pretreat_doc_handler.h"
+#include "import/core/prepass/tables/prev_pass_state.h"
 #include "import/text/document_handler.h"
 #include "xmlfx/sax_adaptor.h"
 
@@ -26,6 +27,7 @@ std::optional<SaxError> RunPass(RXmlImportContext& context, XmlAttrHandler& root
 std::optional<SaxError> RunPasses(RXmlImportContext& context, IStream& stream, SaxFeatures features) {
     RXmlPretreatDocHandlerEx first_root(context);
     if (auto error = RunPass(context, first_root, stream, features)) return error;
+    context.GetPrevPassState() = {};  // the styles as the first pass read them, which only it needs
     RXmlDocumentHandler second_root(context);
     return RunPass(context, second_root, stream, features);
 }
