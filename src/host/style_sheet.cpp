@@ -1,6 +1,8 @@
 #include "host/style_sheet.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 
 #include "model/para_props.h"
 #include "model/span_props.h"
@@ -45,12 +47,12 @@ public:
 
     const ConditionalFormat& GetCondProps(int32_t condition) const override {
         static const ConditionalFormat kNone;
-        return conditions_.empty() ? kNone : conditions_.at(condition);
+        return conditions_ ? conditions_->at(condition) : kNone;
     }
 
     void SetCondProps(int32_t condition, const ConditionalFormat& format) override {
-        conditions_.resize(kTableConditionCount);
-        conditions_.at(condition) = format;
+        if (!conditions_) conditions_ = std::make_unique<Conditions>();
+        conditions_->at(condition) = format;
     }
 
     IRStyle* GetNext() const override { return next_; }
@@ -74,7 +76,7 @@ public:
 
     void DropBags() {
         properties_ = nullptr;
-        conditions_.clear();
+        conditions_ = nullptr;
     }
 
 private:
@@ -83,7 +85,9 @@ private:
     const StyleType type_;
     StyleFlags flags_;
     BagPtr properties_;
-    std::vector<ConditionalFormat> conditions_;
+    // Only a table style has them, and a document may have thousands of the others.
+    using Conditions = std::array<ConditionalFormat, kTableConditionCount>;
+    std::unique_ptr<Conditions> conditions_;
     IRStyle* next_ = nullptr;
     IRStyle* linked_ = nullptr;
     IRStyle* companion_ = nullptr;
