@@ -1,43 +1,82 @@
 #include "host/math_builder.h"
 
 #include <algorithm>
-#include <map>
+#include <memory>
 #include <utility>
 
 namespace wordml::host {
 namespace {
 
+// Most objects are stretches of text, which hold nothing but their kind, so the rest is made when it is first needed.
 class MathObject final : public IRMathObject {
 public:
-    explicit MathObject(MathKind kind) : kind_(kind) {}
+    explicit MathObject(MathKind kind) : kind_(kind) {
+        if (const int fixed = GetMathArguments(kind).fixed_count) GetParts().arguments.reserve(fixed);
+    }
 
     MathKind GetKind() const override { return kind_; }
 
     std::optional<int32_t> GetProperty(MathProp prop) const override {
-        const auto found = properties_.find(prop);
-        return found == properties_.end() ? std::nullopt : std::optional(found->second);
+        if (!parts_) return std::nullopt;
+        const auto found = std::ranges::find(parts_->properties, prop, &Property::prop);
+        return found == parts_->properties.end() ? std::nullopt : std::optional(found->value);
     }
-    void SetProperty(MathProp prop, int32_t value) override { properties_[prop] = value; }
+    void SetProperty(MathProp prop, int32_t value) override {
+        std::vector<Property>& properties = GetParts().properties;
+        const auto found = std::ranges::find(properties, prop, &Property::prop);
+        found == properties.end() ? properties.push_back({prop, value}) : void(found->value = value);
+    }
 
     IRMathArgument* GetArgument(int32_t index) const override {
-        return static_cast<size_t>(index) < arguments_.size() ? arguments_[index].get() : nullptr;
+        return parts_ && static_cast<size_t>(index) < parts_->arguments.size() ? parts_->arguments[index].get()
+                                                                               : nullptr;
     }
     void Append(IRMathArgument& argument) override {
-        arguments_.emplace_back(&argument);
-        if (!cell_counts_.empty()) ++cell_counts_.back();
+        Parts& parts = GetParts();
+        parts.arguments.emplace_back(&argument);
+        if (parts.matrix && !parts.matrix->cell_counts.empty()) ++parts.matrix->cell_counts.back();
     }
 
-    void AddRow() override { cell_counts_.push_back(0); }
-    std::span<const int32_t> GetCellCounts() const override { return cell_counts_; }
-    std::span<const MathColumnJc> GetColumns() const override { return columns_; }
-    void SetColumns(std::span<const MathColumnJc> columns) override { columns_.assign(columns.begin(), columns.end()); }
+    void AddRow() override { GetMatrix().cell_counts.push_back(0); }
+    std::span<const int32_t> GetCellCounts() const override {
+        return parts_ && parts_->matrix ? std::span<const int32_t>(parts_->matrix->cell_counts)
+                                        : std::span<const int32_t>();
+    }
+    std::span<const MathColumnJc> GetColumns() const override {
+        return parts_ && parts_->matrix ? std::span<const MathColumnJc>(parts_->matrix->columns)
+                                        : std::span<const MathColumnJc>();
+    }
+    void SetColumns(std::span<const MathColumnJc> columns) override {
+        GetMatrix().columns.assign(columns.begin(), columns.end());
+    }
 
 private:
+    struct Property {
+        MathProp prop;
+        int32_t value;
+    };
+    struct Matrix {
+        std::vector<int32_t> cell_counts;
+        std::vector<MathColumnJc> columns;
+    };
+    struct Parts {
+        std::vector<Property> properties;  // in the order in which they were first set
+        std::vector<RefPtr<IRMathArgument>> arguments;
+        std::unique_ptr<Matrix> matrix;
+    };
+
+    Parts& GetParts() {
+        if (!parts_) parts_ = std::make_unique<Parts>();
+        return *parts_;
+    }
+    Matrix& GetMatrix() {
+        Parts& parts = GetParts();
+        if (!parts.matrix) parts.matrix = std::make_unique<Matrix>();
+        return *parts.matrix;
+    }
+
     MathKind kind_;
-    std::map<MathProp, int32_t> properties_;
-    std::vector<RefPtr<IRMathArgument>> arguments_;
-    std::vector<int32_t> cell_counts_;
-    std::vector<MathColumnJc> columns_;
+    std::unique_ptr<Parts> parts_;
 };
 
 template <class Data>

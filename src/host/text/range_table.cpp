@@ -9,7 +9,9 @@ namespace wordml::host {
 
 class RangeObject final : public IRRangeObject {
 public:
-    RangeObject(RangeTable& table, Story& story, uint32_t serial) : table_(table), story_(story), serial_(serial) {}
+    RangeObject(RangeTable& table, Story& story, uint32_t serial) : serial_(serial), table_(table), story_(story) {
+        AddRef();
+    }
 
     Range GetRange() const override { return story_.ToAbsolute(Offsets()); }
     IRPropObject* GetData() const override { return data_.get(); }
@@ -42,12 +44,12 @@ private:
     Cp Encode(Cp offset, bool from_end) const { return from_end ? offset - story_.GetSize() - 1 : offset; }
     Cp Decode(Cp edge) const { return edge < 0 ? edge + story_.GetSize() + 1 : edge; }
 
+    uint32_t serial_;  // first, so that it fills what the reference count leaves of its eight bytes
     RangeTable& table_;
     Story& story_;
     RefPtr<IRPropObject> data_;
     Cp start_ = 0;
     Cp end_ = 0;
-    uint32_t serial_;
 };
 
 namespace {
@@ -82,7 +84,11 @@ RangeTable::RangeTable(RangeKind kind, Stories& stories, const InsertionPoints& 
 
 // Objects may hold each other through their data.
 RangeTable::~RangeTable() {
-    for (const auto& object : created_) object->SetData(nullptr);
+    ClearData();
+}
+
+void RangeTable::ClearData() {
+    for (RangeObject& object : created_) object.SetData(nullptr);
 }
 
 IRRangeObject* RangeTable::CreateObject(Range range) {
@@ -97,9 +103,9 @@ IRRangeObject* RangeTable::CreateObject(Range range) {
         story->runs.SplitAt(offsets.start);
         story->runs.SplitAt(offsets.End());
     }
-    created_.push_back(MakeRef<RangeObject>(*this, *story, static_cast<uint32_t>(created_.size())));
-    Link(*created_.back(), offsets);
-    return created_.back().get();
+    RangeObject& object = created_.emplace_back(*this, *story, static_cast<uint32_t>(created_.size()));
+    Link(object, offsets);
+    return &object;
 }
 
 void RangeTable::Link(RangeObject& object, Range offsets) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 
 #include "host/text/gap_vector.h"
 #include "host/text/stories.h"
@@ -35,6 +36,9 @@ public:
     void PrepareInsertion(const Story& story);
     void PrepareDeletion(const Story& story, Range offsets);
 
+    // Data may hold objects of other tables, so all tables let go of it before any is destroyed.
+    void ClearData();
+
 private:
     friend class RangeObject;
 
@@ -61,7 +65,9 @@ private:
     RangeKind kind_;
     Stories& stories_;
     const InsertionPoints& insertion_points_;
-    std::vector<RefPtr<RangeObject>> created_;
+    // In the order of creation. The table holds a reference to each that it never gives up, since the objects are its
+    // own and not single allocations.
+    std::deque<RangeObject> created_;
     std::array<Bucket, kStoryCount> buckets_;
 };
 

@@ -9,6 +9,10 @@ RangeTables::RangeTables(Stories& stories) : stories_(stories) {
     }
 }
 
+RangeTables::~RangeTables() {
+    for (auto& [kind, table] : tables_) table.ClearData();
+}
+
 IRRangeObjectTable& RangeTables::GetTable(RangeKind kind) {
     return tables_.try_emplace(kind, kind, stories_, insertion_points_).first->second;
 }

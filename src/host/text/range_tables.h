@@ -10,6 +10,7 @@ namespace wordml::host {
 class RangeTables final : public IRRangeObjectTables {
 public:
     explicit RangeTables(Stories& stories);
+    ~RangeTables() override;
 
     IRRangeObjectTable& GetTable(RangeKind kind) override;
 
