@@ -38,6 +38,7 @@ BagPtr CreateGuardParagraph(const StyleSheet& styles) {
 
 struct Document::Parts {
     explicit Parts(Document& document) : view(document) {}
+    ~Parts() { text.GetRangeTables().ClearData(); }  // some of it lives in the services below
 
     Application application;
     View view;

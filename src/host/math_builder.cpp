@@ -5,7 +5,6 @@
 #include <utility>
 
 namespace wordml::host {
-namespace {
 
 // Most objects are stretches of text, which hold nothing but their kind, so the rest is made when it is first needed.
 class MathObject final : public IRMathObject {
@@ -79,11 +78,16 @@ private:
     std::unique_ptr<Parts> parts_;
 };
 
-template <class Data>
-Data* Attach(IRRangeObject* place, RefPtr<Data> data) {
+namespace {
+
+// Gives the place an item of the pool, which keeps a reference of its own to it.
+template <class Data, class... Args>
+Data* Attach(IRRangeObject* place, std::deque<Data>& pool, Args&&... args) {
     if (!place) return nullptr;
-    place->SetData(data);
-    return data.get();
+    Data& data = pool.emplace_back(std::forward<Args>(args)...);
+    data.AddRef();
+    place->SetData(RefPtr<IRPropObject>(&data));
+    return &data;
 }
 
 // The positions at which the fixed arguments meet, with both outer ends. An empty object has no opening mark to skip.
@@ -97,16 +101,22 @@ std::vector<Cp> GetArgumentEdges(Range object, std::span<const Cp> splits) {
 }  // namespace
 
 void MathEquation::CreateBreak(Range line, int32_t align_at) {
-    if (line.length >= 0) breaks_.push_back({{line.start - place_.GetRange().start, line.length}, align_at});
+    if (line.length < 0) return;
+    if (!breaks_) breaks_ = std::make_unique<std::vector<Break>>();
+    breaks_->push_back({{line.start - place_.GetRange().start, line.length}, align_at});
 }
+
+MathBuilder::MathBuilder(IRRangeObjectTables& tables) : tables_(tables) {}
+
+MathBuilder::~MathBuilder() = default;
 
 IRMathEquation* MathBuilder::CreateEquation(Range range) {
     IRRangeObject* place = tables_.GetTable(RangeKind::Math).CreateObject(range);
-    return place ? Attach(place, MakeRef<MathEquation>(*place)) : nullptr;
+    return Attach(place, equations_, *place);
 }
 
 IRMathArgument* MathBuilder::CreateArgument(Range range, MathContainer kind) {
-    return Attach(tables_.GetTable(RangeKind::Math).CreateObject(range), MakeRef<MathArgument<IRMathArgument>>(kind));
+    return Attach(tables_.GetTable(RangeKind::Math).CreateObject(range), arguments_, kind);
 }
 
 // The ranges tell what lies in what, so the parent need not.
@@ -115,7 +125,7 @@ IRMathObject* MathBuilder::InsertObject(IRMathArgument&, Range range, MathKind k
     const std::vector<Cp> edges = GetArgumentEdges(range, splits);
     if (std::ssize(splits) != std::max(arguments.fixed_count - 1, 0) || !std::ranges::is_sorted(edges)) return nullptr;
 
-    auto* object = Attach(tables_.GetTable(RangeKind::MathFunction).CreateObject(range), MakeRef<MathObject>(kind));
+    auto* object = Attach(tables_.GetTable(RangeKind::MathFunction).CreateObject(range), objects_, kind);
     for (int i = 0; object && i < arguments.fixed_count; ++i) {
         object->Append(*CreateArgument(Range::Between(edges[i], edges[i + 1]), arguments.At(i)));
     }

@@ -1,6 +1,8 @@
 // The equations of the in-memory document.
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <vector>
 
 #include "hostapi/math_builder.h"
@@ -41,19 +43,24 @@ public:
     std::optional<Cp> GetAlignOffset() const { return align_offset_; }
     void SetAlignOffset(Cp offset) override { align_offset_ = offset; }
 
-    const std::vector<Break>& GetBreaks() const { return breaks_; }
+    std::span<const Break> GetBreaks() const {
+        return breaks_ ? std::span<const Break>(*breaks_) : std::span<const Break>();
+    }
     void CreateBreak(Range line, int32_t align_at) override;
 
 private:
-    const IRRangeObject& place_;
     MathJc jc_ = MathJc::None;
+    const IRRangeObject& place_;
     std::optional<Cp> align_offset_;
-    std::vector<Break> breaks_;
+    std::unique_ptr<std::vector<Break>> breaks_;  // few equations have any
 };
+
+class MathObject;
 
 class MathBuilder final : public IRMathBuilder {
 public:
-    explicit MathBuilder(IRRangeObjectTables& tables) : tables_(tables) {}
+    explicit MathBuilder(IRRangeObjectTables& tables);
+    ~MathBuilder() override;
 
     IRMathEquation* CreateEquation(Range range) override;
     IRMathArgument* CreateArgument(Range range, MathContainer kind) override;
@@ -62,6 +69,13 @@ public:
 
 private:
     IRRangeObjectTables& tables_;
+
+    // What is created lives here, as long as the document, with a reference of the builder's own that keeps the
+    // holders' from deleting it. The document clears the range objects' data before the builder goes, and the
+    // arguments go last, since objects hold theirs.
+    std::deque<MathArgument<IRMathArgument>> arguments_;
+    std::deque<MathEquation> equations_;
+    std::deque<MathObject> objects_;
 };
 
 // The range objects of a document's equations, by position: those of the main text come first.

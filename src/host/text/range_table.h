@@ -36,7 +36,6 @@ public:
     void PrepareInsertion(const Story& story);
     void PrepareDeletion(const Story& story, Range offsets);
 
-    // Data may hold objects of other tables, so all tables let go of it before any is destroyed.
     void ClearData();
 
 private:

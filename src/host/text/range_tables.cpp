@@ -10,6 +10,10 @@ RangeTables::RangeTables(Stories& stories) : stories_(stories) {
 }
 
 RangeTables::~RangeTables() {
+    ClearData();
+}
+
+void RangeTables::ClearData() {
     for (auto& [kind, table] : tables_) table.ClearData();
 }
 

@@ -18,6 +18,10 @@ public:
     void PrepareInsertion(const Story& story, Range offsets);
     void PrepareDeletion(const Story& story, Range offsets);
 
+    // Data may hold objects of other tables, and some belongs to services that go before the tables, so the document
+    // has all of it let go before any of them goes.
+    void ClearData();
+
 private:
     Stories& stories_;
     InsertionPoints insertion_points_{};

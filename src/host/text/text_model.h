@@ -13,7 +13,7 @@ public:
     explicit TextModel(const BagPtr& guard_paragraph) : stories_(guard_paragraph) {}
 
     Stories& GetStories() { return stories_; }
-    IRRangeObjectTables& GetRangeTables() { return range_tables_; }
+    RangeTables& GetRangeTables() { return range_tables_; }
 
     std::unique_ptr<IRReadIterator> CreateReadIterator(Range limits) override;
     WStr GetText(Range range) const override;
