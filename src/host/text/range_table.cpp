@@ -9,22 +9,22 @@ namespace wordml::host {
 
 class RangeObject final : public IRRangeObject {
 public:
-    RangeObject(RangeTable& table, Story& story, uint32_t serial) : serial_(serial), table_(table), story_(story) {
+    RangeObject(RangeTable::Bucket& bucket, uint32_t serial) : serial_(serial), bucket_(bucket) {
         AddRef();
     }
 
-    Range GetRange() const override { return story_.ToAbsolute(Offsets()); }
+    Range GetRange() const override { return GetStory().ToAbsolute(Offsets()); }
     IRPropObject* GetData() const override { return data_.get(); }
     void SetData(RefPtr<IRPropObject> data) override { data_ = std::move(data); }
 
-    void Resize(Cp length) override { table_.Resize(*this, std::clamp(length, 0, story_.GetGuardOffset() - Start())); }
+    void Resize(Cp length) override { Table().Resize(*this, std::clamp(length, 0, GetStory().GetGuardOffset() - Start())); }
 
     IRRangeObject* GetNext() const override {
-        const int32_t index = table_.GetIndex(*this);
-        return index < 0 ? nullptr : table_.GetItem(index + 1);
+        const int32_t index = Table().GetIndex(*this);
+        return index < 0 ? nullptr : Table().GetItem(index + 1);
     }
 
-    Story& GetStory() const { return story_; }
+    Story& GetStory() const { return *bucket_.story; }
     Cp Start() const { return Decode(start_); }
     Cp End() const { return Decode(end_); }
     Range Offsets() const { return Range::Between(Start(), End()); }
@@ -32,8 +32,8 @@ public:
 
     // An object of RangeKind::Story keeps to both ends of its story.
     void Anchor(Range offsets) {
-        const bool whole_story = table_.kind_ == RangeKind::Story;
-        const Cp point = table_.InsertionPointOf(story_);
+        const bool whole_story = Table().kind_ == RangeKind::Story;
+        const Cp point = Table().InsertionPointOf(GetStory());
         const bool end_moves = offsets.End() > point;
         start_ = Encode(offsets.start, end_moves && offsets.start >= point && !whole_story);
         end_ = Encode(offsets.End(), end_moves);
@@ -41,12 +41,13 @@ public:
 
 private:
     // An offset that is counted from the story's end is kept as a negative number.
-    Cp Encode(Cp offset, bool from_end) const { return from_end ? offset - story_.GetSize() - 1 : offset; }
-    Cp Decode(Cp edge) const { return edge < 0 ? edge + story_.GetSize() + 1 : edge; }
+    Cp Encode(Cp offset, bool from_end) const { return from_end ? offset - GetStory().GetSize() - 1 : offset; }
+    Cp Decode(Cp edge) const { return edge < 0 ? edge + GetStory().GetSize() + 1 : edge; }
+
+    RangeTable& Table() const { return *bucket_.table; }
 
     uint32_t serial_;  // first, so that it fills what the reference count leaves of its eight bytes
-    RangeTable& table_;
-    Story& story_;
+    RangeTable::Bucket& bucket_;  // which knows the table and the story, for all its objects
     RefPtr<IRPropObject> data_;
     Cp start_ = 0;
     Cp end_ = 0;
@@ -80,7 +81,13 @@ int32_t RangeTable::Bucket::EnclosingOf(size_t index) const {
 }
 
 RangeTable::RangeTable(RangeKind kind, Stories& stories, const InsertionPoints& insertion_points)
-    : kind_(kind), stories_(stories), insertion_points_(insertion_points) {}
+    : kind_(kind), stories_(stories), insertion_points_(insertion_points) {
+    for (Story& story : stories.All()) {
+        Bucket& bucket = BucketOf(story);
+        bucket.table = this;
+        bucket.story = &story;
+    }
+}
 
 // Objects may hold each other through their data.
 RangeTable::~RangeTable() {
@@ -103,7 +110,7 @@ IRRangeObject* RangeTable::CreateObject(Range range) {
         story->runs.SplitAt(offsets.start);
         story->runs.SplitAt(offsets.End());
     }
-    RangeObject& object = created_.emplace_back(*this, *story, static_cast<uint32_t>(created_.size()));
+    RangeObject& object = created_.emplace_back(BucketOf(*story), static_cast<uint32_t>(created_.size()));
     Link(object, offsets);
     return &object;
 }

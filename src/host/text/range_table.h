@@ -43,6 +43,8 @@ private:
 
     // One story's objects, in the table's order.
     struct Bucket {
+        RangeTable* table = nullptr;
+        Story* story = nullptr;
         GapVector<RangeObject*> objects;
 
         // For each object the nearest earlier one that ends later, or -1. Made on demand, for the first objects only.
