@@ -1,6 +1,7 @@
 #include "host/math_builder.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <utility>
 
@@ -90,12 +91,15 @@ Data* Attach(IRRangeObject* place, std::deque<Data>& pool, Args&&... args) {
     return &data;
 }
 
+constexpr int kMostFixedArguments = 3;
+using ArgumentEdges = std::array<Cp, kMostFixedArguments + 1>;
+
 // The positions at which the fixed arguments meet, with both outer ends. An empty object has no opening mark to skip.
-std::vector<Cp> GetArgumentEdges(Range object, std::span<const Cp> splits) {
-    std::vector<Cp> edges{std::min(object.start + 1, object.End())};
-    edges.insert(edges.end(), splits.begin(), splits.end());
-    edges.push_back(object.End());
-    return edges;
+std::span<const Cp> GetArgumentEdges(Range object, std::span<const Cp> splits, ArgumentEdges& edges) {
+    edges[0] = std::min(object.start + 1, object.End());
+    std::ranges::copy(splits, edges.begin() + 1);
+    edges[splits.size() + 1] = object.End();
+    return std::span(edges).first(splits.size() + 2);
 }
 
 }  // namespace
@@ -122,8 +126,10 @@ IRMathArgument* MathBuilder::CreateArgument(Range range, MathContainer kind) {
 // The ranges tell what lies in what, so the parent need not.
 IRMathObject* MathBuilder::InsertObject(IRMathArgument&, Range range, MathKind kind, std::span<const Cp> splits) {
     const MathArguments arguments = GetMathArguments(kind);
-    const std::vector<Cp> edges = GetArgumentEdges(range, splits);
-    if (std::ssize(splits) != std::max(arguments.fixed_count - 1, 0) || !std::ranges::is_sorted(edges)) return nullptr;
+    if (std::ssize(splits) != std::max(arguments.fixed_count - 1, 0)) return nullptr;
+    ArgumentEdges storage;
+    const std::span<const Cp> edges = GetArgumentEdges(range, splits, storage);
+    if (!std::ranges::is_sorted(edges)) return nullptr;
 
     auto* object = Attach(tables_.GetTable(RangeKind::MathFunction).CreateObject(range), objects_, kind);
     for (int i = 0; object && i < arguments.fixed_count; ++i) {

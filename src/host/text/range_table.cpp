@@ -9,15 +9,15 @@ namespace wordml::host {
 
 class RangeObject final : public IRRangeObject {
 public:
-    RangeObject(RangeTable::Bucket& bucket, uint32_t serial) : serial_(serial), bucket_(bucket) {
-        AddRef();
-    }
+    RangeObject(RangeTable::Bucket& bucket, uint32_t serial) : serial_(serial), bucket_(bucket) { AddRef(); }
 
     Range GetRange() const override { return GetStory().ToAbsolute(Offsets()); }
     IRPropObject* GetData() const override { return data_.get(); }
     void SetData(RefPtr<IRPropObject> data) override { data_ = std::move(data); }
 
-    void Resize(Cp length) override { Table().Resize(*this, std::clamp(length, 0, GetStory().GetGuardOffset() - Start())); }
+    void Resize(Cp length) override {
+        Table().Resize(*this, std::clamp(length, 0, GetStory().GetGuardOffset() - Start()));
+    }
 
     IRRangeObject* GetNext() const override {
         const int32_t index = Table().GetIndex(*this);
@@ -46,7 +46,7 @@ private:
 
     RangeTable& Table() const { return *bucket_.table; }
 
-    uint32_t serial_;  // first, so that it fills what the reference count leaves of its eight bytes
+    uint32_t serial_;             // first, so that it fills what the reference count leaves of its eight bytes
     RangeTable::Bucket& bucket_;  // which knows the table and the story, for all its objects
     RefPtr<IRPropObject> data_;
     Cp start_ = 0;
