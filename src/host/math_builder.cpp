@@ -7,11 +7,22 @@
 
 namespace wordml::host {
 
+template <size_t Room>
+struct FixedArguments {
+    std::array<IRMathArgument*, Room> items{};
+};
+template <>
+struct FixedArguments<0> {};
+
 // Most objects are stretches of text, which hold nothing but their kind, so the rest is made when it is first needed.
+// The fixed arguments are the builder's, and come with the object: it has room for them when Room is not 0.
+template <size_t Room>
 class MathObject final : public IRMathObject {
 public:
-    explicit MathObject(MathKind kind) : kind_(kind) {
-        if (const int fixed = GetMathArguments(kind).fixed_count) GetParts().arguments.reserve(fixed);
+    explicit MathObject(MathKind kind) : kind_(kind) {}
+
+    void SetFixedArgument(size_t index, IRMathArgument& argument) requires(Room > 0) {
+        fixed_.items.at(index) = &argument;
     }
 
     MathKind GetKind() const override { return kind_; }
@@ -28,8 +39,12 @@ public:
     }
 
     IRMathArgument* GetArgument(int32_t index) const override {
-        return parts_ && static_cast<size_t>(index) < parts_->arguments.size() ? parts_->arguments[index].get()
-                                                                               : nullptr;
+        const auto fixed = static_cast<size_t>(GetMathArguments(kind_).fixed_count);
+        const auto at = static_cast<size_t>(index);
+        if constexpr (Room > 0) {
+            if (at < fixed) return fixed_.items[at];
+        }
+        return parts_ && at - fixed < parts_->arguments.size() ? parts_->arguments[at - fixed].get() : nullptr;
     }
     void Append(IRMathArgument& argument) override {
         Parts& parts = GetParts();
@@ -60,8 +75,8 @@ private:
         std::vector<MathColumnJc> columns;
     };
     struct Parts {
-        std::vector<Property> properties;  // in the order in which they were first set
-        std::vector<RefPtr<IRMathArgument>> arguments;
+        std::vector<Property> properties;               // in the order in which they were first set
+        std::vector<RefPtr<IRMathArgument>> arguments;  // those appended, after the fixed ones
         std::unique_ptr<Matrix> matrix;
     };
 
@@ -77,7 +92,16 @@ private:
 
     MathKind kind_;
     std::unique_ptr<Parts> parts_;
+    [[no_unique_address]] FixedArguments<Room> fixed_;
 };
+
+static_assert(sizeof(MathText) == 24, "text, the most common object, holds no more than its kind and a pointer");
+static_assert([] {
+    for (auto kind = MathKind::Acc; kind <= MathKind::LiteralText; kind = MathKind(static_cast<int>(kind) + 1)) {
+        if (GetMathArguments(kind).fixed_count > kMostFixedArguments) return false;
+    }
+    return true;
+}());
 
 namespace {
 
@@ -91,7 +115,6 @@ Data* Attach(IRRangeObject* place, std::deque<Data>& pool, Args&&... args) {
     return &data;
 }
 
-constexpr int kMostFixedArguments = 3;
 using ArgumentEdges = std::array<Cp, kMostFixedArguments + 1>;
 
 // The positions at which the fixed arguments meet, with both outer ends. An empty object has no opening mark to skip.
@@ -131,9 +154,12 @@ IRMathObject* MathBuilder::InsertObject(IRMathArgument&, Range range, MathKind k
     const std::span<const Cp> edges = GetArgumentEdges(range, splits, storage);
     if (!std::ranges::is_sorted(edges)) return nullptr;
 
-    auto* object = Attach(tables_.GetTable(RangeKind::MathFunction).CreateObject(range), objects_, kind);
+    IRRangeObject* place = tables_.GetTable(RangeKind::MathFunction).CreateObject(range);
+    if (arguments.fixed_count == 0) return Attach(place, texts_, kind);
+
+    auto* object = Attach(place, functions_, kind);
     for (int i = 0; object && i < arguments.fixed_count; ++i) {
-        object->Append(*CreateArgument(Range::Between(edges[i], edges[i + 1]), arguments.At(i)));
+        object->SetFixedArgument(i, *CreateArgument(Range::Between(edges[i], edges[i + 1]), arguments.At(i)));
     }
     return object;
 }

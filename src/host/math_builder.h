@@ -55,7 +55,12 @@ private:
     std::unique_ptr<std::vector<Break>> breaks_;  // few equations have any
 };
 
+inline constexpr int kMostFixedArguments = 3;
+
+template <size_t Room>
 class MathObject;
+using MathText = MathObject<0>;  // and every other object without fixed arguments
+using MathFunction = MathObject<kMostFixedArguments>;
 
 class MathBuilder final : public IRMathBuilder {
 public:
@@ -75,7 +80,8 @@ private:
     // arguments go last, since objects hold theirs.
     std::deque<MathArgument<IRMathArgument>> arguments_;
     std::deque<MathEquation> equations_;
-    std::deque<MathObject> objects_;
+    std::deque<MathText> texts_;
+    std::deque<MathFunction> functions_;
 };
 
 // The range objects of a document's equations, by position: those of the main text come first.
