@@ -7,6 +7,7 @@
 
 namespace wordml::host {
 
+// Room for the fixed arguments of an object, or none.
 template <size_t Room>
 struct FixedArguments {
     std::array<IRMathArgument*, Room> items{};
@@ -139,7 +140,7 @@ MathBuilder::~MathBuilder() = default;
 
 IRMathEquation* MathBuilder::CreateEquation(Range range) {
     IRRangeObject* place = tables_.GetTable(RangeKind::Math).CreateObject(range);
-    return Attach(place, equations_, *place);
+    return place ? Attach(place, equations_, *place) : nullptr;
 }
 
 IRMathArgument* MathBuilder::CreateArgument(Range range, MathContainer kind) {
