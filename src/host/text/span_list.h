@@ -1,6 +1,7 @@
 // A story cut into consecutive spans (runs, paragraphs or sections), each with a value.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -27,13 +28,28 @@ public:
     }
     T& operator[](size_t index) { return const_cast<T&>(std::as_const(*this)[index]); }
 
-    // The last span for an offset beyond the story. Reading in order takes constant time, any other a binary search.
+    // The last span for an offset beyond the story. Reading in order takes constant time, and any other search gallops
+    // from the last answer, so that one near it costs little more.
     size_t IndexAt(Cp offset) const {
-        for (size_t index = hint_; index < hint_ + 2 && index < Count(); ++index) {
+        const size_t last = Count() - 1;
+        for (size_t index = hint_; index < hint_ + 2 && index <= last; ++index) {
             if (offset < End(index) && offset >= Start(index)) return hint_ = index;
         }
+        // The answer is the first span that ends behind the offset, and lies within [low, high].
+        const size_t from = std::min(hint_, last);
         size_t low = 0;
-        for (size_t high = Count() - 1; low < high;) {
+        size_t high = last;
+        size_t step = 1;
+        if (End(from) <= offset) {
+            low = std::min(from + 1, last);
+            for (; low + step <= last && End(low + step - 1) <= offset; step *= 2) low += step;
+            high = std::min(low + step - 1, last);
+        } else {
+            high = from;
+            for (; step <= high && End(high - step) > offset; step *= 2) high -= step;
+            low = step > high ? 0 : high - step + 1;
+        }
+        while (low < high) {
             const size_t middle = (low + high) / 2;
             End(middle) <= offset ? low = middle + 1 : high = middle;
         }
