@@ -10,13 +10,16 @@ namespace {
 
 constexpr double kMaxGridWidth = 31674;
 
-// How often each boundary stands in the row that has it most often: a cell of no width has a column of none.
+// How often each boundary stands in the row that has it most often: a cell of no width has a column of none. A row's
+// boundaries are sorted, so that its repetitions of one stand together.
 std::map<int32_t, size_t> CountLines(const std::vector<int32_t>& boundaries, const std::vector<size_t>& row_starts) {
     std::map<int32_t, size_t> lines;
     for (size_t row = 0; row + 1 < row_starts.size(); ++row) {
-        std::map<int32_t, size_t> in_row;
-        for (size_t i = row_starts[row]; i < row_starts[row + 1]; ++i) ++in_row[boundaries[i]];
-        for (const auto& [boundary, count] : in_row) lines[boundary] = std::max(lines[boundary], count);
+        for (size_t i = row_starts[row], end = row_starts[row + 1], next = i; i < end; i = next) {
+            while (next < end && boundaries[next] == boundaries[i]) ++next;
+            size_t& count = lines[boundaries[i]];
+            count = std::max(count, next - i);
+        }
     }
     return lines;
 }
@@ -62,6 +65,9 @@ std::optional<int32_t> RXmlTableGrid::FindLine(int32_t boundary, size_t repeat) 
 
 RXmlRowSpans RXmlTableGrid::RowSpans(size_t row) const {
     RXmlRowSpans spans;
+    const size_t boundaries = row_starts_[row + 1] - row_starts_[row];
+    spans.cells.reserve(boundaries);
+    spans.widths.reserve(boundaries);
     std::optional<int32_t> first;
     int32_t last = 0;
     size_t repeat = 0;
