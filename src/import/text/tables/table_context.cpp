@@ -45,7 +45,10 @@ void RXmlTableContext::Clear() {
 }
 
 RefPtr<RCellProps> RXmlTableContext::ShareCells(std::vector<BagPtr>& cells) {
-    for (BagPtr& cell : cells) cell = cell_pool_.Share(cell);
+    // A cell is most often formatted like its neighbour, which is cheaper to compare with than to look up.
+    for (size_t i = 0; i < cells.size(); ++i) {
+        cells[i] = i > 0 && cells[i]->Equals(*cells[i - 1]) ? cells[i - 1] : cell_pool_.Share(cells[i]);
+    }
     return row_pool_.Share(MakeRef<RCellProps>(cells));
 }
 
