@@ -1,3 +1,5 @@
+#include <set>
+
 #include "hostapi/text_service.h"
 #include "model/span_props.h"
 #include "support/table_markup.h"
@@ -171,6 +173,28 @@ TEST(TableExport, MarkersAtARowsEndAreKept) {
                 ElementsAre("Word.Bookmark.Start", "Word.Bookmark.End"));
     EXPECT_EQ(saved.Count("//w:tr[1]/w:permStart | //w:tbl/w:permEnd"), 2);
     EXPECT_EQ(saved.Count("//aml:annotation"), 2);
+}
+
+// Cells formatted alike share one bag, within a row and across rows; a cell without shading takes its row's, and each
+// formatting change takes an id of its own.
+TEST(TableExport, EachCellHasItsOwnFormatAmongCellsAlike) {
+    const auto row = [](const std::string& fill, const std::string& texts, const std::string& props) {
+        std::string cells;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const std::string own = i == 1 ? "<w:shd w:val='clear' w:color='auto' w:fill='123456'/>" : "";
+            cells += Tc(texts.substr(i, 1), 1000, own + props);
+        }
+        return "<w:tr><w:tblPrEx><w:shd w:val='clear' w:color='auto' w:fill='" + fill + "'/></w:tblPrEx><w:trPr/>" +
+               cells + "</w:tr>";
+    };
+    const std::string change = FormatChange("<w:tcPr><w:vmerge/></w:tcPr>");
+    const SavedXml saved =
+        Convert(Body(Tbl(row("AAAAAA", "abc", "") + row("BBBBBB", "def", "") + row("CCCCCC", "ghi", change))));
+
+    EXPECT_THAT(saved.Values("//w:tc/w:tcPr/w:shd/@w:fill"),
+                ElementsAre("AAAAAA", "123456", "AAAAAA", "BBBBBB", "123456", "BBBBBB", "CCCCCC", "123456", "CCCCCC"));
+    const std::vector<std::string> ids = saved.Values("//w:tc/w:tcPr/aml:annotation/@aml:id");
+    EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), 3);
 }
 
 TEST(TableExport, AnInsertedRowSaysSo) {

@@ -151,7 +151,7 @@ void RXmlTableExporter::WriteRow(const Table& table, size_t index) {
 
 void RXmlTableExporter::WriteCell(const Table& table, const RXmlTableRow& row, size_t index, const RXmlRowSpans& spans,
                                   const RXmlRowSpans& former_spans) {
-    RXmlTcPr record = RXmlTcPr::Build(row.GetCellProps(index), row.GetFormerCellProps(index), row.props, context_);
+    RXmlTcPr record = BuildCellRecord(row, index);
     record.grid_span = spans.GetGridSpan(index);
     FitToGrid(record, table.grid, spans, index);
     ChangeOriginal(record, [&](RXmlTcPr& original) {
@@ -164,6 +164,19 @@ void RXmlTableExporter::WriteCell(const Table& table, const RXmlTableRow& row, s
         WriteTcPr(record, writer);
         WriteCellContent(row.cells[index]);
     });
+}
+
+// The cells of a row that are formatted alike share one bag, and so do the rows: such a cell's record is built once.
+// One with a formatting change is built each time, since its change takes a revision id of its own.
+RXmlTcPr RXmlTableExporter::BuildCellRecord(const RXmlTableRow& row, size_t index) {
+    BagPtr cell = row.GetCellProps(index);
+    const BagPtr former = row.GetFormerCellProps(index);
+    if (former) return RXmlTcPr::Build(cell, former, row.props, context_);
+    if (!last_cell_ || last_cell_->cell != cell || last_cell_->row != row.props) {
+        RXmlTcPr record = RXmlTcPr::Build(cell, nullptr, row.props, context_);
+        last_cell_ = {std::move(cell), row.props, std::move(record)};
+    }
+    return last_cell_->record;
 }
 
 void RXmlTableExporter::WriteCellContent(const RXmlTableCell& cell) {

@@ -21,16 +21,25 @@ public:
 private:
     struct Table;
 
+    // The record of the latest cell without a formatting change, with the bags that it was built from.
+    struct BuiltCell {
+        BagPtr cell;
+        BagPtr row;
+        msxml2003::RXmlTcPr record;
+    };
+
     void WriteBlock(const RXmlTableBlock& block, StoryKind story);
     void WriteTable(const RXmlTableRowGroup& rows);
     void WriteRow(const Table& table, size_t index);
     void WriteCell(const Table& table, const RXmlTableRow& row, size_t index, const RXmlRowSpans& spans,
                    const RXmlRowSpans& former_spans);
     void WriteCellContent(const RXmlTableCell& cell);
+    msxml2003::RXmlTcPr BuildCellRecord(const RXmlTableRow& row, size_t index);
 
     RXmlExportContext& context_;
     RXmlRangeExporter range_exporter_;
     std::unique_ptr<RXmlTableExporter> nested_exporter_;
+    std::optional<BuiltCell> last_cell_;
     StoryKind story_ = StoryKind::Main;
     int32_t depth_ = 0;
 };
