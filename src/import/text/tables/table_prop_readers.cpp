@@ -97,17 +97,16 @@ RowHeight ParseRowHeight(const XmlRoAttr& element) {
     return {static_cast<uint32_t>(element.FindInt(w::val).value_or(0)), element.FindText(w::h_rule) == u"exact"};
 }
 
-void ReadCellWidth(const XmlRoAttr& element, BagPtr& bag) {
-    const int32_t width = ParseWidthAttrs(element).value;
-    if (width > 0) PropBagSet(bag, CellProp_Width, PackWidth({width}));
-}
-
 }  // namespace
 
 TableWidth ParseWidthAttrs(const XmlRoAttr& element) {
     const int32_t value = element.FindInt(w::w).value_or(0);
     const auto type = IsNil(element) ? std::nullopt : element.FindEnum(w::type, kWidthTypes);
     return {value, type.value_or(value == 0 ? WidthType::Auto : WidthType::Twips)};
+}
+
+void SetCellWidth(TableWidth width, BagPtr& bag) {
+    if (width.value > 0) PropBagSet(bag, CellProp_Width, PackWidth({width.value}));
 }
 
 ConditionMask ParseConditions(const XmlRoAttr& element) {
@@ -158,7 +157,7 @@ void ReadRowProp(Token token, const XmlRoAttr& element, BagPtr& bag) {
 
 void ReadCellProp(Token token, const XmlRoAttr& element, BagPtr& bag) {
     switch (token) {
-        case w::tcW: ReadCellWidth(element, bag); break;
+        case w::tcW: SetCellWidth(ParseWidthAttrs(element), bag); break;
         case w::vmerge:
             PropBagSet(bag, CellProp_VMerge, element.FindEnum(w::val, kVMerges).value_or(VMerge::Continue));
             break;

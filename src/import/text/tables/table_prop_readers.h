@@ -26,6 +26,9 @@ void ReadRowProp(Token token, const XmlRoAttr& element, BagPtr& bag);
 
 void ReadCellProp(Token token, const XmlRoAttr& element, BagPtr& bag);
 
+// The w:w of a w:tcW, read by ParseWidthAttrs: a cell keeps only a width of some twips.
+void SetCellWidth(TableWidth width, BagPtr& bag);
+
 void SetDefaultCellMargins(BagPtr& table);
 
 // Those of a table without w:tblPr: the default margins and an automatic width, just as its saved w:tblPr will say.

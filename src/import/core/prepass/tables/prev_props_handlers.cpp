@@ -87,12 +87,17 @@ XmlAttrHandler* RXmlPrevtcprHandler::EnterSubElement(Token token) {
 }
 
 void RXmlPrevtcprHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
-    ReadCellProp(token, attributes, bag_);
     RXmlPrevTable* table = GetTable(context_);
+    if (token == w::tcW) {
+        const TableWidth width = ParseWidthAttrs(attributes);
+        SetCellWidth(width, bag_);
+        if (table) table->SetCellWidthType(width.type);
+        return;
+    }
+    ReadCellProp(token, attributes, bag_);
     if (!table) return;
     switch (token) {
         case w::cnfStyle: GetStyles(context_).EnterLevel(TablePart::Cell, ParseConditions(attributes)); break;
-        case w::tcW: table->SetCellWidthType(ParseWidthAttrs(attributes).type); break;
         case w::gridSpan: table->SetGridSpan(ParseColumnCount(attributes)); break;
         case w::vmerge: table->SetMergedWithAbove(PropBagFind(bag_, CellProp_VMerge) == VMerge::Continue); break;
         default: break;
