@@ -88,7 +88,8 @@ struct RXmlTableExporter::Table {
     RXmlTblPr record;
 };
 
-RXmlTableExporter::RXmlTableExporter(RXmlExportContext& context) : context_(context), range_exporter_(context) {}
+RXmlTableExporter::RXmlTableExporter(RXmlExportContext& context)
+    : context_(context), range_exporter_(context), row_markup_(WriteTrPr), cell_markup_(WriteTcPr) {}
 
 RXmlTableExporter::~RXmlTableExporter() = default;
 
@@ -142,7 +143,7 @@ void RXmlTableExporter::WriteRow(const Table& table, size_t index) {
 
     RXmlWriter& writer = context_.GetWriter();
     writer.WriteElement("w:tr", [&] {
-        WriteTrPr(record, writer);
+        row_markup_.Write(record, writer);
         for (size_t i = 0; i < row.cells.size(); ++i) WriteCell(table, row, i, spans, former_spans);
         WriteMarks(marks, BoundarySide::Start);
     });
@@ -161,7 +162,7 @@ void RXmlTableExporter::WriteCell(const Table& table, const RXmlTableRow& row, s
 
     RXmlWriter& writer = context_.GetWriter();
     writer.WriteElement("w:tc", [&] {
-        WriteTcPr(record, writer);
+        cell_markup_.Write(record, writer);
         WriteCellContent(row.cells[index]);
     });
 }

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "export/content/tables/record_markup.h"
 #include "export/content/tables/table_grid.h"
 #include "export/content/tables/table_scan.h"
 #include "export/content/text/range_exporter.h"
@@ -40,6 +41,8 @@ private:
     RXmlRangeExporter range_exporter_;
     std::unique_ptr<RXmlTableExporter> nested_exporter_;
     std::optional<BuiltCell> last_cell_;
+    RXmlRecordMarkup<msxml2003::RXmlTrPr> row_markup_;
+    RXmlRecordMarkup<msxml2003::RXmlTcPr> cell_markup_;
     StoryKind story_ = StoryKind::Main;
     int32_t depth_ = 0;
 };
