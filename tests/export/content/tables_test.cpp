@@ -177,7 +177,7 @@ TEST(TableExport, MarkersAtARowsEndAreKept) {
 
 // Cells formatted alike share one bag, within a row and across rows; a cell without shading takes its row's, and each
 // formatting change takes an id of its own.
-TEST(TableExport, EachCellHasItsOwnFormatAmongCellsAlike) {
+TEST(TableExport, EachRowAndCellHasItsOwnFormatAmongOnesAlike) {
     const auto row = [](const std::string& fill, const std::string& texts, const std::string& props) {
         std::string cells;
         for (size_t i = 0; i < texts.size(); ++i) {
@@ -195,6 +195,11 @@ TEST(TableExport, EachCellHasItsOwnFormatAmongCellsAlike) {
                 ElementsAre("AAAAAA", "123456", "AAAAAA", "BBBBBB", "123456", "BBBBBB", "CCCCCC", "123456", "CCCCCC"));
     const std::vector<std::string> ids = saved.Values("//w:tc/w:tcPr/aml:annotation/@aml:id");
     EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), 3);
+
+    const auto height = [](int twips) { return "<w:trHeight w:val='" + std::to_string(twips) + "'/>"; };
+    const SavedXml rows = Convert(
+        Body(Tbl(Tr(Tc("a"), height(300)) + Tr(Tc("b"), height(300)) + Tr(Tc("c"), height(500)) + Tr(Tc("d")))));
+    EXPECT_THAT(rows.Values("//w:tr/w:trPr/w:trHeight/@w:val"), ElementsAre("300", "300", "500"));
 }
 
 TEST(TableExport, AnInsertedRowSaysSo) {
