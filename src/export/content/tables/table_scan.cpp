@@ -33,6 +33,7 @@ private:
         RXmlTableBlock found;
         std::optional<RXmlTableRow> row;  // being collected
         RXmlTableCell cell;               // of that row
+        size_t cell_count = 0;            // of the row before, which the next most often has too
     };
 
     void Take(const BagPtr& paragraph, Range range, bool at_own_depth);
@@ -81,6 +82,7 @@ void TableScanner::Take(const BagPtr& paragraph, Range range, bool at_own_depth)
         row.mark_props = ReadRowMark(iterator_);
         std::vector<RXmlTableRowGroup>& tables = level.found.tables;
         if (tables.empty() || RowsDiffer(tables.back().back(), row)) tables.emplace_back();
+        level.cell_count = row.cells.size();
         tables.back().push_back(std::move(row));
         level.row.reset();
         level.found.rest.start = range.End();
@@ -116,6 +118,7 @@ void TableScanner::CloseLevel(Cp end) {
 
 void TableScanner::BeginRow(Level& level, Cp start) {
     level.row.emplace().range = {start, 0};
+    level.row->cells.reserve(level.cell_count);
     level.cell = {{start, 0}};
 }
 
