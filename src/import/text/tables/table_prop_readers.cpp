@@ -50,14 +50,6 @@ void ReadCellMargins(const XmlRoAttr& element, const MarginProps& props, BagPtr&
     }
 }
 
-TableShading ParseTableShading(const XmlRoAttr& element) {
-    TableShading shading;
-    shading.color = FindColor(element, w::color, kAutoLineColor).value_or(shading.color);
-    shading.fill = FindColor(element, w::fill, kAutoFillColor).value_or(shading.fill);
-    shading.pattern = element.FindEnum(w::val, kShadingPatterns).value_or(shading.pattern);
-    return shading;
-}
-
 // Kept doubled in 16 bits. A negative spacing is none, as the layout takes it; one too wide for the bits is the widest.
 CellSpacing ReadTblCellSpacing(const XmlRoAttr& element) {
     constexpr int32_t kWidest = std::numeric_limits<int16_t>::max() / 2;
@@ -107,6 +99,14 @@ TableWidth ParseWidthAttrs(const XmlRoAttr& element) {
 
 void SetCellWidth(TableWidth width, BagPtr& bag) {
     if (width.value > 0) PropBagSet(bag, CellProp_Width, PackWidth({width.value}));
+}
+
+TableShading ParseTableShading(const XmlRoAttr& element) {
+    TableShading shading;
+    shading.color = FindColor(element, w::color, kAutoLineColor).value_or(shading.color);
+    shading.fill = FindColor(element, w::fill, kAutoFillColor).value_or(shading.fill);
+    shading.pattern = element.FindEnum(w::val, kShadingPatterns).value_or(shading.pattern);
+    return shading;
 }
 
 ConditionMask ParseConditions(const XmlRoAttr& element) {

@@ -13,6 +13,9 @@ TableWidth ParseWidthAttrs(const XmlRoAttr& element);
 // w:cnfStyle.
 ConditionMask ParseConditions(const XmlRoAttr& element);
 
+// w:shd of a table, row or cell.
+TableShading ParseTableShading(const XmlRoAttr& element);
+
 // Each of these passes over an element that it does not know.
 
 // What a row can say as well as its table. Borders are changed edge by edge, starting from those of `inherited`.

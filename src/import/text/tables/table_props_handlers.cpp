@@ -154,6 +154,8 @@ void RXmltcprHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
     const RXmlTable* table = GetTable(context_);
     if (token == w::cnfStyle) {
         EnterLevel(context_.GetTableStyles(), TablePart::Cell, attributes);
+    } else if (token == w::shd) {
+        ReadShading(attributes);
     } else if (token != w::tcW) {
         ReadCellProp(token, attributes, bag_);
     } else if (table && ParseWidthAttrs(attributes).value > 0) {
@@ -161,6 +163,14 @@ void RXmltcprHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
         grid_width > 0 ? PropBagSet(bag_, CellProp_Width, PackWidth({grid_width}))
                        : ReadCellProp(token, attributes, bag_);
     }
+}
+
+// Cells shaded alike share one block, which is cheaper to make and to compare.
+void RXmltcprHandler::ReadShading(const XmlRoAttr& element) {
+    const TableShading shading = ParseTableShading(element);
+    const TableShading* before = CellProp_Shading.Unwrap(shading_);
+    if (!before || *before != shading) shading_ = CellProp_Shading.Wrap(shading);
+    PropBagSet(bag_, PropId(CellProp_Shading), shading_);
 }
 
 }  // namespace wordml

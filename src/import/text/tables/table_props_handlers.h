@@ -69,6 +69,11 @@ public:
 
     XmlAttrHandler* EnterSubElement(Token token) override;
     void OnAttributes(Token token, const XmlRoAttr& attributes) override;
+
+private:
+    void ReadShading(const XmlRoAttr& element);
+
+    PropValue shading_;  // of the cell before, which the next most often has too
 };
 
 }  // namespace wordml
