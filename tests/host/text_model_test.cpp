@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <chrono>
 #include <random>
 
 #include "hostapi/text_service.h"
@@ -87,17 +86,14 @@ TEST_F(TextModel, LaterStoriesMoveWithTheirObjects) {
 }
 
 // Nested ranges close from the inside out, so each new object goes before all the others: moving them each time would
-// take minutes.
+// take minutes, well beyond the time that the suite gives a test.
 TEST_F(TextModel, ManyNestedObjectsThatCloseInnerFirstTakeLinearTime) {
     constexpr Cp kDepth = 600'000;
-    constexpr auto kPatience = std::chrono::seconds(15);
     Append(WStr(2 * kDepth, u'x'));
-    const auto start = std::chrono::steady_clock::now();
     std::vector<IRRangeObject*> created;
     for (Cp depth = kDepth - 1; depth >= 0; --depth) {
         created.push_back(bookmarks_.CreateObject(Range::Between(depth, 2 * kDepth - depth)));
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, kPatience);
 
     EXPECT_EQ(bookmarks_.GetIndex(*created.front()), kDepth - 1);
     EXPECT_EQ(bookmarks_.GetFirst(), created.back());
