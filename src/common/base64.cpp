@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -33,10 +34,55 @@ int32_t DigitValue(char unit) {
     return kDigitValues[static_cast<uint8_t>(unit)];
 }
 
-// The 24 bits of four digits; negative when any of the four is none.
+// The bits of a digit at each of the four places of a group, laid out as the three bytes that the group gives, first
+// byte lowest. A character that is no digit sets kNoDigit instead, above the 24 bits.
+constexpr uint32_t kNoDigit = uint32_t{1} << 24;
+
+constexpr auto kPlacedDigits = [] {
+    std::array<std::array<uint32_t, 256>, 4> placed{};
+    for (auto& place : placed) place.fill(kNoDigit);
+    for (uint32_t i = 0; i < kAlphabet.size(); ++i) {
+        const auto unit = static_cast<uint8_t>(kAlphabet[i]);
+        placed[0][unit] = i << 2;
+        placed[1][unit] = i >> 4 | (i & 15) << 12;
+        placed[2][unit] = i >> 2 << 8 | (i & 3) << 22;
+        placed[3][unit] = i << 16;
+    }
+    return placed;
+}();
+
+uint32_t PlacedDigit(size_t place, char16_t unit) {
+    return unit < 256 ? kPlacedDigits[place][unit] : kNoDigit;
+}
+
+uint32_t PlacedDigit(size_t place, char unit) {
+    return kPlacedDigits[place][static_cast<uint8_t>(unit)];
+}
+
+// The three bytes of four digits, or a value with kNoDigit when any of the four is none.
 template <class Char>
-int32_t GroupValue(const Char* units) {
-    return DigitValue(units[0]) << 18 | DigitValue(units[1]) << 12 | DigitValue(units[2]) << 6 | DigitValue(units[3]);
+uint32_t GroupBytes(const Char* units) {
+    return PlacedDigit(0, units[0]) | PlacedDigit(1, units[1]) | PlacedDigit(2, units[2]) | PlacedDigit(3, units[3]);
+}
+
+void StoreGroup(uint32_t bytes, uint8_t* out) {
+    out[0] = static_cast<uint8_t>(bytes);
+    out[1] = static_cast<uint8_t>(bytes >> 8);
+    out[2] = static_cast<uint8_t>(bytes >> 16);
+}
+
+// StoreGroups may write so many bytes beyond the six of its two groups.
+constexpr size_t kStoreOverrun = 2;
+
+// Stores the six bytes of two groups, and may write kStoreOverrun more after them.
+void StoreGroups(uint32_t first, uint32_t second, uint8_t* out) {
+    if constexpr (std::endian::native == std::endian::little) {
+        const uint64_t bytes = first | uint64_t{second} << 24;
+        std::memcpy(out, &bytes, sizeof bytes);
+    } else {
+        StoreGroup(first, out);
+        StoreGroup(second, out + 3);
+    }
 }
 
 void EncodeGroup(uint32_t group, char* out) {
@@ -44,9 +90,10 @@ void EncodeGroup(uint32_t group, char* out) {
     std::memcpy(out + 2, kDigitPairs[group & 4095].data(), 2);
 }
 
-// The most bytes that so many characters give, with the bits of up to three digits before them.
+// The most bytes that so many characters give, with the bits of up to three digits before them, and the room that
+// StoreGroups may write beyond them.
 constexpr size_t RoomFor(size_t digit_count) {
-    return digit_count / 4 * 3 + 3;
+    return digit_count / 4 * 3 + 3 + kStoreOverrun;
 }
 
 // Gives the end of what it wrote: at most RoomFor(text.size()) bytes. `bits` holds the `bit_count` bits, fewer than 8,
@@ -61,10 +108,14 @@ uint8_t* DecodeInto(std::basic_string_view<Char> text, uint8_t* out, uint32_t& h
     while (in != end) {
         // Whole groups are taken at once; only the characters around a line break go one by one.
         if (bit_count == 0) {
-            for (int32_t group = 0; end - in >= 4 && (group = GroupValue(in)) >= 0; in += 4, out += 3) {
-                out[0] = static_cast<uint8_t>(group >> 16);
-                out[1] = static_cast<uint8_t>(group >> 8);
-                out[2] = static_cast<uint8_t>(group);
+            for (; end - in >= 8; in += 8, out += 6) {
+                const uint32_t first = GroupBytes(in);
+                const uint32_t second = GroupBytes(in + 4);
+                if ((first | second) & kNoDigit) break;
+                StoreGroups(first, second, out);
+            }
+            for (uint32_t group = 0; end - in >= 4 && !((group = GroupBytes(in)) & kNoDigit); in += 4, out += 3) {
+                StoreGroup(group, out);
             }
             if (in == end) break;
         }

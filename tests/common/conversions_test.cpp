@@ -41,6 +41,22 @@ TEST(Base64, TextInPiecesDecodesAsWhole) {
     }
 }
 
+// Groups of digits are decoded several at a time: a character that is no digit may stand at any place among them.
+TEST(Base64, ANonDigitAnywhereInALongTextIsPassedOver) {
+    std::string bytes;
+    for (int i = 0; i < 60; ++i) bytes += static_cast<char>(i * 37 + 11);
+    const std::string text = EncodeBase64(AsBytes(bytes));
+    for (size_t place = 0; place <= text.size(); ++place) {
+        for (const std::string_view other : {"\n", "\xC3\xA9", "="}) {
+            const std::string spoilt = text.substr(0, place) + std::string(other) + text.substr(place);
+            EXPECT_EQ(AsChars(DecodeBase64(FromUtf8(spoilt))), bytes) << place;
+            Base64Decoder decoder;
+            decoder.Add(spoilt);
+            EXPECT_EQ(AsChars(decoder.Take()), bytes) << place;
+        }
+    }
+}
+
 TEST(XmlDate, KeepsTheSecondAndConvertsNoZone) {
     EXPECT_EQ(FormatXmlDateTime(45292.5), "2024-01-01T12:00:00Z");
     EXPECT_EQ(FormatXmlDateTime(0.0), "1899-12-31T00:00:00Z");
