@@ -36,15 +36,30 @@ std::string DeclaredEncoding(std::string_view start) {
     return name;
 }
 
+// Whether so many bytes from `text` are all ASCII. `text` holds at least that many.
+template <size_t kWords>
+bool IsAscii(const char* text) {
+    uint64_t words[kWords];
+    std::memcpy(words, text, sizeof words);
+    uint64_t any = 0;
+    for (const uint64_t word : words) any |= word;
+    return (any & 0x8080808080808080) == 0;
+}
+
+// ASCII is passed over 32 or 8 bytes at a time, and only the rest sequence by sequence.
 size_t MeasureValidUtf8(std::string_view text) {
-    constexpr uint64_t kTopBits = 0x8080808080808080;
     size_t size = 0;
     while (size < text.size()) {
-        uint64_t word = kTopBits;
-        if (text.size() - size >= sizeof word) std::memcpy(&word, text.data() + size, sizeof word);
-        const size_t length = (word & kTopBits) == 0 ? sizeof word : Utf8SequenceLength(text.substr(size));
-        if (length == 0) break;
-        size += length;
+        const size_t rest = text.size() - size;
+        if (rest >= 32 && IsAscii<4>(text.data() + size)) {
+            size += 32;
+        } else if (rest >= 8 && IsAscii<1>(text.data() + size)) {
+            size += 8;
+        } else if (const size_t length = Utf8SequenceLength(text.substr(size)); length > 0) {
+            size += length;
+        } else {
+            break;
+        }
     }
     return size;
 }
