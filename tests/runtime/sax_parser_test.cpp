@@ -91,6 +91,12 @@ TEST(SaxParser, PassesOverBadSequencesOnlyWhenAsked) {
         EXPECT_EQ(Parse(xml, {.skip_bad_src_seq = true}), "<a>xy/");
         EXPECT_THAT(Parse(xml), HasSubstr("error: "));
     }
+    // ASCII is passed over in blocks: a bad byte may stand at any place of one.
+    for (size_t length = 0; length < 70; ++length) {
+        const std::string ascii(length, 'x');
+        EXPECT_EQ(Parse(Declared("UTF-8", ascii + "\xFF" + ascii + "é"), {.skip_bad_src_seq = true}),
+                  "<a>" + ascii + ascii + "é/");
+    }
 }
 
 TEST(SaxParser, SaysWhatIsWrongAndWhere) {
