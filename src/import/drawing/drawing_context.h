@@ -1,6 +1,7 @@
 // What the drawings of one import share: the open anchors, and all that they refer to by name.
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "import/drawing/parts/ole_data.h"
@@ -77,7 +78,7 @@ private:
     RXmlShapeTypeRegistry shape_types_;
     std::vector<IRShape*> created_shapes_;
     std::vector<BagPtr> shape_defaults_;
-    std::map<WStr, IRShape*, std::less<>> shapes_by_id_;
+    WStrMap<IRShape*> shapes_by_id_;
     std::map<WStr, WStr> text_box_links_;
 
     size_t expansion_budget_ = kMaxExpandedBytes;

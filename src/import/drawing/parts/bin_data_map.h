@@ -1,10 +1,9 @@
 // The binary parts of a document: the w:binData elements, which its drawings refer to by name.
 #pragma once
 
-#include <map>
-
 #include "model/picture_data.h"
 #include "runtime/picture_info.h"
+#include "runtime/wstr_map.h"
 #include "vml/patterns.h"
 
 namespace wordml {
@@ -30,8 +29,8 @@ public:
     const RXmlBinData* Find(WStrView name) const;
 
 private:
-    std::map<WStr, RXmlBinData, std::less<>> parts_;
-    std::map<WStr, WStr> names_by_file_name_;  // by what follows "wordml://", in lower case
+    WStrMap<RXmlBinData> parts_;
+    WStrMap<WStr> names_by_file_name_;  // by what follows "wordml://", in lower case
 };
 
 }  // namespace wordml

@@ -38,9 +38,8 @@ void RXmlPictureCache::Finish() {
 }
 
 RefPtr<IRPictureObject>& RXmlPictureCache::GetPictureObject(WStrView name, WStrView title) {
-    const auto [entry, is_new] = pictures_.try_emplace({WStr(name), WStr(title)});
-    if (is_new) entry->second = store_.CreatePicture(name);
-    return entry->second;
+    if (const auto entry = pictures_.find(KeyView(name, title)); entry != pictures_.end()) return entry->second;
+    return pictures_.try_emplace({WStr(name), WStr(title)}, store_.CreatePicture(name)).first->second;
 }
 
 SharedBytes RXmlPictureCache::FindBytes(WStrView name) const {

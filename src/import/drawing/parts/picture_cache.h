@@ -2,6 +2,8 @@
 // document's own parts: it never reaches the host as a path.
 #pragma once
 
+#include <unordered_map>
+
 #include "hostapi/pictures.h"
 #include "hostapi/property_holder.h"
 #include "import/drawing/parts/bin_data_map.h"
@@ -25,12 +27,28 @@ public:
     void Finish();
 
 private:
+    using Key = std::pair<WStr, WStr>;  // name and title
+    using KeyView = std::pair<WStrView, WStrView>;
+
+    // Hashes and compares a key without a copy of it.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(KeyView key) const {
+            const std::hash<WStrView> hash;
+            return hash(key.first) * 31 + hash(key.second);
+        }
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        bool operator()(KeyView left, KeyView right) const { return left == right; }
+    };
+
     RefPtr<IRPictureObject>& GetPictureObject(WStrView name, WStrView title);
     SharedBytes FindBytes(WStrView name) const;
 
     IRPictureStore& store_;
     const RXmlBinDataMap& parts_;
-    std::map<std::pair<WStr, WStr>, RefPtr<IRPictureObject>> pictures_;  // by name and title
+    std::unordered_map<Key, RefPtr<IRPictureObject>, KeyHash, KeyEqual> pictures_;
 };
 
 }  // namespace wordml
