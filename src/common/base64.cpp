@@ -19,10 +19,12 @@ constexpr auto kDigitValues = [] {
     return values;
 }();
 
-// The two characters of each 12 bits, so that a group of three bytes takes two look-ups.
+// The two characters of each 12 bits as they lie in memory, so that a group of three bytes takes two look-ups.
 constexpr auto kDigitPairs = [] {
-    std::array<std::array<char, 2>, 4096> pairs{};
-    for (size_t i = 0; i < pairs.size(); ++i) pairs[i] = {kAlphabet[i >> 6], kAlphabet[i & 63]};
+    std::array<uint16_t, 4096> pairs{};
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        pairs[i] = std::bit_cast<uint16_t>(std::array<char, 2>{kAlphabet[i >> 6], kAlphabet[i & 63]});
+    }
     return pairs;
 }();
 
@@ -86,8 +88,8 @@ void StoreGroups(uint32_t first, uint32_t second, uint8_t* out) {
 }
 
 void EncodeGroup(uint32_t group, char* out) {
-    std::memcpy(out, kDigitPairs[group >> 12].data(), 2);
-    std::memcpy(out + 2, kDigitPairs[group & 4095].data(), 2);
+    std::memcpy(out, &kDigitPairs[group >> 12], 2);
+    std::memcpy(out + 2, &kDigitPairs[group & 4095], 2);
 }
 
 // The most bytes that so many characters give, with the bits of up to three digits before them, and the room that
@@ -158,7 +160,22 @@ Bytes Base64Decoder::Take() {
 
 char* EncodeBase64(ByteView bytes, char* out) {
     const uint8_t* in = bytes.data();
-    for (const uint8_t* const end = in + bytes.size() / 3 * 3; in != end; in += 3, out += 4) {
+    const uint8_t* const end = in + bytes.size() / 3 * 3;
+    // Two groups at a time from one load of eight bytes, of which the last two are only read.
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; bytes.data() + bytes.size() - in >= 8; in += 6, out += 8) {
+            uint64_t word = 0;
+            std::memcpy(&word, in, sizeof word);
+            word = __builtin_bswap64(word);
+            const auto first = static_cast<uint32_t>(word >> 40);
+            const auto second = static_cast<uint32_t>(word >> 16) & 0xFFFFFF;
+            const uint64_t chars = uint64_t{kDigitPairs[first >> 12]} | uint64_t{kDigitPairs[first & 4095]} << 16 |
+                                   uint64_t{kDigitPairs[second >> 12]} << 32 |
+                                   uint64_t{kDigitPairs[second & 4095]} << 48;
+            std::memcpy(out, &chars, sizeof chars);
+        }
+    }
+    for (; in != end; in += 3, out += 4) {
         EncodeGroup(in[0] << 16 | in[1] << 8 | in[2], out);
     }
     const size_t rest = bytes.size() % 3;
