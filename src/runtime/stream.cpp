@@ -12,6 +12,9 @@ namespace {
 
 constexpr char16_t kRawByteBase = 0xDC00;
 
+// A temporary file is written in pieces of this size, rather than in those of its writer.
+constexpr size_t kTemporaryWriteBuffer = size_t{256} << 10;
+
 Result ResultOfErrno(Result otherwise) {
     switch (errno) {
         case ENOENT:
@@ -36,16 +39,48 @@ Result Transfer(const Call& call, size_t& moved, Result fault) {
 
 class FileStream final : public IStream {
 public:
-    explicit FileStream(int descriptor) : descriptor_(descriptor) {}
+    // Writes of less than `write_buffer` bytes are gathered to that many, and reach the file before anything else is
+    // done with it. Those still gathered when the stream goes are dropped, so it suits only a file that nobody else
+    // reads.
+    explicit FileStream(int descriptor, size_t write_buffer = 0) : descriptor_(descriptor) {
+        gathered_.reserve(write_buffer);
+    }
     FileStream(const FileStream&) = delete;
     ~FileStream() override { close(descriptor_); }
 
     Result Read(std::span<uint8_t> buffer, size_t& count) override {
+        count = 0;
+        if (const Result result = WriteGathered(); Failed(result)) return result;
         return Transfer([&] { return read(descriptor_, buffer.data(), buffer.size()); }, count, Result::ReadFault);
     }
 
-    // Goes on after a short write, since only the next one tells why it was short.
     Result Write(ByteView bytes, size_t& written) override {
+        if (bytes.size() < gathered_.capacity() - gathered_.size()) {
+            gathered_.insert(gathered_.end(), bytes.begin(), bytes.end());
+            written = bytes.size();
+            return Result::Ok;
+        }
+        written = 0;
+        if (const Result result = WriteGathered(); Failed(result)) return result;
+        if (bytes.size() < gathered_.capacity()) return Write(bytes, written);
+        return WriteThrough(bytes, written);
+    }
+
+    Result Seek(uint64_t offset) override {
+        if (const Result result = WriteGathered(); Failed(result)) return result;
+        return lseek(descriptor_, static_cast<off_t>(offset), SEEK_SET) < 0 ? Result::Fail : Result::Ok;
+    }
+
+    // Some file systems report a failed write only at a close, and closing a duplicate is enough for that.
+    Result Commit() override {
+        if (const Result result = WriteGathered(); Failed(result)) return result;
+        const int duplicate = dup(descriptor_);
+        return duplicate < 0 || close(duplicate) != 0 ? ResultOfErrno(Result::WriteFault) : Result::Ok;
+    }
+
+private:
+    // Goes on after a short write, since only the next one tells why it was short.
+    Result WriteThrough(ByteView bytes, size_t& written) {
         for (written = 0; written < bytes.size();) {
             const ByteView rest = bytes.subspan(written);
             size_t count = 0;
@@ -57,18 +92,18 @@ public:
         return Result::Ok;
     }
 
-    Result Seek(uint64_t offset) override {
-        return lseek(descriptor_, static_cast<off_t>(offset), SEEK_SET) < 0 ? Result::Fail : Result::Ok;
+    // A failure keeps what was not written, for no later write may pass it.
+    Result WriteGathered() {
+        if (gathered_.empty()) return Result::Ok;
+        size_t written = 0;
+        const Result result = WriteThrough(gathered_, written);
+        const bool whole = written == gathered_.size();
+        gathered_.erase(gathered_.begin(), gathered_.begin() + static_cast<ptrdiff_t>(written));
+        return Failed(result) || whole ? result : Result::WriteFault;
     }
 
-    // Some file systems report a failed write only at a close, and closing a duplicate is enough for that.
-    Result Commit() override {
-        const int duplicate = dup(descriptor_);
-        return duplicate < 0 || close(duplicate) != 0 ? ResultOfErrno(Result::WriteFault) : Result::Ok;
-    }
-
-private:
     int descriptor_;
+    Bytes gathered_;
 };
 
 std::string PathToNative(WStrView path) {
@@ -139,7 +174,7 @@ RefPtr<IStream> CreateTemporaryStream(std::string_view name_prefix) {
     const int descriptor = mkostemp(name.data(), O_CLOEXEC);
     if (descriptor < 0) return nullptr;
     unlink(name.c_str());
-    return CreateStreamOnDescriptor(descriptor);
+    return MakeRef<FileStream>(descriptor, kTemporaryWriteBuffer);
 }
 
 WStr PathFromNative(std::string_view native) {
