@@ -96,12 +96,15 @@ std::optional<PatternNumber> FindPatternOfText(std::string_view text) {
 
 }  // namespace
 
-// The text is kept without its line breaks, and given up once it is longer than any picture's or is not ASCII.
+// The text is kept without its line breaks, and given up once it is longer than any picture's, is not ASCII or does
+// not begin as a pattern's picture does.
 void PatternImageText::Add(std::string_view utf8) {
     for (const char unit : utf8) {
         if (!is_pattern_) return;
         if (unit == '\r' || unit == '\n') continue;
-        if (static_cast<uint8_t>(unit) > 0x7F || text_.size() == kLongestText) {
+        const size_t size = text_.size();
+        if (static_cast<uint8_t>(unit) > 0x7F || size == kLongestText ||
+            (size < kGifHead.size() && unit != kGifHead[size])) {
             is_pattern_ = false;
             text_.clear();
             return;
