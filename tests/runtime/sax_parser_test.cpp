@@ -1,6 +1,9 @@
 #include "runtime/sax/sax_parser.h"
 
+#include <map>
+
 #include "runtime/limits.h"
+#include "runtime/sax/sax_recording.h"
 #include "support/fixture.h"
 #include "support/scratch_folder.h"
 
@@ -148,6 +151,51 @@ TEST(SaxParser, LetsAHandlersExceptionOut) {
     } thrower;
     EXPECT_THROW(SaxParse(*MakeRef<MemoryStream>(AsBytes("<a><b/><c/></a>")), thrower), std::logic_error);
     EXPECT_EQ(thrower.events, "<a><b>");
+}
+
+// Also writes down the prefixes and each name's index, and checks that a URI keeps one address.
+struct NameRecorder : Recorder {
+    void StartPrefixMapping(WStrView prefix, WStrView uri) override {
+        events += "[" + ToUtf8(prefix) + "=" + ToUtf8(uri) + "]";
+    }
+    void StartElement(const SaxName& name, AttributeReader& attributes) override {
+        Note(name);
+        for (const SaxAttribute& attribute : attributes.Read()) Note(*attribute.name);
+        Recorder::StartElement(name, attributes);
+    }
+
+    void Note(const SaxName& name) {
+        events += "#" + std::to_string(name.index);
+        EXPECT_EQ(uris.try_emplace(*name.uri, name.uri).first->second, name.uri) << ToUtf8(name.local);
+    }
+
+    std::map<WStr, const WStr*> uris;
+};
+
+TEST(SaxRecording, GivesASecondPassWhatTheFirstWasGiven) {
+    const std::string xml =
+        "<!DOCTYPE a [<!ENTITY e 'x&amp;y'>]><p:a xmlns:p='u' xmlns='v' p:x='&e;' y='2'> <b z='3'>t&e;</b>"
+        "<p:b p:x=''/><![CDATA[<]]>" +
+        Repeat("<c>text</c>", 30000) + "<d v='" + Repeat("v", 200) + "'>" + Repeat("w", 100000) + "</d></p:a>";
+    NameRecorder first;
+    SaxRecording recording(first, SIZE_MAX);
+    ASSERT_FALSE(SaxParse(*MakeRef<MemoryStream>(AsBytes(xml)), recording));
+    ASSERT_TRUE(recording.IsWhole());
+    NameRecorder second;
+    recording.Replay(second);
+    EXPECT_EQ(second.events, first.events);
+    EXPECT_THAT(first.events,
+                testing::StartsWith("[p=u][=v]#0#1#2<{u}a x=x&y y=2> #3#4<{v}b z=3>tx&y/#5#1<{u}b x=>/<"));
+}
+
+// Past its limit, a recording keeps nothing, and the first pass is given every event all the same.
+TEST(SaxRecording, IsGivenUpBeyondItsLimit) {
+    const std::string xml = "<a x='1'>" + Repeat("<b>text</b>", 100) + "</a>";
+    Recorder first;
+    SaxRecording recording(first, 200);
+    ASSERT_FALSE(SaxParse(*MakeRef<MemoryStream>(AsBytes(xml)), recording));
+    EXPECT_FALSE(recording.IsWhole());
+    EXPECT_EQ(first.events, Parse(xml));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "import/core/prepass/pretreat_doc_handler.h"
 #include "import/core/prepass/tables/prev_pass_state.h"
 #include "import/text/document_handler.h"
+#include "runtime/sax/sax_recording.h"
 #include "xmlfx/sax_adaptor.h"
 
 namespace wordml {
@@ -14,22 +15,36 @@ SaxError ErrorOf(Result result) {
     return {std::string(DescribeResult(result))};
 }
 
-std::optional<SaxError> RunPass(RXmlImportContext& context, XmlAttrHandler& root, IStream& stream,
-                                SaxFeatures features) {
-    if (const Result result = stream.Seek(0); Failed(result)) return ErrorOf(result);
+// The first pass keeps what the parser gave it for the second, unless that grows beyond this.
+constexpr size_t kMaxRecordedBytes = size_t{256} << 20;
+
+// Parses the stream, or replays a whole recording of it.
+std::optional<SaxError> RunPass(RXmlImportContext& context, XmlAttrHandler& root, IStream& stream, SaxFeatures features,
+                                std::unique_ptr<SaxRecording>& recording) {
     XmlAttrDispatcher dispatcher(tok::w::wordDocument, root, context.GetElementCounter());
     XmlAttrSaxAdaptor adaptor(dispatcher);
-    auto error = SaxParse(stream, adaptor, features);
+    std::optional<SaxError> error;
+    if (recording && recording->IsWhole()) {
+        recording->Replay(adaptor);
+    } else if (const Result result = stream.Seek(0); Failed(result)) {
+        return ErrorOf(result);
+    } else if (recording) {
+        error = SaxParse(stream, adaptor, features);
+    } else {
+        recording = std::make_unique<SaxRecording>(adaptor, kMaxRecordedBytes);
+        error = SaxParse(stream, *recording, features);
+    }
     if (!error && !dispatcher.HasMetRoot()) error = SaxError{"not a Word 2003 XML document"};
     return error;
 }
 
 std::optional<SaxError> RunPasses(RXmlImportContext& context, IStream& stream, SaxFeatures features) {
+    std::unique_ptr<SaxRecording> recording;
     RXmlPretreatDocHandlerEx first_root(context);
-    if (auto error = RunPass(context, first_root, stream, features)) return error;
+    if (auto error = RunPass(context, first_root, stream, features, recording)) return error;
     context.GetPrevPassState() = {};  // the styles as the first pass read them, which only it needs
     RXmlDocumentHandler second_root(context);
-    return RunPass(context, second_root, stream, features);
+    return RunPass(context, second_root, stream, features, recording);
 }
 
 void WarnDroppedGraphics(IRApplication& application) {
