@@ -52,7 +52,8 @@ RefPtr<IStream> CreateStreamOnDescriptor(int descriptor);
 std::string GetTemporaryFolder();
 
 // A stream on a new file in the user's temporary folder, or null. The file is the owner's alone and loses its name at
-// once, so that nothing is left on disk however the process ends.
+// once, so that nothing is left on disk however the process ends. Small writes are gathered, and reach the file before
+// it is read, sought or committed; a failure to write them is told then.
 RefPtr<IStream> CreateTemporaryStream(std::string_view name_prefix);
 
 // Paths are UTF-16 at the boundary, but a Linux file name may be any bytes: those that are not UTF-8 travel as lone
