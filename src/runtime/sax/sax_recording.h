@@ -9,8 +9,8 @@
 
 namespace wordml {
 
-// Passes every event on to the handler of the first pass, and keeps it in blocks. A recording that would grow beyond
-// its limit is given up, and the second pass parses instead.
+// Passes every event on to the handler of the first pass, which it needs only while that parse lasts, and keeps it in
+// blocks. A recording that would grow beyond its limit of bytes is given up, and the second pass parses instead.
 class SaxRecording final : public ContentHandler {
 public:
     SaxRecording(ContentHandler& first_pass, size_t limit) : first_pass_(first_pass), limit_(limit) {}
