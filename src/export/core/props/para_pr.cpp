@@ -210,7 +210,8 @@ RXmlParaPr RXmlParaPr::Build(const BagPtr& paragraph, RXmlExportContext& context
 RXmlParaPr RXmlParaPr::BuildForStyle(const BagPtr& paragraph, WStrView style_id, RXmlExportContext& context) {
     RXmlParaPr record;
     const BagPtr current = CollectWithRevisions(paragraph, record, context);
-    if (const TabStops* tabs = PropBagFindInherited(current, ParaProp_Tabs)) {
+    // A style without stops is the same as an unknown one, and a document may have many thousands of them.
+    if (const TabStops* tabs = PropBagFindInherited(current, ParaProp_Tabs); tabs && !tabs->empty()) {
         context.GetTabSets().by_style[style_id] = *tabs;
     }
     return record;
