@@ -18,34 +18,44 @@ void RXmlParaStyleRegistry::RegisterParaTabs(const RXmlStyleRecord& record, cons
                                              const ListReference& list) {
     if (resolved_) return;
     if (record.is_default) default_style_ = record.index;
-    Entry entry{record.base, State::Open, list, record.paragraph};
+    const size_t place = PlaceOf(record.index);
+    if (place >= entries_.size()) entries_.resize(place + 1);
+    Entry& entry = entries_[place];
+    entry = {record.base, State::Open, 0, list, record.paragraph};
     if (!tabs.IsEmpty() || list.InheritsList()) entry.pending = std::make_unique<Pending>(record.id, tabs);
-    entries_.insert_or_assign(record.index, std::move(entry));
 }
 
 void RXmlParaStyleRegistry::Resolve() {
     if (std::exchange(resolved_, true)) return;
-    for (const auto& entry : entries_) ResolveChain(entry.first);
+    tab_sets_.push_back({{}, ParaProp_Tabs.Wrap(TabStops())});
+    for (size_t place = 0; place < entries_.size(); ++place) {
+        if (entries_[place].state != State::Unregistered) ResolveChain(static_cast<StyleIndex>(place) - 1);
+    }
+    tab_set_of_.reserve(entries_.size());
+    for (const Entry& entry : entries_) tab_set_of_.push_back(entry.state == State::Unregistered ? -1 : entry.tab_set);
+    entries_ = std::vector<Entry>();
 }
 
 PropValue RXmlParaStyleRegistry::MergeStyleTabs(StyleIndex style, RXmlTabStore& tabs) const {
-    const auto entry = entries_.find(style == kNoStyle ? default_style_ : style);
-    if (entry != entries_.end() && resolved_) {
-        if (tabs.IsEmpty()) return entry->second.tab_block;
-        tabs.Inherit(entry->second.tabs);
+    const size_t place = PlaceOf(style == kNoStyle ? default_style_ : style);
+    if (place < tab_set_of_.size() && tab_set_of_[place] >= 0) {
+        const TabSet& set = tab_sets_[tab_set_of_[place]];
+        if (tabs.IsEmpty()) return set.block;
+        tabs.Inherit(set.tabs);
     }
     return ParaProp_Tabs.Wrap(tabs.GetStops());
 }
 
 RXmlParaStyleRegistry::Entry* RXmlParaStyleRegistry::Find(StyleIndex style) {
-    const auto entry = entries_.find(style);
-    return style == kNoStyle || entry == entries_.end() ? nullptr : &entry->second;
+    const size_t place = PlaceOf(style);
+    if (style == kNoStyle || place >= entries_.size() || entries_[place].state == State::Unregistered) return nullptr;
+    return &entries_[place];
 }
 
 // From the farthest base that is still open down to the style. In a ring, the last one reached inherits nothing.
 void RXmlParaStyleRegistry::ResolveChain(StyleIndex style) {
     std::vector<std::pair<StyleIndex, Entry*>> chain;
-    Entry* base = &entries_.at(style);
+    Entry* base = &entries_[PlaceOf(style)];
     for (; base && base->state == State::Open; style = base->base, base = Find(style)) {
         base->state = State::Resolving;
         chain.emplace_back(style, base);
@@ -74,19 +84,19 @@ void RXmlParaStyleRegistry::ResolveList(StyleIndex style, Entry& entry, const En
     if (const IRStyle* defined = context_.GetStyleContext().GetParaStyle(style)) LinkListLevel(completed, *defined);
 }
 
-// A style that sets no tabs has those of its base, in the very same block.
+// A style that sets no tabs has those of its base, in the very same block. All those without any share one.
 void RXmlParaStyleRegistry::ResolveTabs(Entry& entry, const Entry* base) {
     const std::unique_ptr<Pending> pending = std::move(entry.pending);
     if (base && (!pending || pending->own_tabs.IsEmpty())) {
-        entry.tabs = base->tabs;
-        entry.tab_block = base->tab_block;
+        entry.tab_set = base->tab_set;
     } else {
         RXmlTabStore tabs = pending ? std::move(pending->own_tabs) : RXmlTabStore();
-        if (base) tabs.Inherit(base->tabs);
-        entry.tabs = tabs.GetStops(kMaxInheritedTabStops);
-        entry.tab_block = ParaProp_Tabs.Wrap(tabs.GetStops());
+        if (base) tabs.Inherit(tab_sets_[base->tab_set].tabs);
+        TabStops inherited = tabs.GetStops(kMaxInheritedTabStops);
+        entry.tab_set = inherited.empty() ? 0 : static_cast<int32_t>(tab_sets_.size());
+        if (!inherited.empty()) tab_sets_.push_back({std::move(inherited), ParaProp_Tabs.Wrap(tabs.GetStops())});
     }
-    entry.paragraph->Put(ParaProp_Tabs, entry.tab_block);
+    entry.paragraph->Put(ParaProp_Tabs, tab_sets_[entry.tab_set].block);
 }
 
 }  // namespace wordml

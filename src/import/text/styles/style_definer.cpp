@@ -128,7 +128,8 @@ void RXmlStyleDefiner::Close() {
     if (!IsOpen()) return;
     closed_ = true;
     // Nothing is defined any more, and a document of many styles would keep their names for the rest of the import.
-    claimed_names_ = {};
+    // Assigning {} would clear the set but keep its buckets.
+    claimed_names_ = std::unordered_set<WStr>();
     links_ = {};
     if (IsPaste()) {
         TransferBaseDifferences(StyleType::Character, character_styles_, styles_, *sheet_, flags_);
