@@ -109,7 +109,7 @@ StyleSheet::~StyleSheet() {
 
 IRStyle* StyleSheet::FindStyle(WStrView name) const {
     const auto entry = by_name_.find(name);
-    return entry == by_name_.end() ? nullptr : entry->second;
+    return entry == by_name_.end() ? nullptr : *entry;
 }
 
 IRStyle* StyleSheet::GetBuiltinStyle(int32_t builtin_index) const {
@@ -128,7 +128,7 @@ IRStyle* StyleSheet::CreateStyle(int32_t builtin_index, WStrView name, StyleType
     if (by_name_.contains(name)) return nullptr;
     if (by_builtin_index_.contains(builtin_index)) builtin_index = sti::kUser;
     IRStyle* style = styles_.emplace_back(MakeRef<Style>(builtin_index, name, type, flags)).get();
-    by_name_.emplace(style->GetName(), style);
+    by_name_.insert(style);
     if (builtin_index < sti::kUser) by_builtin_index_.emplace(builtin_index, style);
     return style;
 }

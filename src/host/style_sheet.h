@@ -2,6 +2,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "hostapi/style_sheet.h"
 
@@ -20,8 +21,18 @@ public:
                          int32_t companion_key) override;
 
 private:
+    // Finds a style by its name, which the style holds: a document may have many thousands of them.
+    struct ByName {
+        using is_transparent = void;
+        size_t operator()(WStrView name) const noexcept { return std::hash<WStrView>()(name); }
+        size_t operator()(const IRStyle* style) const noexcept { return (*this)(style->GetName()); }
+        bool operator()(const IRStyle* a, const IRStyle* b) const noexcept { return a == b; }
+        bool operator()(WStrView name, const IRStyle* style) const noexcept { return name == style->GetName(); }
+        bool operator()(const IRStyle* style, WStrView name) const noexcept { return name == style->GetName(); }
+    };
+
     std::vector<RefPtr<IRStyle>> styles_;
-    std::unordered_map<WStrView, IRStyle*> by_name_;  // the keys are the styles' own names
+    std::unordered_set<IRStyle*, ByName, ByName> by_name_;
     std::unordered_map<int32_t, IRStyle*> by_builtin_index_;
 };
 

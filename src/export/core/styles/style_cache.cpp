@@ -47,10 +47,10 @@ RXmlStyleCache::~RXmlStyleCache() = default;
 // The styles of the reserved places are met first, in the order of their places, as they are when the file that this
 // export writes is read back: so the ids that depend on the order come out the same on the next export.
 void RXmlStyleCache::Fill(IRDocument& document) {
-    const auto* sheet = Query<IRStyleSheet>(document);
-    if (!sheet) return;
+    sheet_ = Query<IRStyleSheet>(document);
+    if (!sheet_) return;
     std::vector<const IRStyle*> selected;
-    for (const IRStyle* style : sheet->EnumStyles()) {
+    for (const IRStyle* style : sheet_->EnumStyles()) {
         if (style->GetFlags().in_use || style->IsDefault()) selected.push_back(style);
     }
     std::ranges::stable_sort(selected, {}, [](const IRStyle* style) {
@@ -83,7 +83,6 @@ void RXmlStyleCache::AddStyle(const IRStyle& style) {
     auto& entry = place && !entries_[*place] ? entries_[*place] : entries_.emplace_back();
     entry = std::make_unique<RXmlStyleEntry>(RXmlStyleEntry{style, MakeStyleId(style)});
     by_style_.emplace(&style, entry.get());
-    by_name_.emplace(style.GetName(), entry.get());
 }
 
 WStr RXmlStyleCache::MakeStyleId(const IRStyle& style) {
@@ -137,8 +136,7 @@ std::optional<WStrView> RXmlStyleCache::GetStyleId(const IRStyle* style) const {
 }
 
 std::optional<WStrView> RXmlStyleCache::GetStyleIdByName(WStrView own_name) const {
-    const auto found = by_name_.find(own_name);
-    return found == by_name_.end() ? std::nullopt : std::optional<WStrView>(found->second->id);
+    return sheet_ ? GetStyleId(sheet_->FindStyle(own_name)) : std::nullopt;
 }
 
 }  // namespace wordml

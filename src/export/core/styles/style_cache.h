@@ -45,9 +45,9 @@ private:
     void BuildEntry(RXmlStyleEntry& entry);
 
     RXmlExportContext& context_;
+    const IRStyleSheet* sheet_ = nullptr;
     std::vector<std::unique_ptr<RXmlStyleEntry>> entries_;
     std::unordered_map<const IRStyle*, RXmlStyleEntry*> by_style_;
-    std::unordered_map<WStrView, const RXmlStyleEntry*> by_name_;
     int32_t id_counter_ = 0;
 };
 
