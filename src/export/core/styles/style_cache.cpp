@@ -1,5 +1,7 @@
 #include "export/core/styles/style_cache.h"
 
+#include <algorithm>
+
 #include "export/core/styles/style_entry.h"
 #include "runtime/numbers.h"
 
@@ -56,11 +58,15 @@ void RXmlStyleCache::Fill(IRDocument& document) {
     std::ranges::stable_sort(selected, {}, [](const IRStyle* style) {
         return GetReservedPlace(style->GetBuiltinIndex()).value_or(kReservedPlaces);
     });
-    for (const IRStyle* style : selected) CollectStyle(*style);
+    Collected collected;
+    for (const IRStyle* style : selected) CollectStyle(*style, collected);
+    by_style_.reserve(saved_.size());
+    for (const auto& entry : saved_) by_style_.emplace_back(&entry->style, entry.get());
+    std::ranges::sort(by_style_, std::less<>(), &std::pair<const IRStyle*, RXmlStyleEntry*>::first);
 }
 
 // Depth first through the base, the link and the next style. A chain of them may be too long for recursion.
-void RXmlStyleCache::CollectStyle(const IRStyle& selected) {
+void RXmlStyleCache::CollectStyle(const IRStyle& selected, Collected& collected) {
     struct Visit {
         const IRStyle* style;
         bool follow_link;
@@ -69,7 +75,7 @@ void RXmlStyleCache::CollectStyle(const IRStyle& selected) {
     while (!pending.empty()) {
         const auto [style, follow_link] = pending.back();
         pending.pop_back();
-        if (!style || style->GetFlags().excluded || Find(style)) continue;
+        if (!style || style->GetFlags().excluded || !collected.insert(style).second) continue;
 
         AddStyle(*style);
         if (style->GetType() == StyleType::Paragraph) pending.push_back({style->GetNext(), true});
@@ -81,8 +87,7 @@ void RXmlStyleCache::CollectStyle(const IRStyle& selected) {
 void RXmlStyleCache::AddStyle(const IRStyle& style) {
     const auto place = GetReservedPlace(style.GetBuiltinIndex());
     auto& entry = place && !entries_[*place] ? entries_[*place] : entries_.emplace_back();
-    entry = std::make_unique<RXmlStyleEntry>(RXmlStyleEntry{style, MakeStyleId(style)});
-    by_style_.emplace(&style, entry.get());
+    entry = saved_.emplace_back(std::make_unique<RXmlStyleEntry>(RXmlStyleEntry{style, MakeStyleId(style)})).get();
 }
 
 WStr RXmlStyleCache::MakeStyleId(const IRStyle& style) {
@@ -92,7 +97,7 @@ WStr RXmlStyleCache::MakeStyleId(const IRStyle& style) {
 // A style's tabs and toggles are written against those of its base, so that is built first, wherever its place is.
 void RXmlStyleCache::BuildRecords() {
     std::vector<RXmlStyleEntry*> unbuilt;
-    for (const auto& entry : entries_) {
+    for (RXmlStyleEntry* entry : entries_) {
         unbuilt.clear();
         for (const IRStyle* style = entry ? &entry->style : nullptr; style; style = GetBase(*style)) {
             RXmlStyleEntry* link = Find(style);
@@ -125,9 +130,9 @@ StyleToggleChain RXmlStyleCache::GetToggleChain(const IRStyle* style) const {
 }
 
 RXmlStyleEntry* RXmlStyleCache::Find(const IRStyle* style) const {
-    if (!style) return nullptr;
-    const auto found = by_style_.find(style);
-    return found == by_style_.end() ? nullptr : found->second;
+    const auto found =
+        std::ranges::lower_bound(by_style_, style, std::less<>(), &std::pair<const IRStyle*, RXmlStyleEntry*>::first);
+    return style && found != by_style_.end() && found->first == style ? found->second : nullptr;
 }
 
 std::optional<WStrView> RXmlStyleCache::GetStyleId(const IRStyle* style) const {

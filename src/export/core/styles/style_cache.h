@@ -2,7 +2,8 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "hostapi/style_sheet.h"
@@ -35,19 +36,24 @@ public:
     StyleToggleChain GetToggleChain(const IRStyle* style) const;
 
     // In the order of output. Some places are empty.
-    const std::vector<std::unique_ptr<RXmlStyleEntry>>& GetEntries() const { return entries_; }
+    const std::vector<RXmlStyleEntry*>& GetEntries() const { return entries_; }
 
 private:
+    using Collected = std::unordered_set<const IRStyle*>;
+
     RXmlStyleEntry* Find(const IRStyle* style) const;
-    void CollectStyle(const IRStyle& selected);
+    void CollectStyle(const IRStyle& selected, Collected& collected);
     void AddStyle(const IRStyle& style);
     WStr MakeStyleId(const IRStyle& style);
     void BuildEntry(RXmlStyleEntry& entry);
 
     RXmlExportContext& context_;
     const IRStyleSheet* sheet_ = nullptr;
-    std::vector<std::unique_ptr<RXmlStyleEntry>> entries_;
-    std::unordered_map<const IRStyle*, RXmlStyleEntry*> by_style_;
+    std::vector<std::unique_ptr<RXmlStyleEntry>> saved_;
+    std::vector<RXmlStyleEntry*> entries_;
+    // By the host's style. A document may have many thousands of styles: a sorted list holds them in a third of the
+    // memory of a hash map.
+    std::vector<std::pair<const IRStyle*, RXmlStyleEntry*>> by_style_;
     int32_t id_counter_ = 0;
 };
 
