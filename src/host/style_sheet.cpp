@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 
 #include "model/para_props.h"
 #include "model/span_props.h"
@@ -108,8 +109,31 @@ StyleSheet::~StyleSheet() {
 }
 
 IRStyle* StyleSheet::FindStyle(WStrView name) const {
-    const auto entry = by_name_.find(name);
-    return entry == by_name_.end() ? nullptr : *entry;
+    if (by_name_.empty()) return nullptr;
+    const NamePlace& place = by_name_[FindPlace(name, std::hash<WStrView>()(name))];
+    return place.style == kFree ? nullptr : styles_[place.style].get();
+}
+
+size_t StyleSheet::FindPlace(WStrView name, size_t hash) const {
+    const size_t mask = by_name_.size() - 1;
+    for (size_t place = hash & mask;; place = (place + 1) & mask) {
+        const auto [style, low_hash] = by_name_[place];
+        if (style == kFree || (low_hash == static_cast<uint32_t>(hash) && styles_[style]->GetName() == name)) {
+            return place;
+        }
+    }
+}
+
+void StyleSheet::Grow() {
+    std::vector<NamePlace> old =
+        std::exchange(by_name_, std::vector<NamePlace>(std::max<size_t>(16, 2 * by_name_.size())));
+    const size_t mask = by_name_.size() - 1;
+    for (const NamePlace& entry : old) {
+        if (entry.style == kFree) continue;
+        size_t place = std::hash<WStrView>()(styles_[entry.style]->GetName()) & mask;
+        while (by_name_[place].style != kFree) place = (place + 1) & mask;
+        by_name_[place] = entry;
+    }
 }
 
 IRStyle* StyleSheet::GetBuiltinStyle(int32_t builtin_index) const {
@@ -125,10 +149,13 @@ std::vector<IRStyle*> StyleSheet::EnumStyles() const {
 }
 
 IRStyle* StyleSheet::CreateStyle(int32_t builtin_index, WStrView name, StyleType type, StyleFlags flags, int32_t) {
-    if (by_name_.contains(name)) return nullptr;
+    if (2 * (styles_.size() + 1) > by_name_.size()) Grow();
+    const size_t hash = std::hash<WStrView>()(name);
+    NamePlace& place = by_name_[FindPlace(name, hash)];
+    if (place.style != kFree) return nullptr;
     if (by_builtin_index_.contains(builtin_index)) builtin_index = sti::kUser;
+    place = {static_cast<uint32_t>(styles_.size()), static_cast<uint32_t>(hash)};
     IRStyle* style = styles_.emplace_back(MakeRef<Style>(builtin_index, name, type, flags)).get();
-    by_name_.insert(style);
     if (builtin_index < sti::kUser) by_builtin_index_.emplace(builtin_index, style);
     return style;
 }

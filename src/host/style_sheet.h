@@ -1,8 +1,8 @@
 // The styles of the in-memory document.
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "hostapi/style_sheet.h"
 
@@ -21,18 +21,19 @@ public:
                          int32_t companion_key) override;
 
 private:
-    // Finds a style by its name, which the style holds: a document may have many thousands of them.
-    struct ByName {
-        using is_transparent = void;
-        size_t operator()(WStrView name) const noexcept { return std::hash<WStrView>()(name); }
-        size_t operator()(const IRStyle* style) const noexcept { return (*this)(style->GetName()); }
-        bool operator()(const IRStyle* a, const IRStyle* b) const noexcept { return a == b; }
-        bool operator()(WStrView name, const IRStyle* style) const noexcept { return name == style->GetName(); }
-        bool operator()(const IRStyle* style, WStrView name) const noexcept { return name == style->GetName(); }
-    };
+    // Where the style of this name is, or the free place where it would go.
+    size_t FindPlace(WStrView name, size_t hash) const;
+    void Grow();
 
     std::vector<RefPtr<IRStyle>> styles_;
-    std::unordered_set<IRStyle*, ByName, ByName> by_name_;
+    // An open table of the styles by name, at most half full, which a document of many thousands of styles needs:
+    // each place holds the style's number in styles_ and the low half of its name's hash.
+    struct NamePlace {
+        uint32_t style = kFree;
+        uint32_t hash = 0;
+    };
+    static constexpr uint32_t kFree = UINT32_MAX;
+    std::vector<NamePlace> by_name_;
     std::unordered_map<int32_t, IRStyle*> by_builtin_index_;
 };
 
