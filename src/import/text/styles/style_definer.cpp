@@ -1,5 +1,8 @@
 #include "import/text/styles/style_definer.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "common/builtin_styles.h"
 #include "hostapi/application.h"
 #include "import/text/styles/base_differences.h"
@@ -54,7 +57,9 @@ RXmlStyleDefiner::RXmlStyleDefiner(RXmlStyleContext& styles, IRDocument& documen
       sheet_(Query<IRStyleSheet>(document)),
       app_defaults_(document.GetApplication().GetStyleDefaults()),
       flags_(flags),
-      redefine_(flags.Mode() == ImportMode::WholeDocument && !(flags.Options() & kKeepHostStyles)) {}
+      redefine_(flags.Mode() == ImportMode::WholeDocument && !(flags.Options() & kKeepHostStyles)) {
+    if (sheet_) std::ranges::copy(sheet_->EnumStyles(), std::inserter(host_styles_, host_styles_.end()));
+}
 
 IRStyle* RXmlStyleDefiner::DefineParagraphStyle(RXmlStyleRecord& record) {
     if (!IsOpen()) return nullptr;
@@ -128,8 +133,9 @@ void RXmlStyleDefiner::Close() {
     if (!IsOpen()) return;
     closed_ = true;
     // Nothing is defined any more, and a document of many styles would keep their names for the rest of the import.
-    // Assigning {} would clear the set but keep its buckets.
-    claimed_names_ = std::unordered_set<WStr>();
+    // Assigning {} would clear the sets but keep their buckets.
+    host_styles_ = std::unordered_set<const IRStyle*>();
+    other_claims_ = decltype(other_claims_)();
     links_ = {};
     if (IsPaste()) {
         TransferBaseDifferences(StyleType::Character, character_styles_, styles_, *sheet_, flags_);
@@ -178,8 +184,22 @@ RXmlStyleDefiner::Outcome RXmlStyleDefiner::FindOrCreateStyle(const Request& req
         }
         GiveWay(request.name);
     }
-    claimed_names_.insert(request.name);
-    return {sheet_->CreateStyle(request.builtin_index, request.name, request.type, request.flags, 0), true};
+    IRStyle* created = sheet_->CreateStyle(request.builtin_index, request.name, request.type, request.flags, 0);
+    if (!created || created->GetName() != request.name) Claim(request.name);
+    return {created, true};
+}
+
+// The names that this import has claimed are those of the styles that it created, and a few others.
+bool RXmlStyleDefiner::IsClaimed(WStrView name) const {
+    if (other_claims_.contains(name)) return true;
+    const IRStyle* style = sheet_->FindStyle(name);
+    return style && !host_styles_.contains(style);
+}
+
+bool RXmlStyleDefiner::Claim(WStrView name) {
+    if (IsClaimed(name)) return false;
+    other_claims_.emplace(name);
+    return true;
 }
 
 // False when the style that was found is another than the one asked for, which must then take a new name.
@@ -191,11 +211,11 @@ bool RXmlStyleDefiner::ClaimStyle(const IRStyle& style, const Request& request) 
     if (is_builtin && !wants_builtin) {
         request.name = GetBuiltinStyleName(style.GetBuiltinIndex());
         if (request.name.empty()) request.name = style.GetName();
-        claimed_names_.insert(request.name);
+        Claim(request.name);
         base_on_first_style();
         return true;
     }
-    const bool is_first_claim = claimed_names_.insert(request.name).second;
+    const bool is_first_claim = Claim(request.name);
     if (!is_builtin) return is_first_claim && !wants_builtin;
     if (is_first_claim) return style.GetBuiltinIndex() == request.builtin_index;
     if (request.builtin_index != sti::kNormal) base_on_first_style();

@@ -9,6 +9,7 @@
 #include "hostapi/filter_host.h"
 #include "hostapi/style_sheet.h"
 #include "import/text/styles/style_index.h"
+#include "runtime/wstr_map.h"
 
 namespace wordml {
 
@@ -90,6 +91,8 @@ private:
     Outcome FindOrCreateStyle(RXmlStyleRecord& record, StyleFlags flags);
     Outcome FindOrCreateStyle(const Request& request);
     bool ClaimStyle(const IRStyle& style, const Request& request);
+    bool IsClaimed(WStrView name) const;
+    bool Claim(WStrView name);  // false when the name was claimed already
     bool MayRedefine(const IRStyle& style) const;
     void GiveWay(WStr& name);
     void DefineCompanion(const Outcome& owner, RXmlStyleRecord& record);
@@ -106,7 +109,10 @@ private:
     const bool redefine_;  // the file's definitions replace the host's
     bool closed_ = false;
     int32_t numbered_names_ = 0;
-    std::unordered_set<WStr> claimed_names_;  // of the styles that this import created or took over
+    // The names of the styles that this import created or took over are those of the styles that the sheet did not
+    // have before, and these others. A document may define many thousands of styles.
+    std::unordered_set<const IRStyle*> host_styles_;
+    std::unordered_set<WStr, WStrHash, std::equal_to<>> other_claims_;
     std::map<StyleIndex, StyleIndex> links_;  // from paragraph styles
     StyleDefinitions paragraph_styles_;
     StyleDefinitions character_styles_;
