@@ -51,15 +51,21 @@ RXmlStyleCache::~RXmlStyleCache() = default;
 void RXmlStyleCache::Fill(IRDocument& document) {
     sheet_ = Query<IRStyleSheet>(document);
     if (!sheet_) return;
-    std::vector<const IRStyle*> selected;
+    // Sorting them all would ask each style for its place again and again: only the few that have one are sorted.
+    std::vector<std::pair<size_t, const IRStyle*>> placed;
+    std::vector<const IRStyle*> others;
     for (const IRStyle* style : sheet_->EnumStyles()) {
-        if (style->GetFlags().in_use || style->IsDefault()) selected.push_back(style);
+        if (!style->GetFlags().in_use && !style->IsDefault()) continue;
+        if (const auto place = GetReservedPlace(style->GetBuiltinIndex())) {
+            placed.emplace_back(*place, style);
+        } else {
+            others.push_back(style);
+        }
     }
-    std::ranges::stable_sort(selected, {}, [](const IRStyle* style) {
-        return GetReservedPlace(style->GetBuiltinIndex()).value_or(kReservedPlaces);
-    });
+    std::ranges::stable_sort(placed, {}, &std::pair<size_t, const IRStyle*>::first);
     Collected collected;
-    for (const IRStyle* style : selected) CollectStyle(*style, collected);
+    for (const auto& [place, style] : placed) CollectStyle(*style, collected);
+    for (const IRStyle* style : others) CollectStyle(*style, collected);
     by_style_.reserve(saved_.size());
     for (const auto& entry : saved_) by_style_.emplace_back(&entry->style, entry.get());
     std::ranges::sort(by_style_, std::less<>(), &std::pair<const IRStyle*, RXmlStyleEntry*>::first);
