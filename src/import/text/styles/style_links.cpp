@@ -28,7 +28,16 @@ private:
     std::unordered_map<const IRStyle*, const IRStyle*> ancestors_;
 };
 
+// A bag that only its style holds is changed in place, which spares a copy of each.
 void SetBase(IRStyle& style, IRStyle* base) {
+    if (const BagPtr& own = style.GetProperties(); own && !own->IsShared()) {
+        if (base) {
+            own->Put(PropParent, PropParent.Wrap(base));
+        } else {
+            own->Erase(PropParent);
+        }
+        return;
+    }
     BagPtr properties = style.GetProperties();
     PropBagSetParent(properties, base);
     style.SetProperties(std::move(properties));
