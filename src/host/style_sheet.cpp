@@ -27,11 +27,11 @@ constexpr DefaultStyle kDefaultStyles[] = {
 class Style final : public IRStyle {
 public:
     Style(int32_t builtin_index, WStrView name, StyleType type, StyleFlags flags)
-        : builtin_index_(builtin_index), name_(name), type_(type), flags_(flags) {}
+        : builtin_index_(builtin_index), name_(name), type_(static_cast<uint8_t>(type)), flags_(flags) {}
 
     int32_t GetBuiltinIndex() const override { return builtin_index_; }
     const WStr& GetName() const override { return name_; }
-    StyleType GetType() const override { return type_; }
+    StyleType GetType() const override { return static_cast<StyleType>(type_); }
 
     bool IsDefault() const override {
         return std::any_of(std::begin(kDefaultStyles), std::end(kDefaultStyles),
@@ -48,23 +48,24 @@ public:
 
     const ConditionalFormat& GetCondProps(int32_t condition) const override {
         static const ConditionalFormat kNone;
-        return conditions_ ? conditions_->at(condition) : kNone;
+        return rare_ && rare_->conditions ? rare_->conditions->at(condition) : kNone;
     }
 
     void SetCondProps(int32_t condition, const ConditionalFormat& format) override {
-        if (!conditions_) conditions_ = std::make_unique<Conditions>();
-        conditions_->at(condition) = format;
+        std::unique_ptr<Conditions>& conditions = GetRare().conditions;
+        if (!conditions) conditions = std::make_unique<Conditions>();
+        conditions->at(condition) = format;
     }
 
     IRStyle* GetNext() const override { return next_; }
     void SetNext(IRStyle* next) override { next_ = next; }
 
-    IRStyle* GetLinked() const override { return linked_; }
+    IRStyle* GetLinked() const override { return rare_ ? rare_->linked : nullptr; }
     void MarkLinkTarget() override {}  // SetLinked has linked both ways
 
     void SetLinked(IRStyle& character_style) override {
-        linked_ = &character_style;
-        static_cast<Style&>(character_style).linked_ = this;
+        GetRare().linked = &character_style;
+        static_cast<Style&>(character_style).GetRare().linked = this;
     }
 
     IRStyle* GetCompanion() const override { return companion_; }
@@ -77,20 +78,30 @@ public:
 
     void DropBags() {
         properties_ = nullptr;
-        conditions_ = nullptr;
+        if (rare_) rare_->conditions = nullptr;
     }
 
 private:
+    // What few styles have: only a table style has conditional formats, and a document may have many thousands of
+    // styles without a link.
+    using Conditions = std::array<ConditionalFormat, kTableConditionCount>;
+    struct Rare {
+        std::unique_ptr<Conditions> conditions;
+        IRStyle* linked = nullptr;
+    };
+
+    Rare& GetRare() {
+        if (!rare_) rare_ = std::make_unique<Rare>();
+        return *rare_;
+    }
+
     const int32_t builtin_index_;
     const WStr name_;
-    const StyleType type_;
+    const uint8_t type_;  // a StyleType
     StyleFlags flags_;
     BagPtr properties_;
-    // Only a table style has them, and a document may have thousands of the others.
-    using Conditions = std::array<ConditionalFormat, kTableConditionCount>;
-    std::unique_ptr<Conditions> conditions_;
+    std::unique_ptr<Rare> rare_;
     IRStyle* next_ = nullptr;
-    IRStyle* linked_ = nullptr;
     IRStyle* companion_ = nullptr;
 };
 
