@@ -1,6 +1,7 @@
 #include "export/core/styles/style_cache.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "export/core/styles/style_entry.h"
 #include "runtime/numbers.h"
@@ -46,6 +47,30 @@ RXmlStyleCache::RXmlStyleCache(RXmlExportContext& context) : context_(context), 
 
 RXmlStyleCache::~RXmlStyleCache() = default;
 
+// Which styles have been collected: those of the sheet by their places in a list sorted by address, which takes a
+// tenth of the memory of a hash set, and any other in a set.
+class RXmlStyleCache::Collected {
+public:
+    explicit Collected(std::vector<IRStyle*> styles) : styles_(std::move(styles)), marks_(styles_.size()) {
+        std::ranges::sort(styles_, std::less<>());
+    }
+
+    // False when the style was marked already.
+    bool Mark(const IRStyle* style) {
+        const auto found = std::ranges::lower_bound(styles_, style, std::less<>());
+        if (found == styles_.end() || *found != style) return others_.insert(style).second;
+        auto mark = marks_[found - styles_.begin()];
+        if (mark) return false;
+        mark = true;
+        return true;
+    }
+
+private:
+    std::vector<IRStyle*> styles_;
+    std::vector<bool> marks_;
+    std::unordered_set<const IRStyle*> others_;
+};
+
 // The styles of the reserved places are met first, in the order of their places, as they are when the file that this
 // export writes is read back: so the ids that depend on the order come out the same on the next export.
 void RXmlStyleCache::Fill(IRDocument& document) {
@@ -54,7 +79,8 @@ void RXmlStyleCache::Fill(IRDocument& document) {
     // Sorting them all would ask each style for its place again and again: only the few that have one are sorted.
     std::vector<std::pair<size_t, const IRStyle*>> placed;
     std::vector<const IRStyle*> others;
-    for (const IRStyle* style : sheet_->EnumStyles()) {
+    std::vector<IRStyle*> styles = sheet_->EnumStyles();
+    for (const IRStyle* style : styles) {
         if (!style->GetFlags().in_use && !style->IsDefault()) continue;
         if (const auto place = GetReservedPlace(style->GetBuiltinIndex())) {
             placed.emplace_back(*place, style);
@@ -63,7 +89,7 @@ void RXmlStyleCache::Fill(IRDocument& document) {
         }
     }
     std::ranges::stable_sort(placed, {}, &std::pair<size_t, const IRStyle*>::first);
-    Collected collected;
+    Collected collected(std::move(styles));
     for (const auto& [place, style] : placed) CollectStyle(*style, collected);
     for (const IRStyle* style : others) CollectStyle(*style, collected);
     by_style_.reserve(saved_.size());
@@ -81,7 +107,7 @@ void RXmlStyleCache::CollectStyle(const IRStyle& selected, Collected& collected)
     while (!pending.empty()) {
         const auto [style, follow_link] = pending.back();
         pending.pop_back();
-        if (!style || style->GetFlags().excluded || !collected.insert(style).second) continue;
+        if (!style || style->GetFlags().excluded || !collected.Mark(style)) continue;
 
         AddStyle(*style);
         if (style->GetType() == StyleType::Paragraph) pending.push_back({style->GetNext(), true});

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -39,7 +38,7 @@ public:
     const std::vector<RXmlStyleEntry*>& GetEntries() const { return entries_; }
 
 private:
-    using Collected = std::unordered_set<const IRStyle*>;
+    class Collected;
 
     RXmlStyleEntry* Find(const IRStyle* style) const;
     void CollectStyle(const IRStyle& selected, Collected& collected);
