@@ -141,7 +141,7 @@ void StyleSheet::Grow() {
     const size_t mask = by_name_.size() - 1;
     for (const NamePlace& entry : old) {
         if (entry.style == kFree) continue;
-        size_t place = std::hash<WStrView>()(styles_[entry.style]->GetName()) & mask;
+        size_t place = entry.hash & mask;  // the low half of the hash is all that a place needs
         while (by_name_[place].style != kFree) place = (place + 1) & mask;
         by_name_[place] = entry;
     }
