@@ -1,5 +1,6 @@
 #include "import/text/styles/style_links.h"
 
+#include <optional>
 #include <unordered_map>
 
 #include "import/text/styles/style_context.h"
@@ -43,15 +44,31 @@ void SetBase(IRStyle& style, IRStyle* base) {
     style.SetProperties(std::move(properties));
 }
 
+// The styles of one type that have a base, each once, with the last base that an identifier of it names.
+struct Heirs {
+    std::vector<IRStyle*> styles;
+    std::vector<IRStyle*> bases;
+    std::vector<bool> kept;  // whether the style keeps its base
+    std::unordered_map<const IRStyle*, size_t> numbers;
+
+    // The number of a style that keeps its base.
+    std::optional<size_t> FindKept(const IRStyle* style) const {
+        const auto found = numbers.find(style);
+        return found != numbers.end() && kept[found->second] ? std::optional(found->second) : std::nullopt;
+    }
+};
+
 // Whatever a style does not state is looked for in all its bases, for each run anew.
-void CutLongChains(const std::vector<IRStyle*>& heirs, const std::unordered_map<IRStyle*, IRStyle*>& bases) {
-    std::unordered_map<const IRStyle*, size_t> depths;
-    for (IRStyle* style : heirs) {
-        std::vector<IRStyle*> path;
-        for (; !depths.contains(style) && bases.contains(style); style = bases.at(style)) path.push_back(style);
-        for (size_t depth = depths[style]; !path.empty(); path.pop_back()) {
+void CutLongChains(const Heirs& heirs) {
+    std::vector<std::optional<size_t>> depths(heirs.styles.size());
+    std::vector<size_t> path;
+    for (const IRStyle* style : heirs.styles) {
+        path.clear();
+        std::optional<size_t> heir = heirs.FindKept(style);
+        for (; heir && !depths[*heir]; heir = heirs.FindKept(heirs.bases[*heir])) path.push_back(*heir);
+        for (size_t depth = heir ? *depths[*heir] : 0; !path.empty(); path.pop_back()) {
             depth = depth < kMaxStyleDepth ? depth + 1 : 0;
-            if (depth == 0) SetBase(*path.back(), nullptr);
+            if (depth == 0) SetBase(*heirs.styles[path.back()], nullptr);
             depths[path.back()] = depth;
         }
     }
@@ -60,26 +77,30 @@ void CutLongChains(const std::vector<IRStyle*>& heirs, const std::unordered_map<
 }  // namespace
 
 void ResolveStyleLinks(const RXmlStyleContext& styles, StyleType type) {
-    std::vector<IRStyle*> heirs;
-    std::unordered_map<IRStyle*, IRStyle*> bases;  // several identifiers may stand for one style
+    Heirs heirs;  // several identifiers may stand for one style
     for (StyleIndex index = 0; index < styles.GetStyleCount(); ++index) {
         const auto& [style, base_index, next_index] = styles.GetRecord(index, type);
         if (!style) continue;
         if (IRStyle* next = styles.GetRecord(next_index, type).style) style->SetNext(next);
         IRStyle* base = styles.GetRecord(base_index, type).style;
-        if (base && base != style && bases.insert_or_assign(style, base).second) heirs.push_back(style);
-    }
-
-    for (IRStyle* style : heirs) SetBase(*style, nullptr);
-    RootFinder roots;
-    for (IRStyle* style : heirs) {
-        if (roots.Find(bases[style]) != style) {
-            SetBase(*style, bases[style]);
+        if (!base || base == style) continue;
+        if (const auto [number, is_new] = heirs.numbers.try_emplace(style, heirs.styles.size()); is_new) {
+            heirs.styles.push_back(style);
+            heirs.bases.push_back(base);
         } else {
-            bases.erase(style);
+            heirs.bases[number->second] = base;
         }
     }
-    CutLongChains(heirs, bases);
+
+    for (IRStyle* style : heirs.styles) SetBase(*style, nullptr);
+    heirs.kept.resize(heirs.styles.size());
+    RootFinder roots;
+    for (size_t heir = 0; heir < heirs.styles.size(); ++heir) {
+        if (roots.Find(heirs.bases[heir]) == heirs.styles[heir]) continue;
+        SetBase(*heirs.styles[heir], heirs.bases[heir]);
+        heirs.kept[heir] = true;
+    }
+    CutLongChains(heirs);
 }
 
 }  // namespace wordml
