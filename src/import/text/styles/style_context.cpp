@@ -1,5 +1,7 @@
 #include "import/text/styles/style_context.h"
 
+#include <algorithm>
+
 #include "import/core/import_context.h"
 #include "import/text/styles/para_style_registry.h"
 #include "import/text/styles/style_definer.h"
@@ -14,8 +16,19 @@ RXmlStyleContext::RXmlStyleContext(RXmlImportContext& context)
 RXmlStyleContext::~RXmlStyleContext() = default;
 
 StyleIndex RXmlStyleContext::FindStyleIndex(WStrView id) const {
-    const auto entry = indexes_.find(id);
-    return entry == indexes_.end() ? kNoStyle : entry->second;
+    return by_id_.empty() ? kNoStyle : by_id_[FindPlace(id)];
+}
+
+size_t RXmlStyleContext::FindPlace(WStrView id) const {
+    const size_t mask = by_id_.size() - 1;
+    size_t place = std::hash<WStrView>()(id) & mask;
+    while (by_id_[place] != kNoStyle && ids_[by_id_[place]] != id) place = (place + 1) & mask;
+    return place;
+}
+
+void RXmlStyleContext::Grow() {
+    by_id_.assign(std::max<size_t>(16, 2 * by_id_.size()), kNoStyle);
+    for (StyleIndex index = 0; index < GetStyleCount(); ++index) by_id_[FindPlace(ids_[index])] = index;
 }
 
 const StyleRecord& RXmlStyleContext::GetRecord(StyleIndex index, StyleType type) const {
@@ -27,9 +40,14 @@ void RXmlStyleContext::SetDefaultParent(BagPtr& paragraph) const {
 }
 
 StyleIndex RXmlStyleContext::AddStyleId(WStrView id) {
-    const auto [entry, is_new] = indexes_.emplace(id, GetStyleCount());
-    if (is_new) slots_.emplace_back();
-    return entry->second;
+    if (2 * (ids_.size() + 1) > by_id_.size()) Grow();
+    StyleIndex& index = by_id_[FindPlace(id)];
+    if (index == kNoStyle) {
+        index = GetStyleCount();
+        ids_.emplace_back(id);
+        slots_.emplace_back();
+    }
+    return index;
 }
 
 void RXmlStyleContext::RegisterStyle(StyleIndex index, StyleType type, StyleRecord record) {

@@ -5,7 +5,7 @@
 
 #include "hostapi/style_sheet.h"
 #include "import/text/styles/style_index.h"
-#include "runtime/wstr_map.h"
+#include "runtime/wstr.h"
 
 namespace wordml {
 
@@ -73,9 +73,15 @@ private:
 
     const Slot& GetSlot(StyleIndex index) const;
     static StyleRecord Slot::*RecordOf(StyleType type);
+    // Where the index of this identifier is, or the free place where it would go.
+    size_t FindPlace(WStrView id) const;
+    void Grow();
 
     IRStyleSheet* style_sheet_;
-    WStrMap<StyleIndex> indexes_;
+    std::vector<WStr> ids_;  // by index
+    // An open table of the indexes by identifier, at most half full: a document may name many thousands of styles,
+    // and a node for each would cost nearly twice as much.
+    std::vector<StyleIndex> by_id_;
     std::vector<Slot> slots_;
     std::unique_ptr<RXmlStyleDefiner> definer_;
     std::unique_ptr<RXmlParaStyleRegistry> registry_;
