@@ -95,6 +95,7 @@ void RXmlStyleCache::Fill(IRDocument& document) {
     by_style_.reserve(saved_.size());
     for (const auto& entry : saved_) by_style_.emplace_back(&entry->style, entry.get());
     std::ranges::sort(by_style_, std::less<>(), &std::pair<const IRStyle*, RXmlStyleEntry*>::first);
+    last_found_ = {};
 }
 
 // Depth first through the base, the link and the next style. A chain of them may be too long for recursion.
@@ -161,10 +162,14 @@ StyleToggleChain RXmlStyleCache::GetToggleChain(const IRStyle* style) const {
     return chain;
 }
 
+// A paragraph and its runs ask for the same style several times over, and most runs for none.
 RXmlStyleEntry* RXmlStyleCache::Find(const IRStyle* style) const {
+    if (!style) return nullptr;
+    if (style == last_found_.first) return last_found_.second;
     const auto found =
         std::ranges::lower_bound(by_style_, style, std::less<>(), &std::pair<const IRStyle*, RXmlStyleEntry*>::first);
-    return style && found != by_style_.end() && found->first == style ? found->second : nullptr;
+    last_found_ = {style, found != by_style_.end() && found->first == style ? found->second : nullptr};
+    return last_found_.second;
 }
 
 std::optional<WStrView> RXmlStyleCache::GetStyleId(const IRStyle* style) const {

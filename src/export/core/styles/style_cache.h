@@ -53,6 +53,7 @@ private:
     // By the host's style. A document may have many thousands of styles: a sorted list holds them in a third of the
     // memory of a hash map.
     std::vector<std::pair<const IRStyle*, RXmlStyleEntry*>> by_style_;
+    mutable std::pair<const IRStyle*, RXmlStyleEntry*> last_found_{};
     int32_t id_counter_ = 0;
 };
 
