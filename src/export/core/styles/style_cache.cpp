@@ -92,8 +92,10 @@ void RXmlStyleCache::Fill(IRDocument& document) {
     Collected collected(std::move(styles));
     for (const auto& [place, style] : placed) CollectStyle(*style, collected);
     for (const IRStyle* style : others) CollectStyle(*style, collected);
-    by_style_.reserve(saved_.size());
-    for (const auto& entry : saved_) by_style_.emplace_back(&entry->style, entry.get());
+    by_style_.reserve(entries_.size());
+    for (const auto& entry : entries_) {
+        if (entry) by_style_.emplace_back(&entry->style, entry.get());
+    }
     std::ranges::sort(by_style_, std::less<>(), &std::pair<const IRStyle*, RXmlStyleEntry*>::first);
     last_found_ = {};
 }
@@ -120,7 +122,7 @@ void RXmlStyleCache::CollectStyle(const IRStyle& selected, Collected& collected)
 void RXmlStyleCache::AddStyle(const IRStyle& style) {
     const auto place = GetReservedPlace(style.GetBuiltinIndex());
     auto& entry = place && !entries_[*place] ? entries_[*place] : entries_.emplace_back();
-    entry = saved_.emplace_back(std::make_unique<RXmlStyleEntry>(RXmlStyleEntry{style, MakeStyleId(style)})).get();
+    entry = std::make_unique<RXmlStyleEntry>(RXmlStyleEntry{style, MakeStyleId(style)});
 }
 
 WStr RXmlStyleCache::MakeStyleId(const IRStyle& style) {
@@ -130,7 +132,7 @@ WStr RXmlStyleCache::MakeStyleId(const IRStyle& style) {
 // A style's tabs and toggles are written against those of its base, so that is built first, wherever its place is.
 void RXmlStyleCache::BuildRecords() {
     std::vector<RXmlStyleEntry*> unbuilt;
-    for (RXmlStyleEntry* entry : entries_) {
+    for (const auto& entry : entries_) {
         unbuilt.clear();
         for (const IRStyle* style = entry ? &entry->style : nullptr; style; style = GetBase(*style)) {
             RXmlStyleEntry* link = Find(style);

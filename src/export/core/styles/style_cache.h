@@ -35,7 +35,7 @@ public:
     StyleToggleChain GetToggleChain(const IRStyle* style) const;
 
     // In the order of output. Some places are empty.
-    const std::vector<RXmlStyleEntry*>& GetEntries() const { return entries_; }
+    const std::vector<std::unique_ptr<RXmlStyleEntry>>& GetEntries() const { return entries_; }
 
 private:
     class Collected;
@@ -48,8 +48,7 @@ private:
 
     RXmlExportContext& context_;
     const IRStyleSheet* sheet_ = nullptr;
-    std::vector<std::unique_ptr<RXmlStyleEntry>> saved_;
-    std::vector<RXmlStyleEntry*> entries_;
+    std::vector<std::unique_ptr<RXmlStyleEntry>> entries_;
     // By the host's style. A document may have many thousands of styles: a sorted list holds them in a third of the
     // memory of a hash map.
     std::vector<std::pair<const IRStyle*, RXmlStyleEntry*>> by_style_;

@@ -63,7 +63,7 @@ void WriteLatentException(const IRStyle& style, RXmlWriter& writer) {
 void RXmlStylesWriter::Write() {
     context_.GetWriter().WriteElement("w:styles", [&] {
         WriteLatentStyles();
-        for (const RXmlStyleEntry* entry : context_.GetStyleCache().GetEntries()) {
+        for (const auto& entry : context_.GetStyleCache().GetEntries()) {
             if (entry) WriteStyle(*entry);
         }
     });
