@@ -153,7 +153,9 @@ TEST_F(TextModel, AgreesWithAPlainModelUnderRandomEdits) {
         if (up_to(2) == 0 || at > End()) at = up_to(End());
         const Range range{at, up_to(std::min(End() - at, 6))};
         if (const int action = up_to(7); action < 4) {
-            const WStr piece(1 + up_to(1), u'a' + up_to(25));
+            // From half way on, some text needs two bytes a character.
+            const bool wide = step > 750 && up_to(49) == 0;
+            const WStr piece(1 + up_to(1), wide ? u'\u03C9' : static_cast<char16_t>(u'a' + up_to(25)));
             text_.InsertText(at, piece, Sized(piece[0]));
             oracle.Insert(at, piece);
             at += static_cast<Cp>(piece.size());
@@ -171,6 +173,7 @@ TEST_F(TextModel, AgreesWithAPlainModelUnderRandomEdits) {
         ASSERT_EQ(bookmarks_.LookupObjectAt(probe), oracle.Lookup(probe)) << step;
         ASSERT_EQ(PropBagFind(document_.RunAt(probe), SpanProp_Size).value_or(0), oracle.text[probe]) << step;
     }
+    EXPECT_NE(oracle.text.find(u'\u03C9'), WStr::npos);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "host/text/story.h"
 
-#include <algorithm>
-
 namespace wordml::host {
 
 Story::Story(StoryKind kind, Cp start, BagPtr guard_run, BagPtr guard_paragraph, BagPtr section)
@@ -10,30 +8,21 @@ Story::Story(StoryKind kind, Cp start, BagPtr guard_run, BagPtr guard_paragraph,
       sections(1, std::move(section)),
       kind_(kind),
       start_(start),
-      back_(1, ch::kParagraphMark) {}
+      text_(ch::kParagraphMark) {}
 
 char16_t Story::GetChar(Cp offset) const {
-    const auto index = static_cast<size_t>(offset);
-    return index < front_.size() ? front_[index] : back_[index - front_.size()];
+    return text_.At(offset);
 }
 
 WStr Story::GetText(Range offsets) const {
     WStr text(offsets.length, u' ');
-    char16_t* out = text.data();
-    Cp part_start = 0;
-    for (const std::deque<char16_t>* part : {&front_, &back_}) {
-        const auto size = static_cast<Cp>(part->size());
-        const Range wanted = Intersect({offsets.start - part_start, offsets.length}, {0, size});
-        if (!wanted.IsEmpty()) out = std::copy(part->begin() + wanted.start, part->begin() + wanted.End(), out);
-        part_start += size;
-    }
+    text_.CopyOut(offsets, text.data());
     return text;
 }
 
 void Story::Insert(Cp offset, WStrView text, const BagPtr& run, bool may_join) {
     const auto length = static_cast<Cp>(text.size());
-    MoveGap(offset);
-    front_.insert(front_.end(), text.begin(), text.end());
+    text_.Insert(offset, text);
 
     const size_t next = runs.SplitAt(offset);
     if (may_join && runs[next - 1] == run) {
@@ -46,23 +35,11 @@ void Story::Insert(Cp offset, WStrView text, const BagPtr& run, bool may_join) {
 }
 
 void Story::Erase(Range offsets) {
-    MoveGap(offsets.End());
-    front_.resize(offsets.start);
+    text_.Erase(offsets);
     runs.SplitAt(offsets.start);
     runs.Erase(offsets);
     paragraphs.Erase(offsets);
     sections.Erase(offsets);
-}
-
-void Story::MoveGap(Cp offset) {
-    const Cp forward = offset - static_cast<Cp>(front_.size());
-    if (forward > 0) {
-        front_.insert(front_.end(), back_.begin(), back_.begin() + forward);
-        back_.erase(back_.begin(), back_.begin() + forward);
-    } else if (forward < 0) {
-        back_.insert(back_.begin(), front_.end() + forward, front_.end());
-        front_.resize(offset);
-    }
 }
 
 }  // namespace wordml::host

@@ -1,9 +1,8 @@
 // One story of the in-memory document: its characters, runs, paragraphs and sections.
 #pragma once
 
-#include <deque>
-
 #include "host/text/span_list.h"
+#include "host/text/story_text.h"
 #include "model/property_bag.h"
 #include "runtime/wstr.h"
 
@@ -38,14 +37,9 @@ public:
     SpanList<BagPtr> sections;
 
 private:
-    void MoveGap(Cp offset);
-
     StoryKind kind_;
     Cp start_;
-
-    // The characters before and behind the place of the last change. A deque grows without copying what it holds.
-    std::deque<char16_t> front_;
-    std::deque<char16_t> back_;
+    StoryText text_;
 };
 
 }  // namespace wordml::host
