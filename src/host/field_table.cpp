@@ -1,7 +1,5 @@
 #include "host/field_table.h"
 
-#include <memory>
-
 namespace wordml::host {
 namespace {
 
@@ -14,8 +12,8 @@ Cp LastPositionOf(const IRRangeObject& object) {
 
 class Field final : public IRPropObject, public IRField {
 public:
-    Field(const IRRangeObject& whole, const IRRangeObject* code, const WStr& type_name, bool locked)
-        : whole_(whole), code_(code), type_name_(type_name), locked_(locked) {}
+    Field(FieldTable& table, const IRRangeObject& whole, const IRRangeObject* code, uint32_t type_name, bool locked)
+        : table_(table), whole_(whole), code_(code), type_name_(type_name), locked_(locked) {}
 
     FieldMarks GetMarks() const override {
         return {.begin = whole_.GetRange().start,
@@ -23,22 +21,20 @@ public:
                 .end = LastPositionOf(whole_)};
     }
 
-    WStrView GetTypeName() const override { return type_name_; }
+    WStrView GetTypeName() const override { return table_.GetTypeName(type_name_); }
     bool IsLocked() const override { return locked_; }
 
-    const FormFieldData* GetFormFieldData() const override { return form_data_.get(); }
-    void SetFormFieldData(FormFieldData data) override {
-        form_data_ = std::make_unique<FormFieldData>(std::move(data));
-    }
+    const FormFieldData* GetFormFieldData() const override { return table_.FindFormFieldData(*this); }
+    void SetFormFieldData(FormFieldData data) override { table_.SetFormFieldData(*this, std::move(data)); }
 
     // Instructions are inert text to this host: it computes no result, and fetches nothing that one names.
     void Update() override {}
 
 private:
+    FieldTable& table_;
     const IRRangeObject& whole_;
     const IRRangeObject* code_;
-    const WStr& type_name_;
-    std::unique_ptr<FormFieldData> form_data_;
+    uint32_t type_name_;
     bool locked_;
 };
 
@@ -51,7 +47,7 @@ IRField* FieldTable::CreateField(const FieldMarks& marks, std::string_view type_
     IRRangeObject* whole = create(RangeKind::Field, marks.end);
     if (!whole) return nullptr;
     const IRRangeObject* code = marks.separator ? create(kFieldCodeKind, *marks.separator) : nullptr;
-    const auto field = MakeRef<Field>(*whole, code, InternTypeName(type_name), locked);
+    const auto field = MakeRef<Field>(*this, *whole, code, InternTypeName(type_name), locked);
     whole->SetData(field);
     return field.get();
 }
@@ -61,9 +57,15 @@ IRField* FieldTable::GetFieldAt(Cp position) const {
     return object ? object->GetDataAs<Field>() : nullptr;
 }
 
-const WStr& FieldTable::InternTypeName(std::string_view name) {
-    const auto known = type_names_.find(name);
-    return (known != type_names_.end() ? known : type_names_.emplace(name, FromUtf8(name)).first)->second;
+const FormFieldData* FieldTable::FindFormFieldData(const IRField& field) const {
+    const auto found = form_data_.find(&field);
+    return found != form_data_.end() ? &found->second : nullptr;
+}
+
+uint32_t FieldTable::InternTypeName(std::string_view name) {
+    if (const auto known = type_indexes_.find(name); known != type_indexes_.end()) return known->second;
+    type_names_.push_back(FromUtf8(name));
+    return type_indexes_.emplace(name, static_cast<uint32_t>(type_names_.size() - 1)).first->second;
 }
 
 }  // namespace wordml::host
