@@ -58,7 +58,10 @@ void RXmlPeripherals::GetBoundaries(Range run, std::vector<RXmlBoundary>& bounda
     std::erase_if(boundaries, [&](const RXmlBoundary& boundary) {
         return boundary.position == (boundary.side == BoundarySide::End ? run.start : run.End());
     });
-    std::stable_sort(boundaries.begin(), boundaries.end(), ComesBefore);
+    // Most runs have their boundaries in order already, and a stable sort takes memory each time.
+    if (!std::is_sorted(boundaries.begin(), boundaries.end(), ComesBefore)) {
+        std::stable_sort(boundaries.begin(), boundaries.end(), ComesBefore);
+    }
     boundaries.erase(std::unique(boundaries.begin(), boundaries.end()), boundaries.end());
 }
 
