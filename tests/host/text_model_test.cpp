@@ -85,6 +85,19 @@ TEST_F(TextModel, LaterStoriesMoveWithTheirObjects) {
     EXPECT_FALSE(bookmarks_.CreateObject({2, 5}));
 }
 
+TEST_F(TextModel, AnObjectWhoseTextIsDeletedLeavesTheTableButStaysAlive) {
+    Append(u"abcd");
+    IRRangeObject* inside = bookmarks_.CreateObject({1, 2});
+    inside->SetData(MakeRef<IRPropObject>());
+    const IRRangeObject* across = bookmarks_.CreateObject({0, 4});
+    text_.DeleteRange({1, 2});
+
+    EXPECT_EQ(bookmarks_.GetIndex(*inside), -1);
+    EXPECT_EQ(document_.Objects(RangeKind::Bookmark), std::vector<IRRangeObject*>{bookmarks_.GetFirst()});
+    EXPECT_EQ(across->GetRange(), (Range{0, 2}));
+    EXPECT_TRUE(inside->GetData());
+}
+
 // Nested ranges close from the inside out, so each new object goes before all the others: moving them each time would
 // take minutes, well beyond the time that the suite gives a test.
 TEST_F(TextModel, ManyNestedObjectsThatCloseInnerFirstTakeLinearTime) {
