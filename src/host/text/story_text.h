@@ -66,7 +66,13 @@ private:
         // Each character fits a unit: the text is widened first where one would not.
         void Insert(size_t offset, WStrView text) {
             MoveGap(offset);
-            front.insert(front.end(), text.begin(), text.end());
+            // Marks come one at a time, as often as all other text does, and a character alone is cheaper pushed than
+            // copied.
+            if (text.size() == 1) {
+                front.push_back(static_cast<Unit>(text.front()));
+            } else {
+                front.insert(front.end(), text.begin(), text.end());
+            }
         }
 
         void MoveGap(size_t offset) {
