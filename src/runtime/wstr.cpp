@@ -9,6 +9,10 @@ constexpr char16_t ToLower(char16_t unit) {
     return unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit;
 }
 
+constexpr bool IsNonAscii(char byte) {
+    return (byte & 0x80) != 0;
+}
+
 constexpr bool IsContinuation(char byte) {
     return (byte & 0xC0) == 0x80;
 }
@@ -75,9 +79,17 @@ void AppendFromUtf8(WStr& target, std::string_view utf8) {
     }
     if (seen < 0x80) return;
 
+    // What comes before the first sequence is right as it stands, and ASCII after it needs no decoding either.
+    const auto ascii = static_cast<size_t>(std::ranges::find_if(utf8, IsNonAscii) - utf8.begin());
+    out += ascii;
+    utf8.remove_prefix(ascii);
     while (!utf8.empty()) {
-        const size_t length = Utf8SequenceLength(utf8);
-        if (length == 1) *out++ = utf8[0];
+        if (!IsNonAscii(utf8[0])) {
+            *out++ = static_cast<char16_t>(utf8[0]);
+            utf8.remove_prefix(1);
+            continue;
+        }
+        const size_t length = Utf8SequenceLength(utf8);  // none for a byte that starts no sequence
         if (length > 1) out = PutUtf16(DecodeSequence(utf8.substr(0, length)), out);
         utf8.remove_prefix(std::max<size_t>(length, 1));
     }

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 
@@ -44,6 +45,13 @@ public:
         if (!bytes.empty()) std::memcpy(block_ + size_, bytes.data(), bytes.size());
         size_ += bytes.size();
     }
+
+    // Room for at least `size` bytes, to be written in place and then committed: the bytes up to `end` are written.
+    std::span<char> Room(size_t size) {
+        if (kCapacity - size_ < size) Flush();
+        return {block_ + size_, kCapacity - size_};
+    }
+    void Commit(const char* end) { size_ = static_cast<size_t>(end - block_); }
 
     void Flush();
 

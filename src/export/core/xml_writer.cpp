@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstdio>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "runtime/encoding.h"
 #include "runtime/numbers.h"
 
@@ -20,6 +24,29 @@ constexpr auto kIsPlain = [] {
     for (int code = ' '; code < 0x80; ++code) plain[code] = code != '"' && code != '&' && code != '<' && code != '>';
     return plain;
 }();
+
+// Most text is ASCII that needs no escape: such a block is checked at once and narrowed as it stands.
+constexpr size_t kPlainBlock = 8;
+
+// Writes the block and moves past it when it is plain.
+bool PutPlainBlock(const char16_t*& in, char*& out) {
+#if defined(__SSE2__)
+    // Units from 0x8000 compare as negative, below the blank.
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    __m128i odd =
+        _mm_or_si128(_mm_cmplt_epi16(units, _mm_set1_epi16(' ')), _mm_cmpgt_epi16(units, _mm_set1_epi16(0x7F)));
+    for (const char special : {'"', '&', '<', '>'})
+        odd = _mm_or_si128(odd, _mm_cmpeq_epi16(units, _mm_set1_epi16(special)));
+    if (_mm_movemask_epi8(odd) != 0) return false;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(units, units));
+#else
+    if (!std::all_of(in, in + kPlainBlock, [](char16_t unit) { return unit < 0x80 && kIsPlain[unit]; })) return false;
+    std::transform(in, in + kPlainBlock, out, [](char16_t unit) { return static_cast<char>(unit); });
+#endif
+    in += kPlainBlock;
+    out += kPlainBlock;
+    return true;
+}
 
 char* Append(char* out, std::string_view text) {
     return std::copy(text.begin(), text.end(), out);
@@ -202,20 +229,35 @@ void RXmlWriter::WriteIntText(int64_t value) {
 // ---- Encoding and escaping
 
 void RXmlWriter::Put(WStrView text, Escape escape) {
-    char piece[512];
-    for (size_t i = 0; i < text.size();) {
-        char* out = piece;
-        while (i < text.size() && out <= std::end(piece) - kLongestEscape) {
-            const char16_t unit = text[i];
-            if (unit < 0x80 && kIsPlain[unit]) {
-                *out++ = static_cast<char>(text[i++]);
-            } else if (unit < 0x80 && escape != Escape::None) {
-                out = AppendEscaped(out, static_cast<char>(text[i++]), escape == Escape::Attribute);
-            } else {
-                out = EncodeUtf8(text, i, out);
+    const char16_t* in = text.data();
+    const char16_t* const end = in + text.size();
+    const auto put_one = [&](char* out) {
+        const char16_t unit = *in;
+        if (unit < 0x80 && kIsPlain[unit]) {
+            ++in;
+            *out++ = static_cast<char>(unit);
+        } else if (unit < 0x80 && escape != Escape::None) {
+            ++in;
+            out = AppendEscaped(out, static_cast<char>(unit), escape == Escape::Attribute);
+        } else {
+            size_t index = static_cast<size_t>(in - text.data());
+            out = EncodeUtf8(text, index, out);
+            in = text.data() + index;
+        }
+        return out;
+    };
+    while (in != end) {
+        const std::span<char> room = out_.Room(kPlainBlock * kLongestEscape);
+        char* out = room.data();
+        const char* const last = room.data() + room.size() - kPlainBlock * kLongestEscape;  // where a block still fits
+        while (in != end && out <= last) {
+            if (end - in < static_cast<ptrdiff_t>(kPlainBlock)) {
+                out = put_one(out);
+            } else if (!PutPlainBlock(in, out)) {
+                for (const char16_t* block_end = in + kPlainBlock; in < block_end;) out = put_one(out);
             }
         }
-        out_.Write({piece, out});
+        out_.Commit(out);
     }
 }
 

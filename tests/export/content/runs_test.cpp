@@ -60,6 +60,8 @@ TEST(RunExport, TheControlCharactersOfAHost) {
         {u"\5", ""},
         {u"\r", InRun("<w:cr/>")},
         {u"a\7", R("a_x0007_")},
+        {u"more than a block of text\tand more than a block\uFFFF",
+         R("more than a block of text") + InRun("<w:tab/>") + R("and more than a block")},
     };
     const HostOnlyState host_only("a file's text has no words for 3, 4 and a paragraph mark within a run");
     for (const auto& [text, expected] : cases) {

@@ -55,6 +55,9 @@ TEST(XmlWriter, EscapesTextAndAttributes) {
               "a&lt;b&amp;&quot;'&gt;\t&#10;&#13;_x0001_é𝒙A&lt;宋<f/></e>");
     EXPECT_EQ(Written([](RXmlWriter& writer) { writer.WriteText(FromUtf8(Repeat("\1𝒙", 2000))); }),
               Repeat("_x0001_𝒙", 2000));
+    // Plain blocks, and blocks with one character to escape or encode anywhere in them, across the buffer's end.
+    EXPECT_EQ(Written([](RXmlWriter& writer) { writer.WriteText(FromUtf8(Repeat("plain text é&", 700))); }),
+              Repeat("plain text é&amp;", 700));
 }
 
 TEST(XmlWriter, FormatsValuesAndSkipsDefaults) {

@@ -5,6 +5,7 @@
 
 #include "export/content/genko/genko_exporter.h"
 #include "export/content/text/run_record_cache.h"
+#include "export/content/text/text_scan.h"
 #include "export/core/export_context.h"
 #include "export/core/field_state.h"
 #include "export/core/props/para_pr_exporter.h"
@@ -25,7 +26,8 @@ constexpr bool IsMathMark(char16_t character) {
 
 // Text, and the marks of the equations, which a document leaves out of it.
 bool IsPlainText(WStrView text) {
-    return std::ranges::none_of(text, [](char16_t character) { return character < u' ' && !IsMathMark(character); });
+    return std::ranges::none_of(text.substr(SkipOrdinaryBlocks(text, u'\0')),
+                                [](char16_t character) { return character < u' ' && !IsMathMark(character); });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "export/content/peripherals/comment_peripheral.h"
 #include "export/content/peripherals/note_peripheral.h"
 #include "export/content/text/run_element.h"
+#include "export/content/text/text_scan.h"
 #include "export/core/export_context.h"
 #include "export/core/field_state.h"
 #include "export/core/props/optional_values.h"
@@ -151,10 +152,14 @@ void RXmlRunExporter::ExportBoundary(const RXmlBoundary& boundary) {
 void RXmlRunExporter::WriteText(WStrView text, const Record& record) {
     const bool has_symbol = record.symbol.has_value();
     const auto is_text = [has_symbol](char16_t character) { return GetRole(character, has_symbol) == CharRole::Text; };
-    auto special = std::find_if_not(text.begin(), text.end(), is_text);
+    const auto find_special = [&](WStrView::iterator from) {
+        from += static_cast<ptrdiff_t>(SkipOrdinaryBlocks({from, text.end()}, has_symbol ? ch::kSymbol : u'\0'));
+        return std::find_if_not(from, text.end(), is_text);
+    };
+    auto special = find_special(text.begin());
     if (special == text.end()) return FlushText(text, record);  // most text goes to the writer as it stands
 
-    for (auto from = text.begin();; special = std::find_if_not(from, text.end(), is_text)) {
+    for (auto from = text.begin();; special = find_special(from)) {
         pending_text_ += WStrView(from, special);
         if (special == text.end()) break;
         WriteSpecialCharacter(*special, record);
