@@ -2,6 +2,7 @@
 
 #include "common/math_words.h"
 #include "export/content/math/math_peripheral.h"
+#include "export/content/text/run_record_cache.h"
 #include "export/core/export_context.h"
 #include "export/core/props/span_pr_exporter.h"
 
@@ -36,8 +37,13 @@ void BeginRunElement(RXmlExportContext& context, const msxml2003::RXmlSpanPr& re
         OpenRunRevisions(context, record);
         RXmlSpanPrExporter(context).Write(AdjustMathRunProps(context, record));
     } else {
-        context.GetWriter().StartElement("w:r");
-        RXmlSpanPrExporter(context).Write(record);
+        RXmlWriter& writer = context.GetWriter();
+        writer.StartElement("w:r");
+        if (const std::string* markup = context.GetRunRecords().FindMarkup(record)) {
+            writer.WriteRawBytes(AsBytes(*markup));  // nothing, and the start tag stays open, when it is empty
+        } else {
+            RXmlSpanPrExporter(context).Write(record);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "export/core/export_context.h"
 #include "export/core/props/span_pr.h"
+#include "export/core/props/span_pr_exporter.h"
 #include "model/span_props.h"
 
 namespace wordml {
@@ -14,8 +15,23 @@ RXmlRunRecordCache::Record RXmlRunRecordCache::Get(const BagPtr& run, const BagP
     const size_t hash =
         HashCombine(HashCombine(0, reinterpret_cast<size_t>(run.get())), reinterpret_cast<size_t>(style));
     Slot& slot = slots_[hash % kSlotCount];
-    if (!slot.record || slot.run != run || slot.paragraph_style != style) slot = {run, style, Build(run, paragraph)};
+    if (!slot.record || slot.run != run || slot.paragraph_style != style) {
+        slot = {run, style, Build(run, paragraph)};
+        // A format change is written with annotations of its own.
+        if (!slot.record->format_change) markups_[MarkupSlotOf(slot.record.get())] = {slot.record, std::nullopt};
+    }
     return slot.record;
+}
+
+const std::string* RXmlRunRecordCache::FindMarkup(const msxml2003::RXmlSpanPr& record) {
+    Markup& markup = markups_[MarkupSlotOf(&record)];
+    if (markup.record.get() != &record) return nullptr;
+    if (!markup.text) markup.text = RXmlSpanPrExporter(context_).Markup(record);
+    return &*markup.text;
+}
+
+size_t RXmlRunRecordCache::MarkupSlotOf(const msxml2003::RXmlSpanPr* record) {
+    return HashCombine(0, reinterpret_cast<size_t>(record)) % kMarkupCount;
 }
 
 // A document is written without its equations' math: their text is plain text there.

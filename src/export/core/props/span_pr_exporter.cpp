@@ -117,7 +117,18 @@ void WriteMathBreakAndAlignment(const RXmlMathRPr& math, RXmlWriter& writer) {
 }
 
 bool RXmlSpanPrExporter::Write(const RXmlSpanPr& run, SpanPrOptions options) {
-    RXmlWriter& writer = context_.GetWriter();
+    return Write(run, options, context_.GetWriter());
+}
+
+std::string RXmlSpanPrExporter::Markup(const RXmlSpanPr& run) {
+    const auto stream = MakeRef<MemoryStream>();
+    RXmlWriter writer(stream);
+    Write(run, {}, writer);
+    writer.Close();
+    return std::string(AsChars(stream->GetBytes()));
+}
+
+bool RXmlSpanPrExporter::Write(const RXmlSpanPr& run, SpanPrOptions options, RXmlWriter& writer) {
     if (context_.IsLightExport()) WriteMathRunPr(run.math_run, writer);
     if (run.IsEmpty()) return false;
 
@@ -128,15 +139,14 @@ bool RXmlSpanPrExporter::Write(const RXmlSpanPr& run, SpanPrOptions options) {
         }
         if (run.style_id && !options.omit_style) writer.WriteValElement("w:rStyle", *run.style_id);
         WriteFormatting(run, writer);
-        WriteFormatChange(run);
+        WriteFormatChange(run, writer);
     });
     return true;
 }
 
-void RXmlSpanPrExporter::WriteFormatChange(const RXmlSpanPr& run) {
-    RXmlWriter& writer = context_.GetWriter();
+void RXmlSpanPrExporter::WriteFormatChange(const RXmlSpanPr& run, RXmlWriter& writer) {
     WriteFormatRevision(run.format_change, writer, [&](const RXmlSpanPr& original) {
-        if (!Write(original)) writer.WriteEmptyElement("w:rPr");
+        if (!Write(original, {}, writer)) writer.WriteEmptyElement("w:rPr");
     });
 }
 

@@ -1,6 +1,8 @@
 // Writes a run record as w:rPr.
 #pragma once
 
+#include <string>
+
 #include "export/core/props/span_pr.h"
 
 namespace wordml {
@@ -18,8 +20,12 @@ public:
     // does not declare that namespace.
     bool Write(const msxml2003::RXmlSpanPr& run, SpanPrOptions options = {});
 
+    // What Write would write for the run with the default options, which depends on nothing but the run's record.
+    std::string Markup(const msxml2003::RXmlSpanPr& run);
+
 private:
-    void WriteFormatChange(const msxml2003::RXmlSpanPr& run);
+    bool Write(const msxml2003::RXmlSpanPr& run, SpanPrOptions options, RXmlWriter& writer);
+    void WriteFormatChange(const msxml2003::RXmlSpanPr& run, RXmlWriter& writer);
 
     RXmlExportContext& context_;
 };
