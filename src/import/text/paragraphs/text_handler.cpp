@@ -25,6 +25,13 @@ constexpr std::optional<char16_t> CharacterOf(Token element) {
     }
 }
 
+// Looks at the whole text without stopping, in a loop that vectorises: nearly all text has no line end.
+bool HasLineEnd(WStrView text) {
+    unsigned found = 0;
+    for (const char16_t character : text) found |= static_cast<unsigned>(character == u'\n');
+    return found != 0;
+}
+
 }  // namespace
 
 RXmlTextHandler::RXmlTextHandler(RXmlImportContext& context) : RXmlBlockHandler(context, kTextChildren) {}
@@ -38,7 +45,7 @@ void RXmlTextHandler::Characters(WStrView text) {
     if (const Feed feed = std::exchange(feeds_instruction_, Feed::None); feed != Feed::None) {
         context_.GetFieldContext().AppendInstruction(text, feed == Feed::Deleted);
     }
-    if (text.find(u'\n') == WStrView::npos) return context_.GetCurrentStory().InsertText(text);
+    if (!HasLineEnd(text)) return context_.GetCurrentStory().InsertText(text);
     WStr line(text);
     std::replace(line.begin(), line.end(), u'\n', u' ');
     context_.GetCurrentStory().InsertText(line);
