@@ -83,6 +83,7 @@ void RXmlParaExporter::WriteRuns(Range range, WStrView text, const BagPtr& parag
             held->ends_with_stray_mark = next.is_stray_mark;
             if (held->is_math_marks && !next.is_math_marks) {
                 held->properties = next.properties;
+                held->is_object = next.is_object;
                 held->is_text = next.is_text;
                 held->is_math_marks = false;
             }
@@ -97,15 +98,16 @@ void RXmlParaExporter::WriteRuns(Range range, WStrView text, const BagPtr& parag
 
 RXmlParaExporter::HeldRun RXmlParaExporter::ClassifyRun(Range run, WStrView text, IRReadIterator& iterator) {
     HeldRun held{.range = run, .properties = iterator.GetProperties(Unit::Run)};
-    const bool is_object = PropBagGetValue(held.properties, SpanProp_IsSymbol);
+    held.is_object = PropBagGetValue(held.properties, SpanProp_IsSymbol);
     const bool is_mark =
         text.size() == 1 && std::ranges::find(kMarksOfTheirOwn, text.front()) != kMarksOfTheirOwn.end();
     const bool is_field_mark = is_mark && text.front() >= ch::kFieldBegin && text.front() <= ch::kFieldEnd;
-    held.is_stray_mark = !is_object && is_field_mark && context_.GetFieldState().IsStrayMark(text.front(), run.start);
-    held.is_text = !is_object && !is_mark;
+    held.is_stray_mark =
+        !held.is_object && is_field_mark && context_.GetFieldState().IsStrayMark(text.front(), run.start);
+    held.is_text = !held.is_object && !is_mark;
     held.ends_with_stray_mark = held.is_stray_mark;
     held.is_plain_text = IsPlainText(text) && !PropBagHas(held.properties, SpanProp_RevisionMarks) &&
-                         (!is_object || !context_.GetPeripherals().GetCharExporter(text.front()));
+                         (!held.is_object || !context_.GetPeripherals().GetCharExporter(text.front()));
     held.is_math_marks = held.is_plain_text && std::ranges::all_of(text, IsMathMark);
     return held;
 }
@@ -128,13 +130,12 @@ bool RXmlParaExporter::JoinsAsPlainText(const HeldRun& held, const HeldRun& next
 void RXmlParaExporter::WriteRun(const HeldRun& held, Range range, WStrView text, const BagPtr& paragraph) {
     const auto record = context_.GetRunRecords().Get(held.properties, paragraph);
     const WStrView run_text = text.substr(held.range.start - range.start, held.range.length);
-    const bool is_object = PropBagGetValue(held.properties, SpanProp_IsSymbol);
     run_exporter_.ExportRun({
         .range = held.range,
         .text = run_text,
         .record = *record,
         .is_last = held.range.End() == range.End(),
-        .char_exporter = is_object ? context_.GetPeripherals().GetCharExporter(run_text.front()) : nullptr,
+        .char_exporter = held.is_object ? context_.GetPeripherals().GetCharExporter(run_text.front()) : nullptr,
     });
 }
 

@@ -25,6 +25,7 @@ private:
     struct HeldRun {
         Range range;
         BagPtr properties;
+        bool is_object = false;  // the run stands for an object, which its first character names
         bool is_text = false;
         bool is_stray_mark = false;
         bool ends_with_stray_mark = false;
