@@ -201,6 +201,12 @@ BagPtr CollectWithRevisions(BagPtr paragraph, RXmlParaPr& record, RXmlExportCont
 
 }  // namespace
 
+// Against a record made once.
+bool RXmlParaPr::IsEmpty() const {
+    static const RXmlParaPr kEmpty;
+    return *this == kEmpty;
+}
+
 RXmlParaPr RXmlParaPr::Build(const BagPtr& paragraph, RXmlExportContext& context) {
     RXmlParaPr record;
     CollectWithRevisions(paragraph, record, context);

@@ -61,7 +61,7 @@ struct RXmlParaPr {
     static RXmlParaPr BuildForStyle(const BagPtr& paragraph, WStrView style_id, RXmlExportContext& context);
     static RXmlParaPr BuildForListLevel(const BagPtr& paragraph, ListLevelKey level, RXmlExportContext& context);
 
-    bool IsEmpty() const { return *this == RXmlParaPr(); }
+    bool IsEmpty() const;
     bool operator==(const RXmlParaPr&) const = default;
 
     std::optional<WStrView> style_id;  // borrowed from the style cache

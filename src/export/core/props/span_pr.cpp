@@ -210,8 +210,10 @@ RXmlSpanPr RXmlSpanPr::BuildWithStyles(const BagPtr& run, const BagPtr& paragrap
     return record;
 }
 
+// Against a record made once: most runs have no math of their own.
 bool RXmlSpanPr::IsEmpty() const {
-    return *this == RXmlSpanPr{.math_run = math_run};
+    static const RXmlSpanPr kEmpty;
+    return math_run == kEmpty.math_run ? *this == kEmpty : *this == RXmlSpanPr{.math_run = math_run};
 }
 
 }  // namespace wordml::msxml2003
