@@ -101,19 +101,24 @@ TEST(RunPropertiesImport, FitTextIsNotedInTheSettings) {
 // A reader of the file inverts a toggle for each style that sets it on; the host takes the run's style's value.
 TEST(RunPropertiesImport, ARunInvertsWhereTheStylesToggleWhatTheHostWouldReplace) {
     const std::string styles =
-        "<w:styles><w:style w:type='paragraph' w:styleId='P'><w:name w:val='P'/><w:rPr><w:b/><w:i/></w:rPr>"
+        "<w:styles><w:style w:type='paragraph' w:default='on' w:styleId='N'><w:name w:val='Normal'/></w:style>"
+        "<w:style w:type='paragraph' w:styleId='P'><w:name w:val='P'/><w:rPr><w:b/><w:i/></w:rPr>"
         "</w:style><w:style w:type='character' w:styleId='C'><w:name w:val='C'/><w:rPr><w:b/><w:i w:val='off'/>"
         "<w:caps/></w:rPr></w:style></w:styles>";
     const auto run = [](const std::string& own) {
         return "<w:r><w:rPr><w:rStyle w:val='C'/>" + own + "</w:rPr><w:t>x</w:t></w:r>";
     };
+    // The same run in a paragraph whose style sets nothing inverts nothing.
     TestDocument document(
-        Body("<w:p><w:pPr><w:pStyle w:val='P'/></w:pPr>" + run("") + run("<w:b/>") + "</w:p>", styles));
+        Body("<w:p><w:pPr><w:pStyle w:val='P'/></w:pPr>" + run("") + run("<w:b/>") + "</w:p><w:p>" + run("") + "</w:p>",
+             styles));
 
     EXPECT_EQ(PropBagFind(document.RunAt(0), SpanProp_Bold), Toggle::Invert);
     EXPECT_EQ(PropBagFind(document.RunAt(0), SpanProp_Italic), Toggle::Invert);
     EXPECT_FALSE(PropBagHas(document.RunAt(0), SpanProp_Caps));
     EXPECT_EQ(PropBagFind(document.RunAt(1), SpanProp_Bold), Toggle::On);
+    EXPECT_FALSE(PropBagHas(document.RunAt(3), SpanProp_Bold));
+    EXPECT_FALSE(PropBagHas(document.RunAt(3), SpanProp_Italic));
     const SavedXml saved = document.Save();
     EXPECT_EQ(saved.Markup("//w:body//w:r/w:rPr/*[not(self::w:rStyle)]"), "<w:b/>");
     EXPECT_TRUE(Settles(saved));

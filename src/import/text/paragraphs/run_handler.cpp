@@ -37,14 +37,17 @@ std::optional<Toggle> FindNearestToggle(const IRStyle* style, ToggleProp prop, b
 
 // A reader of the file inverts a toggle once for the paragraph's style and once for the run's, where each sets it
 // on, while the host lets the run's style replace the paragraph's value. The two differ only where the paragraph's
-// style sets it on and the run's style sets it at all; there the run inverts what the host would give it.
-void InvertWhereStylesToggle(BagPtr& run, const IRStyle* para_style) {
-    const IRStyle* char_style = GetParentStyle(run);
-    if (!char_style || char_style->GetType() != StyleType::Character) return;
-    for (const ToggleProp prop : kStyleToggles) {
-        if (PropBagHas(run, prop) || !FindNearestToggle(char_style, prop, false)) continue;
-        if (FindNearestToggle(para_style, prop, true) == Toggle::On) PropBagSet(run, prop, Toggle::Invert);
+// style sets it on and the run's style sets it at all; there the run inverts what the host would give it. Gives a bit
+// for each of kStyleToggles.
+uint32_t FindInvertedToggles(const IRStyle* char_style, const IRStyle* para_style) {
+    uint32_t toggles = 0;
+    for (size_t i = 0; i < std::size(kStyleToggles); ++i) {
+        if (FindNearestToggle(char_style, kStyleToggles[i], false) &&
+            FindNearestToggle(para_style, kStyleToggles[i], true) == Toggle::On) {
+            toggles |= 1U << i;
+        }
     }
+    return toggles;
 }
 
 }  // namespace
@@ -83,6 +86,22 @@ void RXmlrHandler::EndElement(Token token) {
     if (token == tok::w::pPr) return;
     inherited_props_ = nullptr;
     context_.OnRunEnd();
+}
+
+void RXmlrHandler::InvertWhereStylesToggle(BagPtr& run, const IRStyle* para_style) {
+    const IRStyle* char_style = GetParentStyle(run);
+    if (!char_style || char_style->GetType() != StyleType::Character) return;
+    InvertedToggles key{char_style, char_style->GetProperties(), para_style, GetCompanionProperties(para_style)};
+    if (key.char_style != inverted_.char_style || key.char_style_props != inverted_.char_style_props ||
+        key.para_style != inverted_.para_style || key.para_style_props != inverted_.para_style_props) {
+        key.toggles = FindInvertedToggles(char_style, para_style);
+        inverted_ = std::move(key);
+    }
+    for (size_t i = 0; i < std::size(kStyleToggles); ++i) {
+        if ((inverted_.toggles >> i & 1) && !PropBagHas(run, kStyleToggles[i])) {
+            PropBagSet(run, kStyleToggles[i], Toggle::Invert);
+        }
+    }
 }
 
 void RXmlrHandler::ApplyRunProps() {

@@ -30,7 +30,18 @@ protected:
     RXmlrPrHandler& properties_;
 
 private:
+    // The toggles that a run inverts, for the styles that the last run had: most runs of a document share them. The
+    // bags are held, so that another cannot take their place unseen.
+    struct InvertedToggles {
+        const IRStyle* char_style = nullptr;
+        BagPtr char_style_props;
+        const IRStyle* para_style = nullptr;
+        BagPtr para_style_props;
+        uint32_t toggles = 0;  // a bit for each of the toggles that styles invert
+    };
+
     void ApplyRunProps();
+    void InvertWhereStylesToggle(BagPtr& run, const IRStyle* para_style);
     void MergeTableStyleProps(BagPtr& run) const;
     XmlAttrHandler* EnterContent(Token token);
     XmlAttrHandler* EnterText(Token token);
@@ -42,6 +53,7 @@ private:
     const BagPtr no_props_;  // shared by the runs without w:rPr
     BagPtr inherited_props_;
     const IRStyle* para_style_ = nullptr;
+    InvertedToggles inverted_;
 };
 
 }  // namespace wordml
