@@ -28,26 +28,30 @@ public:
     }
     T& operator[](size_t index) { return const_cast<T&>(std::as_const(*this)[index]); }
 
-    // The last span for an offset beyond the story. Reading in order takes constant time, and any other search gallops
-    // from the last answer, so that one near it costs little more.
+    // The last span for an offset beyond the story. The search starts at the span that was found last and looks in
+    // steps that double, so that reading in order takes constant time and a jump takes the log of its length.
     size_t IndexAt(Cp offset) const {
-        const size_t last = Count() - 1;
-        for (size_t index = hint_; index < hint_ + 2 && index <= last; ++index) {
-            if (offset < End(index) && offset >= Start(index)) return hint_ = index;
-        }
-        // The answer is the first span that ends behind the offset, and lies within [low, high].
-        const size_t from = std::min(hint_, last);
-        size_t low = 0;
-        size_t high = last;
-        size_t step = 1;
-        if (End(from) <= offset) {
-            low = std::min(from + 1, last);
-            for (; low + step <= last && End(low + step - 1) <= offset; step *= 2) low += step;
-            high = std::min(low + step - 1, last);
+        size_t low = 0;             // no span before it ends behind the offset
+        size_t high = Count() - 1;  // the span, at the latest
+        const size_t hint = std::min(hint_, high);
+        if (hint < high && End(hint) <= offset) {
+            low = hint + 1;
+            for (size_t step = 1; low + step - 1 < high; step *= 2) {
+                if (End(low + step - 1) > offset) {
+                    high = low + step - 1;
+                    break;
+                }
+                low += step;
+            }
         } else {
-            high = from;
-            for (; step <= high && End(high - step) > offset; step *= 2) high -= step;
-            low = step > high ? 0 : high - step + 1;
+            high = hint;
+            for (size_t step = 1; step <= high - low; step *= 2) {
+                if (End(high - step) <= offset) {
+                    low = high - step + 1;
+                    break;
+                }
+                high -= step;
+            }
         }
         while (low < high) {
             const size_t middle = (low + high) / 2;
