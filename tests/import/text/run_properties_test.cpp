@@ -124,6 +124,25 @@ TEST(RunPropertiesImport, ARunInvertsWhereTheStylesToggleWhatTheHostWouldReplace
     EXPECT_TRUE(Settles(saved));
 }
 
+// A paragraph that names no style inherits from Normal, whichever style the document defines first, and whether or not
+// it declares a default.
+TEST(RunPropertiesImport, ARunOfAParagraphWithoutAStyleTogglesAgainstNormal) {
+    for (const char* normal : {"",
+                               "<w:style w:type='paragraph' w:default='on' w:styleId='N'><w:name w:val='Normal'/>"
+                               "</w:style>"}) {
+        TestDocument document(
+            Body("<w:p><w:r><w:rPr><w:rStyle w:val='C'/></w:rPr><w:t>x</w:t></w:r></w:p>",
+                 "<w:styles><w:style w:type='paragraph' w:styleId='P'><w:name w:val='P'/><w:rPr><w:b/>"
+                 "</w:rPr></w:style>" +
+                     std::string(normal) +
+                     "<w:style w:type='character' w:styleId='C'><w:name w:val='C'/><w:rPr><w:b/>"
+                     "</w:rPr></w:style></w:styles>"));
+
+        EXPECT_FALSE(PropBagHas(document.RunAt(0), SpanProp_Bold)) << normal;
+        EXPECT_EQ(document.Save().Markup("//w:body//w:r/w:rPr/*[not(self::w:rStyle)]"), "") << normal;
+    }
+}
+
 TEST(RunPropertiesImport, ATrackedChangeKeepsTheFormerPropertiesAndWhatDiffers) {
     TestDocument document(WithRun(
         "<w:b/><w:caps/><aml:annotation w:type='Word.Formatting' aml:author='A'><aml:content>"

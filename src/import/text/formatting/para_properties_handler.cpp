@@ -92,7 +92,7 @@ void RXmlpprHandler::ResetRecord() {
     list_ = {};
     style_index_ = kNoStyle;
     has_section_ = has_revision_ = has_cnf_style_ = false;
-    context_.GetStyleContext().SetCurrentParaStyle(kFirstStyle);
+    context_.GetStyleContext().SetCurrentParaStyle(kNoStyle);
 }
 
 bool RXmlpprHandler::StartElement(Token, const XmlRoAttr&) {
@@ -134,7 +134,7 @@ void RXmlpprHandler::EndElement(Token) {
     if (has_section_) frame_.bag = nullptr;
 
     // The paragraphs of a header, or the former properties of a change, have each made their own style the current one.
-    context_.GetStyleContext().SetCurrentParaStyle(std::max(style_index_, kFirstStyle));
+    context_.GetStyleContext().SetCurrentParaStyle(style_index_);
 
     const RXmlAnnotationRecord& change = context_.GetAnnotationStack().GetCurrent();
     if (IsFormerProps(paragraph_, change, AnnotationKind::ParaFormatting)) CompleteFormatRevision(*change.bag);
@@ -180,7 +180,7 @@ void RXmlpprHandler::StoreTabs() {
 
 void RXmlpprHandler::CompleteFormatRevision(BagPtr& changed) {
     RXmlStyleContext& styles = context_.GetStyleContext();
-    IRStyle* default_style = styles.GetParaStyle(kFirstStyle);
+    IRStyle* default_style = styles.GetNormalStyle();
     IRStyle* new_style = GetParentStyle(changed);
     const BagPtr stated = changed;
     UndoDroppedProps(paragraph_, GetUnformattedProps(stated, new_style ? new_style : default_style), changed);

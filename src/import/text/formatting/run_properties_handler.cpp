@@ -131,10 +131,8 @@ void RXmlrPrHandler::CompleteFormatRevision(const RXmlAnnotationRecord& change) 
     BagPtr& changed = *change.bag;
     const BagPtr stated = changed;
     const RXmlStyleContext& styles = context_.GetStyleContext();
-    const IRStyle* default_style = styles.GetParaStyle(kFirstStyle);
-    const IRStyle* para_style = styles.GetParaStyle(styles.GetCurrentParaStyle());
-    UndoDroppedProps(run_, GetUnformattedProps(GetParentStyle(stated), para_style ? para_style : default_style),
-                     changed);
+    const IRStyle* default_style = styles.GetNormalStyle();
+    UndoDroppedProps(run_, GetUnformattedProps(GetParentStyle(stated), styles.GetCurrentParaParent()), changed);
 
     if (default_style && !PropBagGetParent(run_)) PropBagSetParent(run_, default_style->GetCompanion());
     MergeParaStyleRunProps();
@@ -146,7 +144,7 @@ void RXmlrPrHandler::CompleteFormatRevision(const RXmlAnnotationRecord& change) 
 // A tracked change of the style itself is not one of the run.
 void RXmlrPrHandler::MergeParaStyleRunProps() {
     const RXmlStyleContext& styles = context_.GetStyleContext();
-    BagPtr style_props = GetCompanionProperties(styles.GetParaStyle(styles.GetCurrentParaStyle()));
+    BagPtr style_props = GetCompanionProperties(styles.GetCurrentParaParent());
     PropBagRemove(style_props, PropSubBag);
     PropBagRemove(style_props, SpanProp_RevisionMarks);
     PropBagMergeMissing(style_props, run_);

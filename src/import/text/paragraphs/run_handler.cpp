@@ -112,7 +112,7 @@ void RXmlrHandler::ApplyRunProps() {
     }
     if (context_.GetTableStyles().IsInStyledTable()) MergeTableStyleProps(run);
     const RXmlStyleContext& styles = context_.GetStyleContext();
-    InvertWhereStylesToggle(run, styles.GetParaStyle(styles.GetCurrentParaStyle()));
+    InvertWhereStylesToggle(run, styles.GetCurrentParaParent());
     context_.GetCurrentStory().SetRunProps(std::move(run));
     OnRunPropsApplied();
 }
@@ -122,7 +122,7 @@ void RXmlrHandler::MergeTableStyleProps(BagPtr& run) const {
     BagPtr table_style;
     context_.GetTableStyles().GetStyleProps(TablePart::Run, table_style);
     const RXmlStyleContext& styles = context_.GetStyleContext();
-    const BagPtr para_style = GetCompanionProperties(styles.GetParaStyle(styles.GetCurrentParaStyle()));
+    const BagPtr para_style = GetCompanionProperties(styles.GetCurrentParaParent());
     for (const PropEntry& entry : PropBagEntries(table_style)) {
         if (!PropBagHas(run, entry.id) && !PropBagHas(para_style, entry.id)) PropBagSet(run, entry.id, entry.value);
     }

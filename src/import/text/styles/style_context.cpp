@@ -36,7 +36,16 @@ const StyleRecord& RXmlStyleContext::GetRecord(StyleIndex index, StyleType type)
 }
 
 void RXmlStyleContext::SetDefaultParent(BagPtr& paragraph) const {
-    if (style_sheet_) PropBagSetParent(paragraph, style_sheet_->GetBuiltinStyle(sti::kNormal));
+    if (IRStyle* normal = GetNormalStyle()) PropBagSetParent(paragraph, normal);
+}
+
+IRStyle* RXmlStyleContext::GetNormalStyle() const {
+    return style_sheet_ ? style_sheet_->GetBuiltinStyle(sti::kNormal) : nullptr;
+}
+
+IRStyle* RXmlStyleContext::GetCurrentParaParent() const {
+    IRStyle* style = GetParaStyle(current_para_style_);
+    return style ? style : GetNormalStyle();
 }
 
 StyleIndex RXmlStyleContext::AddStyleId(WStrView id) {

@@ -43,9 +43,12 @@ public:
     // Makes the host's Normal the bag's parent.
     void SetDefaultParent(BagPtr& paragraph) const;
 
-    // The style of the paragraph that is being read: kFirstStyle unless it names one.
-    StyleIndex GetCurrentParaStyle() const { return current_para_style_; }
+    // The style of the paragraph that is being read: kNoStyle unless it names one.
     void SetCurrentParaStyle(StyleIndex index) { current_para_style_ = index; }
+    // The paragraph style that the paragraph being read inherits from: the one it names, or else the host's Normal,
+    // which is the parent of every paragraph that names none, whichever style the document defines first.
+    IRStyle* GetCurrentParaParent() const;
+    IRStyle* GetNormalStyle() const;
 
     // ---- Defining
 
@@ -85,7 +88,7 @@ private:
     std::vector<Slot> slots_;
     std::unique_ptr<RXmlStyleDefiner> definer_;
     std::unique_ptr<RXmlParaStyleRegistry> registry_;
-    StyleIndex current_para_style_ = kFirstStyle;
+    StyleIndex current_para_style_ = kNoStyle;
 };
 
 }  // namespace wordml
