@@ -29,6 +29,7 @@ bool HasValuesOf(const RPropertyBag& bag, const RPropertyBag& other) {
 }  // namespace
 
 PropValue PropBagSchema::GetDefault(PropId id) const {
+    if (!words.empty()) return {id.Index() < words.size() ? words[id.Index()] : 0, nullptr};
     for (const PropDefault& entry : defaults) {
         if (entry.index == id.Index()) return {entry.word, nullptr};
     }

@@ -4,6 +4,8 @@
 // A null bag reads as an empty one without defaults, and writing to it does nothing.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -37,9 +39,18 @@ struct PropDefault {
 struct PropBagSchema {
     uint32_t count = 0;
     std::span<const PropDefault> defaults;  // those that are not 0
+    std::span<const uintptr_t> words;       // the defaults by index, where they are laid out so; else searched
 
     PropValue GetDefault(PropId id) const;
 };
+
+// The words of a schema's defaults, laid out by index at compile time, for a schema that has many of them.
+template <const auto& Defaults>
+inline constexpr auto kPropDefaultWords = [] {
+    std::array<uintptr_t, std::ranges::max(Defaults, {}, &PropDefault::index).index + 1> words{};
+    for (auto entry = std::rbegin(Defaults); entry != std::rend(Defaults); ++entry) words[entry->index] = entry->word;
+    return words;
+}();
 
 struct PropEntry {
     PropId id;

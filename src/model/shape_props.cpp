@@ -135,7 +135,7 @@ constexpr PropDefault kDefaults[] = {
 }  // namespace
 
 const PropBagSchema& GetShapePropSchema() {
-    static constexpr PropBagSchema kSchema{kShapePropCount, kDefaults};
+    static constexpr PropBagSchema kSchema{kShapePropCount, kDefaults, kPropDefaultWords<kDefaults>};
     return kSchema;
 }
 

@@ -1,3 +1,4 @@
+#include "model/shape_props.h"
 #include "model/span_props.h"
 #include "support/fixture.h"
 
@@ -70,6 +71,17 @@ TEST(PropertyBag, OnlyMergeMissingTakesTheSubBag) {
     EXPECT_FALSE(PropBagGetSubBag(over));
     EXPECT_EQ(PropBagFind(under, SpanProp_Size), 300);
     EXPECT_TRUE(PropBagGetSubBag(under));
+}
+
+TEST(PropertyBag, ASchemaLaidOutByIndexGivesTheDefaultsItLists) {
+    const PropBagSchema& shapes = GetShapePropSchema();
+    ASSERT_FALSE(shapes.words.empty());
+    const PropBagSchema searched{shapes.count, shapes.defaults};
+    for (uint32_t index = 0; index < shapes.count + 8; ++index) {
+        const PropId id{0xE0000000 | index};
+        EXPECT_EQ(shapes.GetDefault(id).word, searched.GetDefault(id).word) << index;
+    }
+    EXPECT_EQ(shapes.GetDefault(ShapeProp_LineWeight).word, 9525u);
 }
 
 }  // namespace
