@@ -1,6 +1,7 @@
 #include "export/content/drawing/shape_names.h"
 
 #include "common/shape_helpers.h"
+#include "runtime/numbers.h"
 
 namespace wordml {
 namespace {
@@ -10,21 +11,41 @@ WStr MakeFreshName(IRShape& shape, IRDocument& document) {
     return WStr(prefix) + ToWStr(ReserveShapeId(shape));
 }
 
+// The number of a name that is "_x0000_s" and a number as ToWStr writes it.
+std::optional<ShapeId> NumberOfName(WStrView name) {
+    if (!name.starts_with(kFloatingShapeNamePrefix)) return std::nullopt;
+    const WStrView digits = name.substr(kFloatingShapeNamePrefix.size());
+    const std::optional<int32_t> number = ParseWholeInt32(digits);
+    if (!number || ToWStr(*number) != digits) return std::nullopt;
+    return *number;
+}
+
 }  // namespace
+
+bool RXmlShapeNames::UsedNames::Insert(WStr name) {
+    if (const std::optional<ShapeId> number = NumberOfName(name)) {
+        return numbered.insert(*number).second;
+    }
+    return named.insert(std::move(name)).second;
+}
 
 void RXmlShapeNames::NameShapes(IRDocument& document) {
     auto* drawing = Query<IRDocDrawing>(document);
     if (!drawing) return;
-    std::unordered_set<WStr> used;
+    UsedNames used;
     for (const ShapeLayer layer : kShapeLayers) NameGroupShapes(drawing->GetShapeContainer(layer), document, used);
 }
 
-void RXmlShapeNames::NameGroupShapes(const IRShapeContainer& group, IRDocument& document,
-                                     std::unordered_set<WStr>& used) {
+void RXmlShapeNames::NameGroupShapes(const IRShapeContainer& group, IRDocument& document, UsedNames& used) {
     for (IRShape* shape : group.GetShapes()) {
-        const auto [own_name, is_new] = used.insert(shape->GetName());
-        names_[shape->GetShapeKey()] =
-            is_new && !shape->IsNameGenerated() ? *own_name : MakeFreshName(*shape, document);
+        WStr own_name = shape->GetName();
+        const bool is_new = used.Insert(own_name);
+        WStr name = is_new && !shape->IsNameGenerated() ? own_name : MakeFreshName(*shape, document);
+        if (name != own_name) {
+            names_[shape->GetShapeKey()] = std::move(name);
+        } else {
+            names_.erase(shape->GetShapeKey());
+        }
         NameGroupShapes(shape->GetChildren(), document, used);
     }
 }

@@ -21,9 +21,18 @@ public:
     WStr GetNumberName(IRShape& shape) const;
 
 private:
-    void NameGroupShapes(const IRShapeContainer& group, IRDocument& document, std::unordered_set<WStr>& used);
+    // The names that earlier shapes have: those of the generated form by their number, to keep the set small.
+    struct UsedNames {
+        std::unordered_set<WStr> named;
+        std::unordered_set<ShapeId> numbered;
 
-    std::unordered_map<ShapeId, WStr> names_;
+        // False when an earlier shape has the name.
+        bool Insert(WStr name);
+    };
+
+    void NameGroupShapes(const IRShapeContainer& group, IRDocument& document, UsedNames& used);
+
+    std::unordered_map<ShapeId, WStr> names_;  // those that differ from the host's own
 };
 
 }  // namespace wordml

@@ -122,6 +122,17 @@ TEST(ShapesOut, AShapeKeepsItsNameButNotOneOfTheGeneratedForm) {
     EXPECT_THAT(saved.Values("//v:rect/@id"), ElementsAre("PowerPlusWaterMarkObject1", "_x0000_s1025", "_x0000_s1026"));
 }
 
+// A host may give a shape a name of the generated form, which an earlier shape has by its number.
+TEST(ShapesOut, ANameOfTheGeneratedFormIsTakenByTheNumberThatGivesIt) {
+    TestDocument document(Body(Pict(Floating("_x0000_s3000", "")) + Pict(Floating("b", "")) + Pict(Floating("c", ""))));
+    const auto shapes = Require<IRDocDrawing>(document).GetShapeContainer(ShapeLayer::Body).GetShapes();
+    shapes[1]->SetName(u"_x0000_s3000");
+    shapes[2]->SetName(u"_x0000_s03000");
+    const HostOnlyState host_only("a file's name of the generated form is read as the shape's number");
+    const SavedXml saved = document.Save();
+    EXPECT_THAT(saved.Values("//v:rect/@id"), ElementsAre("_x0000_s3000", "_x0000_s1025", "_x0000_s03000"));
+}
+
 TEST(PicturesOut, APartAndAShapeTypeAreWrittenOnceBeforeTheirFirstUse) {
     const std::string in_box = "<v:rect>" + TextBox("", Pict(Picture("wordml://a.jpg"))) + "</v:rect>";
     const SavedXml saved = Convert(Body(Pict(BinData("wordml://a.jpg", kOnePixelPng) + "<v:group coordsize='9,9'>" +
