@@ -1,32 +1,37 @@
 #include "host/drawing/shape.h"
 
+#include <stdexcept>
+
 #include "host/drawing/shape_id_table.h"
 
 namespace wordml::host {
 
 void ShapeContainer::Insert(IRShape& shape) {
-    Shape::From(shape).Place(this, group_, static_cast<int32_t>(shapes_.size()));
-    shapes_.push_back(&shape);
-    stack_ranks_.clear();
+    if (!contents_) contents_ = std::make_unique<Contents>();
+    Shape::From(shape).Place(this, group_, static_cast<int32_t>(contents_->shapes.size()));
+    contents_->shapes.push_back(&shape);
+    contents_->stack_ranks.clear();
 }
 
 void ShapeContainer::RemoveAll() {
-    for (IRShape* shape : shapes_) Shape::From(*shape).Place(nullptr, nullptr, 0);
-    shapes_.clear();
-    stack_ranks_.clear();
+    if (!contents_) return;
+    for (IRShape* shape : contents_->shapes) Shape::From(*shape).Place(nullptr, nullptr, 0);
+    contents_.reset();
 }
 
 int32_t ShapeContainer::GetStackRank(int32_t index) const {
-    if (stack_ranks_.size() != shapes_.size()) {
-        stack_ranks_.clear();
+    if (!contents_) throw std::out_of_range("a shape that is in no container has no rank");
+    std::vector<int32_t>& ranks = contents_->stack_ranks;
+    if (ranks.size() != contents_->shapes.size()) {
+        ranks.clear();
         int32_t stacked = 0;
-        for (const IRShape* shape : shapes_) {
-            stack_ranks_.push_back(stacked);
+        for (const IRShape* shape : contents_->shapes) {
+            ranks.push_back(stacked);
             const IRAnchorItem* anchor = shape->GetAnchor();
             if (!anchor || anchor->GetProperty(AnchorProp_WrapType) != AnchorWrapType::Inline) ++stacked;
         }
     }
-    return stack_ranks_.at(index);
+    return ranks.at(index);
 }
 
 ShapeId Shape::GetShapeKey() {
@@ -40,7 +45,7 @@ void Shape::SetShapeKey(ShapeId id) {
 }
 
 WStr Shape::GetName() {
-    return IsNameGenerated() ? u"_x0000_s" + ToWStr(GetShapeKey()) : name_;
+    return IsNameGenerated() ? u"_x0000_s" + ToWStr(GetShapeKey()) : *name_;
 }
 
 void Shape::Place(const ShapeContainer* container, Shape* parent, int32_t index) {

@@ -1,6 +1,7 @@
 // A shape of the in-memory document, and the containers that shapes lie in.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,7 +16,9 @@ class ShapeContainer final : public IRShapeContainer {
 public:
     explicit ShapeContainer(Shape* group = nullptr) : group_(group) {}
 
-    std::span<IRShape* const> GetShapes() const override { return shapes_; }
+    std::span<IRShape* const> GetShapes() const override {
+        return contents_ ? contents_->shapes : std::span<IRShape* const>();
+    }
     void Insert(IRShape& shape) override;
     void RemoveAll() override;
 
@@ -24,9 +27,14 @@ public:
     int32_t GetStackRank(int32_t index) const;
 
 private:
+    // Made by the first insertion: most shapes are no group.
+    struct Contents {
+        std::vector<IRShape*> shapes;
+        std::vector<int32_t> stack_ranks;
+    };
+
     Shape* group_;
-    std::vector<IRShape*> shapes_;
-    mutable std::vector<int32_t> stack_ranks_;
+    std::unique_ptr<Contents> contents_;
 };
 
 class Shape final : public IRShape {
@@ -43,8 +51,8 @@ public:
     ShapeId GetShapeKey() override;
     void SetShapeKey(ShapeId id) override;
     WStr GetName() override;
-    void SetName(WStrView name) override { name_ = name; }
-    bool IsNameGenerated() const override { return name_.empty(); }
+    void SetName(WStrView name) override { name_ = name.empty() ? nullptr : std::make_unique<const WStr>(name); }
+    bool IsNameGenerated() const override { return !name_; }
     ShapeFormat GetFormat() const override { return format_; }
     void SetFormat(ShapeFormat format) override { format_ = format; }
     IRShape* GetParent() const override { return parent_; }
@@ -90,7 +98,7 @@ private:
     ShapeKind kind_;
     ShapeIdTable& ids_;
     std::optional<ShapeId> id_;
-    WStr name_;
+    std::unique_ptr<const WStr> name_;  // null for a generated one, as most are
     BagPtr properties_ = PropBagCreate(GetShapePropSchema());
     ShapeFormat format_;
     const ShapeContainer* container_ = nullptr;
