@@ -17,6 +17,14 @@ bool IsGeneratedShapeName(WStrView name) {
     return false;
 }
 
+std::optional<ShapeId> ExactShapeNameNumber(WStrView name, WStrView prefix) {
+    if (!name.starts_with(prefix)) return std::nullopt;
+    const WStrView digits = name.substr(prefix.size());
+    const std::optional<int32_t> number = ParseWholeInt32(digits);
+    if (!number || ToWStr(*number) != digits) return std::nullopt;
+    return *number;
+}
+
 IRShape& TopLevelShapeOf(IRShape& shape) {
     IRShape* top = &shape;
     while (IRShape* parent = top->GetParent()) top = parent;

@@ -15,6 +15,9 @@ inline constexpr WStrView kInlineShapeNamePrefix = u"_x0000_i";
 
 bool IsGeneratedShapeName(WStrView name);
 
+// The number of a name that is the prefix and a number as ToWStr writes it, so that no other name gives that number.
+std::optional<ShapeId> ExactShapeNameNumber(WStrView name, WStrView prefix);
+
 // The number in the shape's generated name.
 inline ShapeId ReserveShapeId(IRShape& shape) {
     return shape.GetShapeKey();

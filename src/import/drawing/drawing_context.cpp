@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "common/base64.h"
+#include "common/shape_helpers.h"
 #include "hostapi/drawing.h"
 #include "import/core/import_context.h"
 #include "import/drawing/shapes/anchor.h"
@@ -33,6 +34,18 @@ private:
 
     std::unordered_map<IRShape*, IRShape*> other_end_;  // right only for the first and the last box of a chain
 };
+
+// Most ids are of the generated form, and are filed by their prefix and number, which give only that id.
+std::optional<uint64_t> GeneratedIdNumber(WStrView id) {
+    uint64_t prefix = 0;
+    for (const WStrView form : {kFloatingShapeNamePrefix, kInlineShapeNamePrefix}) {
+        if (const std::optional<ShapeId> number = ExactShapeNameNumber(id, form)) {
+            return prefix << 32 | static_cast<uint32_t>(*number);
+        }
+        ++prefix;
+    }
+    return std::nullopt;
+}
 
 bool InsertsIntoContent(ImportFlags flags) {
     return flags.Mode() == ImportMode::Insert1 || flags.Mode() == ImportMode::Insert4 ||
@@ -99,10 +112,18 @@ void RXmlDrawingContext::PopAnchor() {
 }
 
 void RXmlDrawingContext::RegisterShape(WStrView id, IRShape& shape) {
-    if (!id.empty()) shapes_by_id_.insert_or_assign(WStr(id), &shape);
+    if (const std::optional<uint64_t> number = GeneratedIdNumber(id)) {
+        shapes_by_number_.insert_or_assign(*number, &shape);
+    } else if (!id.empty()) {
+        shapes_by_id_.insert_or_assign(WStr(id), &shape);
+    }
 }
 
 IRShape* RXmlDrawingContext::FindShape(WStrView id) const {
+    if (const std::optional<uint64_t> number = GeneratedIdNumber(id)) {
+        const auto shape = shapes_by_number_.find(*number);
+        return shape == shapes_by_number_.end() ? nullptr : shape->second;
+    }
     const auto shape = shapes_by_id_.find(id);
     return shape == shapes_by_id_.end() ? nullptr : shape->second;
 }

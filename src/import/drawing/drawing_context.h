@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "import/drawing/parts/ole_data.h"
 #include "import/drawing/parts/picture_cache.h"
@@ -78,6 +79,7 @@ private:
     RXmlShapeTypeRegistry shape_types_;
     std::vector<IRShape*> created_shapes_;
     std::vector<BagPtr> shape_defaults_;
+    std::unordered_map<uint64_t, IRShape*> shapes_by_number_;  // those whose id is of the generated form
     WStrMap<IRShape*> shapes_by_id_;
     std::map<WStr, WStr> text_box_links_;
 

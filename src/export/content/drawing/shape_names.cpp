@@ -11,19 +11,10 @@ WStr MakeFreshName(IRShape& shape, IRDocument& document) {
     return WStr(prefix) + ToWStr(ReserveShapeId(shape));
 }
 
-// The number of a name that is "_x0000_s" and a number as ToWStr writes it.
-std::optional<ShapeId> NumberOfName(WStrView name) {
-    if (!name.starts_with(kFloatingShapeNamePrefix)) return std::nullopt;
-    const WStrView digits = name.substr(kFloatingShapeNamePrefix.size());
-    const std::optional<int32_t> number = ParseWholeInt32(digits);
-    if (!number || ToWStr(*number) != digits) return std::nullopt;
-    return *number;
-}
-
 }  // namespace
 
 bool RXmlShapeNames::UsedNames::Insert(WStr name) {
-    if (const std::optional<ShapeId> number = NumberOfName(name)) {
+    if (const auto number = ExactShapeNameNumber(name, kFloatingShapeNamePrefix)) {
         return numbered.insert(*number).second;
     }
     return named.insert(std::move(name)).second;
