@@ -43,6 +43,14 @@ Result RPropertyBag::Put(PropId id, PropValue value) {
     if (place != entries_.end() && place->id.Index() == id.Index()) {
         *place = {id, std::move(value)};
     } else {
+        // Most bags hold a few properties, and keep them as long as their document: they grow by two at first, and
+        // then by half, not to twice their size.
+        if (entries_.size() == entries_.capacity()) {
+            const auto at = place - entries_.begin();
+            const size_t size = entries_.size();
+            entries_.reserve(size < 2 ? size + 1 : size < 8 ? size + 2 : size + size / 2);
+            place = entries_.begin() + at;
+        }
         entries_.insert(place, {id, std::move(value)});
     }
     return Result::Ok;
