@@ -1,6 +1,8 @@
 // The anchor of a drawing in the in-memory document.
 #pragma once
 
+#include <memory>
+
 #include "host/drawing/shape.h"
 #include "hostapi/anchor_item.h"
 
@@ -27,8 +29,12 @@ public:
     void SetHeight(int32_t height) override { height_ = height; }
     int32_t GetRelativeHeight() const override { return shape_ ? shape_->GetRank() : 0; }
 
-    std::span<const Point> GetWrapPolygon() const override { return wrap_polygon_; }
-    void SetWrapPolygon(std::vector<Point> points) override { wrap_polygon_ = std::move(points); }
+    std::span<const Point> GetWrapPolygon() const override {
+        return wrap_polygon_ ? *wrap_polygon_ : std::span<const Point>();
+    }
+    void SetWrapPolygon(std::vector<Point> points) override {
+        wrap_polygon_ = points.empty() ? nullptr : std::make_unique<const std::vector<Point>>(std::move(points));
+    }
 
     int32_t GetRuleWidth() const override { return rule_width_; }
     void SetRulePercent(int32_t width) override { rule_width_ = width; }
@@ -41,7 +47,7 @@ private:
     BagPtr properties_ = PropBagCreate(GetAnchorPropSchema());
     int32_t width_ = 0;
     int32_t height_ = 0;
-    std::vector<Point> wrap_polygon_;
+    std::unique_ptr<const std::vector<Point>> wrap_polygon_;  // null for most, which have none
     int32_t rule_width_ = kFullRuleWidth;
     RuleAlign rule_alignment_ = RuleAlign::Left;
 };
