@@ -36,28 +36,49 @@ PropValue PropBagSchema::GetDefault(PropId id) const {
     return {};
 }
 
+RPropertyBag::RPropertyBag(const RPropertyBag& other)
+    : IRPropObject(other),
+      size_(other.size_),
+      capacity_(other.size_),
+      schema_(other.schema_),
+      entries_(size_ ? std::make_unique<PropEntry[]>(size_) : nullptr) {
+    std::ranges::copy(other.GetEntries(), entries_.get());
+}
+
 Result RPropertyBag::Put(PropId id, PropValue value) {
     if (id.Kind() == PropKind::Refused) return Result::InvalidArgument;
-    auto place = entries_.end();
-    while (place != entries_.begin() && place[-1].id.Index() >= id.Index()) --place;
-    if (place != entries_.end() && place->id.Index() == id.Index()) {
+    PropEntry* const begin = entries_.get();
+    PropEntry* place = begin + size_;
+    while (place != begin && place[-1].id.Index() >= id.Index()) --place;
+    if (place != begin + size_ && place->id.Index() == id.Index()) {
         *place = {id, std::move(value)};
-    } else {
+        return Result::Ok;
+    }
+    if (size_ == capacity_) {
         // Most bags hold a few properties, and keep them as long as their document: they grow by two at first, and
         // then by half, not to twice their size.
-        if (entries_.size() == entries_.capacity()) {
-            const auto at = place - entries_.begin();
-            const size_t size = entries_.size();
-            entries_.reserve(size < 2 ? size + 1 : size < 8 ? size + 2 : size + size / 2);
-            place = entries_.begin() + at;
-        }
-        entries_.insert(place, {id, std::move(value)});
+        const uint32_t capacity = size_ < 2 ? size_ + 1 : size_ < 8 ? size_ + 2 : size_ + size_ / 2;
+        auto grown = std::make_unique<PropEntry[]>(capacity);
+        PropEntry* const end = std::move(begin, place, grown.get());
+        std::move(place, begin + size_, end + 1);
+        place = end;
+        entries_ = std::move(grown);
+        capacity_ = capacity;
+    } else {
+        std::move_backward(place, begin + size_, begin + size_ + 1);
     }
+    *place = {id, std::move(value)};
+    ++size_;
     return Result::Ok;
 }
 
 void RPropertyBag::Erase(PropId id) {
-    std::erase_if(entries_, [id](const PropEntry& entry) { return entry.id.Index() == id.Index(); });
+    PropEntry* const begin = entries_.get();
+    PropEntry* const end = begin + size_;
+    PropEntry* const kept_end =
+        std::remove_if(begin, end, [id](const PropEntry& entry) { return entry.id.Index() == id.Index(); });
+    std::fill(kept_end, end, PropEntry());
+    size_ = static_cast<uint32_t>(kept_end - begin);
 }
 
 bool RPropertyBag::Equals(const IRPropObject& other) const {
@@ -66,13 +87,13 @@ bool RPropertyBag::Equals(const IRPropObject& other) const {
     const auto same = [](const PropEntry& a, const PropEntry& b) {
         return a.id == b.id && PropValueEquals(a.value, b.value);
     };
-    return schema_->count == bag.schema_->count &&
-           std::equal(entries_.begin(), entries_.end(), bag.entries_.begin(), bag.entries_.end(), same);
+    return schema_->count == bag.schema_->count && std::ranges::equal(GetEntries(), bag.GetEntries(), same);
 }
 
 size_t RPropertyBag::Hash() const {
     size_t hash = schema_->count;
-    for (const PropEntry& entry : entries_) hash = HashCombine(HashCombine(hash, entry.id.value), entry.value.Hash());
+    for (const PropEntry& entry : GetEntries())
+        hash = HashCombine(HashCombine(hash, entry.id.value), entry.value.Hash());
     return hash;
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -60,12 +61,14 @@ struct PropEntry {
 class RPropertyBag final : public IRPropObject {
 public:
     explicit RPropertyBag(const PropBagSchema& schema) : schema_(&schema) {}
+    // A copy holds just its entries.
+    RPropertyBag(const RPropertyBag& other);
 
     const PropBagSchema& GetSchema() const { return *schema_; }
-    std::span<const PropEntry> GetEntries() const { return entries_; }
+    std::span<const PropEntry> GetEntries() const { return {entries_.get(), size_}; }
 
     const PropValue* Find(PropId id) const {
-        for (const PropEntry& entry : entries_) {
+        for (const PropEntry& entry : GetEntries()) {
             if (entry.id.Index() >= id.Index()) return entry.id.Index() == id.Index() ? &entry.value : nullptr;
         }
         return nullptr;
@@ -80,8 +83,12 @@ public:
     size_t Hash() const override;
 
 private:
+    // Every document holds many bags, most of them small: the size lies beside the base's count, and the entries are
+    // an array of their own.
+    uint32_t size_ = 0;
+    uint32_t capacity_ = 0;
     const PropBagSchema* schema_;
-    std::vector<PropEntry> entries_;  // by ascending index
+    std::unique_ptr<PropEntry[]> entries_;  // by ascending index; those past the size are empty
 };
 
 // The schema must outlive the bag.
