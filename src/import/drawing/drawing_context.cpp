@@ -57,13 +57,17 @@ bool RestacksShapes(ImportFlags flags) {
            flags.Options() == ImportFlags::kRestackShapes;
 }
 
+// Shapes that are in order already, as a file mostly gives them, are left where they are.
 void SortByZIndex(IRShapeContainer& container) {
     std::vector<std::pair<int32_t, IRShape*>> stack;
+    stack.reserve(container.GetShapes().size());
     for (IRShape* shape : container.GetShapes()) {
         const IRAnchorItem* anchor = shape->GetAnchor();
         stack.emplace_back(anchor ? anchor->GetProperty(AnchorProp_ZIndex) : 0, shape);
     }
-    std::stable_sort(stack.begin(), stack.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto lower = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (std::ranges::is_sorted(stack, lower)) return;
+    std::ranges::stable_sort(stack, lower);
     container.RemoveAll();
     for (const auto& [z_index, shape] : stack) container.Insert(*shape);
 }
@@ -92,7 +96,11 @@ void RXmlDrawingContext::Finish() {
     const ImportFlags flags = context_.GetImportFlags();
     pictures_->Finish();
     LinkTextBoxes();
+    shapes_by_number_ = {};
+    shapes_by_id_ = {};
+    text_box_links_ = {};
     doc_drawing_->FinishShapes(created_shapes_, InsertsIntoContent(flags));
+    created_shapes_ = {};
     for (const BagPtr& defaults : shape_defaults_) doc_drawing_->ApplyShapeDefaults(defaults);
     anchors_.clear();
     for (const ShapeLayer layer : kShapeLayers) {

@@ -42,7 +42,7 @@ public:
     void AddCreatedShape(IRShape& shape) { created_shapes_.push_back(&shape); }
     void AddShapeDefaults(BagPtr properties) { shape_defaults_.push_back(std::move(properties)); }
 
-    // Of two shapes with one id, the later is found.
+    // Of two shapes with one id, the later is found. None is once the drawings are finished.
     void RegisterShape(WStrView id, IRShape& shape);
     IRShape* FindShape(WStrView id) const;
 
