@@ -54,12 +54,12 @@ void Shape::Place(const ShapeContainer* container, Shape* parent, int32_t index)
     index_ = index;
 }
 
-void Shape::TextBox::LinkTextBoxes(IRShape& next) {
+void Shape::LinkTextBoxes(IRShape& next) {
     next_ = &next;
-    From(next).text_box_.previous_ = &shape_;
+    From(next).previous_ = this;
 }
 
-void Shape::TextBox::SetRuleLook(bool standard, bool no_shade) {
+void Shape::SetRuleLook(bool standard, bool no_shade) {
     standard_rule_ = standard;
     rule_without_shade_ = no_shade;
 }

@@ -37,7 +37,8 @@ private:
     std::unique_ptr<Contents> contents_;
 };
 
-class Shape final : public IRShape {
+// A shape is its own text side, which spares every shape an object that points back to it.
+class Shape final : public IRShape, public IRShapeTextBox {
 public:
     Shape(ShapeKind kind, ShapeIdTable& ids) : kind_(kind), ids_(ids) {}
 
@@ -60,8 +61,20 @@ public:
     Rect GetCoordinateRect() const override { return coordinate_rect_; }
     void SetCoordinateRect(Rect rect) override { coordinate_rect_ = rect; }
     IRAnchorItem* GetAnchor() const override { return anchor_; }
-    IRShapeTextBox& GetTextObject() override { return text_box_; }
+    IRShapeTextBox& GetTextObject() override { return *this; }
     IREmbeddedObject* GetObject() const override { return object_; }
+
+    // ---- The text side
+    IRRangeObject* GetStory() const override { return story_; }
+    void SetShapeText(IRRangeObject* story) override { story_ = story; }
+    void LinkTextBoxes(IRShape& next) override;
+    IRShape* GetNextLinked() const override { return next_; }
+    IRShape* GetPreviousLinked() const override { return previous_; }
+    void SetHorizontalRule(bool is_rule) override { is_rule_ = is_rule; }
+    bool IsHorizontalRule() const override { return is_rule_; }
+    void SetRuleLook(bool standard, bool no_shade) override;
+    bool IsStandardRule() const override { return is_rule_ && standard_rule_; }
+    bool IsRuleNoShade() const override { return is_rule_ && rule_without_shade_; }
 
     void SetAnchor(IRAnchorItem* anchor) { anchor_ = anchor; }
     void SetObject(IREmbeddedObject& object) { object_ = &object; }
@@ -70,45 +83,26 @@ public:
     void Place(const ShapeContainer* container, Shape* parent, int32_t index);
 
 private:
-    class TextBox final : public IRShapeTextBox {
-    public:
-        explicit TextBox(Shape& shape) : shape_(shape) {}
-
-        IRRangeObject* GetStory() const override { return story_; }
-        void SetShapeText(IRRangeObject* story) override { story_ = story; }
-        void LinkTextBoxes(IRShape& next) override;
-        IRShape* GetNextLinked() const override { return next_; }
-        IRShape* GetPreviousLinked() const override { return previous_; }
-        void SetHorizontalRule(bool is_rule) override { is_rule_ = is_rule; }
-        bool IsHorizontalRule() const override { return is_rule_; }
-        void SetRuleLook(bool standard, bool no_shade) override;
-        bool IsStandardRule() const override { return is_rule_ && standard_rule_; }
-        bool IsRuleNoShade() const override { return is_rule_ && rule_without_shade_; }
-
-    private:
-        Shape& shape_;
-        IRRangeObject* story_ = nullptr;
-        IRShape* next_ = nullptr;
-        IRShape* previous_ = nullptr;
-        bool is_rule_ = false;
-        bool standard_rule_ = false;
-        bool rule_without_shade_ = false;
-    };
-
+    // Small members side by side, so that the many shapes of a document stay compact.
     ShapeKind kind_;
-    ShapeIdTable& ids_;
+    int32_t index_ = 0;
     std::optional<ShapeId> id_;
+    ShapeFormat format_;
+    bool is_rule_ = false;
+    bool standard_rule_ = false;
+    bool rule_without_shade_ = false;
+    ShapeIdTable& ids_;
     std::unique_ptr<const WStr> name_;  // null for a generated one, as most are
     BagPtr properties_ = PropBagCreate(GetShapePropSchema());
-    ShapeFormat format_;
     const ShapeContainer* container_ = nullptr;
     Shape* parent_ = nullptr;
-    int32_t index_ = 0;
     ShapeContainer children_{this};
     Rect coordinate_rect_;
     IRAnchorItem* anchor_ = nullptr;
-    TextBox text_box_{*this};
     IREmbeddedObject* object_ = nullptr;
+    IRRangeObject* story_ = nullptr;
+    IRShape* next_ = nullptr;
+    IRShape* previous_ = nullptr;
 };
 
 }  // namespace wordml::host
