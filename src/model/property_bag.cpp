@@ -1,6 +1,7 @@
 #include "model/property_bag.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace wordml {
 namespace {
@@ -41,16 +42,22 @@ RPropertyBag::RPropertyBag(const RPropertyBag& other)
       size_(other.size_),
       capacity_(other.size_),
       schema_(other.schema_),
-      entries_(size_ ? std::make_unique<PropEntry[]>(size_) : nullptr) {
-    std::ranges::copy(other.GetEntries(), entries_.get());
+      entries_(size_ ? std::allocator<PropEntry>().allocate(size_) : nullptr) {
+    std::uninitialized_copy_n(other.entries_, size_, entries_);
+}
+
+RPropertyBag::~RPropertyBag() {
+    std::destroy_n(entries_, size_);
+    if (entries_) std::allocator<PropEntry>().deallocate(entries_, capacity_);
 }
 
 Result RPropertyBag::Put(PropId id, PropValue value) {
     if (id.Kind() == PropKind::Refused) return Result::InvalidArgument;
-    PropEntry* const begin = entries_.get();
-    PropEntry* place = begin + size_;
+    PropEntry* const begin = entries_;
+    PropEntry* const end = begin + size_;
+    PropEntry* place = end;
     while (place != begin && place[-1].id.Index() >= id.Index()) --place;
-    if (place != begin + size_ && place->id.Index() == id.Index()) {
+    if (place != end && place->id.Index() == id.Index()) {
         *place = {id, std::move(value)};
         return Result::Ok;
     }
@@ -58,27 +65,31 @@ Result RPropertyBag::Put(PropId id, PropValue value) {
         // Most bags hold a few properties, and keep them as long as their document: they grow by two at first, and
         // then by half, not to twice their size.
         const uint32_t capacity = size_ < 2 ? size_ + 1 : size_ < 8 ? size_ + 2 : size_ + size_ / 2;
-        auto grown = std::make_unique<PropEntry[]>(capacity);
-        PropEntry* const end = std::move(begin, place, grown.get());
-        std::move(place, begin + size_, end + 1);
-        place = end;
-        entries_ = std::move(grown);
+        PropEntry* const grown = std::allocator<PropEntry>().allocate(capacity);
+        PropEntry* const slot = std::uninitialized_move(begin, place, grown);
+        std::uninitialized_move(place, end, slot + 1);
+        std::destroy(begin, end);
+        if (begin) std::allocator<PropEntry>().deallocate(begin, capacity_);
+        entries_ = grown;
         capacity_ = capacity;
+        std::construct_at(slot, PropEntry{id, std::move(value)});
+    } else if (place == end) {
+        std::construct_at(end, PropEntry{id, std::move(value)});
     } else {
-        std::move_backward(place, begin + size_, begin + size_ + 1);
+        std::construct_at(end, std::move(end[-1]));
+        std::move_backward(place, end - 1, end);
+        *place = {id, std::move(value)};
     }
-    *place = {id, std::move(value)};
     ++size_;
     return Result::Ok;
 }
 
 void RPropertyBag::Erase(PropId id) {
-    PropEntry* const begin = entries_.get();
-    PropEntry* const end = begin + size_;
+    PropEntry* const end = entries_ + size_;
     PropEntry* const kept_end =
-        std::remove_if(begin, end, [id](const PropEntry& entry) { return entry.id.Index() == id.Index(); });
-    std::fill(kept_end, end, PropEntry());
-    size_ = static_cast<uint32_t>(kept_end - begin);
+        std::remove_if(entries_, end, [id](const PropEntry& entry) { return entry.id.Index() == id.Index(); });
+    std::destroy(kept_end, end);
+    size_ = static_cast<uint32_t>(kept_end - entries_);
 }
 
 bool RPropertyBag::Equals(const IRPropObject& other) const {

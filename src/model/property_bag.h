@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -63,9 +62,11 @@ public:
     explicit RPropertyBag(const PropBagSchema& schema) : schema_(&schema) {}
     // A copy holds just its entries.
     RPropertyBag(const RPropertyBag& other);
+    RPropertyBag& operator=(const RPropertyBag&) = delete;
+    ~RPropertyBag() override;
 
     const PropBagSchema& GetSchema() const { return *schema_; }
-    std::span<const PropEntry> GetEntries() const { return {entries_.get(), size_}; }
+    std::span<const PropEntry> GetEntries() const { return {entries_, size_}; }
 
     const PropValue* Find(PropId id) const {
         for (const PropEntry& entry : GetEntries()) {
@@ -84,11 +85,11 @@ public:
 
 private:
     // Every document holds many bags, most of them small: the size lies beside the base's count, and the entries are
-    // an array of their own.
+    // an array of their own, of which those past the size are not yet made.
     uint32_t size_ = 0;
     uint32_t capacity_ = 0;
     const PropBagSchema* schema_;
-    std::unique_ptr<PropEntry[]> entries_;  // by ascending index; those past the size are empty
+    PropEntry* entries_ = nullptr;  // by ascending index
 };
 
 // The schema must outlive the bag.
