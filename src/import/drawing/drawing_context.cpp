@@ -35,12 +35,13 @@ private:
     std::unordered_map<IRShape*, IRShape*> other_end_;  // right only for the first and the last box of a chain
 };
 
-// Most ids are of the generated form, and are filed by their prefix and number, which give only that id.
+// Most ids are of the generated form, and are filed by their number and prefix, which give only that id. The number
+// comes first: it rises through a file whichever the prefix.
 std::optional<uint64_t> GeneratedIdNumber(WStrView id) {
     uint64_t prefix = 0;
     for (const WStrView form : {kFloatingShapeNamePrefix, kInlineShapeNamePrefix}) {
         if (const std::optional<ShapeId> number = ExactShapeNameNumber(id, form)) {
-            return prefix << 32 | static_cast<uint32_t>(*number);
+            return uint64_t{static_cast<uint32_t>(*number)} << 1 | prefix;
         }
         ++prefix;
     }
@@ -96,6 +97,7 @@ void RXmlDrawingContext::Finish() {
     const ImportFlags flags = context_.GetImportFlags();
     pictures_->Finish();
     LinkTextBoxes();
+    shapes_by_rising_number_ = {};
     shapes_by_number_ = {};
     shapes_by_id_ = {};
     text_box_links_ = {};
@@ -121,7 +123,11 @@ void RXmlDrawingContext::PopAnchor() {
 
 void RXmlDrawingContext::RegisterShape(WStrView id, IRShape& shape) {
     if (const std::optional<uint64_t> number = GeneratedIdNumber(id)) {
-        shapes_by_number_.insert_or_assign(*number, &shape);
+        if (shapes_by_rising_number_.empty() || shapes_by_rising_number_.back().first < *number) {
+            shapes_by_rising_number_.emplace_back(*number, &shape);
+        } else {
+            shapes_by_number_.insert_or_assign(*number, &shape);
+        }
     } else if (!id.empty()) {
         shapes_by_id_.insert_or_assign(WStr(id), &shape);
     }
@@ -129,8 +135,10 @@ void RXmlDrawingContext::RegisterShape(WStrView id, IRShape& shape) {
 
 IRShape* RXmlDrawingContext::FindShape(WStrView id) const {
     if (const std::optional<uint64_t> number = GeneratedIdNumber(id)) {
-        const auto shape = shapes_by_number_.find(*number);
-        return shape == shapes_by_number_.end() ? nullptr : shape->second;
+        if (const auto shape = shapes_by_number_.find(*number); shape != shapes_by_number_.end()) return shape->second;
+        const auto& rising = shapes_by_rising_number_;
+        const auto shape = std::ranges::lower_bound(rising, *number, {}, &std::pair<uint64_t, IRShape*>::first);
+        return shape != rising.end() && shape->first == *number ? shape->second : nullptr;
     }
     const auto shape = shapes_by_id_.find(id);
     return shape == shapes_by_id_.end() ? nullptr : shape->second;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "import/drawing/parts/ole_data.h"
 #include "import/drawing/parts/picture_cache.h"
@@ -79,7 +80,10 @@ private:
     RXmlShapeTypeRegistry shape_types_;
     std::vector<IRShape*> created_shapes_;
     std::vector<BagPtr> shape_defaults_;
-    std::unordered_map<uint64_t, IRShape*> shapes_by_number_;  // those whose id is of the generated form
+    // Those whose id is of the generated form, by its number: while the numbers rise, as a file mostly gives them, in a
+    // list, and else in a map, which has the later of two shapes with one number.
+    std::vector<std::pair<uint64_t, IRShape*>> shapes_by_rising_number_;
+    std::unordered_map<uint64_t, IRShape*> shapes_by_number_;
     WStrMap<IRShape*> shapes_by_id_;
     std::map<WStr, WStr> text_box_links_;
 

@@ -163,6 +163,18 @@ TEST(TextBoxes, ALinkMakesNoRingAndNoSecondPredecessor) {
     EXPECT_EQ(next, (std::vector<IRShape*>{boxes[1], boxes[2], nullptr, nullptr, nullptr, nullptr}));
 }
 
+// Ids of the generated form are filed by their number, in or out of order. Of two boxes with one id, the later has the
+// link of both.
+TEST(TextBoxes, ALinkFindsItsBoxByTheWholeId) {
+    TestDocument document(Body(Pict(TextBox("_x0000_s7", P("a"), "_x0000_s3") + TextBox("_x0000_i9", P("b")) +
+                                    TextBox("_x0000_s3", P("c"), "_x0000_i9") + TextBox("_x0000_s7", P("d")) +
+                                    TextBox("_x0000_s07", P("e"), "_x0000_s7"))));
+    const std::vector<IRShape*> boxes = Shapes(document);
+    std::vector<IRShape*> next;
+    for (IRShape* box : boxes) next.push_back(box->GetTextObject().GetNextLinked());
+    EXPECT_EQ(next, (std::vector<IRShape*>{nullptr, nullptr, boxes[1], boxes[2], boxes[3]}));
+}
+
 TEST(TextBoxes, ADocumentMayBreakOffInsideOne) {
     const std::string xml = Body(Pict("<v:group>" + TextBox("a", P("cut")) + "</v:group>") + P(Repeat("x", 100)));
     TestDocument document;
