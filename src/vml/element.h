@@ -37,16 +37,34 @@ public:
     // An empty value adds no declaration.
     void Add(std::string_view property, WStrView value) {
         if (value.empty()) return;
-        if (!text_.empty()) text_ += u';';
-        AppendFromUtf8(text_, property);
-        text_ += u':';
+        Begin(property);
         text_ += value;
     }
-    void Add(std::string_view property, std::string_view ascii) { Add(property, FromUtf8(ascii)); }
+    void Add(std::string_view property, std::string_view ascii) {
+        if (ascii.empty()) return;
+        const size_t start = text_.size();
+        Begin(property);
+        const size_t value_start = text_.size();
+        AppendFromUtf8(text_, ascii);
+        if (text_.size() == value_start) text_.resize(start);
+    }
 
     WStr Take() { return std::move(text_); }
 
 private:
+    // Room for the declarations of most shapes, which are written one after another into the text.
+    static constexpr size_t kUsualSize = 128;
+
+    void Begin(std::string_view property) {
+        if (text_.empty()) {
+            text_.reserve(kUsualSize);
+        } else {
+            text_ += u';';
+        }
+        AppendFromUtf8(text_, property);
+        text_ += u':';
+    }
+
     WStr text_;
 };
 
