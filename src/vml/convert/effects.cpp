@@ -122,7 +122,7 @@ WStr MakeTextPathStyle(const PropertySource& source) {
 
 RVmlElement ConvertShadow(const PropertySource& source) {
     RVmlElement shadow{"v:shadow"};
-    source.AddAttributes(shadow, kShadowAttributes);
+    source.AddAttributes<kShadowAttributes>(shadow);
     const std::string matrix[] = {
         source.Format(ShapeProp_ShadowMatrixXX, FormatFraction),
         source.Format(ShapeProp_ShadowMatrixXY, FormatFraction),
@@ -137,7 +137,7 @@ RVmlElement ConvertShadow(const PropertySource& source) {
 
 RVmlElement ConvertExtrusion(const PropertySource& source) {
     RVmlElement extrusion{"o:extrusion"};
-    source.AddAttributes(extrusion, kExtrusionAttributes);
+    source.AddAttributes<kExtrusionAttributes>(extrusion);
     const std::string angles[] = {
         source.Format(ShapeProp_ExtrusionRotationAngle1, FormatTilt),
         source.Format(ShapeProp_ExtrusionRotationAngle2, FormatTilt),
@@ -153,7 +153,7 @@ RVmlElement ConvertTextPath(const PropertySource& source) {
     if (!source.Get(ShapeProp_TextPathOn)) return text_path;
     text_path.Add("on", "t");
     text_path.Add("style", MakeTextPathStyle(source));
-    source.AddAttributes(text_path, kTextPathAttributes);
+    source.AddAttributes<kTextPathAttributes>(text_path);
     text_path.Add("string", source.GetText(ShapeProp_TextPathText));
     return text_path;
 }

@@ -93,7 +93,7 @@ RVmlElement ConvertFill(PropertySource& source) {
     RVmlElement fill{"v:fill"};
     fill.Add("src", source.UsePatternOrPicture(ShapeProp_FillPattern, ShapeProp_FillPicture));
     fill.Add("o:title", source.GetText(ShapeProp_FillTitle));
-    source.AddAttributes(fill, kFillAttributes);
+    source.AddAttributes<kFillAttributes>(fill);
     if (const auto* stops = source.Find(ShapeProp_FillGradientStops)) fill.Add("colors", FormatStops(*stops));
     AddFillType(fill, source.Get(ShapeProp_FillType));
     return fill;
@@ -102,7 +102,7 @@ RVmlElement ConvertFill(PropertySource& source) {
 RVmlElement ConvertStroke(PropertySource& source) {
     RVmlElement stroke{"v:stroke"};
     stroke.Add("src", source.UsePatternOrPicture(ShapeProp_LinePattern, ShapeProp_LinePicture));
-    source.AddAttributes(stroke, kStrokeAttributes);
+    source.AddAttributes<kStrokeAttributes>(stroke);
     return stroke;
 }
 
@@ -116,7 +116,7 @@ RVmlElement ConvertImageData(PropertySource& source) {
     image.Add("src",
               is_link && !has_data ? source.GetText(ShapeProp_PictureLinkPath) : source.UsePicture(ShapeProp_Picture));
     if (!image.IsEmpty()) image.attributes.push_back({"o:title", GetTitle(picture)});
-    source.AddAttributes(image, kImageAttributes);
+    source.AddAttributes<kImageAttributes>(image);
     return image;
 }
 

@@ -29,14 +29,13 @@ PropertySource::PropertySource(BagPtr properties, IRDgDomClientIntepret& client,
     for (const ShapeColorProp prop : kColors) {
         if (const auto color = Find(prop)) PropBagSet(properties_, prop, client.MapColor(*color));
     }
-    for (const PropEntry& entry : PropBagEntries(properties_)) {
-        if (entry.id.Index() < present_.size()) present_.set(entry.id.Index());
-    }
+    for (const PropEntry& entry : PropBagEntries(properties_)) present_.Add(entry.id.Index());
+    present_.AddAllBeyond();  // not told apart, and so tried
 }
 
 bool PropertySource::HasAny(PropId first, uint32_t count) const {
     for (uint32_t index = first.Index(); index < first.Index() + count; ++index) {
-        if (index >= present_.size() || present_[index]) return true;
+        if (present_.Has(index)) return true;
     }
     return false;
 }

@@ -118,7 +118,7 @@ void AddSwitches(RVmlElement& element, const PropertySource& source, ShapeKind k
 
 RVmlElement ConvertLock(const PropertySource& source) {
     RVmlElement lock{"o:lock", {{"v:ext", u"edit"}}};
-    source.AddAttributes(lock, kLockAttributes);
+    source.AddAttributes<kLockAttributes>(lock);
     return lock.attributes.size() > 1 ? lock : RVmlElement();
 }
 
@@ -132,9 +132,9 @@ void AddCoordSize(RVmlElement& element, const PropertySource& source) {
 void AddLook(RVmlElement& element, PropertySource& source, ShapeKind kind) {
     if (kind != ShapeKind::Group) AddCoordSize(element, source);
     source.AddAttribute(element, kind == ShapeKind::RoundRectangle ? kArcSize : kAdjust);
-    source.AddAttributes(element, kShapeAttributes);
+    source.AddAttributes<kShapeAttributes>(element);
     AddSwitches(element, source, kind);
-    source.AddAttributes(element, kColorAttributes);
+    source.AddAttributes<kColorAttributes>(element);
     source.AddAttribute(element, {"strokeweight", ShapeProp_LineWeight, FormatEmu});
 
     element.AddChild(ConvertFill(source));
@@ -216,7 +216,7 @@ RVmlElement RVmlShapeConverter::ConvertShapeDefaults() {
     std::vector<RVMLBlipData> unwritten_parts;
     PropertySource source(std::move(properties), client_, pool_, unwritten_parts);
     RVmlElement defaults{"o:shapedefaults", {{"v:ext", u"edit"}}};
-    source.AddAttributes(defaults, kColorAttributes);
+    source.AddAttributes<kColorAttributes>(defaults);
     AddDefaultLook(defaults, source);
     return defaults;
 }
