@@ -34,6 +34,7 @@ std::string FormatBool(int32_t value) {
 
 // Once a step of the last decimal is at most half a unit, no number of that many decimals can miss by more.
 std::string FormatScaled(int64_t value, int32_t scale) {
+    if (value % scale == 0) return std::to_string(value / scale);  // as the search below would end at once
     const int64_t magnitude = std::abs(value);
     int64_t power = 1;
     for (int decimals = 0;; ++decimals, power *= 10) {

@@ -19,6 +19,8 @@ TEST(VmlValueText, AScaledNumberIsShort) {
     EXPECT_EQ(vml::FormatDecimal(kFixedOne * 45 / 2), "22.5");
     EXPECT_EQ(vml::FormatTwips(1482), "74.1pt");
     EXPECT_EQ(vml::FormatTwips(-1483), "-74.2pt");
+    EXPECT_EQ(vml::FormatTwips(800), "40pt");
+    EXPECT_EQ(vml::FormatTwips(-39), "-2pt");
     EXPECT_EQ(vml::FormatScaled(-16777, kFixedOne * kShadowPerspectiveWeight), "-0.001");
 }
 
