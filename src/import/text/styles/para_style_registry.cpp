@@ -22,7 +22,7 @@ void RXmlParaStyleRegistry::RegisterParaTabs(const RXmlStyleRecord& record, cons
     if (place >= entries_.size()) entries_.resize(place + 1);
     Entry& entry = entries_[place];
     entry = {record.base, State::Open, 0, list, record.paragraph};
-    if (!tabs.IsEmpty() || list.InheritsList()) entry.pending = std::make_unique<Pending>(record.id, tabs);
+    if (!tabs.IsEmpty() || list.InheritsList()) entry.pending = std::make_unique<Pending>(Pending{record.id, tabs});
 }
 
 void RXmlParaStyleRegistry::Resolve() {

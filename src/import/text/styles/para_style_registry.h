@@ -51,7 +51,7 @@ private:
     };
 
     // A style without an identifier has a place too, before the first.
-    static size_t PlaceOf(StyleIndex style) { return static_cast<size_t>(style + 1); }
+    static size_t PlaceOf(StyleIndex style) { return static_cast<size_t>(style) + 1; }
 
     Entry* Find(StyleIndex style);
     void ResolveChain(StyleIndex style);
