@@ -99,4 +99,14 @@ public:
     using RXmlWriter::RXmlWriter;
 };
 
+// The bytes that `write` gives a writer of their own, to be written again as they stand where the same markup recurs.
+template <std::invocable<RXmlWriter&> Write>
+Bytes CaptureMarkup(Write&& write) {
+    const auto stream = MakeRef<MemoryStream>();
+    RXmlWriter writer(stream);
+    write(writer);
+    writer.Close();
+    return stream->GetBytes();
+}
+
 }  // namespace wordml

@@ -20,12 +20,8 @@ public:
     void Write(const Record& record, RXmlWriter& writer) {
         if (record.revision) return write_(record, writer);
         if (record != last_) {
-            const auto stream = MakeRef<MemoryStream>();
-            RXmlWriter markup(stream);
-            write_(record, markup);
-            markup.Close();
+            bytes_ = CaptureMarkup([&](RXmlWriter& markup) { write_(record, markup); });
             last_ = record;
-            bytes_ = stream->GetBytes();
         }
         writer.WriteRawBytes(bytes_);
     }

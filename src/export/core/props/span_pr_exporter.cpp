@@ -121,11 +121,7 @@ bool RXmlSpanPrExporter::Write(const RXmlSpanPr& run, SpanPrOptions options) {
 }
 
 std::string RXmlSpanPrExporter::Markup(const RXmlSpanPr& run) {
-    const auto stream = MakeRef<MemoryStream>();
-    RXmlWriter writer(stream);
-    Write(run, {}, writer);
-    writer.Close();
-    return std::string(AsChars(stream->GetBytes()));
+    return std::string(AsChars(CaptureMarkup([&](RXmlWriter& writer) { Write(run, {}, writer); })));
 }
 
 bool RXmlSpanPrExporter::Write(const RXmlSpanPr& run, SpanPrOptions options, RXmlWriter& writer) {
