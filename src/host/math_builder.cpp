@@ -106,14 +106,15 @@ static_assert([] {
 
 namespace {
 
-// Gives the place an item of the pool, which keeps a reference of its own to it.
+// Makes an item of the pool, which keeps a reference of its own to it, the data of an object over the range. Null, and
+// no item, for a range that the table refuses.
 template <class Data, class... Args>
-Data* Attach(IRRangeObject* place, std::deque<Data>& pool, Args&&... args) {
-    if (!place) return nullptr;
+Data* Attach(RangeTable& table, Range range, std::deque<Data>& pool, Args&&... args) {
     Data& data = pool.emplace_back(std::forward<Args>(args)...);
     data.AddRef();
-    place->SetData(RefPtr<IRPropObject>(&data));
-    return &data;
+    if (table.Defer(range, RefPtr<IRPropObject>(&data))) return &data;
+    pool.pop_back();
+    return nullptr;
 }
 
 using ArgumentEdges = std::array<Cp, kMostFixedArguments + 1>;
@@ -131,20 +132,20 @@ std::span<const Cp> GetArgumentEdges(Range object, std::span<const Cp> splits, A
 void MathEquation::CreateBreak(Range line, int32_t align_at) {
     if (line.length < 0) return;
     if (!breaks_) breaks_ = std::make_unique<std::vector<Break>>();
-    breaks_->push_back({{line.start - place_.GetRange().start, line.length}, align_at});
+    breaks_->push_back({{line.start - table_.GetRangeOf(serial_).start, line.length}, align_at});
 }
 
-MathBuilder::MathBuilder(IRRangeObjectTables& tables) : tables_(tables) {}
+MathBuilder::MathBuilder(RangeTables& tables) : tables_(tables) {}
 
 MathBuilder::~MathBuilder() = default;
 
 IRMathEquation* MathBuilder::CreateEquation(Range range) {
-    IRRangeObject* place = tables_.GetTable(RangeKind::Math).CreateObject(range);
-    return place ? Attach(place, equations_, *place) : nullptr;
+    RangeTable& table = tables_.GetOwnTable(RangeKind::Math);
+    return Attach(table, range, equations_, table, table.GetNextSerial());
 }
 
 IRMathArgument* MathBuilder::CreateArgument(Range range, MathContainer kind) {
-    return Attach(tables_.GetTable(RangeKind::Math).CreateObject(range), arguments_, kind);
+    return Attach(tables_.GetOwnTable(RangeKind::Math), range, arguments_, kind);
 }
 
 // The ranges tell what lies in what, so the parent need not.
@@ -155,10 +156,10 @@ IRMathObject* MathBuilder::InsertObject(IRMathArgument&, Range range, MathKind k
     const std::span<const Cp> edges = GetArgumentEdges(range, splits, storage);
     if (!std::ranges::is_sorted(edges)) return nullptr;
 
-    IRRangeObject* place = tables_.GetTable(RangeKind::MathFunction).CreateObject(range);
-    if (arguments.fixed_count == 0) return Attach(place, texts_, kind);
+    RangeTable& table = tables_.GetOwnTable(RangeKind::MathFunction);
+    if (arguments.fixed_count == 0) return Attach(table, range, texts_, kind);
 
-    auto* object = Attach(place, functions_, kind);
+    auto* object = Attach(table, range, functions_, kind);
     for (int i = 0; object && i < arguments.fixed_count; ++i) {
         object->SetFixedArgument(i, *CreateArgument(Range::Between(edges[i], edges[i + 1]), arguments.At(i)));
     }

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "host/text/range_tables.h"
 #include "hostapi/math_builder.h"
-#include "hostapi/range_objects.h"
 
 namespace wordml::host {
 
@@ -34,7 +34,9 @@ public:
         bool operator==(const Break&) const = default;
     };
 
-    explicit MathEquation(const IRRangeObject& place) : MathArgument(MathContainer::Equation), place_(place) {}
+    // The serial of its object in the table of RangeKind::Math.
+    MathEquation(const RangeTable& table, uint32_t serial)
+        : MathArgument(MathContainer::Equation), serial_(serial), table_(table) {}
 
     MathMode GetMode() const override { return MathMode::Display; }
     MathJc GetJc() const override { return jc_; }
@@ -50,7 +52,8 @@ public:
 
 private:
     MathJc jc_ = MathJc::None;
-    const IRRangeObject& place_;
+    uint32_t serial_;
+    const RangeTable& table_;
     std::optional<Cp> align_offset_;
     std::unique_ptr<std::vector<Break>> breaks_;  // few equations have any
 };
@@ -64,7 +67,7 @@ using MathFunction = MathObject<kMostFixedArguments>;
 
 class MathBuilder final : public IRMathBuilder {
 public:
-    explicit MathBuilder(IRRangeObjectTables& tables);
+    explicit MathBuilder(RangeTables& tables);
     ~MathBuilder() override;
 
     IRMathEquation* CreateEquation(Range range) override;
@@ -73,11 +76,12 @@ public:
     IRMathObject* GetFunctionAt(Cp position) const override;
 
 private:
-    IRRangeObjectTables& tables_;
+    RangeTables& tables_;
 
     // What is created lives here, as long as the document, with a reference of the builder's own that keeps the
     // holders' from deleting it. The document clears the range objects' data before the builder goes, and the
-    // arguments go last, since objects hold theirs.
+    // arguments go last, since objects hold theirs. The range objects are deferred: most documents are only read
+    // through, and a range object costs more than what it holds.
     std::deque<MathArgument<IRMathArgument>> arguments_;
     std::deque<MathEquation> equations_;
     std::deque<MathText> texts_;

@@ -96,23 +96,68 @@ RangeTable::~RangeTable() {
 
 void RangeTable::ClearData() {
     for (RangeObject& object : created_) object.SetData(nullptr);
+    for (size_t i = 0; i < deferred_.size(); ++i) deferred_[i].data = nullptr;
 }
 
-IRRangeObject* RangeTable::CreateObject(Range range) {
+RangeTable::Spot RangeTable::FindSpot(Range range) {
     Story* story = stories_.Find(range.start);
-    if (!story || range.length < 0) return nullptr;
+    if (!story || range.length < 0) return {};
     const Range offsets{range.start - story->GetStart(), range.length};
     const Cp limit = kind_ == RangeKind::Story ? story->GetSize() : story->GetGuardOffset();
-    if (offsets.length > limit - offsets.start) return nullptr;
+    if (offsets.length > limit - offsets.start) return {};
 
     // No run crosses the edge of a part of an equation.
     if (kind_ == RangeKind::Math || kind_ == RangeKind::MathFunction) {
         story->runs.SplitAt(offsets.start);
         story->runs.SplitAt(offsets.End());
     }
-    RangeObject& object = created_.emplace_back(BucketOf(*story), static_cast<uint32_t>(created_.size()));
-    Link(object, offsets);
+    return {story, offsets};
+}
+
+IRRangeObject* RangeTable::CreateObject(Range range) {
+    Settle();
+    const Spot spot = FindSpot(range);
+    if (!spot.story) return nullptr;
+    RangeObject& object = created_.emplace_back(BucketOf(*spot.story), static_cast<uint32_t>(created_.size()));
+    Link(object, spot.offsets);
     return &object;
+}
+
+bool RangeTable::Defer(Range range, RefPtr<IRPropObject> data) {
+    const Spot spot = FindSpot(range);
+    if (!spot.story) return false;
+    deferred_.push_back({std::move(data), spot.offsets.start, spot.offsets.length});
+    deferred_stories_.push_back(static_cast<uint8_t>(stories_.PlaceOf(*spot.story)));
+    return true;
+}
+
+uint32_t RangeTable::GetNextSerial() const {
+    return static_cast<uint32_t>(created_.size() + deferred_.size());
+}
+
+// A deferred object keeps its offsets: what could move it makes it first.
+Range RangeTable::GetRangeOf(uint32_t serial) const {
+    if (serial < created_.size()) return created_[serial].GetRange();
+    const size_t index = serial - created_.size();
+    const Deferred& deferred = deferred_[index];
+    return stories_.All()[deferred_stories_[index]].ToAbsolute({deferred.start, deferred.length});
+}
+
+// Each is linked as CreateObject would have linked it then, since nothing has moved it since.
+void RangeTable::Settle() {
+    for (size_t i = 0; i < deferred_.size(); ++i) {
+        Bucket& bucket = buckets_[deferred_stories_[i]];
+        RangeObject& object = created_.emplace_back(bucket, static_cast<uint32_t>(created_.size()));
+        object.SetData(std::move(deferred_[i].data));
+        Link(object, {deferred_[i].start, deferred_[i].length});
+    }
+    deferred_ = {};
+    deferred_stories_ = {};
+}
+
+// The document owns its tables, none of which is const.
+void RangeTable::SettleToRead() const {
+    if (deferred_.size() > 0) const_cast<RangeTable*>(this)->Settle();
 }
 
 void RangeTable::Link(RangeObject& object, Range offsets) {
@@ -137,12 +182,14 @@ void RangeTable::Resize(RangeObject& object, Cp length) {
 }
 
 int32_t RangeTable::GetCount() const {
+    SettleToRead();
     size_t count = 0;
     for (const Bucket& bucket : buckets_) count += bucket.objects.size();
     return static_cast<int32_t>(count);
 }
 
 int32_t RangeTable::GetIndex(const IRRangeObject& object) const {
+    SettleToRead();
     const auto& own = static_cast<const RangeObject&>(object);
     const Bucket& bucket = BucketOf(own.GetStory());
     size_t index = bucket.PlaceFor(own);
@@ -152,6 +199,7 @@ int32_t RangeTable::GetIndex(const IRRangeObject& object) const {
 }
 
 IRRangeObject* RangeTable::GetItem(int32_t index) const {
+    SettleToRead();
     auto rest = static_cast<size_t>(index);
     for (const Bucket& bucket : buckets_) {
         if (rest < bucket.objects.size()) return bucket.objects[rest];
@@ -161,6 +209,7 @@ IRRangeObject* RangeTable::GetItem(int32_t index) const {
 }
 
 IRRangeObject* RangeTable::GetObjectAt(Cp position) const {
+    SettleToRead();
     const Story* story = stories_.Find(position);
     if (!story) return nullptr;
     const Bucket& bucket = BucketOf(*story);
@@ -170,6 +219,7 @@ IRRangeObject* RangeTable::GetObjectAt(Cp position) const {
 }
 
 IRRangeObject* RangeTable::LookupObjectAt(Cp position) const {
+    SettleToRead();
     if (IRRangeObject* starting = GetObjectAt(position)) return starting;
     const Story* story = stories_.Find(position);
     if (!story) return nullptr;
@@ -181,6 +231,7 @@ IRRangeObject* RangeTable::LookupObjectAt(Cp position) const {
 }
 
 std::vector<IRRangeObject*> RangeTable::LookupObjectsIn(Range range) const {
+    SettleToRead();
     std::vector<IRRangeObject*> found;
     const Story* story = stories_.Find(range.start);
     if (!story) return found;
@@ -200,6 +251,7 @@ void RangeTable::Reanchor(const Story& story) {
 
 // Of the objects that start at the insertion point the empty ones stay, and so come first from now on.
 void RangeTable::PrepareInsertion(const Story& story) {
+    Settle();
     Bucket& bucket = BucketOf(story);
     const Cp point = InsertionPointOf(story);
     const size_t first = bucket.FirstFrom(point);
@@ -213,6 +265,7 @@ void RangeTable::PrepareInsertion(const Story& story) {
 
 // An edge inside the range goes to its start or its end, whichever it is anchored to: the two are about to meet.
 void RangeTable::PrepareDeletion(const Story& story, Range offsets) {
+    Settle();
     Bucket& bucket = BucketOf(story);
     bucket.objects.EraseIf([&](const RangeObject* object) {
         const bool within = object->Start() >= offsets.start && object->End() <= offsets.End();

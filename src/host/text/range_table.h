@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
 
+#include "host/text/block_stack.h"
 #include "host/text/gap_vector.h"
 #include "host/text/stories.h"
 #include "hostapi/range_objects.h"
@@ -22,6 +24,15 @@ public:
     ~RangeTable() override;
 
     IRRangeObject* CreateObject(Range range) override;
+
+    // Takes an object that CreateObject would make, with its data, but makes it only when it is needed: when the table
+    // is read, or when text changes anywhere but at the end of a story. False for a range that CreateObject refuses.
+    // Until then it costs a fraction of an object, and nothing that can be seen tells the two apart.
+    bool Defer(Range range, RefPtr<IRPropObject> data);
+
+    // What the object that was created or deferred as the serial'th of the table spans now. Nothing is made for it.
+    Range GetRangeOf(uint32_t serial) const;
+    uint32_t GetNextSerial() const;
 
     int32_t GetCount() const override;
     int32_t GetIndex(const IRRangeObject& object) const override;
@@ -57,6 +68,24 @@ private:
         void ChangedFrom(size_t index) { enclosing.resize(std::min(enclosing.size(), index)); }
     };
 
+    // Offsets in the story of the given place, which they fit.
+    struct Deferred {
+        RefPtr<IRPropObject> data;
+        Cp start = 0;
+        Cp length = 0;
+    };
+
+    // Where a range that the table takes lies: no story for one that it refuses.
+    struct Spot {
+        Story* story = nullptr;
+        Range offsets;
+    };
+    Spot FindSpot(Range range);
+
+    // Makes the deferred objects. Reading is no change that can be seen, so a const table does it too.
+    void Settle();
+    void SettleToRead() const;
+
     Bucket& BucketOf(const Story& story) { return buckets_[stories_.PlaceOf(story)]; }
     const Bucket& BucketOf(const Story& story) const { return buckets_[stories_.PlaceOf(story)]; }
     Cp InsertionPointOf(const Story& story) const { return insertion_points_[stories_.PlaceOf(story)]; }
@@ -70,6 +99,9 @@ private:
     // own and not single allocations.
     std::deque<RangeObject> created_;
     std::array<Bucket, kStoryCount> buckets_;
+    // In the order of creation, after all of created_, each with the place of its story.
+    BlockStack<Deferred> deferred_;
+    BlockStack<uint8_t> deferred_stories_;
 };
 
 }  // namespace wordml::host

@@ -18,6 +18,10 @@ void RangeTables::ClearData() {
 }
 
 IRRangeObjectTable& RangeTables::GetTable(RangeKind kind) {
+    return GetOwnTable(kind);
+}
+
+RangeTable& RangeTables::GetOwnTable(RangeKind kind) {
     return tables_.try_emplace(kind, kind, stories_, insertion_points_).first->second;
 }
 

@@ -13,6 +13,7 @@ public:
     ~RangeTables() override;
 
     IRRangeObjectTable& GetTable(RangeKind kind) override;
+    RangeTable& GetOwnTable(RangeKind kind);
 
     // Called before the story's text changes.
     void PrepareInsertion(const Story& story, Range offsets);
