@@ -7,24 +7,30 @@
 
 namespace wordml::host {
 
-// Room for the fixed arguments of an object, or none.
-template <size_t Room>
+// The fixed arguments of an object, which live in it.
+template <size_t Count>
 struct FixedArguments {
-    std::array<IRMathArgument*, Room> items{};
+    explicit FixedArguments(MathKind kind)
+        : FixedArguments(GetMathArguments(kind), std::make_index_sequence<Count>()) {}
+    template <size_t... Index>
+    FixedArguments(MathArguments arguments, std::index_sequence<Index...>)
+        : items{MathArgument<IRMathArgument>(arguments.At(static_cast<int>(Index)))...} {}
+
+    std::array<MathArgument<IRMathArgument>, Count> items;
 };
 template <>
-struct FixedArguments<0> {};
+struct FixedArguments<0> {
+    explicit FixedArguments(MathKind) {}
+};
 
 // Most objects are stretches of text, which hold nothing but their kind, so the rest is made when it is first needed.
-// The fixed arguments are the builder's, and come with the object: it has room for them when Room is not 0.
-template <size_t Room>
+// An object of Count fixed arguments holds them: they are the builder's, and come with the object.
+template <size_t Count>
 class MathObject final : public IRMathObject {
 public:
-    explicit MathObject(MathKind kind) : kind_(kind) {}
+    explicit MathObject(MathKind kind) : kind_(kind), fixed_(kind) {}
 
-    void SetFixedArgument(size_t index, IRMathArgument& argument) requires(Room > 0) {
-        fixed_.items.at(index) = &argument;
-    }
+    MathArgument<IRMathArgument>& GetFixedArgument(size_t index) requires(Count > 0) { return fixed_.items.at(index); }
 
     MathKind GetKind() const override { return kind_; }
 
@@ -42,8 +48,8 @@ public:
     IRMathArgument* GetArgument(int32_t index) const override {
         const auto fixed = static_cast<size_t>(GetMathArguments(kind_).fixed_count);
         const auto at = static_cast<size_t>(index);
-        if constexpr (Room > 0) {
-            if (at < fixed) return fixed_.items[at];
+        if constexpr (Count > 0) {
+            if (at < fixed) return &fixed_.items[at];
         }
         return parts_ && at - fixed < parts_->arguments.size() ? parts_->arguments[at - fixed].get() : nullptr;
     }
@@ -93,10 +99,11 @@ private:
 
     MathKind kind_;
     std::unique_ptr<Parts> parts_;
-    [[no_unique_address]] FixedArguments<Room> fixed_;
+    [[no_unique_address]] mutable FixedArguments<Count> fixed_;  // handed out as the object's own
 };
 
 static_assert(sizeof(MathText) == 24, "text, the most common object, holds no more than its kind and a pointer");
+static_assert(sizeof(MathObject<2>) == sizeof(MathText) + 2 * sizeof(MathArgument<IRMathArgument>));
 static_assert([] {
     for (auto kind = MathKind::Acc; kind <= MathKind::LiteralText; kind = MathKind(static_cast<int>(kind) + 1)) {
         if (GetMathArguments(kind).fixed_count > kMostFixedArguments) return false;
@@ -156,12 +163,24 @@ IRMathObject* MathBuilder::InsertObject(IRMathArgument&, Range range, MathKind k
     const std::span<const Cp> edges = GetArgumentEdges(range, splits, storage);
     if (!std::ranges::is_sorted(edges)) return nullptr;
 
-    RangeTable& table = tables_.GetOwnTable(RangeKind::MathFunction);
-    if (arguments.fixed_count == 0) return Attach(table, range, texts_, kind);
+    switch (arguments.fixed_count) {
+        case 0: return Attach(tables_.GetOwnTable(RangeKind::MathFunction), range, texts_, kind);
+        case 1: return InsertFixed(range, kind, edges, std::get<0>(functions_));
+        case 2: return InsertFixed(range, kind, edges, std::get<1>(functions_));
+        default: return InsertFixed(range, kind, edges, std::get<2>(functions_));
+    }
+}
 
-    auto* object = Attach(table, range, functions_, kind);
-    for (int i = 0; object && i < arguments.fixed_count; ++i) {
-        object->SetFixedArgument(i, *CreateArgument(Range::Between(edges[i], edges[i + 1]), arguments.At(i)));
+// The edges lie within the range, so the arguments' ranges are taken when the object's is.
+template <size_t Count>
+IRMathObject* MathBuilder::InsertFixed(Range range, MathKind kind, std::span<const Cp> edges,
+                                       std::deque<MathObject<Count>>& pool) {
+    auto* object = Attach(tables_.GetOwnTable(RangeKind::MathFunction), range, pool, kind);
+    RangeTable& containers = tables_.GetOwnTable(RangeKind::Math);
+    for (size_t i = 0; object && i < Count; ++i) {
+        MathArgument<IRMathArgument>& argument = object->GetFixedArgument(i);
+        argument.AddRef();
+        containers.Defer(Range::Between(edges[i], edges[i + 1]), RefPtr(&argument));
     }
     return object;
 }

@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "host/text/range_tables.h"
@@ -60,10 +61,9 @@ private:
 
 inline constexpr int kMostFixedArguments = 3;
 
-template <size_t Room>
+template <size_t Count>
 class MathObject;
 using MathText = MathObject<0>;  // and every other object without fixed arguments
-using MathFunction = MathObject<kMostFixedArguments>;
 
 class MathBuilder final : public IRMathBuilder {
 public:
@@ -76,6 +76,10 @@ public:
     IRMathObject* GetFunctionAt(Cp position) const override;
 
 private:
+    template <size_t Count>
+    IRMathObject* InsertFixed(Range range, MathKind kind, std::span<const Cp> edges,
+                              std::deque<MathObject<Count>>& pool);
+
     RangeTables& tables_;
 
     // What is created lives here, as long as the document, with a reference of the builder's own that keeps the
@@ -85,7 +89,7 @@ private:
     std::deque<MathArgument<IRMathArgument>> arguments_;
     std::deque<MathEquation> equations_;
     std::deque<MathText> texts_;
-    std::deque<MathFunction> functions_;
+    std::tuple<std::deque<MathObject<1>>, std::deque<MathObject<2>>, std::deque<MathObject<3>>> functions_;
 };
 
 // The range objects of a document's equations, by position: those of the main text come first.
