@@ -96,7 +96,7 @@ RangeTable::~RangeTable() {
 
 void RangeTable::ClearData() {
     for (RangeObject& object : created_) object.SetData(nullptr);
-    for (size_t i = 0; i < deferred_.size(); ++i) deferred_[i].data = nullptr;
+    for (Deferred& deferred : deferred_) deferred.data = nullptr;
 }
 
 RangeTable::Spot RangeTable::FindSpot(Range range) {
@@ -143,21 +143,19 @@ Range RangeTable::GetRangeOf(uint32_t serial) const {
     return stories_.All()[deferred_stories_[index]].ToAbsolute({deferred.start, deferred.length});
 }
 
-// Each is linked as CreateObject would have linked it then, since nothing has moved it since.
+// Nothing has moved a deferred object, so each is linked where it was given, in the order of creation.
 void RangeTable::Settle() {
-    for (size_t i = 0; i < deferred_.size(); ++i) {
-        Bucket& bucket = buckets_[deferred_stories_[i]];
+    for (; !deferred_.empty(); deferred_.pop_front(), deferred_stories_.pop_front()) {
+        Bucket& bucket = buckets_[deferred_stories_.front()];
         RangeObject& object = created_.emplace_back(bucket, static_cast<uint32_t>(created_.size()));
-        object.SetData(std::move(deferred_[i].data));
-        Link(object, {deferred_[i].start, deferred_[i].length});
+        object.SetData(std::move(deferred_.front().data));
+        Link(object, {deferred_.front().start, deferred_.front().length});
     }
-    deferred_ = {};
-    deferred_stories_ = {};
 }
 
 // The document owns its tables, none of which is const.
 void RangeTable::SettleToRead() const {
-    if (deferred_.size() > 0) const_cast<RangeTable*>(this)->Settle();
+    if (!deferred_.empty()) const_cast<RangeTable*>(this)->Settle();
 }
 
 void RangeTable::Link(RangeObject& object, Range offsets) {

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <deque>
 
-#include "host/text/block_stack.h"
 #include "host/text/gap_vector.h"
 #include "host/text/stories.h"
 #include "hostapi/range_objects.h"
@@ -99,9 +98,10 @@ private:
     // own and not single allocations.
     std::deque<RangeObject> created_;
     std::array<Bucket, kStoryCount> buckets_;
-    // In the order of creation, after all of created_, each with the place of its story.
-    BlockStack<Deferred> deferred_;
-    BlockStack<uint8_t> deferred_stories_;
+    // In the order of creation, after all of created_, each with the place of its story. Queues, which let go of their
+    // blocks as the objects are made.
+    std::deque<Deferred> deferred_;
+    std::deque<uint8_t> deferred_stories_;
 };
 
 }  // namespace wordml::host
