@@ -36,13 +36,22 @@ public:
 
     std::optional<int32_t> GetProperty(MathProp prop) const override {
         if (!parts_) return std::nullopt;
-        const auto found = std::ranges::find(parts_->properties, prop, &Property::prop);
-        return found == parts_->properties.end() ? std::nullopt : std::optional(found->value);
+        const std::span<const Property> properties = parts_->GetProperties();
+        const auto found = std::ranges::find(properties, prop, &Property::prop);
+        return found == properties.end() ? std::nullopt : std::optional(found->value);
     }
     void SetProperty(MathProp prop, int32_t value) override {
-        std::vector<Property>& properties = GetParts().properties;
-        const auto found = std::ranges::find(properties, prop, &Property::prop);
-        found == properties.end() ? properties.push_back({prop, value}) : void(found->value = value);
+        Parts& parts = GetParts();
+        const std::span<Property> properties = parts.GetProperties();
+        if (const auto found = std::ranges::find(properties, prop, &Property::prop); found != properties.end()) {
+            found->value = value;
+            return;
+        }
+        auto grown = std::make_unique_for_overwrite<Property[]>(properties.size() + 1);
+        std::ranges::copy(properties, grown.get());
+        grown[properties.size()] = {prop, value};
+        parts.properties = std::move(grown);
+        ++parts.property_count;
     }
 
     IRMathArgument* GetArgument(int32_t index) const override {
@@ -51,22 +60,25 @@ public:
         if constexpr (Count > 0) {
             if (at < fixed) return &fixed_.items[at];
         }
-        return parts_ && at - fixed < parts_->arguments.size() ? parts_->arguments[at - fixed].get() : nullptr;
+        const Appended* appended = GetAppended();
+        return appended && at - fixed < appended->arguments.size() ? appended->arguments[at - fixed].get() : nullptr;
     }
     void Append(IRMathArgument& argument) override {
-        Parts& parts = GetParts();
-        parts.arguments.emplace_back(&argument);
-        if (parts.matrix && !parts.matrix->cell_counts.empty()) ++parts.matrix->cell_counts.back();
+        Appended& appended = GetOrMakeAppended();
+        appended.arguments.emplace_back(&argument);
+        if (appended.matrix && !appended.matrix->cell_counts.empty()) ++appended.matrix->cell_counts.back();
     }
 
     void AddRow() override { GetMatrix().cell_counts.push_back(0); }
     std::span<const int32_t> GetCellCounts() const override {
-        return parts_ && parts_->matrix ? std::span<const int32_t>(parts_->matrix->cell_counts)
-                                        : std::span<const int32_t>();
+        const Appended* appended = GetAppended();
+        return appended && appended->matrix ? std::span<const int32_t>(appended->matrix->cell_counts)
+                                            : std::span<const int32_t>();
     }
     std::span<const MathColumnJc> GetColumns() const override {
-        return parts_ && parts_->matrix ? std::span<const MathColumnJc>(parts_->matrix->columns)
-                                        : std::span<const MathColumnJc>();
+        const Appended* appended = GetAppended();
+        return appended && appended->matrix ? std::span<const MathColumnJc>(appended->matrix->columns)
+                                            : std::span<const MathColumnJc>();
     }
     void SetColumns(std::span<const MathColumnJc> columns) override {
         GetMatrix().columns.assign(columns.begin(), columns.end());
@@ -81,20 +93,33 @@ private:
         std::vector<int32_t> cell_counts;
         std::vector<MathColumnJc> columns;
     };
-    struct Parts {
-        std::vector<Property> properties;               // in the order in which they were first set
-        std::vector<RefPtr<IRMathArgument>> arguments;  // those appended, after the fixed ones
+    struct Appended {
+        std::vector<RefPtr<IRMathArgument>> arguments;  // after the fixed ones
         std::unique_ptr<Matrix> matrix;
+    };
+    // An object has few properties, all set at once as a rule, so their list grows by one, to its size.
+    struct Parts {
+        std::unique_ptr<Property[]> properties;  // in the order in which they were first set
+        uint32_t property_count = 0;
+        std::unique_ptr<Appended> appended;
+
+        std::span<Property> GetProperties() const { return {properties.get(), property_count}; }
     };
 
     Parts& GetParts() {
         if (!parts_) parts_ = std::make_unique<Parts>();
         return *parts_;
     }
-    Matrix& GetMatrix() {
+    const Appended* GetAppended() const { return parts_ ? parts_->appended.get() : nullptr; }
+    Appended& GetOrMakeAppended() {
         Parts& parts = GetParts();
-        if (!parts.matrix) parts.matrix = std::make_unique<Matrix>();
-        return *parts.matrix;
+        if (!parts.appended) parts.appended = std::make_unique<Appended>();
+        return *parts.appended;
+    }
+    Matrix& GetMatrix() {
+        Appended& appended = GetOrMakeAppended();
+        if (!appended.matrix) appended.matrix = std::make_unique<Matrix>();
+        return *appended.matrix;
     }
 
     MathKind kind_;
