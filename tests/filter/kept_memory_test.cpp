@@ -1,27 +1,9 @@
-#include <malloc.h>
-
 #include "common/base64.h"
 #include "support/drawings.h"
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define __SANITIZE_ADDRESS__ 1
-#endif
-#endif
-#ifdef __SANITIZE_ADDRESS__
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
+#include "support/heap.h"
 
 namespace wordml::test {
 namespace {
-
-size_t HeapInUse() {
-#ifdef __SANITIZE_ADDRESS__
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
-}
 
 // A word processor keeps the filter loaded while it opens and saves document after document. Each control and each
 // object is a compound file that is read on the way in and written on the way out.

@@ -5,6 +5,7 @@
 #include "runtime/limits.h"
 #include "runtime/sax/sax_recording.h"
 #include "support/fixture.h"
+#include "support/heap.h"
 #include "support/scratch_folder.h"
 
 namespace wordml::test {
@@ -196,6 +197,21 @@ TEST(SaxRecording, IsGivenUpBeyondItsLimit) {
     ASSERT_FALSE(SaxParse(*MakeRef<MemoryStream>(AsBytes(xml)), recording));
     EXPECT_FALSE(recording.IsWhole());
     EXPECT_EQ(first.events, Parse(xml));
+}
+
+// The recording's limit bounds its memory: an event that takes more than half of a block leaves no half block unused.
+TEST(SaxRecording, HoldsLittleMoreThanItKeeps) {
+    constexpr int kElements = 16;
+    const std::string value(140'000, 'v');
+    const auto stream = MakeRef<MemoryStream>(AsBytes("<a>" + Repeat("<b v='" + value + "'/>", kElements) + "</a>"));
+    Recorder first;
+    const size_t before = HeapInUse();
+    SaxRecording recording(first, SIZE_MAX);
+    ASSERT_FALSE(SaxParse(*stream, recording));
+    first.events.clear();
+    first.events.shrink_to_fit();
+    const size_t held = HeapInUse() - before;
+    EXPECT_LT(held, kElements * value.size() * 5 / 4);
 }
 
 }  // namespace

@@ -126,6 +126,11 @@ char* SaxRecording::Reserve(size_t size) {
         return nullptr;
     }
     if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < size) {
+        // Events of more than half a block would each leave nearly half of one unused, and the limit would bound
+        // only half of what is held: a block that is left over a quarter empty gives the rest back.
+        if (!blocks_.empty() && blocks_.back().capacity() - blocks_.back().size() > blocks_.back().capacity() / 4) {
+            blocks_.back().shrink_to_fit();
+        }
         blocks_.emplace_back().reserve(std::max(kBlockBytes, size));
     }
     std::vector<char>& block = blocks_.back();
