@@ -150,9 +150,10 @@ void Base64Decoder::Add(std::string_view text) {
     bytes_.resize(DecodeInto(text, bytes_.data() + size, bits_, bit_count_) - bytes_.data());
 }
 
-// A part stays in memory as long as the document, so it keeps no room to grow.
+// A part stays in memory as long as the document, so it keeps no room to grow beyond the few bytes that decoding may
+// write past its end, which are not worth a copy.
 Bytes Base64Decoder::Take() {
-    bytes_.shrink_to_fit();
+    if (bytes_.capacity() - bytes_.size() > RoomFor(0)) bytes_.shrink_to_fit();
     bits_ = 0;
     bit_count_ = 0;
     return std::exchange(bytes_, {});

@@ -125,19 +125,27 @@ char* SaxRecording::Reserve(size_t size) {
         GiveUp();
         return nullptr;
     }
-    if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < size) {
+    if (blocks_.empty() || blocks_.back().capacity - blocks_.back().size < size) {
         // Events of more than half a block would each leave nearly half of one unused, and the limit would bound
         // only half of what is held: a block that is left over a quarter empty gives the rest back.
-        if (!blocks_.empty() && blocks_.back().capacity() - blocks_.back().size() > blocks_.back().capacity() / 4) {
-            blocks_.back().shrink_to_fit();
+        if (!blocks_.empty() && blocks_.back().capacity - blocks_.back().size > blocks_.back().capacity / 4) {
+            blocks_.back().ShrinkToFit();
         }
-        blocks_.emplace_back().reserve(std::max(kBlockBytes, size));
+        const size_t capacity = std::max(kBlockBytes, size);
+        blocks_.push_back({std::make_unique_for_overwrite<char[]>(capacity), 0, capacity});
     }
-    std::vector<char>& block = blocks_.back();
-    const size_t start = block.size();
-    block.resize(start + size);
+    Block& block = blocks_.back();
+    char* const start = block.bytes.get() + block.size;
+    block.size += size;
     size_ += size;
-    return block.data() + start;
+    return start;
+}
+
+void SaxRecording::Block::ShrinkToFit() {
+    auto kept = std::make_unique_for_overwrite<char[]>(size);
+    Put(kept.get(), bytes.get(), size);
+    bytes = std::move(kept);
+    capacity = size;
 }
 
 void SaxRecording::GiveUp() {
@@ -161,12 +169,12 @@ size_t SaxRecording::Keep(const SaxName& name) {
 
 void SaxRecording::Replay(ContentHandler& handler) {
     while (!blocks_.empty()) {
-        ReplayBlock(blocks_.front(), handler);
+        ReplayBlock(blocks_.front().View(), handler);
         blocks_.pop_front();
     }
 }
 
-void SaxRecording::ReplayBlock(const std::vector<char>& block, ContentHandler& handler) {
+void SaxRecording::ReplayBlock(std::string_view block, ContentHandler& handler) {
     ReplayedAttributes attributes;
     Reader in(block.data());
     while (in.At() != block.data() + block.size()) {

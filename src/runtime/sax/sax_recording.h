@@ -30,17 +30,27 @@ public:
 private:
     enum class Event : char { PrefixMapping, StartElement, EndElement, Characters };
 
+    // Bytes that are written before they are read, so that nothing fills them first.
+    struct Block {
+        std::unique_ptr<char[]> bytes;
+        size_t size = 0;
+        size_t capacity = 0;
+
+        std::string_view View() const { return {bytes.get(), size}; }
+        void ShrinkToFit();
+    };
+
     // Room for an event of so many bytes at the end of the last block, or null when the recording is given up.
     char* Reserve(size_t size);
     void GiveUp();
     size_t Keep(const SaxName& name);
-    void ReplayBlock(const std::vector<char>& block, ContentHandler& handler);
+    void ReplayBlock(std::string_view block, ContentHandler& handler);
 
     ContentHandler& first_pass_;
     const size_t limit_;
     size_t size_ = 0;
     bool given_up_ = false;
-    std::deque<std::vector<char>> blocks_;
+    std::deque<Block> blocks_;
 
     // The names outlive the parser that made them. Each keeps its index, and those of one URI share a string.
     std::vector<std::unique_ptr<SaxName>> names_;  // by index
