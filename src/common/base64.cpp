@@ -4,7 +4,12 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <type_traits>
 #include <utility>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace wordml {
 namespace {
@@ -73,8 +78,8 @@ void StoreGroup(uint32_t bytes, uint8_t* out) {
     out[2] = static_cast<uint8_t>(bytes >> 16);
 }
 
-// StoreGroups may write so many bytes beyond the six of its two groups.
-constexpr size_t kStoreOverrun = 2;
+// StoreGroups, and the decoding of sixteen digits at once, may write so many bytes beyond those that they give.
+constexpr size_t kStoreOverrun = 4;
 
 // Stores the six bytes of two groups, and may write kStoreOverrun more after them.
 void StoreGroups(uint32_t first, uint32_t second, uint8_t* out) {
@@ -92,8 +97,66 @@ void EncodeGroup(uint32_t group, char* out) {
     std::memcpy(out + 2, &kDigitPairs[group & 4095], 2);
 }
 
+#if defined(__x86_64__)
+// Sixteen digits at a time, in the vector registers that nearly every x86-64 processor has, by a nibble's table of
+// which characters are digits and of what is added to each kind to give its value.
+bool HasShuffles() {
+    static const bool has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+
+// Decodes blocks of sixteen digits, as many as stand at the front, and moves past them. Writes four bytes beyond the
+// twelve of each block.
+__attribute__((target("ssse3"))) void DecodeBlocks(const char*& in, const char* end, uint8_t*& out) {
+    const __m128i nibble_mask = _mm_set1_epi8(0x2F);  // also clears the top bit, which would zero a shuffled byte
+    // A digit's bit in the table of its high nibble is clear in that of its low nibble.
+    const __m128i by_low =
+        _mm_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A);
+    const __m128i by_high =
+        _mm_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10);
+    // What is added to a digit, by its high nibble, '/' by a place of its own.
+    const __m128i offsets = _mm_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m128i to_front = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    for (; end - in >= 16; in += 16, out += 12) {
+        const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        const __m128i high = _mm_and_si128(_mm_srli_epi32(text, 4), nibble_mask);
+        const __m128i low = _mm_and_si128(text, nibble_mask);
+        const __m128i clash = _mm_and_si128(_mm_shuffle_epi8(by_low, low), _mm_shuffle_epi8(by_high, high));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(clash, _mm_setzero_si128())) != 0xFFFF) return;
+        const __m128i slash = _mm_cmpeq_epi8(text, _mm_set1_epi8('/'));
+        const __m128i values = _mm_add_epi8(text, _mm_shuffle_epi8(offsets, _mm_add_epi8(slash, high)));
+        // Six bits a byte become twelve a pair and 24 a group, whose three bytes go to the front, first byte first.
+        const __m128i pairs = _mm_maddubs_epi16(values, _mm_set1_epi32(0x01400140));
+        const __m128i groups = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00011000));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(groups, to_front));
+    }
+}
+
+// Encodes twelve bytes at a time to sixteen digits while sixteen can be read, and moves past them.
+__attribute__((target("ssse3"))) void EncodeBlocks(const uint8_t*& in, const uint8_t* end, char*& out) {
+    // Each group of three bytes as the words (1, 0) and (2, 1), so that each digit's bits lie within one word.
+    const __m128i to_words = _mm_setr_epi8(1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10);
+    // The alphabet in five ranges, told apart by how far a value is past 51, and those below 26 by a place of their
+    // own.
+    const __m128i offsets = _mm_setr_epi8('a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
+                                          '0' - 52, '0' - 52, '0' - 52, '0' - 52, '+' - 62, '/' - 63, 'A', 0, 0);
+    for (; end - in >= 16; in += 12, out += 16) {
+        const __m128i words = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in)), to_words);
+        // The first and third digit shifted down, the second and fourth up, each into a byte of its own.
+        const __m128i first_third =
+            _mm_mulhi_epu16(_mm_and_si128(words, _mm_set1_epi32(0x0FC0FC00)), _mm_set1_epi32(0x04000040));
+        const __m128i second_fourth =
+            _mm_mullo_epi16(_mm_and_si128(words, _mm_set1_epi32(0x003F03F0)), _mm_set1_epi32(0x01000010));
+        const __m128i values = _mm_or_si128(first_third, second_fourth);
+        const __m128i capitals = _mm_and_si128(_mm_cmpgt_epi8(_mm_set1_epi8(26), values), _mm_set1_epi8(13));
+        const __m128i range = _mm_or_si128(_mm_subs_epu8(values, _mm_set1_epi8(51)), capitals);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_add_epi8(values, _mm_shuffle_epi8(offsets, range)));
+    }
+}
+#endif
+
 // The most bytes that so many characters give, with the bits of up to three digits before them, and the room that
-// StoreGroups may write beyond them.
+// the stores of several groups at once may write beyond them.
 constexpr size_t RoomFor(size_t digit_count) {
     return digit_count / 4 * 3 + 3 + kStoreOverrun;
 }
@@ -110,6 +173,11 @@ uint8_t* DecodeInto(std::basic_string_view<Char> text, uint8_t* out, uint32_t& h
     while (in != end) {
         // Whole groups are taken at once; only the characters around a line break go one by one.
         if (bit_count == 0) {
+#if defined(__x86_64__)
+            if constexpr (std::is_same_v<Char, char>) {
+                if (HasShuffles()) DecodeBlocks(in, end, out);
+            }
+#endif
             for (; end - in >= 8; in += 8, out += 6) {
                 const uint32_t first = GroupBytes(in);
                 const uint32_t second = GroupBytes(in + 4);
@@ -162,6 +230,9 @@ Bytes Base64Decoder::Take() {
 char* EncodeBase64(ByteView bytes, char* out) {
     const uint8_t* in = bytes.data();
     const uint8_t* const end = in + bytes.size() / 3 * 3;
+#if defined(__x86_64__)
+    if (HasShuffles()) EncodeBlocks(in, bytes.data() + bytes.size(), out);
+#endif
     // Two groups at a time from one load of eight bytes, of which the last two are only read.
     if constexpr (std::endian::native == std::endian::little) {
         for (; bytes.data() + bytes.size() - in >= 8; in += 6, out += 8) {

@@ -57,6 +57,34 @@ TEST(Base64, ANonDigitAnywhereInALongTextIsPassedOver) {
     }
 }
 
+// Long texts are taken many digits at a time. Every digit at every place, and every other byte among them, against
+// the bits read one at a time.
+TEST(Base64, LongTextsGiveEveryDigitAtEveryPlace) {
+    constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (size_t i = 0; i < 4 * 64; ++i) text += kAlphabet[(i * 7 + i / 64) % 64];
+    std::string bytes;
+    for (size_t bit = 0; bit + 8 <= text.size() * 6; bit += 8) {
+        int byte = 0;
+        for (size_t i = bit; i < bit + 8; ++i) byte = byte << 1 | (kAlphabet.find(text[i / 6]) >> (5 - i % 6) & 1);
+        bytes += static_cast<char>(byte);
+    }
+    for (size_t size = 0; size <= bytes.size(); ++size) {
+        const std::string encoded = text.substr(0, size * 4 / 3);
+        EXPECT_EQ(EncodeBase64(AsBytes(std::string_view(bytes).substr(0, size))).substr(0, encoded.size()), encoded);
+    }
+    Base64Decoder decoder;
+    decoder.Add(text);
+    EXPECT_EQ(AsChars(decoder.Take()), bytes);
+    for (int other = 0; other < 256; ++other) {
+        if (kAlphabet.find(static_cast<char>(other)) != std::string_view::npos) continue;
+        for (const size_t place : {0, 5, 15, 16, 47}) {
+            decoder.Add(text.substr(0, place) + static_cast<char>(other) + text.substr(place));
+            EXPECT_EQ(AsChars(decoder.Take()), bytes) << other << ' ' << place;
+        }
+    }
+}
+
 TEST(XmlDate, KeepsTheSecondAndConvertsNoZone) {
     EXPECT_EQ(FormatXmlDateTime(45292.5), "2024-01-01T12:00:00Z");
     EXPECT_EQ(FormatXmlDateTime(0.0), "1899-12-31T00:00:00Z");

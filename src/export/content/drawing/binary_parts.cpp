@@ -1,5 +1,6 @@
 #include "export/content/drawing/binary_parts.h"
 
+#include <algorithm>
 #include <array>
 
 #include "common/base64.h"
@@ -23,16 +24,25 @@ void WriteBase64Lines(WStrView name, std::string_view base64, RXmlWriter& writer
     });
 }
 
-// The same, encoded a line at a time.
+// The same, encoded some lines at a time, which the encoder takes faster than one.
 void WriteBytesInLines(WStrView name, ByteView bytes, RXmlWriter& writer) {
+    constexpr size_t kLinesAtOnce = 32;
+    constexpr size_t kBytesAtOnce = kBytesInLine * kLinesAtOnce;
     writer.WriteElement("w:binData", [&] {
         writer.WriteStringAttr("w:name", name);
-        std::array<char, kLineLength + 2> line;
-        for (size_t start = 0; start < bytes.size(); start += kBytesInLine) {
-            char* end = EncodeBase64(bytes.subspan(start, std::min(kBytesInLine, bytes.size() - start)), line.data());
-            *end++ = '\r';
-            *end++ = '\n';
-            writer.WriteRawBytes(AsBytes({line.data(), end}));
+        std::array<char, kLineLength * kLinesAtOnce> digits;
+        std::array<char, (kLineLength + 2) * kLinesAtOnce> lines;
+        for (size_t start = 0; start < bytes.size(); start += kBytesAtOnce) {
+            const std::string_view text(
+                digits.data(),
+                EncodeBase64(bytes.subspan(start, std::min(kBytesAtOnce, bytes.size() - start)), digits.data()));
+            char* out = lines.data();
+            for (size_t line = 0; line < text.size(); line += kLineLength) {
+                out = std::ranges::copy(text.substr(line, kLineLength), out).out;
+                *out++ = '\r';
+                *out++ = '\n';
+            }
+            writer.WriteRawBytes(AsBytes({lines.data(), out}));
         }
     });
 }
