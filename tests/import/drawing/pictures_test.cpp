@@ -49,6 +49,11 @@ TEST(Pictures, APartMayComeLateOrBeReplaced) {
     EXPECT_THAT(DataOf(ShapeAt(document), ShapeProp_LinePicture), testing::Pointee(Bytes{4}));
     EXPECT_THAT(DataOf(ShapeAt(document, 1)), testing::Pointee(Bytes{1}));
     EXPECT_THAT(DataOf(ShapeAt(document, 2)), testing::Pointee(Bytes{3}));
+
+    // Another spelling of the name of a part that comes later.
+    TestDocument spelt(Body(Pict(Picture("WordML:/Late.PNG") + BinData("wordml://a.png", "AQ==")) +
+                            Pict(BinData("wordml://late.png", "BA=="))));
+    EXPECT_THAT(DataOf(ShapeAt(spelt)), testing::Pointee(Bytes{4}));
 }
 
 TEST(Pictures, ANameWithoutAPartIsOnlyEverText) {

@@ -42,11 +42,14 @@ RXmlBinData MakeBinData(WStrView name, Bytes bytes, std::optional<vml::PatternNu
 }
 
 void RXmlBinDataMap::Add(WStrView name, RXmlBinData part) {
-    parts_.insert_or_assign(WStr(name), std::move(part));
+    const bool is_new = parts_.insert_or_assign(WStr(name), std::move(part)).second;
+    if (is_new && names_by_file_name_) IndexFileName(name);
+}
 
+void RXmlBinDataMap::IndexFileName(WStrView name) const {
     const WStr lower_case = ToLowerAscii(name);
     if (!lower_case.starts_with(kPartPrefix)) return;
-    WStr& first_name = names_by_file_name_[lower_case.substr(kPartPrefix.size())];
+    WStr& first_name = (*names_by_file_name_)[lower_case.substr(kPartPrefix.size())];
     if (first_name.empty() || name < first_name) first_name = name;
 }
 
@@ -56,8 +59,12 @@ const RXmlBinData* RXmlBinDataMap::Find(WStrView name) const {
     WStr file_name = ToLowerAscii(name);
     if (!file_name.starts_with(kScheme)) return nullptr;
     file_name.erase(0, file_name.find_first_not_of(u'/', kScheme.size()));
-    const auto stored = names_by_file_name_.find(file_name);
-    return stored == names_by_file_name_.end() ? nullptr : &parts_.at(stored->second);
+    if (!names_by_file_name_) {
+        names_by_file_name_.emplace();
+        for (const auto& [part_name, part] : parts_) IndexFileName(part_name);
+    }
+    const auto stored = names_by_file_name_->find(file_name);
+    return stored == names_by_file_name_->end() ? nullptr : &parts_.at(stored->second);
 }
 
 }  // namespace wordml

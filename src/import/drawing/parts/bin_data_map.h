@@ -1,6 +1,8 @@
 // The binary parts of a document: the w:binData elements, which its drawings refer to by name.
 #pragma once
 
+#include <optional>
+
 #include "model/picture_data.h"
 #include "runtime/picture_info.h"
 #include "runtime/wstr_map.h"
@@ -29,8 +31,12 @@ public:
     const RXmlBinData* Find(WStrView name) const;
 
 private:
+    void IndexFileName(WStrView name) const;
+
     WStrMap<RXmlBinData> parts_;
-    WStrMap<WStr> names_by_file_name_;  // by what follows "wordml://", in lower case
+    // By what follows "wordml://", in lower case. Made on the first name that is not found as it stands, which few
+    // documents have, and kept up from then on.
+    mutable std::optional<WStrMap<WStr>> names_by_file_name_;
 };
 
 }  // namespace wordml
