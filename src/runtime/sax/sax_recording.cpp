@@ -119,26 +119,29 @@ void SaxRecording::Characters(std::string_view utf8) {
     Put(out, utf8.data(), utf8.size());
 }
 
+// The size never passes the limit, for the recording is given up first.
 char* SaxRecording::Reserve(size_t size) {
     if (given_up_) return nullptr;
-    if (size > limit_ - std::min(size_, limit_)) {
+    if (size > limit_ - size_) {
         GiveUp();
         return nullptr;
     }
-    if (blocks_.empty() || blocks_.back().capacity - blocks_.back().size < size) {
-        // Events of more than half a block would each leave nearly half of one unused, and the limit would bound
-        // only half of what is held: a block that is left over a quarter empty gives the rest back.
-        if (!blocks_.empty() && blocks_.back().capacity - blocks_.back().size > blocks_.back().capacity / 4) {
-            blocks_.back().ShrinkToFit();
-        }
-        const size_t capacity = std::max(kBlockBytes, size);
-        blocks_.push_back({std::make_unique_for_overwrite<char[]>(capacity), 0, capacity});
-    }
-    Block& block = blocks_.back();
-    char* const start = block.bytes.get() + block.size;
-    block.size += size;
+    if (!last_block_ || last_block_->capacity - last_block_->size < size) AddBlock(size);
+    char* const start = last_block_->bytes.get() + last_block_->size;
+    last_block_->size += size;
     size_ += size;
     return start;
+}
+
+void SaxRecording::AddBlock(size_t size) {
+    // Events of more than half a block would each leave nearly half of one unused, and the limit would bound only half
+    // of what is held: a block that is left over a quarter empty gives the rest back.
+    if (last_block_ && last_block_->capacity - last_block_->size > last_block_->capacity / 4) {
+        last_block_->ShrinkToFit();
+    }
+    const size_t capacity = std::max(kBlockBytes, size);
+    blocks_.push_back({std::make_unique_for_overwrite<char[]>(capacity), 0, capacity});
+    last_block_ = &blocks_.back();
 }
 
 void SaxRecording::Block::ShrinkToFit() {
@@ -150,6 +153,7 @@ void SaxRecording::Block::ShrinkToFit() {
 
 void SaxRecording::GiveUp() {
     given_up_ = true;
+    last_block_ = nullptr;
     blocks_.clear();
     names_.clear();
     uris_.clear();
@@ -157,17 +161,19 @@ void SaxRecording::GiveUp() {
 }
 
 size_t SaxRecording::Keep(const SaxName& name) {
-    if (name.index >= names_.size()) names_.resize(name.index + 1);
-    std::unique_ptr<SaxName>& kept = names_[name.index];
-    if (!kept) {
-        auto uri = std::ranges::find(kept_uris_, name.uri, &std::pair<const WStr*, const WStr*>::first);
-        if (uri == kept_uris_.end()) uri = kept_uris_.insert(uri, {name.uri, &uris_.emplace_back(*name.uri)});
-        kept = std::make_unique<SaxName>(SaxName{uri->second, name.local, name.index});
-    }
+    if (name.index >= names_.size() || !names_[name.index]) KeepNew(name);
     return name.index;
 }
 
+void SaxRecording::KeepNew(const SaxName& name) {
+    if (name.index >= names_.size()) names_.resize(name.index + 1);
+    auto uri = std::ranges::find(kept_uris_, name.uri, &std::pair<const WStr*, const WStr*>::first);
+    if (uri == kept_uris_.end()) uri = kept_uris_.insert(uri, {name.uri, &uris_.emplace_back(*name.uri)});
+    names_[name.index] = std::make_unique<SaxName>(SaxName{uri->second, name.local, name.index});
+}
+
 void SaxRecording::Replay(ContentHandler& handler) {
+    last_block_ = nullptr;
     while (!blocks_.empty()) {
         ReplayBlock(blocks_.front().View(), handler);
         blocks_.pop_front();

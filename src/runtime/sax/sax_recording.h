@@ -42,8 +42,11 @@ private:
 
     // Room for an event of so many bytes at the end of the last block, or null when the recording is given up.
     char* Reserve(size_t size);
+    // One that has room for at least so many bytes, at the back.
+    [[gnu::noinline]] void AddBlock(size_t size);
     void GiveUp();
     size_t Keep(const SaxName& name);
+    [[gnu::noinline]] void KeepNew(const SaxName& name);
     void ReplayBlock(std::string_view block, ContentHandler& handler);
 
     ContentHandler& first_pass_;
@@ -51,6 +54,7 @@ private:
     size_t size_ = 0;
     bool given_up_ = false;
     std::deque<Block> blocks_;
+    Block* last_block_ = nullptr;  // the back of blocks_, which is written to
 
     // The names outlive the parser that made them. Each keeps its index, and those of one URI share a string.
     std::vector<std::unique_ptr<SaxName>> names_;  // by index
