@@ -11,7 +11,7 @@ namespace wordml {
 
 // ---- Formulas
 
-enum class FormulaOperation : uint8_t {
+enum class FormulaOperation : uint16_t {
     Sum,
     Product,
     Mid,
@@ -57,8 +57,9 @@ struct ShapeFormula {
     static constexpr uint8_t CalculatedFlag(size_t parameter) { return static_cast<uint8_t>(0x20 << parameter); }
 
     FormulaOperation operation = FormulaOperation::Sum;
-    uint8_t flags = 0;
-    std::array<uint16_t, 3> parameters{};
+    uint16_t flags = 0;  // as wide as the operation, so that no padding keeps equal records from hashing alike
+    // Whole, so that a constant keeps its sign and its size.
+    std::array<int32_t, 3> parameters{};
 
     bool operator==(const ShapeFormula&) const = default;
 };

@@ -41,7 +41,7 @@ TEST(ShapeGeometry, FormulasHandlesAndTheTextRectangle) {
             {"<v:formulas><v:f eqn='sum #0 0 10800'/><v:f eqn='abs 1 2'/><v:f eqn='prod  -1 @2 Width'/>"
              "<v:f eqn='val width'/><v:f eqn='foo'/><v:f eqn='foo 1'/><v:h/></v:formulas>",
              {{ShapeProp_Formulas,
-               {{Sum, 0x20, {327, 0, 10800}}, {Product, 0xC0, {0xFFFF, 1026, 322}}, {Sum, 0x20, {322}}, {Unknown}}}}},
+               {{Sum, 0x20, {327, 0, 10800}}, {Product, 0xC0, {-1, 1026, 322}}, {Sum, 0x20, {322}}, {Unknown}}}}},
             {"<v:handles><v:h position='#0,Center' polar='xCenter,7' xrange='@2,@3' yrange='height'/>"
              "<v:h radiusrange='0,#1,2'/></v:handles>",
              {{ShapeProp_Handles, {{0xB80, {256, 2}, {2, 7}, {5, 6}, {1, 0}}, {0x100, {}, {}, {0, 257}}}}}},

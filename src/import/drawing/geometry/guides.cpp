@@ -100,7 +100,7 @@ std::optional<ShapeFormula> ParseVmlFormula(WStrView equation) {
     ShapeFormula formula{.operation = formula_operator.operation};
     for (size_t i = 0; i < count; ++i) {
         const Parameter parameter = ParseParameter(words[i + 1]);
-        formula.parameters[i] = static_cast<uint16_t>(Encode<ShapeFormula>(parameter));
+        formula.parameters[i] = Encode<ShapeFormula>(parameter);
         if (parameter.kind != ParameterKind::Constant) formula.flags |= ShapeFormula::CalculatedFlag(i);
     }
     return formula;

@@ -53,6 +53,11 @@ TEST(WordShapes, NamesInFormulasAndHandlesAreSpelledAsWordSpellsThem) {
     });
 }
 
+TEST(WordShapes, AFormulaKeepsItsConstantsWhateverTheirSign) {
+    ExpectSaved({{Shape("", Formulas({"sum #0 0 -5", "prod -21600 70000 @0", "val -2147483648"})), "//v:formulas/*",
+                  "<v:f eqn='sum #0 0 -5'/><v:f eqn='prod -21600 70000 @0'/><v:f eqn='sum -2147483648 0 0'/>"}});
+}
+
 TEST(WordShapes, ARelativeStepFromAPointOfAFormulaKeepsItsMeaning) {
     const std::string formulas = Formulas({"val 10", "val 20"});
     ExpectSaved({
