@@ -11,6 +11,8 @@ std::vector<ExpectedProp> Path(Segments segments, Vertices vertices) {
 }
 
 TEST(ShapeGeometry, Paths) {
+    std::vector<ExpectedProp> adjusted = Path({0x4000, 1, 0x8000}, {{0, 0}, {MakeFormulaCoordinate(0), 5}});
+    adjusted.push_back({ShapeProp_Formulas, std::vector<ShapeFormula>{{FormulaOperation::Sum, 0x20, {329}}}});
     ExpectShapeProps(
         "<v:shape path='",
         {
@@ -22,6 +24,7 @@ TEST(ShapeGeometry, Paths) {
              Path({0x4001, 0x2001, 0x2001}, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {4, 2}, {4, 1}, {4, 1}})},
             {"qb0,0,10,10nfqx1,2,3,4hi", Path({0xA902, 0xAA00, 0xA702, 0xB400}, {{0, 0}, {10, 10}, {1, 2}, {3, 4}})},
             {"m2147483647,0r1,1?l5,5", Path({0x4000, 1}, {{INT32_MAX, 0}, {INT32_MAX, 1}})},
+            {"m0,0l#2,5e", adjusted},
             {"zm1,1", {}},
         },
         "'/>");

@@ -16,7 +16,7 @@ struct PathValue {
     ValueKind kind = ValueKind::Plain;
     int32_t number = 0;  // of the formula or the adjust value, for those
 
-    // An adjust value has no place among the vertices.
+    // An adjust value has no place among the vertices: a formula stands in for it.
     int32_t Coordinate() const {
         switch (kind) {
             case ValueKind::Formula: return MakeFormulaCoordinate(static_cast<uint32_t>(number));
@@ -66,10 +66,18 @@ std::vector<PathValue> TakeValueSets(WStrView& text, size_t values_per_set) {
     return values;
 }
 
-// Adds the relative steps up into formulas: "sum a b c" is a + b - c.
+// Gives a vertex what it cannot hold itself as a formula: a relative step added up ("sum a b c" is a + b - c), or an
+// adjust value.
 class StepFormulas {
 public:
     explicit StepFormulas(std::vector<ShapeFormula>& formulas) : formulas_(formulas) {}
+
+    int32_t Place(PathValue value) {
+        if (value.kind != ValueKind::Adjust || formulas_.size() >= kMaxFormulas) return value.Coordinate();
+        ShapeFormula formula{.operation = FormulaOperation::Sum};
+        SetParameter(formula, 0, value);
+        return Push(formula);
+    }
 
     // A point given by a formula cannot be made absolute here, nor can a step given by one.
     int32_t Add(int32_t base, PathValue step) {
@@ -89,13 +97,17 @@ public:
                 SetParameter(formula, next++, value);
             }
         }
-        formulas_.push_back(formula);
-        return MakeFormulaCoordinate(static_cast<uint32_t>(formulas_.size() - 1));
+        return Push(formula);
     }
 
 private:
     // So that a reference to the last one still fits into a parameter.
     static constexpr size_t kMaxFormulas = UINT16_MAX - ShapeFormula::kFirstFormula;
+
+    int32_t Push(const ShapeFormula& formula) {
+        formulas_.push_back(formula);
+        return MakeFormulaCoordinate(static_cast<uint32_t>(formulas_.size() - 1));
+    }
 
     static void SetParameter(ShapeFormula& formula, size_t index, PathValue value) {
         const auto clamped = [](int64_t number) {
@@ -123,7 +135,7 @@ void AddPointSet(std::span<const PathValue> values, bool relative, std::vector<P
         const PathValue x = values[i];
         const PathValue y = values[i + 1];
         vertices.push_back(relative ? Point{steps.Add(base.x, x), steps.Add(base.y, y)}
-                                    : Point{x.Coordinate(), y.Coordinate()});
+                                    : Point{steps.Place(x), steps.Place(y)});
     }
 }
 

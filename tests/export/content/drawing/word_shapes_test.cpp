@@ -70,6 +70,15 @@ TEST(WordShapes, ARelativeStepFromAPointOfAFormulaKeepsItsMeaning) {
     });
 }
 
+TEST(WordShapes, AnAdjustValueAtAPointOfAPathIsKeptByAFormula) {
+    const std::string formulas = Formulas({"val 10", "val 20"});
+    ExpectSaved({
+        {Shape("path='m@1,#1l#0,5e'", formulas), "/*/@path", "m@1,@2l@3,5e"},
+        {Shape("path='m@1,#1l#0,5e'", formulas), "//v:formulas/*[position() > 2]",
+         "<v:f eqn='sum #1 0 0'/><v:f eqn='sum #0 0 0'/>"},
+    });
+}
+
 TEST(WordShapes, AShapeTakesTheGeometryThatItsTypeHolds) {
     const std::string type =
         "<v:shapetype id='arrow' coordsize='100,200' o:spt='100' adj='5,6' path='m@0,0l100,@1e'>" +
