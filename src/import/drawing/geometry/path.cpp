@@ -111,7 +111,7 @@ private:
 
     static void SetParameter(ShapeFormula& formula, size_t index, PathValue value) {
         const auto clamped = [](int64_t number) {
-            return static_cast<uint16_t>(std::clamp<int64_t>(number, 0, UINT16_MAX));
+            return static_cast<int32_t>(std::clamp<int64_t>(number, 0, INT32_MAX));
         };
         switch (value.kind) {
             case ValueKind::Plain: formula.parameters[index] = clamped(std::abs(int64_t{value.number})); return;

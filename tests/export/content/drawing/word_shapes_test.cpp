@@ -67,6 +67,8 @@ TEST(WordShapes, ARelativeStepFromAPointOfAFormulaKeepsItsMeaning) {
         {Shape("path='m5,@1r3,-7,@0,#1e'", formulas), "/*/@path", "m5,@1l8,@2l@3,@4e"},
         {Shape("path='m5,@1r3,-7,@0,#1e'", formulas), "//v:formulas/*[position() > 2]",
          "<v:f eqn='sum @1 0 7'/><v:f eqn='sum 8 @0 0'/><v:f eqn='sum @2 #1 0'/>"},
+        {Shape("path='m@0,@1r70000,-90000e'", formulas), "//v:formulas/*[position() > 2]",
+         "<v:f eqn='sum @0 70000 0'/><v:f eqn='sum @1 0 90000'/>"},
     });
 }
 
