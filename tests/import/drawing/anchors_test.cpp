@@ -86,6 +86,21 @@ TEST(Anchors, StyleAndWrappingReachTheAnchor) {
     EXPECT_EQ(shape.GetShapeKey(), 2000);
 }
 
+// Its members' settings do not decide for it, since they stand before its own end.
+TEST(Anchors, AGroupHasItsOwnOverlapPlaceInCellsAndLock) {
+    TestDocument document(
+        Body(Pict("<v:group style='position:absolute' o:allowoverlap='f' o:allowincell='f'>"
+                  "<v:rect o:allowincell='t'/><w10:anchorlock/></v:group>")));
+    const IRAnchorItem& anchor = *ShapeAt(document).GetAnchor();
+    EXPECT_EQ(anchor.GetProperty(AnchorProp_AllowOverlap), false);
+    EXPECT_EQ(anchor.GetProperty(AnchorProp_AllowInCell), false);
+    EXPECT_EQ(anchor.GetProperty(AnchorProp_AnchorLock), true);
+    const SavedXml saved = document.Save();
+    EXPECT_EQ(saved.Values("//v:group/@o:allowoverlap | //v:group/@o:allowincell"),
+              (std::vector<std::string>{"f", "f"}));
+    EXPECT_EQ(saved.Markup("//v:group/w10:anchorlock"), "<w10:anchorlock/>");
+}
+
 // Into a document that has drawings of its own they keep the order in which they came, unless the host asks.
 TEST(Anchors, ShapesAreStackedByZIndexAndThenAsTheyCame) {
     const std::string xml =

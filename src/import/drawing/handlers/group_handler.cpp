@@ -20,6 +20,7 @@ bool RXmlGroupHandler::StartElement(Token, const XmlRoAttr& attributes) {
     drawing.CurrentAnchor()->PushShape(attributes, ShapeKind::Group).CreateHostShape();
     anchor_settings_ = {};
     anchor_settings_.ReadWrapCoords(attributes);
+    if (level_ == ShapeLevel::TopLevel) anchor_settings_.ReadOverlap(attributes);
     return true;
 }
 
@@ -35,7 +36,8 @@ XmlAttrHandler* RXmlGroupHandler::EnterSubElement(Token token) {
         case tok::v::group: return EnterMember<RXmlGroupHandler>();
         case tok::o::lock:
         case tok::v::shapetype:
-        case tok::w10::wrap: return SimpleChild();
+        case tok::w10::wrap:
+        case tok::w10::anchorlock: return SimpleChild();
         case tok::w::binData: return Child<RXmlBinDataHandler>();
         default: return IsShapeElement(token) ? EnterMember<RXmlShapeHandler>() : nullptr;
     }
@@ -48,6 +50,7 @@ void RXmlGroupHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
     switch (token) {
         case tok::v::shapetype: drawing.GetShapeTypes().Register(attributes); break;
         case tok::w10::wrap: anchor_settings_.ReadWrap(attributes, anchor); break;
+        case tok::w10::anchorlock: anchor_settings_.LockAnchor(); break;
         default:
             if (group && attributes.FindText(tok::v::ext) == u"edit") ReadVmlLockAttributes(attributes, *group);
     }
