@@ -63,6 +63,16 @@ TEST(ShapeGeometry, APolylineIsMeasuredFromItsCorner) {
     EXPECT_EQ(shape.FindProperty(ShapeProp_CoordSizeX), 200);
 }
 
+TEST(ShapeGeometry, ACurveIsAPathFromItsCorner) {
+    TestDocument document(Body(Pict("<v:curve from='1pt,100' control1='120,50' control2='220,100' to='20,9'/>")));
+    const IRShape& shape = ShapeAt(document);
+    EXPECT_EQ(shape.GetShapeType(), ShapeKind::Custom);
+    EXPECT_EQ(BoundsOf(shape), (Rect{20, 9, 220, 100}));
+    EXPECT_EQ(*shape.FindProperty(ShapeProp_SegmentInfo), (Segments{0x4000, 0x2001, 0x8000}));
+    EXPECT_EQ(*shape.FindProperty(ShapeProp_Vertices), (Vertices{{0, 91}, {100, 41}, {200, 91}, {0, 0}}));
+    EXPECT_EQ(document.Save().Value("//v:shape/@path"), "m0,91c100,41,200,91,0,0e");
+}
+
 TEST(ShapeGeometry, Boxes) {
     const std::pair<const char*, Rect> kCases[] = {
         {"<v:rect style='width:100pt;left:4pt;height:50pt;margin-left:6pt;top:2'/>", {200, 30, 2200, 1030}},

@@ -42,6 +42,22 @@ TEST(Pictures, EverySpellingOfANameSharesThePart) {
     EXPECT_EQ(BoundsOf(ShapeAt(document, 1)), (Rect{0, 0, 180, 15}));
 }
 
+TEST(Pictures, AnImageIsAPictureFrameThatSaysItselfWhatItShows) {
+    TestDocument document(Body(Pict(BinData("wordml://A.png", kOnePixelPng) +
+                                    "<v:image style='width:9pt;height:6pt' src='wordml://A.png' cropleft='10%'"
+                                    " grayscale='t'/>")));
+    const IRShape& image = ShapeAt(document);
+    EXPECT_EQ(document.Text(), "<1>¶");
+    EXPECT_EQ(image.GetShapeType(), ShapeKind::PictureFrame);
+    EXPECT_TRUE(DataOf(image));
+    EXPECT_EQ(image.FindProperty(ShapeProp_PictureCropLeft), 6553);
+    EXPECT_EQ(image.FindProperty(ShapeProp_PictureGrayscale), true);
+    EXPECT_EQ(image.FindProperty(ShapeProp_Filled), false);
+    EXPECT_EQ(image.FindProperty(ShapeProp_Stroked), false);
+    EXPECT_EQ(document.Save().Markup("//v:shape/v:imagedata"),
+              "<v:imagedata src='wordml://image1.png' o:title='' cropleft='6553f' grayscale='t'/>");
+}
+
 TEST(Pictures, APartMayComeLateOrBeReplaced) {
     TestDocument document(
         Body(Pict("<v:rect><v:stroke src='late'/></v:rect>" + BinData("a", "AQ==") + Picture("a")) +

@@ -47,6 +47,20 @@ Extent MeasureAxis(const Coordinates& coordinates, size_t axis) {
     return extent.value_or(Extent{});
 }
 
+// A move to the first point, and the command through the others.
+Polyline TracePoints(const Coordinates& coordinates, char16_t command) {
+    const Extent x = MeasureAxis(coordinates, 0);
+    const Extent y = MeasureAxis(coordinates, 1);
+
+    WStr path;
+    for (size_t i = 0; i < coordinates.size(); ++i) {
+        path += i == 0 ? u'm' : i == 2 ? command : u',';
+        if (coordinates[i]) path += ToWStr(SaturatingSub(*coordinates[i], i % 2 == 0 ? x.min : y.min));
+    }
+    if (!path.empty()) path += u'e';
+    return {{x.min, y.min, x.max, y.max}, std::move(path)};
+}
+
 }  // namespace
 
 Rect ReadLinePoints(const XmlRoAttr& line) {
@@ -56,17 +70,16 @@ Rect ReadLinePoints(const XmlRoAttr& line) {
 }
 
 Polyline ReadPolylinePoints(WStrView points) {
-    const Coordinates coordinates = ReadCoordinates(points);
-    const Extent x = MeasureAxis(coordinates, 0);
-    const Extent y = MeasureAxis(coordinates, 1);
+    return TracePoints(ReadCoordinates(points), u'l');
+}
 
-    WStr path;
-    for (size_t i = 0; i < coordinates.size(); ++i) {
-        path += i == 0 ? u'm' : i == 2 ? u'l' : u',';
-        if (coordinates[i]) path += ToWStr(SaturatingSub(*coordinates[i], i % 2 == 0 ? x.min : y.min));
+Polyline ReadCurvePoints(const XmlRoAttr& curve) {
+    Coordinates coordinates;
+    for (const Token attribute : {tok::v::from, tok::v::control1, tok::v::control2, tok::v::to}) {
+        const Point point = ReadPoint(curve, attribute);
+        coordinates.insert(coordinates.end(), {point.x, point.y});
     }
-    if (!path.empty()) path += u'e';
-    return {{x.min, y.min, x.max, y.max}, std::move(path)};
+    return TracePoints(coordinates, u'c');
 }
 
 }  // namespace wordml

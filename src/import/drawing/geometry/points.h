@@ -1,5 +1,5 @@
-// The shapes that are given by points: v:line and v:polyline. A number without a unit is taken as it stands, any other
-// in twips.
+// The shapes that are given by points: v:line, v:polyline and v:curve. A number without a unit is taken as it stands,
+// any other in twips.
 #pragma once
 
 #include "model/rect.h"
@@ -16,5 +16,8 @@ struct Polyline {
 };
 
 Polyline ReadPolylinePoints(WStrView points);
+
+// A single Bezier curve from its start through its two control points to its end.
+Polyline ReadCurvePoints(const XmlRoAttr& curve);
 
 }  // namespace wordml

@@ -82,6 +82,13 @@ void RXmlShapeHandler::OpenShape(Token element, const XmlRoAttr& attributes) {
     gathered_.filled_by_default = type.filled;
     gathered_.properties.SetProperty(ShapeProp_Stroked, type.stroked);
     ReadAttributes(attributes, kShapeRules, gathered_.properties);
+    // A v:image says itself what a v:imagedata would say of other shapes.
+    if (element == tok::v::image) ReadImageData(attributes);
+}
+
+void RXmlShapeHandler::ReadImageData(const XmlRoAttr& attributes) {
+    ReadVmlImageData(attributes, gathered_.properties);
+    ReadPictureNames(attributes);
 }
 
 XmlAttrHandler* RXmlShapeHandler::EnterSubElement(Token token) {
@@ -103,10 +110,7 @@ void RXmlShapeHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
             ReadVmlStrokeAttributes(attributes, properties);
             if (const auto source = attributes.FindText(tok::v::src)) gathered_.line_picture = *source;
             break;
-        case tok::v::imagedata:
-            ReadVmlImageData(attributes, properties);
-            ReadPictureNames(attributes);
-            break;
+        case tok::v::imagedata: ReadImageData(attributes); break;
         case tok::v::shadow: ReadVmlShadowAttributes(attributes, properties); break;
         case tok::v::textpath: gathered_.text_path.ReadVmlTextPath(attributes); break;
         case tok::v::shapetype: drawing_.GetShapeTypes().Register(attributes); break;

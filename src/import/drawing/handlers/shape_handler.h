@@ -48,6 +48,7 @@ private:
     };
 
     void OpenShape(Token element, const XmlRoAttr& attributes);
+    void ReadImageData(const XmlRoAttr& image_data);
     void ReadPictureNames(const XmlRoAttr& image_data);
     void BeginFields(RXmlDrawingFields& fields) const;
     void Transfer(IRShape& shape);

@@ -137,8 +137,9 @@ void RXmlShape::ReadRule(const XmlRoAttr& attributes) {
 // The path is in the units of the box, and so is the coordinate space unless a coordsize says otherwise.
 void RXmlShape::ReadPolyline(const XmlRoAttr& attributes) {
     const std::optional<WStrView> points = attributes.FindText(tok::v::points);
-    if (!points) return;
-    Polyline polyline = ReadPolylinePoints(*points);
+    const bool curve = attributes.GetToken() == tok::v::curve;
+    if (!points && !curve) return;
+    Polyline polyline = curve ? ReadCurvePoints(attributes) : ReadPolylinePoints(*points);
     style_.box = polyline.bounds;
     if (!path_.empty()) return;
     path_ = std::move(polyline.path);

@@ -9,7 +9,8 @@ ShapeKind KindOfElement(Token element) {
         case tok::v::roundrect: return ShapeKind::RoundRectangle;
         case tok::v::oval: return ShapeKind::Oval;
         case tok::v::line: return ShapeKind::Line;
-        case tok::w::ocx: return ShapeKind::PictureFrame;
+        case tok::w::ocx:
+        case tok::v::image: return ShapeKind::PictureFrame;
         default: return ShapeKind::Custom;
     }
 }
@@ -46,7 +47,10 @@ void RXmlShapeTypeRegistry::Register(const XmlRoAttr& shape_type) {
 }
 
 RXmlShapeType RXmlShapeTypeRegistry::GetTypeOf(Token element, const XmlRoAttr& attributes) const {
-    RXmlShapeType type{.kind = KindOfElement(element), .stroked = element != tok::w::ocx};
+    // A picture of its own shows neither a fill nor a line.
+    const bool picture = element == tok::v::image;
+    RXmlShapeType type{
+        .kind = KindOfElement(element), .filled = !picture, .stroked = !picture && element != tok::w::ocx};
     const std::optional<WStrView> reference = attributes.FindText(tok::v::type);
     if (!reference) return type;
 
