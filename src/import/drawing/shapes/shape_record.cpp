@@ -84,7 +84,7 @@ RXmlShape::RXmlShape(RXmlImportContext& context, RXmlAnchor& anchor, RXmlShape* 
       style_(ReadShapeStyle(attributes, parent != nullptr)),
       path_(attributes.FindText(tok::v::path).value_or(u"")) {
     if (number_ == 0) number_ = ParseShapeIdNumber(attributes.FindText(tok::o::spid).value_or(u""));
-    if (shape_type) ReadTypeGeometry(attributes, *shape_type);
+    if (shape_type) ReadTypeGeometry(*shape_type);
     ReadAttributes(attributes, kShapeRules, properties_);
     ReadRule(attributes);
     if (kind == ShapeKind::Line) style_.box = AddEdges(style_.box, ReadLinePoints(attributes));
@@ -93,10 +93,11 @@ RXmlShape::RXmlShape(RXmlImportContext& context, RXmlAnchor& anchor, RXmlShape* 
     ReadCoordinateSpace(shape_type && !attributes.Find(tok::v::coordsize) ? *shape_type : attributes);
 }
 
-// What the shape says of itself wins, attribute by attribute.
-void RXmlShape::ReadTypeGeometry(const XmlRoAttr& attributes, const XmlRoAttr& shape_type) {
+// What the shape says of itself wins, attribute by attribute, and adjust value by adjust value: those that its own adj
+// leaves out are the type's.
+void RXmlShape::ReadTypeGeometry(const XmlRoAttr& shape_type) {
     if (path_.empty()) path_ = FindAttributeText(shape_type, tok::v::path).value_or(u"");
-    if (!attributes.Find(tok::v::adj)) ReadAttributes(shape_type, {&kAdjustRule, 1}, properties_);
+    ReadAttributes(shape_type, {&kAdjustRule, 1}, properties_);
 }
 
 void RXmlShape::SetKind(ShapeKind kind) {

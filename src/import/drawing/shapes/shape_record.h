@@ -35,7 +35,7 @@ public:
     IRShape* GetHostShape() const { return host_shape_; }
 
 private:
-    void ReadTypeGeometry(const XmlRoAttr& attributes, const XmlRoAttr& shape_type);
+    void ReadTypeGeometry(const XmlRoAttr& shape_type);
     void ReadCoordinateSpace(const XmlRoAttr& attributes);
     void ReadRule(const XmlRoAttr& attributes);
     void ReadPolyline(const XmlRoAttr& attributes);

@@ -101,7 +101,8 @@ TEST(WordShapes, AShapeTakesTheGeometryThatItsTypeHolds) {
         {"<v:shapetype id='t' path='m,l50,50e'/>" + Shape("type='#t'"), "/v:shape/@path", "m0,0l50,50e"},
         {own, "/v:shape/@path", "m1,1l2,2e"},
         {own, "/v:shape/@coordsize", "10,10"},
-        {own, "/v:shape/@adj", "7"},
+        {own, "/v:shape/@adj", "7,6"},
+        {type + Shape("type='#arrow' adj=',-1'"), "/v:shape/@adj", "5,-1"},
         {own, "/v:shape/*",
          "<v:formulas><v:f eqn='sum 3 0 0'/></v:formulas><v:path textboxrect='0,0,@0,@1'/>"
          "<v:handles><v:h position='#0,topLeft'/></v:handles>"},
