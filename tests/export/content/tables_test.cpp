@@ -114,6 +114,24 @@ TEST(TableExport, WidthAndIndentFollowFromTheRows) {
               Width("tblW", 2500, "pct") + Grid({1000}));
 }
 
+// A table laid out by its content stays so, before a change as after it, though its columns are saved as they lay.
+TEST(TableExport, ATableIsFixedOnlyWhereItSaysSo) {
+    const std::string fixed = "<w:tblLayout w:type='Fixed'/>";
+    const std::tuple<std::string, std::string, int> kCases[] = {
+        {"", "", 0},
+        {fixed, "", 1},
+        {fixed, FormatChange("<w:tblPr>" + Width("tblInd", 720) + "</w:tblPr>"), 1},
+        {"", FormatChange("<w:tblPr>" + fixed + "</w:tblPr>"), 1},
+    };
+    for (const auto& [layout, change, count] : kCases) {
+        const SavedXml saved = Convert(Body(Tbl(Tr(Tc("a")), layout + change)));
+        EXPECT_EQ(saved.Count("//w:tblPr/w:tblLayout[@w:type='Fixed']"), layout.empty() ? 0 : 1) << layout + change;
+        EXPECT_EQ(saved.Count("//w:tblLayout"), count) << layout + change;
+        EXPECT_EQ(saved.Markup("//w:tblPr/w:tblW"), Width("tblW", 1000)) << layout + change;
+    }
+    EXPECT_EQ(Convert(Body("<w:tbl>" + Tr(Tc("a")) + "</w:tbl>")).Count("//w:tblLayout"), 0);
+}
+
 // The spacing is kept doubled in 16 bits, and a negative one lays out as none.
 TEST(TableExport, ACellSpacingIsSavedAsItWasTaken) {
     const std::pair<int64_t, std::string> kCases[] = {{-20, ""}, {20, "20"}, {40000, "16383"}, {2147483647, "16383"}};

@@ -11,8 +11,8 @@ using namespace tok;
 
 // The properties that are read when they stand bare, as the export writes them.
 constexpr Token kSharedProps[] = {w::jc, w::shd, w::tblCellSpacing, w::tblW, w::tblInd, w::tblBorders, w::tblCellMar};
-constexpr Token kTableProps[] = {w::tblStyle,           w::tblpPr, w::tblOverlap, w::bidiVisual, w::tblStyleRowBandSize,
-                                 w::tblStyleColBandSize};
+constexpr Token kTableProps[] = {
+    w::tblStyle, w::tblpPr, w::tblOverlap, w::bidiVisual, w::tblStyleRowBandSize, w::tblStyleColBandSize, w::tblLayout};
 constexpr Token kRowProps[] = {w::cantSplit, w::trHeight, w::tblHeader};
 constexpr Token kCellProps[] = {w::tcW,       w::vmerge, w::tcBorders, w::noWrap,  w::tcMar,
                                 w::tcFitText, w::vAlign, w::shd,       w::textFlow};
@@ -33,6 +33,8 @@ bool IsPropertiesElement(TablePart part, Token token) {
 void RXmlFormerTablePropsHandler::Begin(TablePart part) {
     part_ = part;
     bag_ = PropBagCreate(part == TablePart::Cell ? GetCellPropSchema() : GetTablePropSchema());
+    // Unless the change says otherwise, the table was laid out by its content before it too.
+    if (part == TablePart::Table) PropBagSet(bag_, TblProp_FixedLayout, false);
 }
 
 XmlAttrHandler* RXmlFormerTablePropsHandler::EnterContentChild(Token token) {

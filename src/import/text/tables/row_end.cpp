@@ -81,6 +81,9 @@ void CompleteFormerRow(BagPtr& former, const BagPtr& row, const RowEndInput& inp
     const BagPtr former_table = PropBagGetSubBag(input.table);
     const int32_t former_indent = PropBagFind(former_table, TblProp_Ind).value_or(indent);
     PropBagMergeInto(former_table, former);
+    if (!PropBagHas(former, TblProp_FixedLayout)) {
+        PropBagSet(former, TblProp_FixedLayout, PropBagGetValue(row, TblProp_FixedLayout));
+    }
     PropBagRemove(former, TblProp_Ind);
 
     std::vector<BagPtr> cells;

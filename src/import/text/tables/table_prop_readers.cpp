@@ -140,6 +140,7 @@ void ReadTableProp(Token token, const XmlRoAttr& element, BagPtr& bag) {
         case w::tblStyleRowBandSize: PropBagSetIfPresent(bag, TblProp_StyleRowBandSize, element.FindInt(w::val)); break;
         case w::tblStyleColBandSize: PropBagSetIfPresent(bag, TblProp_StyleColBandSize, element.FindInt(w::val)); break;
         case w::tblW: PropBagSet(bag, TblProp_Width, PackWidth({ParseWidthAttrs(element).value})); break;
+        case w::tblLayout: PropBagSet(bag, TblProp_FixedLayout, element.FindText(w::type) == u"Fixed"); break;
         default: ReadSharedTableProp(token, element, bag, bag);
     }
 }
@@ -186,6 +187,7 @@ BagPtr CreateBareTableProps() {
     BagPtr table = PropBagCreate(GetTablePropSchema());
     SetDefaultCellMargins(table);
     PropBagSet(table, TblProp_Width, PackWidth(kBareTableWidth));
+    PropBagSet(table, TblProp_FixedLayout, false);
     return table;
 }
 

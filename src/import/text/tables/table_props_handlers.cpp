@@ -83,6 +83,7 @@ void RXmlTblprHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
         case w::tblLook: context_.GetTableStyles().SetCurrentTblLook(ParseTblLook(attributes)); break;
         case w::tblLayout:
             if (table && attributes.FindText(w::type) == u"Fixed") table->SetFixedLayout();
+            ReadTableProp(token, attributes, bag_);
             break;
         case w::tblW:
             if (!table) break;
@@ -110,6 +111,7 @@ void RXmlTblprHandler::EndElement(Token) {
         PropBagSet(bag_, TblProp_Ind, PropBagGetValue(previous_, TblProp_Ind));
     }
     SetDefaultCellMargins(bag_);
+    if (!PropBagHas(bag_, TblProp_FixedLayout)) PropBagSet(bag_, TblProp_FixedLayout, false);
     table->SetTableTblPrBag(TakeBag());
 }
 

@@ -18,6 +18,8 @@ TEST(TableProperties, ReachTheRowsMark) {
     using enum TableAnchor;
     const std::pair<std::string, PropEntry> kTableCases[] = {
         {"", Entry(TblProp_CellMarginLeft, 108)},
+        {"", Entry(TblProp_FixedLayout, false)},
+        {"<w:tblLayout w:type='Fixed'/>", Entry(TblProp_FixedLayout, true)},
         {"<w:tblpPr/>", Entry(TblProp_PosAnchors, {TablePlacement::Unanchored, Text, Text})},
         {"<w:tblpPr w:horzAnchor='page'/>", Entry(TblProp_PosAnchors, {TablePlacement::Anchored, Page, Text})},
         {"<w:tblpPr w:tblpXSpec='center'/>", Entry(TblProp_PosX, TablePosX{0x8002})},
