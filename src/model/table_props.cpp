@@ -30,7 +30,7 @@ int32_t TableBorder::DrawnBorderWidth() const {
 
 const PropBagSchema& GetTablePropSchema() {
     static const std::vector<PropDefault> kDefaults = MakeTableDefaults();
-    static const PropBagSchema kSchema{TblProp_IndAlt.Index() + 1, kDefaults};
+    static const PropBagSchema kSchema{TblProp_Look.Index() + 1, kDefaults};
     return kSchema;
 }
 

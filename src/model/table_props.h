@@ -144,6 +144,8 @@ inline constexpr IntProp TblProp_StyleRowBandSize{0xE000006C};
 inline constexpr IntProp TblProp_StyleColBandSize{0xE000006D};
 inline constexpr PlainProp<IRStyle*> TblProp_Style{0xE000006E};
 inline constexpr IntProp TblProp_IndAlt{0xE000006F};
+// The bits of w:tblLook: which of its style's conditional formats the table takes.
+inline constexpr IntProp TblProp_Look{0xE0000070};
 
 inline constexpr PlainProp<VMerge> CellProp_VMerge{0xE0000004};
 inline constexpr PlainProp<CellVAlign> CellProp_VAlign{0xE0000005};

@@ -35,7 +35,7 @@ TEST(TableExport, WritesEveryPropertyInItsOrder) {
         "w:horzAnchor='page' w:tblpXSpec='outside' w:tblpY='-5'/><w:tblOverlap w:val='Never'/>"
         "<w:bidiVisual w:val='on'/><w:tblStyleRowBandSize w:val='1'/><w:tblStyleColBandSize w:val='3'/>" +
         Width("tblW", 1000) + "<w:jc w:val='right'/>" + Width("tblCellSpacing", 7) + Width("tblInd", 300) + borders +
-        shading + "<w:tblLayout w:type='Fixed'/>" + margins;
+        shading + "<w:tblLayout w:type='Fixed'/>" + margins + "<w:tblLook w:val='04A0'/>";
     const std::string row =
         "<w:cantSplit w:val='on'/><w:trHeight w:val='300' w:h-rule='at-least'/>"
         "<w:tblHeader w:val='on'/>" +

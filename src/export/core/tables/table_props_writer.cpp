@@ -79,6 +79,9 @@ void WriteTblPrBody(const RXmlTblPr& record, TblPrKind kind, RXmlWriter& writer)
         writer.WriteElement("w:tblLayout", [&] { writer.WriteNarrowAttr("w:type", "Fixed"); });
     }
     WriteEdges(record.cell_margins, "w:tblCellMar", WriteWidth, writer);
+    if (record.look) {
+        writer.WriteElement("w:tblLook", [&] { writer.WriteUIntAttr("w:val", *record.look, NumberMode::Hex4); });
+    }
     WriteFormatRevision(record.revision, writer,
                         [&](const RXmlTblPr& former) { WriteTblPrBody(former, kind, writer); });
 }

@@ -132,9 +132,14 @@ RXmlTblPr RXmlTblPr::Build(const BagPtr& table, RXmlExportContext& context, TblP
     } else {
         record.fixed_layout = PropBagFind(table, TblProp_FixedLayout);
         record.style = CollectStyle(table, context);
+        record.look = PropBagFind(table, TblProp_Look);
     }
-    record.revision = BuildFormatRevision(FindFormatChange(table), context,
-                                          [&] { return Build(PropBagGetSubBag(table), context, kind); });
+    // A change says nothing of the look, which is read only where the table states it.
+    record.revision = BuildFormatRevision(FindFormatChange(table), context, [&] {
+        RXmlTblPr former = Build(PropBagGetSubBag(table), context, kind);
+        former.look.reset();
+        return former;
+    });
     return record;
 }
 

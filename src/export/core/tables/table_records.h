@@ -43,6 +43,7 @@ struct RXmlTblPr {
     std::optional<RXmlShd> shading;
     std::optional<bool> fixed_layout;
     std::optional<RXmlCellMar> cell_margins;
+    std::optional<int32_t> look;
     std::optional<RXmlFormatRevision<RXmlTblPr>> revision;
 
     // The width is left to the table exporter.

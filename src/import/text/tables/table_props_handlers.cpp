@@ -27,8 +27,11 @@ constexpr LookRule kLookRules[] = {
     {0x100, TableCondition::LastCol},
 };
 
-ConditionMask ParseTblLook(const XmlRoAttr& element) {
-    const uint32_t bits = ParseHex32(element.FindText(w::val).value_or(u""));
+uint16_t ParseTblLook(const XmlRoAttr& element) {
+    return LoWord(ParseHex32(element.FindText(w::val).value_or(u"")));
+}
+
+ConditionMask GetLookEdges(uint16_t bits) {
     ConditionMask edges = 0;
     for (const auto& [bit, edge] : kLookRules) edges |= bits & bit ? MaskOf(edge) : 0;
     return edges;
@@ -80,7 +83,12 @@ void RXmlTblprHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
     RXmlTable* table = GetTable(context_);
     switch (token) {
         case w::tblStyle: ReadStyle(attributes); break;
-        case w::tblLook: context_.GetTableStyles().SetCurrentTblLook(ParseTblLook(attributes)); break;
+        case w::tblLook: {
+            const uint16_t look = ParseTblLook(attributes);
+            context_.GetTableStyles().SetCurrentTblLook(GetLookEdges(look));
+            PropBagSet(bag_, TblProp_Look, look);
+            break;
+        }
         case w::tblLayout:
             if (table && attributes.FindText(w::type) == u"Fixed") table->SetFixedLayout();
             ReadTableProp(token, attributes, bag_);

@@ -20,6 +20,7 @@ TEST(TableProperties, ReachTheRowsMark) {
         {"", Entry(TblProp_CellMarginLeft, 108)},
         {"", Entry(TblProp_FixedLayout, false)},
         {"<w:tblLayout w:type='Fixed'/>", Entry(TblProp_FixedLayout, true)},
+        {"<w:tblLook w:val='04a0'/>", Entry(TblProp_Look, 0x04A0)},
         {"<w:tblpPr/>", Entry(TblProp_PosAnchors, {TablePlacement::Unanchored, Text, Text})},
         {"<w:tblpPr w:horzAnchor='page'/>", Entry(TblProp_PosAnchors, {TablePlacement::Anchored, Page, Text})},
         {"<w:tblpPr w:tblpXSpec='center'/>", Entry(TblProp_PosX, TablePosX{0x8002})},
