@@ -1,3 +1,4 @@
+#include "model/para_props.h"
 #include "model/span_props.h"
 #include "support/fixture.h"
 
@@ -32,6 +33,29 @@ TEST(Text, EachParagraphGetsItsOwnMarkAndTheBodyAtLeastOne) {
         {InCell(P("a")), "a¶¶¶"},
     });
     EXPECT_EQ(TestDocument(Root("<w:body>" + P("a") + "</w:body><w:br/>")).Text(), "a¶<11>¶");
+}
+
+// A chunk's paragraphs and tables stand where it stands, in any story; what it defines for itself is passed over.
+TEST(Text, AChunkIsReadAsTheContentAroundIt) {
+    const auto chunk = [](const std::string& content) {
+        return "<w:cfChunk><w:styles><w:style w:type='paragraph' w:styleId='C'><w:name w:val='C'/></w:style>"
+               "</w:styles>" +
+               content + "</w:cfChunk>";
+    };
+    const std::pair<std::string, std::string> kCases[] = {
+        {P("a") + chunk(P("b") + InCell(P("c"))) + P("d"), P("a") + P("b") + InCell(P("c")) + P("d")},
+        {InCell(chunk(P("a") + InCell(P("b")))), InCell(P("a") + InCell(P("b")))},
+    };
+    for (const auto& [with_chunk, without] : kCases) {
+        EXPECT_EQ(TestDocument(Body(with_chunk)).Text(), TestDocument(Body(without)).Text()) << with_chunk;
+    }
+    TestDocument nested(Body(InCell(chunk(P("a") + InCell(P("b"))))));
+    EXPECT_EQ(PropBagGetValue(nested.ParagraphAt(nested.Find(u"b")), ParaProp_TableNesting).depth, 2);
+
+    TestDocument stories(Body("<w:p><w:r><w:footnote>" + chunk(P("note")) +
+                              "</w:footnote></w:r></w:p><w:sectPr><w:hdr>" + chunk(P("head")) + "</w:hdr></w:sectPr>"));
+    EXPECT_EQ(stories.Text(StoryKind::Footnotes), "note¶");
+    EXPECT_EQ(stories.Text(StoryKind::HeadersFooters), "head¶");
 }
 
 TEST(Text, ARunsChildrenBecomeCharacters) {

@@ -23,7 +23,7 @@ constexpr Token kTextChildren[] = {w::r, w::t, w::pict, w::p, w::tbl};
 constexpr Token kFieldChildren[] = {w::r, w::hlink, w::fldSimple, aml::annotation, st::kNamespace,
                                     contacts::kNamespace};
 constexpr Token kContentChildren[] = {w::r, w::p, w::tbl, w::rPr, w::pPr, w::hlink, w::fldSimple, w::delText, m::t,
-                                      m::oMath, m::oMathPara, aml::annotation, wx::pBdrGroup, st::kNamespace,
+                                      m::oMath, m::oMathPara, aml::annotation, wx::pBdrGroup, w::cfChunk, st::kNamespace,
                                       contacts::kNamespace};
 // clang-format on
 
@@ -145,7 +145,7 @@ ChildList ChildrenOf(Token element) {
 
 XmlAttrHandler* RXmlPrevBlockHandler::EnterSubElement(Token token) {
     if (!IsListed(children_, token)) return nullptr;
-    if (token == wx::pBdrGroup || IsSmartTag(token)) return this;
+    if (IsBlockGroup(token) || IsSmartTag(token)) return this;
     if (token == w::pPr && children_.data() == kRunChildren) return this;
     // A field in an equation stays one for the fields within it.
     const bool in_math_field = children_.data() == kMathFieldChildren.data();

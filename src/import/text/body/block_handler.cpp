@@ -23,7 +23,8 @@ XmlAttrHandler* RXmlBlockHandler::EnterSubElement(Token token) {
         }
         case tok::w::sectPr: return Child<RXmlSectPrHandler>();
         case tok::wx::sub_section: return Child<RXmlSubSectHandler>();
-        case tok::wx::pBdrGroup: return this;
+        case tok::wx::pBdrGroup:
+        case tok::w::cfChunk: return this;
         case tok::aml::annotation: return Child<RXmlRevisionsHandler>();
         case tok::w::permStart:
         case tok::w::permEnd:

@@ -7,8 +7,8 @@
 namespace wordml {
 
 // Knows where each of these children goes, and accepts those that its list names: w:p, w:tbl (at the section's text
-// width), w:sectPr, wx:sub-section, aml:annotation, w:permStart, w:permEnd, w:br and wx:pBdrGroup. For the last it
-// names itself, so StartElement and EndElement must look at their token.
+// width), w:sectPr, wx:sub-section, aml:annotation, w:permStart, w:permEnd, w:br, wx:pBdrGroup and w:cfChunk. For the
+// last two it names itself, so StartElement and EndElement must look at their token.
 class RXmlBlockHandler : public RXmlElementHandler {
 public:
     // The list must outlive the handler.

@@ -6,7 +6,7 @@
 namespace wordml {
 
 bool RXmlFootEndNoteHandler::StartElement(Token token, const XmlRoAttr& attributes) {
-    if (token == tok::wx::pBdrGroup) return true;
+    if (IsBlockGroup(token)) return true;
     const bool suppress_ref = attributes.FindBool(tok::w::suppressRef).value_or(false);
     RXmlNoteImporter& notes = context_.GetNotes();
     has_begun_ = token == tok::w::footnote ? notes.BeginFootnote(suppress_ref) : notes.BeginEndnote(suppress_ref);
@@ -14,7 +14,7 @@ bool RXmlFootEndNoteHandler::StartElement(Token token, const XmlRoAttr& attribut
 }
 
 void RXmlFootEndNoteHandler::EndElement(Token token) {
-    if (token != tok::wx::pBdrGroup && has_begun_) context_.GetNotes().EndNote();
+    if (!IsBlockGroup(token) && has_begun_) context_.GetNotes().EndNote();
 }
 
 }  // namespace wordml

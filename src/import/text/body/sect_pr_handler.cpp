@@ -35,7 +35,7 @@ public:
     explicit RXmlHdrFtrHandler(RXmlImportContext& context) : RXmlBlockHandler(context, kStoryChildren) {}
 
     bool StartElement(Token token, const XmlRoAttr& attributes) override {
-        if (token == tok::wx::pBdrGroup || Failed(context_.OpenStory(StoryKind::HeadersFooters))) return true;
+        if (IsBlockGroup(token) || Failed(context_.OpenStory(StoryKind::HeadersFooters))) return true;
         start_ = context_.GetCurrentStory().OpenRangeMark(RangeKind::HeaderFooter);
         const HeaderFooterProps props = attributes.FindEnum(tok::w::type, kHeaderFooterTypes).value_or(kOddPages);
         prop_ = token == tok::w::hdr ? props.header : props.footer;
@@ -43,7 +43,7 @@ public:
     }
 
     void EndElement(Token token) override {
-        if (token == tok::wx::pBdrGroup || !start_) return;
+        if (IsBlockGroup(token) || !start_) return;
         context_.EnsureFinalParagraphMark();
         IRRangeObject* object = context_.GetCurrentStory().CloseRangeMark(*start_);
         start_.reset();

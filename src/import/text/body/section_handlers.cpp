@@ -11,10 +11,12 @@ namespace {
 
 // Word puts its text in wx:sect, but a file without one has its marks between paragraphs in w:body itself.
 constexpr Token kBodyChildren[] = {tok::w::p,         tok::w::tbl,     tok::w::sectPr,       tok::aml::annotation,
-                                   tok::w::permStart, tok::w::permEnd, tok::wx::sub_section, tok::wx::pBdrGroup};
+                                   tok::w::permStart, tok::w::permEnd, tok::wx::sub_section, tok::wx::pBdrGroup,
+                                   tok::w::cfChunk};
 
 constexpr Token kSectionChildren[] = {tok::w::p,         tok::w::tbl,     tok::w::sectPr,       tok::aml::annotation,
-                                      tok::w::permStart, tok::w::permEnd, tok::wx::sub_section, tok::wx::pBdrGroup};
+                                      tok::w::permStart, tok::w::permEnd, tok::wx::sub_section, tok::wx::pBdrGroup,
+                                      tok::w::cfChunk};
 
 // wx:sect.
 class RXmlSectionHandler final : public RXmlBlockHandler {

@@ -18,7 +18,7 @@ namespace {
 using namespace tok;
 
 constexpr Token kRowChildren[] = {w::p, aml::annotation, w::permStart, w::permEnd};
-constexpr Token kCellChildren[] = {w::p, aml::annotation, w::permStart, w::permEnd, wx::pBdrGroup};
+constexpr Token kCellChildren[] = {w::p, aml::annotation, w::permStart, w::permEnd, wx::pBdrGroup, w::cfChunk};
 
 RXmlTable& GetTable(RXmlImportContext& context) {
     return *context.GetTableContext().GetCurrentTable();

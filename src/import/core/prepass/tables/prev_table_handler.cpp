@@ -41,7 +41,8 @@ public:
             case w::p: return Child<RXmlPrevParaHandler>();
             case w::tbl: return Child<RXmlPrevTblHandler>();
             case aml::annotation: return Child<RXmlPrevRevisionsHandler>();
-            case wx::pBdrGroup: return this;
+            case wx::pBdrGroup:
+            case w::cfChunk: return this;
             default: return Child<RXmlDefaultHandler>(*this);
         }
     }
