@@ -5,12 +5,16 @@
 
 namespace wordml {
 
-inline void WriteAnnotationMarker(RXmlWriter& writer, uint32_t id, std::string_view type,
-                                  std::optional<WStrView> name = {}) {
+// `further` writes the attributes that follow the name.
+template <std::invocable Further = void (*)()>
+void WriteAnnotationMarker(
+    RXmlWriter& writer, uint32_t id, std::string_view type, std::optional<WStrView> name = {},
+    const Further& further = [] {}) {
     writer.WriteElement("aml:annotation", [&] {
         writer.WriteUIntAttr("aml:id", id, NumberMode::Decimal);
         writer.WriteNarrowAttr("w:type", type);
         if (name) writer.WriteStringAttr("w:name", *name);
+        further();
     });
 }
 

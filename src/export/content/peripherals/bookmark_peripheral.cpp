@@ -10,14 +10,19 @@ void RPeripheralBookmark::ExportAt(Cp position, BoundarySide side) {
     ExportMarkers(
         position, side,
         [&](const Entry& bookmark) {
-            WriteAnnotationMarker(writer, bookmark.id, "Word.Bookmark.Start", bookmark.info.name);
+            WriteAnnotationMarker(writer, bookmark.id, "Word.Bookmark.Start", bookmark.info.name, [&] {
+                if (bookmark.info.first_column) writer.WriteIntAttr("w:col-first", *bookmark.info.first_column);
+                if (bookmark.info.last_column) writer.WriteIntAttr("w:col-last", *bookmark.info.last_column);
+            });
         },
         [&](const Entry& bookmark) { WriteAnnotationMarker(writer, bookmark.id, "Word.Bookmark.End"); });
 }
 
 RXmlBmkInfo RPeripheralBookmark::ReadInfo(const IRRangeObject& item) {
-    const WStr* name = PropBagFind(item.GetDataAs<RPropertyBag>(), BookmarkProp_Name);
-    return {name ? *name : WStrView()};
+    const BagPtr data(item.GetDataAs<RPropertyBag>());
+    const WStr* name = PropBagFind(data, BookmarkProp_Name);
+    return {name ? *name : WStrView(), PropBagFind(data, BookmarkProp_FirstColumn),
+            PropBagFind(data, BookmarkProp_LastColumn)};
 }
 
 }  // namespace wordml

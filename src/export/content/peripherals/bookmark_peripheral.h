@@ -7,6 +7,8 @@ namespace wordml {
 
 struct RXmlBmkInfo {
     WStrView name;  // held by the bookmark
+    std::optional<int32_t> first_column;
+    std::optional<int32_t> last_column;
 };
 
 class RPeripheralBookmark final : public RPeriperalAbstract<RangeKind::Bookmark, RXmlBmkInfo> {

@@ -14,8 +14,9 @@ void RXmlBookmarkStore::LoadExistingNames() {
     }
 }
 
-void RXmlBookmarkStore::BeginBookmark(int32_t id, WStrView name) {
-    open_[id] = {WStr(name), context_.GetCurrentStory().OpenRangeMark(RangeKind::Bookmark)};
+void RXmlBookmarkStore::BeginBookmark(int32_t id, WStrView name, std::optional<int32_t> first_column,
+                                      std::optional<int32_t> last_column) {
+    open_[id] = {WStr(name), context_.GetCurrentStory().OpenRangeMark(RangeKind::Bookmark), first_column, last_column};
 }
 
 void RXmlBookmarkStore::EndBookmark(int32_t id) {
@@ -23,12 +24,14 @@ void RXmlBookmarkStore::EndBookmark(int32_t id) {
     const auto entry = open_.find(id);
     if (entry == open_.end() || entry->second.start.story != story.GetKind()) return;
 
-    auto [name, start] = std::move(open_.extract(entry).mapped());
+    auto [name, start, first_column, last_column] = std::move(open_.extract(entry).mapped());
     IRRangeObject* bookmark = HasBookmark(name) ? nullptr : story.CloseRangeMark(start);
     if (!bookmark) return;
     BagPtr data = PropBagCreate(BookmarkPropSchema);
     PropBagSet(data, BookmarkProp_Name, std::move(name));
     PropBagSet(data, BookmarkProp_Id, 0);
+    PropBagSetIfPresent(data, BookmarkProp_FirstColumn, first_column);
+    PropBagSetIfPresent(data, BookmarkProp_LastColumn, last_column);
     bookmark->SetData(std::move(data));
     KeepNameOf(*bookmark);
 }

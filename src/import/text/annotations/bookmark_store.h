@@ -17,7 +17,9 @@ public:
     void LoadExistingNames();
     bool HasBookmark(WStrView name) const { return names_.contains(name); }
 
-    void BeginBookmark(int32_t id, WStrView name);
+    // The columns are those of a bookmark of table columns.
+    void BeginBookmark(int32_t id, WStrView name, std::optional<int32_t> first_column = {},
+                       std::optional<int32_t> last_column = {});
 
     // Does nothing unless that id was begun in the current story and is still open.
     void EndBookmark(int32_t id);
@@ -26,6 +28,8 @@ private:
     struct OpenBookmark {
         WStr name;
         RangeMark start;
+        std::optional<int32_t> first_column;
+        std::optional<int32_t> last_column;
     };
 
     void KeepNameOf(const IRRangeObject& bookmark);

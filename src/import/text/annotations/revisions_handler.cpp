@@ -122,7 +122,9 @@ bool ApplyAnnotation(RXmlImportContext& context, const RXmlAnnotationRecord& rec
             return context.GetAnnotationContext().BeginComment(record.id, record.mark.author, record.mark.date);
         case CommentStart: context.GetAnnotationContext().MarkCommentStart(record.id); break;
         case BookmarkStart:
-            context.GetBookmarkStore().BeginBookmark(record.id, attributes.FindText(tok::w::name).value_or(u""));
+            context.GetBookmarkStore().BeginBookmark(record.id, attributes.FindText(tok::w::name).value_or(u""),
+                                                     attributes.FindInt(tok::w::col_first),
+                                                     attributes.FindInt(tok::w::col_last));
             break;
         default:
             if (record.bag) MarkBag(*record.bag, record, attributes);

@@ -1,3 +1,4 @@
+#include "model/annotation_props.h"
 #include "support/annotations.h"
 
 namespace wordml::test {
@@ -20,6 +21,24 @@ TEST(Bookmarks, TheyComeBackAtTheirWordsAndAreRenumbered) {
     EXPECT_EQ(Outline(saved), "a Bookmark.Start b Bookmark.Start Bookmark.End c d Bookmark.End e");
     EXPECT_THAT(saved.Values("//aml:annotation/@aml:id"), ElementsAre("0", "1", "1", "0"));
     EXPECT_THAT(saved.Values("//aml:annotation/@w:name"), ElementsAre("wide", "point"));
+}
+
+// A bookmark of table columns keeps them; one of text has none.
+TEST(Bookmarks, ABookmarkOfColumnsKeepsThem) {
+    const auto cell = [](const std::string& content) { return "<w:tc>" + Para(content) + "</w:tc>"; };
+    const std::string columns = Marker("Bookmark.Start", 3, "w:name='c' w:col-first='1' w:col-last='2'");
+    TestDocument document(Body("<w:tbl><w:tr>" + cell(columns + R("a")) + cell(R("b")) + cell(R("c") + End(3)) +
+                               "</w:tr></w:tbl>" + Para(Start(4, "t") + R("d") + End(4))));
+
+    const std::vector<IRRangeObject*> bookmarks = document.Objects(RangeKind::Bookmark);
+    ASSERT_EQ(bookmarks.size(), 2);
+    const BagPtr data(bookmarks[0]->GetDataAs<RPropertyBag>());
+    EXPECT_EQ(PropBagFind(data, BookmarkProp_FirstColumn), 1);
+    EXPECT_EQ(PropBagFind(data, BookmarkProp_LastColumn), 2);
+
+    const SavedXml saved = document.Save();
+    EXPECT_THAT(saved.Values("//aml:annotation[@w:col-first]/@w:name"), ElementsAre("c"));
+    EXPECT_EQ(saved.Value("//aml:annotation[@w:name='c']/@w:col-last"), "2");
 }
 
 TEST(Bookmarks, OnlyAStartAndItsEndMakeOne) {
