@@ -15,12 +15,14 @@ struct TableParts {
     RXmlTcPr cell;
 };
 
-// A style's table shading is written as that of its cells.
+// A style's table shading is written as that of its cells, and it has no layout: a bag that holds only the properties
+// of rows gives no w:tblPr.
 TableParts BuildTableParts(const ConditionalFormat& bags, RXmlExportContext& context) {
     TableParts parts;
     if (!PropBagIsEmpty(bags.table)) {
         parts.table = RXmlTblPr::Build(bags.table, context, TblPrKind::Exceptions);
         parts.table.shading.reset();
+        if (parts.table == RXmlTblPr{.fixed_layout = false}) parts.table = {};
         parts.row = RXmlTrPr::Build(bags.table, nullptr, context);
         parts.row.exceptions.reset();
     }

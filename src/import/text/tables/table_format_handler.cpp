@@ -79,6 +79,11 @@ std::array<ConditionalFormat, kTableConditionCount> CollectConditionalFormats(co
     for (size_t i = 0; style && i < formats.size(); ++i) {
         const auto bag = [&](TablePart part) { return style->GetCondProps(static_cast<TableCondition>(i), part); };
         formats[i] = {bag(TablePart::Table), bag(TablePart::Cell), bag(TablePart::Paragraph), bag(TablePart::Run)};
+        // The host keeps a style's row properties with those of its table, as a row's bag holds both.
+        if (const BagPtr& row = bag(TablePart::Row)) {
+            if (!formats[i].table) formats[i].table = PropBagCreate(GetTablePropSchema());
+            PropBagMergeMissing(row, formats[i].table);
+        }
     }
     ConditionalFormat& whole_table = formats.front();
     if (!whole_table.table) whole_table.table = PropBagCreate(GetTablePropSchema());

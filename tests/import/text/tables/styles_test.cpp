@@ -97,7 +97,7 @@ TEST(TableStyles, AStyleInheritsReachesTheHostAndComesBack) {
         Style("Base", "<w:tblPr>" + margins + "</w:tblPr>" + Format("firstRow", "<w:tcPr>" + shading + "</w:tcPr>")) +
         Style("S", "<w:basedOn w:val='Base'/>" + Size(20) + "<w:tblPr><w:tblStyleRowBandSize w:val='2'/></w:tblPr>" +
                        "<w:trPr><w:cantSplit/></w:trPr><w:tcPr><w:noWrap/><w:textFlow w:val='tb-rl'/></w:tcPr>" +
-                       Format("firstRow", "<w:tcPr/>"));
+                       Format("firstRow", "<w:trPr><w:tblHeader/></w:trPr><w:tcPr/>"));
     TestDocument document(Styled(styles, Tbl(Tr(Tc("a")), Use("S"))));
 
     const BagPtr row = RowOf(document, u"a");
@@ -111,7 +111,10 @@ TEST(TableStyles, AStyleInheritsReachesTheHostAndComesBack) {
     const std::string definition = "//w:style[@w:styleId=//w:tblStyle/@w:val]";
     EXPECT_EQ(saved.Markup(definition + "/w:tblPr/*"), "<w:tblStyleRowBandSize w:val='2'/>" + margins);
     EXPECT_EQ(saved.Markup(definition + "/w:tblStylePr[@w:type='firstRow']/w:tcPr/*"), shading + "<w:noWrap/>");
-    EXPECT_EQ(saved.Count(definition + "//*[self::w:sz or self::w:trPr or self::w:textFlow]"), 0);
+    EXPECT_EQ(saved.Markup(definition + "/w:trPr/*"), "<w:cantSplit w:val='on'/>");
+    EXPECT_EQ(saved.Markup(definition + "/w:tblStylePr[@w:type='firstRow']/w:trPr/*"),
+              "<w:cantSplit w:val='on'/><w:tblHeader w:val='on'/>");
+    EXPECT_EQ(saved.Count(definition + "//*[self::w:sz or self::w:textFlow]"), 0);
 }
 
 }  // namespace
