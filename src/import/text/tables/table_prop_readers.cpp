@@ -85,8 +85,11 @@ void ReadPosition(const XmlRoAttr& element, BagPtr& bag) {
     PropBagSetIfPresent(bag, TblProp_PosY, FindPosition(element, w::tblpY, w::tblpYSpec, kTablePosYWords));
 }
 
+// A row whose height is left to its content is at least as high as nothing: the height that it states is not taken.
 RowHeight ParseRowHeight(const XmlRoAttr& element) {
-    return {static_cast<uint32_t>(element.FindInt(w::val).value_or(0)), element.FindText(w::h_rule) == u"exact"};
+    const auto rule = element.FindText(w::h_rule);
+    if (rule == u"auto") return {};
+    return {static_cast<uint32_t>(element.FindInt(w::val).value_or(0)), rule == u"exact"};
 }
 
 }  // namespace

@@ -38,6 +38,8 @@ TEST(TableProperties, ReachTheRowsMark) {
     const std::pair<std::string, PropEntry> kRowCases[] = {
         {"<w:trHeight w:val='300' w:h-rule='exact'/>", {TblProp_RowHeight, {0x8000012C}}},
         {"<w:trHeight w:val='300' w:h-rule='at-least'/>", {TblProp_RowHeight, {300}}},
+        {"<w:trHeight w:val='300'/>", {TblProp_RowHeight, {300}}},
+        {"<w:trHeight w:val='300' w:h-rule='auto'/>", {TblProp_RowHeight, {0}}},
         {Width("wAfter", 200, "pct"), {TblProp_WidthAfter, {0x80000000 + 200}}},
         {Width("wAfter", 120, "nil"), {TblProp_WidthAfter, {120}}},
         {"<w:cantSplit w:val='off'/>", Entry(TblProp_CantSplit, false)},
