@@ -20,7 +20,6 @@ bool RXmlFieldState::OnFieldBegin(Cp position) {
     CloseFieldsBefore(position);
     std::optional<OpenField> field = ResolveFieldMark(position);
     if (!field) return false;
-    field->enclosing_code = FindCodeField();
     return !fields_.emplace_back(std::move(*field)).is_object;
 }
 
@@ -74,9 +73,10 @@ std::optional<RXmlFieldState::OpenField> RXmlFieldState::ResolveFieldMark(Cp beg
     return OpenField{marks.separator, marks.end, EqualsIgnoreCase(type, "EMBED") || EqualsIgnoreCase(type, "SHAPE")};
 }
 
+// The result of a field that stands in another's code is text of its own, as the file gives it, and is read back so.
 std::optional<size_t> RXmlFieldState::FindCodeField() const {
-    if (fields_.empty()) return std::nullopt;
-    return fields_.back().is_separated ? fields_.back().enclosing_code : fields_.size() - 1;
+    if (fields_.empty() || fields_.back().is_separated) return std::nullopt;
+    return fields_.size() - 1;
 }
 
 void RXmlFieldState::CloseFieldsBefore(Cp position) {

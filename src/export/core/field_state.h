@@ -18,8 +18,7 @@ class RXmlFieldState {
         Cp end = 0;
         bool is_object = false;
         bool is_separated = false;
-        std::optional<size_t> enclosing_code;  // the innermost field in whose code this one lies
-        WStr code;                             // of an object field
+        WStr code;  // of an object field
     };
 
 public:

@@ -84,7 +84,9 @@ TEST(Fields, AFieldWithoutSeparatorEndsItsOwnCode) {
     Require<IRFieldTable>(document).CreateField({.begin = 0, .end = document.Find(u"after") - 1}, "", false);
 
     const HostOnlyState host_only("a file's field is given a separator");
-    EXPECT_THAT(document.Save().Values("//w:t"), ElementsAre("after"));
+    const SavedXml saved = document.Save();
+    EXPECT_THAT(saved.Values("//w:t"), ElementsAre("1", "after"));
+    EXPECT_THAT(saved.Values("//w:instrText"), ElementsAre("PAGE", "x"));
 }
 
 TEST(Fields, TextBeforeATabIsStillInstruction) {
