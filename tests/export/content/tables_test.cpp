@@ -132,6 +132,15 @@ TEST(TableExport, ATableIsFixedOnlyWhereItSaysSo) {
     EXPECT_EQ(Convert(Body("<w:tbl>" + Tr(Tc("a")) + "</w:tbl>")).Count("//w:tblLayout"), 0);
 }
 
+// The look is the table's as it stands: the format has none for the table before a change.
+TEST(TableExport, ALookIsWrittenOnceWhateverTheChanges) {
+    const std::string look = "<w:tblLook w:val='01E0'/>";
+    const SavedXml saved =
+        Convert(Body(Tbl(Tr(Tc("a")), look + FormatChange("<w:tblPr>" + Width("tblInd", 720) + "</w:tblPr>"))));
+    EXPECT_EQ(saved.Markup("//w:tblLook"), look);
+    EXPECT_EQ(saved.Count("//w:tblPrEx/w:tblLook"), 0);
+}
+
 // The spacing is kept doubled in 16 bits, and a negative one lays out as none.
 TEST(TableExport, ACellSpacingIsSavedAsItWasTaken) {
     const std::pair<int64_t, std::string> kCases[] = {{-20, ""}, {20, "20"}, {40000, "16383"}, {2147483647, "16383"}};
