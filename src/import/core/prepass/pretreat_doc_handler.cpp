@@ -69,6 +69,7 @@ bool RXmlPretreatDocHandlerEx::StartElement(Token token, const XmlRoAttr&) {
     if (token == tok::wx::sect) context_.GetSections().AddRoot(context_.GetElementOrdinal());
     if (token == tok::wx::sub_section) context_.GetSections().AddChild(context_.GetElementOrdinal());
     if (token == tok::w::pPr) ++open_para_props_;
+    if (token == tok::w::cfChunk) ++open_chunks_;
     return true;
 }
 
@@ -81,7 +82,7 @@ XmlAttrHandler* RXmlPretreatDocHandlerEx::EnterSubElement(Token token) {
             properties->SetEndsSection(open_para_props_ > 0);
             return properties;
         }
-        case tok::w::styles: return Child<RXmlPrevStylesHandler>();
+        case tok::w::styles: return open_chunks_ > 0 ? nullptr : Child<RXmlPrevStylesHandler>();
         default: return RXmlPrevSearchHandler::EnterSubElement(token);
     }
 }
@@ -89,6 +90,7 @@ XmlAttrHandler* RXmlPretreatDocHandlerEx::EnterSubElement(Token token) {
 void RXmlPretreatDocHandlerEx::EndElement(Token token) {
     if (token == tok::wx::sect || token == tok::wx::sub_section) context_.GetSections().CloseNode();
     if (token == tok::w::pPr) --open_para_props_;
+    if (token == tok::w::cfChunk) --open_chunks_;
 }
 
 }  // namespace wordml

@@ -25,6 +25,7 @@ public:
 
 private:
     int open_para_props_ = 0;  // a w:sectPr within them ends a section
+    int open_chunks_ = 0;      // whose styles are their own, and not the document's
 };
 
 }  // namespace wordml

@@ -117,5 +117,15 @@ TEST(TableStyles, AStyleInheritsReachesTheHostAndComesBack) {
     EXPECT_EQ(saved.Count(definition + "//*[self::w:sz or self::w:textFlow]"), 0);
 }
 
+// A chunk's styles are its own: they change neither how the document's tables are laid out nor what they name.
+TEST(TableStyles, AChunksStylesAreNotTheDocuments) {
+    const auto margin = [](int left) {
+        return Style("T", "<w:tblPr><w:tblCellMar>" + Width("left", left) + "</w:tblCellMar></w:tblPr>");
+    };
+    const std::string chunk = "<w:cfChunk><w:styles>" + margin(300) + "</w:styles>" + P("in chunk") + "</w:cfChunk>";
+    TestDocument document(Styled(margin(50), chunk + Tbl(Tr(Tc("a")), Use("T"))));
+    EXPECT_EQ(BoundariesOf(document, u"a"), (CellBoundaries{-50, 950}));
+}
+
 }  // namespace
 }  // namespace wordml::test
