@@ -1,6 +1,7 @@
 // The words with which the format describes a list level.
 #pragma once
 
+#include "hostapi/list_table.h"
 #include "model/enum_name_map.h"
 #include "model/list_level.h"
 
@@ -18,6 +19,12 @@ inline constexpr auto kLevelSuffixes = LoadEnumTable<LevelSuffix>({
     {"Tab", LevelSuffix::Tab},
     {"Space", LevelSuffix::Space},
     {"Nothing", LevelSuffix::Nothing},
+});
+
+inline constexpr auto kListTypes = LoadEnumTable<ListType>({
+    {"SingleLevel", ListType::SingleLevel},
+    {"Multilevel", ListType::Multilevel},
+    {"HybridMultilevel", ListType::HybridMultilevel},
 });
 
 }  // namespace wordml

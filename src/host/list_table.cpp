@@ -19,9 +19,9 @@ ListLevel WithSharedBags(ListLevel level, ContentPool<RPropertyBag>& bags) {
 
 class Definition final : public IRList {
 public:
-    explicit Definition(ContentPool<RPropertyBag>& bags) : bags_(bags) {}
+    Definition(ContentPool<RPropertyBag>& bags, std::optional<uint32_t> lsid) : bags_(bags) { props_.lsid = lsid; }
 
-    int32_t GetLevelCount() const override { return kListLevelCount; }
+    int32_t GetLevelCount() const override { return props_.type == ListType::SingleLevel ? 1 : kListLevelCount; }
 
     ListLevel GetLevel(int32_t level) const override {
         const auto entry = levels_->find(level);
@@ -44,9 +44,13 @@ public:
         levels_ = static_cast<Definition&>(definition.GetDefinition()).levels_;
     }
 
+    const ListDefinitionProps& GetDefinitionProps() const override { return props_; }
+    void SetDefinitionProps(const ListDefinitionProps& props) override { props_ = props; }
+
 private:
     ContentPool<RPropertyBag>& bags_;
     std::shared_ptr<Levels> levels_ = std::make_shared<Levels>();
+    ListDefinitionProps props_;
 };
 
 class List final : public IRList {
@@ -92,6 +96,9 @@ public:
     IRList& GetDefinition() override { return definition_; }
     void UseLevelsOf(IRList& definition) override { definition_.UseLevelsOf(definition); }
 
+    const ListDefinitionProps& GetDefinitionProps() const override { return definition_.GetDefinitionProps(); }
+    void SetDefinitionProps(const ListDefinitionProps& props) override { definition_.SetDefinitionProps(props); }
+
 private:
     IRList& definition_;
     ContentPool<RPropertyBag>& bags_;
@@ -100,8 +107,8 @@ private:
 
 }  // namespace
 
-IRList& ListTable::CreateDefinition(std::optional<uint32_t>) {
-    return *definitions_.emplace_back(objects_.emplace_back(std::make_unique<Definition>(bags_)).get());
+IRList& ListTable::CreateDefinition(std::optional<uint32_t> lsid) {
+    return *definitions_.emplace_back(objects_.emplace_back(std::make_unique<Definition>(bags_, lsid)).get());
 }
 
 IRList& ListTable::CreateList(IRList& definition) {

@@ -12,6 +12,18 @@ namespace wordml {
 
 class IRStyle;
 
+enum class ListType { SingleLevel, Multilevel, HybridMultilevel };
+
+// What a definition says of itself besides its levels.
+struct ListDefinitionProps {
+    std::optional<uint32_t> lsid;
+    std::optional<uint32_t> template_code;
+    std::optional<ListType> type;  // a single-level definition has one level
+    WStr name;
+    const IRStyle* style = nullptr;       // the list style that this definition defines
+    const IRStyle* list_style = nullptr;  // the list style whose definition gives this one its levels
+};
+
 // A definition or a list. It lives as long as the document. A level must be below the count.
 class IRList : public IRBorrowed {
 public:
@@ -31,10 +43,15 @@ public:
 
     // Makes the definition answer with another's levels, unless that would close a ring.
     virtual void UseLevelsOf(IRList& definition) = 0;
+
+    // A list gives and changes its definition's.
+    virtual const ListDefinitionProps& GetDefinitionProps() const = 0;
+    virtual void SetDefinitionProps(const ListDefinitionProps& props) = 0;
 };
 
 class IRListTable : public IRService<ServiceId::ListTable> {
 public:
+    // The definition's properties hold the lsid, and nothing else yet.
     virtual IRList& CreateDefinition(std::optional<uint32_t> lsid) = 0;
     virtual IRList& CreateList(IRList& definition) = 0;
 

@@ -45,6 +45,9 @@ struct ListNumbering {
     bool legacy = false;
     int32_t legacy_space = 0;
     int32_t legacy_indent = 0;
+
+    std::optional<uint32_t> template_code;  // the gallery's picture of the level
+    bool tentative = false;                 // a level that has not been used yet, and whose format may still change
 };
 
 struct ListLevel : ListNumbering {

@@ -1,3 +1,4 @@
+#include "model/list_level.h"
 #include "support/formatting.h"
 
 namespace wordml::test {
@@ -51,6 +52,33 @@ TEST(ListExport, Levels) {
         const SavedXml saved = Convert(Body(Formatted(Numbered(1)), Lists(Definition(0, Level(2, in)) + List(1, 0))));
         EXPECT_EQ(saved.Markup("//w:lvl[@w:ilvl=2]/*"), out) << in;
     }
+}
+
+TEST(ListExport, ADefinitionSavesWhatItSaysOfItself) {
+    const std::string head =
+        "<w:lsid w:val='00A1B2C3'/><w:plt w:val='HybridMultilevel'/><w:tmpl w:val='041D001D'/>"
+        "<w:name w:val='n'/>";
+    const struct {
+        std::string in;
+        std::string head;
+        int levels;
+    } cases[] = {
+        {head, head, kListLevelCount},
+        {"<w:plt w:val='SingleLevel'/>" + Level(0, "") + Level(1, ""), "<w:plt w:val='SingleLevel'/>", 1},
+        {"", "<w:plt w:val='Multilevel'/>", kListLevelCount},
+    };
+    for (const auto& [in, out, levels] : cases) {
+        const SavedXml saved = Convert(Body(Formatted(Numbered(1)), Lists(Definition(0, in) + List(1, 0))));
+        EXPECT_EQ(saved.Markup("//w:listDef/*[not(self::w:lvl)]"), out) << in;
+        EXPECT_EQ(saved.Count("//w:listDef/w:lvl"), levels) << in;
+    }
+}
+
+TEST(ListExport, ALevelSavesItsTemplateCodeAndWhetherItIsTentative) {
+    const std::string level = "<w:lvl w:ilvl='0' w:tplc='0409000F' w:tentative='on'>" + Plain("") + "</w:lvl>";
+    const SavedXml saved = Convert(Body(Formatted(Numbered(1)), Lists(Definition(0, level) + List(1, 0))));
+    EXPECT_EQ(saved.Markup("//w:lvl[@w:ilvl=0]"), level);
+    EXPECT_EQ(saved.Count("//w:lvl[@w:tplc or @w:tentative]"), 1);
 }
 
 TEST(ListExport, OnlyTheListsInUseAreSavedAndNumberedAsTheyAreMet) {

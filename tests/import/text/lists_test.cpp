@@ -68,6 +68,25 @@ TEST(ListsImport, ALevelReachesTheHostAndItsTabsTheParagraph) {
     EXPECT_EQ(*PropBagFind(document.ParagraphAt(0), ParaProp_Tabs), TabStops{{720}});
 }
 
+TEST(ListsImport, ADefinitionKeepsWhatItSaysOfItselfAndOfItsLevels) {
+    TestDocument document(Numbered(Lists(Definition(
+        "0", Val("lsid", "1AF72CB5") + Val("plt", "HybridMultilevel") + Val("tmpl", "041D001D") + Val("name", "n") +
+                 "<w:lvl w:ilvl='0' w:tplc='0409000F' w:tentative='on'/><w:lvl w:ilvl='1'/>"))));
+    const IRList& list = *ListOf(document.ParagraphAt(0));
+    const ListDefinitionProps& props = list.GetDefinitionProps();
+
+    EXPECT_EQ(std::tuple(props.lsid, props.template_code, props.type, props.name),
+              std::tuple(0x1AF72CB5u, 0x041D001Du, ListType::HybridMultilevel, u"n"));
+    EXPECT_EQ(list.GetLevelCount(), kListLevelCount);
+    EXPECT_EQ(std::tuple(list.GetLevel(0).template_code, list.GetLevel(0).tentative), std::tuple(0x0409000Fu, true));
+    EXPECT_EQ(std::tuple(list.GetLevel(1).template_code, list.GetLevel(1).tentative), std::tuple(std::nullopt, false));
+}
+
+TEST(ListsImport, ASingleLevelDefinitionHasOneLevel) {
+    TestDocument document(Numbered(Lists(Definition("0", Val("plt", "SingleLevel") + Level(0, "")))));
+    EXPECT_EQ(ListOf(document.ParagraphAt(0))->GetLevelCount(), 1);
+}
+
 TEST(ListsImport, PlaceholdersBecomeControlCharacters) {
     const struct {
         const char* source;

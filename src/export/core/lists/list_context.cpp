@@ -16,9 +16,8 @@ void RXmlListContext::LoadLists(IRDocument& document) {
     const auto* table = Query<IRListTable>(document);
     if (!table) return;
     for (const IRList* definition : table->EnumDefinitions()) {
-        definition_places_.emplace(definition, definition_places_.size());
+        if (definition_places_.emplace(definition, definitions_.size()).second) definitions_.push_back({definition});
     }
-    definitions_.resize(definition_places_.size());
 }
 
 int32_t RXmlListContext::GetListNumber(IRList* list) {

@@ -24,6 +24,7 @@ struct RXmlListLevelRecord : ListNumbering {
 };
 
 struct RXmlListDefRecord {
+    const IRList* host = nullptr;
     bool used = false;
     std::vector<RXmlListLevelRecord> levels;
 };

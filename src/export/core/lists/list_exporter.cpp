@@ -7,6 +7,7 @@
 #include "export/core/props/optional_values.h"
 #include "export/core/props/para_pr_exporter.h"
 #include "export/core/props/span_pr_exporter.h"
+#include "export/core/styles/style_cache.h"
 
 namespace wordml {
 namespace {
@@ -30,6 +31,11 @@ WStr LevelTextFromHost(const RXmlListLevelRecord& record) {
         }
     }
     return text;
+}
+
+void WriteHex(std::string_view name, std::optional<uint32_t> value, RXmlWriter& writer) {
+    if (!value) return;
+    writer.WriteElement(name, [&] { writer.WriteUIntAttr("w:val", *value, NumberMode::Hex8); });
 }
 
 void WriteCounting(const RXmlListLevelRecord& record, int32_t level, RXmlWriter& writer) {
@@ -83,10 +89,23 @@ RXmlListExporter::DefinitionIds RXmlListExporter::WriteDefinitions() {
 }
 
 void RXmlListExporter::WriteDefinition(const RXmlListDefRecord& definition, int32_t id) {
+    const ListDefinitionProps& props = definition.host->GetDefinitionProps();
+    const RXmlStyleCache& styles = context_.GetStyleCache();
+    const ListType type =
+        props.type.value_or(definition.levels.size() == 1 ? ListType::SingleLevel : ListType::Multilevel);
     RXmlWriter& writer = context_.GetWriter();
     writer.WriteElement("w:listDef", [&] {
         writer.WriteIntAttr("w:listDefId", id);
-        writer.WriteValElement("w:plt", definition.levels.size() == 1 ? "SingleLevel" : "Multilevel");
+        WriteHex("w:lsid", props.lsid, writer);
+        writer.WriteValElement("w:plt", LookupEnumName(kListTypes, type));
+        WriteHex("w:tmpl", props.template_code, writer);
+        if (!props.name.empty()) writer.WriteValElement("w:name", props.name);
+        if (const auto style = styles.GetStyleId(props.style)) writer.WriteValElement("w:styleLink", *style);
+        // The levels are those of the list style, and stand in its definition.
+        if (const auto style = styles.GetStyleId(props.list_style)) {
+            writer.WriteValElement("w:listStyleLink", *style);
+            return;
+        }
         for (int32_t level = 0; level < std::ssize(definition.levels); ++level) {
             WriteLevel(definition.levels[level], level);
         }
@@ -118,6 +137,8 @@ void RXmlListExporter::WriteLevel(const RXmlListLevelRecord& record, int32_t lev
     RXmlWriter& writer = context_.GetWriter();
     writer.WriteElement("w:lvl", [&] {
         writer.WriteIntAttr("w:ilvl", level);
+        if (record.template_code) writer.WriteUIntAttr("w:tplc", *record.template_code, NumberMode::Hex8);
+        if (record.tentative) writer.WriteNarrowAttr("w:tentative", "on");
         WriteCounting(record, level, writer);
         if (record.style_id) writer.WriteValElement("w:pStyle", *record.style_id);
         WriteLabel(record, writer);

@@ -47,6 +47,8 @@ void RXmlLvlHandler::SetTarget(IRList* receiver, LevelStyles& styles, ListLevel 
 bool RXmlLvlHandler::StartElement(Token, const XmlRoAttr& attributes) {
     level_ = attributes.FindInt(tok::w::ilvl);
     if (level_ && !IsListLevel(*level_)) level_.reset();
+    if (const auto code = attributes.FindText(tok::w::tplc)) record_.template_code = ParseHex32(*code);
+    record_.tentative = attributes.FindBool(tok::w::tentative).value_or(false);
     paragraph_.ResetRecord();
     run_.ClearRecord();
     return true;

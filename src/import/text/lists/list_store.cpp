@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "import/text/styles/style_context.h"
 #include "model/para_props.h"
 
 namespace wordml {
@@ -25,6 +26,7 @@ bool Names(const LevelStyles& styles, int32_t level, WStrView style_id) {
 
 void RXmlListStore::SetStyleLink(WStrView list_style, int32_t definition_id) {
     definition_of_list_style_.insert_or_assign(WStr(list_style), definition_id);
+    GetDefinition(definition_id).style_link = list_style;
 }
 
 IRList* RXmlListStore::FindDefinitionObject(std::optional<int32_t> id) const {
@@ -35,8 +37,7 @@ IRList* RXmlListStore::FindDefinitionObject(std::optional<int32_t> id) const {
 IRList* RXmlListStore::FindList(int32_t number) {
     const auto entry = lists_.find(number);
     if (entry == lists_.end()) return nullptr;
-    List& list = entry->second;
-    FollowListStyleLink(list);
+    const List& list = entry->second;
     return list.object ? list.object : FindDefinitionObject(list.definition_id);
 }
 
@@ -65,6 +66,11 @@ TabStops RXmlListStore::ApplyToStyle(const ListReference& reference, WStrView st
     return GetTabs(level_props);
 }
 
+void RXmlListStore::ApplyToListStyle(const ListReference& reference, BagPtr& properties) {
+    PropBagSet(properties, ParaProp_ListObject, FindList(reference.number.value_or(0)));
+    if (reference.level) PropBagSet(properties, ParaProp_ListLevel, reference.GetLevel());
+}
+
 void RXmlListStore::DeferLevelList(IRList& receiver, int32_t level, const ListReference& reference) {
     deferred_levels_.push_back({&receiver, level, reference});
 }
@@ -78,15 +84,46 @@ void RXmlListStore::ResolveDeferredLevelLists() {
     }
 }
 
-void RXmlListStore::FollowListStyleLink(List& list) {
-    const auto definition = list.definition_id ? definitions_.find(*list.definition_id) : definitions_.end();
-    if (definition == definitions_.end() || !definition->second.list_style_link) return;
-    const auto target = definition_of_list_style_.find(*definition->second.list_style_link);
-    if (target == definition_of_list_style_.end()) return;
+void RXmlListStore::EndLists() {
+    FollowListStyleLinks();
+    ResolveDeferredLevelLists();
+}
 
-    list.definition_id = target->second;
-    IRList* levels = FindDefinitionObject(list.definition_id);
-    if (levels && list.object && list.object->HasOverrides()) list.object->GetDefinition().UseLevelsOf(*levels);
+// The definition keeps its own place, so that its lists are saved as naming the list style again.
+void RXmlListStore::FollowListStyleLinks() {
+    for (auto& [id, definition] : definitions_) {
+        const Definition* source = FindLevelSource(definition);
+        if (source == &definition || !definition.object || !source->object) continue;
+        definition.object->UseLevelsOf(*source->object);
+        definition.level_styles = source->level_styles;
+    }
+}
+
+// Word links a definition to one that has levels. Of a chain of links a few are followed, and a ring ends there.
+const RXmlListStore::Definition* RXmlListStore::FindLevelSource(const Definition& definition) const {
+    constexpr int kMaxLinks = 8;
+    const Definition* source = &definition;
+    for (int links = 0; links < kMaxLinks && source->list_style_link; ++links) {
+        const auto defining = definition_of_list_style_.find(*source->list_style_link);
+        const auto next =
+            defining == definition_of_list_style_.end() ? definitions_.end() : definitions_.find(defining->second);
+        if (next == definitions_.end() || &next->second == source) break;
+        source = &next->second;
+    }
+    return source;
+}
+
+void RXmlListStore::LinkListStyles(const RXmlStyleContext& styles) {
+    const auto find = [&styles](const std::optional<WStr>& id) -> const IRStyle* {
+        return id ? styles.GetRecord(styles.FindStyleIndex(*id), StyleType::List).style : nullptr;
+    };
+    for (auto& [id, definition] : definitions_) {
+        if (!definition.object || (!definition.style_link && !definition.list_style_link)) continue;
+        ListDefinitionProps props = definition.object->GetDefinitionProps();
+        props.style = find(definition.style_link);
+        props.list_style = find(definition.list_style_link);
+        definition.object->SetDefinitionProps(props);
+    }
 }
 
 bool RXmlListStore::LevelNamesStyle(const List& list, int32_t level, WStrView style_id) const {

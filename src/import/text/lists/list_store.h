@@ -10,6 +10,8 @@
 
 namespace wordml {
 
+class RXmlStyleContext;
+
 // The identifier of the paragraph style that each level names.
 using LevelStyles = std::map<int32_t, WStr>;
 
@@ -18,6 +20,7 @@ public:
     struct Definition {
         IRList* object = nullptr;
         LevelStyles level_styles;
+        std::optional<WStr> style_link;       // the list style that this definition defines
         std::optional<WStr> list_style_link;  // the list style whose definition holds the levels of this one
     };
 
@@ -46,9 +49,17 @@ public:
     TabStops ApplyToParagraph(const ListReference& reference, BagPtr& paragraph);
     TabStops ApplyToStyle(const ListReference& reference, WStrView style_id, BagPtr& paragraph);
 
+    // A list style has its list alone, and a level only where it names one.
+    void ApplyToListStyle(const ListReference& reference, BagPtr& properties);
+
     // A level may name a list that stands after it: it is given that list once all are read.
     void DeferLevelList(IRList& receiver, int32_t level, const ListReference& reference);
-    void ResolveDeferredLevelLists();
+
+    // Once all the lists are read: the definitions that name a list style get its levels, and the levels their lists.
+    void EndLists();
+
+    // Once the styles are defined: tells the definitions which list styles they define and name.
+    void LinkListStyles(const RXmlStyleContext& styles);
 
 private:
     struct DeferredLevel {
@@ -57,7 +68,9 @@ private:
         ListReference reference;
     };
 
-    void FollowListStyleLink(List& list);
+    void FollowListStyleLinks();
+    const Definition* FindLevelSource(const Definition& definition) const;
+    void ResolveDeferredLevelLists();
     bool LevelNamesStyle(const List& list, int32_t level, WStrView style_id) const;
 
     std::map<int32_t, Definition> definitions_;

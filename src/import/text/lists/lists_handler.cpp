@@ -1,5 +1,6 @@
 #include "import/text/lists/lists_handler.h"
 
+#include "common/list_words.h"
 #include "import/core/import_context.h"
 #include "import/drawing/handlers/pict_handler.h"
 #include "import/text/lists/level_handler.h"
@@ -32,7 +33,7 @@ public:
         const auto id = attributes.FindInt(tok::w::listDefId);
         if (!id) return false;
         id_ = *id;
-        lsid_.reset();
+        props_ = {};
         created_ = false;
         return true;
     }
@@ -49,26 +50,33 @@ public:
         const auto value = attributes.FindText(tok::w::val);
         if (!value) return;
         switch (token) {
-            case tok::w::lsid: lsid_ = ParseHex32(*value); break;
+            case tok::w::lsid: props_.lsid = ParseHex32(*value); break;
+            case tok::w::plt: props_.type = FindEnumValue(kListTypes, *value); break;
+            case tok::w::tmpl: props_.template_code = ParseHex32(*value); break;
+            case tok::w::name: props_.name = *value; break;
             case tok::w::styleLink: context_.GetLists().SetStyleLink(*value, id_); break;
             case tok::w::listStyleLink: context_.GetLists().GetDefinition(id_).list_style_link = *value; break;
             default: break;
         }
     }
 
-    void EndElement(Token) override { EnsureDefinition(); }
+    void EndElement(Token) override {
+        RXmlListStore::Definition& definition = EnsureDefinition();
+        props_.lsid = definition.object->GetDefinitionProps().lsid;
+        definition.object->SetDefinitionProps(props_);
+    }
 
 private:
     // Not at the start, since the host wants the w:lsid.
     RXmlListStore::Definition& EnsureDefinition() {
         RXmlListStore::Definition& definition = context_.GetLists().GetDefinition(id_);
-        if (!std::exchange(created_, true)) definition.object = &table_.CreateDefinition(lsid_);
+        if (!std::exchange(created_, true)) definition.object = &table_.CreateDefinition(props_.lsid);
         return definition;
     }
 
     IRListTable& table_;
     int32_t id_ = 0;
-    std::optional<uint32_t> lsid_;
+    ListDefinitionProps props_;
     bool created_ = false;
 };
 
@@ -161,7 +169,7 @@ XmlAttrHandler* RXmlListsHandler::EnterSubElement(Token token) {
 }
 
 void RXmlListsHandler::EndElement(Token) {
-    context_.GetLists().ResolveDeferredLevelLists();
+    context_.GetLists().EndLists();
 }
 
 }  // namespace wordml
