@@ -81,6 +81,34 @@ TEST(ListExport, ALevelSavesItsTemplateCodeAndWhetherItIsTentative) {
     EXPECT_EQ(saved.Count("//w:lvl[@w:tplc or @w:tentative]"), 1);
 }
 
+TEST(ListExport, ListStylesAndTheDefinitionsThatDefineAndNameThemComeBack) {
+    const std::string lists = Lists(Definition(0, "<w:listStyleLink w:val='ls'/>") +
+                                    Definition(1, "<w:styleLink w:val='ls'/>" + Level(0, Plain("<w:nfc w:val='4'/>"))) +
+                                    List(1, 0) + List(2, 1));
+    const std::string list_style =
+        "<w:style w:type='list' w:styleId='ls'><w:name w:val='Outline'/><w:basedOn "
+        "w:val='none'/><w:pPr><w:listPr><w:ilfo w:val='2'/></w:listPr></w:pPr></w:style>"
+        "<w:style w:type='list' w:default='on' w:styleId='none'><w:name w:val='No List'/>"
+        "<w:semiHidden/></w:style>";
+    const SavedXml saved = Convert(Body(Formatted(Numbered(1)), lists + Styles(list_style)));
+    const std::string id = saved.Value(StylePath("Outline") + "/@w:styleId");
+    const std::string number = saved.Value(StylePath("Outline") + "/w:pPr/w:listPr/w:ilfo/@w:val");
+    const std::string defining = saved.Value("//w:list[@w:ilfo=" + number + "]/w:ilst/@w:val");
+    const std::string linked =
+        saved.Value("//w:list[@w:ilfo=" + saved.Value("//w:body//w:ilfo/@w:val") + "]/w:ilst/@w:val");
+
+    EXPECT_EQ(
+        saved.Markup(StylePath("Outline") + "/*[not(self::w:pPr)]"),
+        "<w:name w:val='Outline'/><w:basedOn w:val='" + saved.Value(StylePath("No List") + "/@w:styleId") + "'/>");
+    EXPECT_EQ(saved.Markup(StylePath("No List") + "/w:semiHidden"), "<w:semiHidden/>");
+    EXPECT_EQ(saved.Markup(StylePath("Outline") + "/w:pPr/*"), "<w:listPr><w:ilfo w:val='" + number + "'/></w:listPr>");
+    EXPECT_EQ(saved.Markup("//w:listDef[@w:listDefId=" + defining + "]/w:styleLink"),
+              "<w:styleLink w:val='" + id + "'/>");
+    EXPECT_EQ(saved.Value("//w:listDef[@w:listDefId=" + defining + "]/w:lvl[@w:ilvl=0]/w:nfc/@w:val"), "4");
+    EXPECT_EQ(saved.Markup("//w:listDef[@w:listDefId=" + linked + "]/*"),
+              "<w:plt w:val='Multilevel'/><w:listStyleLink w:val='" + id + "'/>");
+}
+
 TEST(ListExport, OnlyTheListsInUseAreSavedAndNumberedAsTheyAreMet) {
     const std::string restart = "<w:lvlOverride w:ilvl='1'><w:startOverride w:val='5'/></w:lvlOverride>";
     const std::string replace = "<w:lvlOverride w:ilvl='2'>" + Level(2, Plain("", "x")) + "</w:lvlOverride>";

@@ -151,6 +151,35 @@ TEST(ListsImport, ADefinitionLinkedToAListStyleHasThatStylesLevels) {
     }
 }
 
+// A list style holds its list, and the definitions that define it or take their levels from it say so.
+TEST(ListsImport, ListStylesAreMadeAndTheirDefinitionsKnowThem) {
+    std::string lists = Definition("0", Val("listStyleLink", "ls")) +
+                        Definition("1", Val("styleLink", "ls") + Level(0, Val("nfc", "4") + Val("pStyle", "p"))) +
+                        "<w:list w:ilfo='1'>" + Val("ilst", "0") + "</w:list><w:list w:ilfo='2'>" + Val("ilst", "1") +
+                        "</w:list>";
+    const std::string styles = "<w:style w:type='list' w:styleId='ls'>" + Val("name", "Outline") +
+                               "<w:semiHidden/><w:pPr>" + ListPr(Val("ilfo", "2")) +
+                               "<w:ind w:left='9'/></w:pPr></w:style>" + Style("p", "none", Val("ilfo", "1"));
+    TestDocument document(Numbered("<w:lists>" + lists + "</w:lists><w:styles>" + styles + "</w:styles>"));
+    const IRStyle* style = Require<IRStyleSheet>(document).FindStyle(u"Outline");
+    ASSERT_TRUE(style);
+    IRList* linked = ListOf(document.ParagraphAt(0));
+    IRList* defining = ListOf(style->GetProperties());
+
+    EXPECT_EQ(style->GetType(), StyleType::List);
+    EXPECT_TRUE(style->GetFlags().semi_hidden);
+    EXPECT_EQ(PropBagEntries(style->GetProperties()).size(), 1u);  // no level, and nothing of the level's formatting
+    EXPECT_EQ(std::tuple(linked->GetDefinitionProps().list_style, linked->GetDefinitionProps().style),
+              std::tuple(style, nullptr));
+    EXPECT_EQ(std::tuple(defining->GetDefinitionProps().style, defining->GetDefinitionProps().list_style),
+              std::tuple(style, nullptr));
+    EXPECT_NE(linked, defining);
+    EXPECT_EQ(linked->GetLevel(0).number_format, 4);
+    // The level names the paragraph style for both.
+    EXPECT_EQ(PropBagFind(Require<IRStyleSheet>(document).FindStyle(u"Name p")->GetProperties(), ParaProp_ListLevel),
+              0);
+}
+
 TEST(ListsImport, AStyleThatItsLevelDoesNotNameTakesTheLevelsFormattingInstead) {
     const std::string lists =
         Lists(Definition("0", Level(0, Val("pStyle", "a") + "<w:pPr><w:ind w:left='9'/></w:pPr>")));

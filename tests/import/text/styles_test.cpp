@@ -87,10 +87,10 @@ TEST(StylesImport, ASecondStyleOfOneNameGivesWay) {
     EXPECT_LT(Require<IRStyleSheet>(document).EnumStyles().back()->GetName().size(), 60);
 }
 
-TEST(StylesImport, OnlyStylesOfTheThreeTypesAreMadeAndANamelessOneGetsAGuid) {
+TEST(StylesImport, OnlyStylesOfTheFourTypesAreMadeAndANamelessOneGetsAGuid) {
     TestDocument document(Styles(Style("list", "l", "L") + Style("odd", "o", "O") + "<w:style w:type='character'/>"));
 
-    EXPECT_FALSE(Find(document, u"L"));
+    EXPECT_EQ(Find(document, u"L")->GetType(), StyleType::List);
     EXPECT_FALSE(Find(document, u"O"));
     EXPECT_THAT(ToUtf8(Require<IRStyleSheet>(document).EnumStyles().back()->GetName()),
                 testing::MatchesRegex("\\{[-0-9a-f]{36}\\}"));

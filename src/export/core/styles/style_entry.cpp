@@ -71,6 +71,13 @@ void BuildTableStyle(const IRStyle& style, RXmlStyleRecords& records, RXmlExport
     }
 }
 
+// Its base is a list style too, which no paragraph may name.
+RXmlParaPr BuildListStyle(const BagPtr& own, RXmlExportContext& context) {
+    RXmlParaPr paragraph = RXmlParaPr::Build(own, context);
+    paragraph.style_id.reset();
+    return paragraph;
+}
+
 }  // namespace
 
 RXmlStyleRecords RXmlStyleEntry::BuildRecords(RXmlExportContext& context) const {
@@ -84,7 +91,7 @@ RXmlStyleRecords RXmlStyleEntry::BuildRecords(RXmlExportContext& context) const 
             break;
         case StyleType::Character: format.run = RXmlSpanPr::BuildWithStyles(own, nullptr, context); break;
         case StyleType::Table: BuildTableStyle(style, records, context); break;
-        case StyleType::List: break;
+        case StyleType::List: format.paragraph = BuildListStyle(own, context); break;
     }
     return records;
 }

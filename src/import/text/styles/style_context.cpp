@@ -87,6 +87,7 @@ StyleRecord RXmlStyleContext::Slot::*RXmlStyleContext::RecordOf(StyleType type) 
     switch (type) {
         case StyleType::Paragraph: return &Slot::paragraph;
         case StyleType::Character: return &Slot::character;
+        case StyleType::List: return &Slot::list;
         default: return &Slot::table;
     }
 }

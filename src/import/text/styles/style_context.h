@@ -70,6 +70,7 @@ private:
         StyleRecord paragraph;
         StyleRecord character;
         StyleRecord table;
+        StyleRecord list;
         BagPtr frame;
         bool has_frame_entry = false;
     };

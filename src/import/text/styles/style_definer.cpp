@@ -129,6 +129,17 @@ IRStyle* RXmlStyleDefiner::DefineTableStyle(RXmlStyleRecord& record,
     return outcome.style;
 }
 
+IRStyle* RXmlStyleDefiner::DefineListStyle(RXmlStyleRecord& record) {
+    if (!IsOpen()) return nullptr;
+    IRStyle* existing = FindExistingStyle(record);
+    if (existing && !IsOfType(existing, StyleType::List)) return nullptr;
+    const auto [style, created] = FindOrCreateStyle(record, GetDisplayFlags(record));
+    if (!style) return nullptr;
+    if (created) SetOwnProperties(*style, record.paragraph);
+    EndDefine(*style);
+    return style;
+}
+
 void RXmlStyleDefiner::Close() {
     if (!IsOpen()) return;
     closed_ = true;
@@ -143,7 +154,7 @@ void RXmlStyleDefiner::Close() {
         paragraph_styles_ = {};
         character_styles_ = {};
     }
-    for (const StyleType type : {StyleType::Character, StyleType::Paragraph, StyleType::Table}) {
+    for (const StyleType type : {StyleType::Character, StyleType::Paragraph, StyleType::Table, StyleType::List}) {
         ResolveStyleLinks(styles_, type);
     }
 }

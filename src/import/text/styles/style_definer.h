@@ -63,6 +63,8 @@ public:
     IRStyle* DefineCharacterStyle(RXmlStyleRecord& record);
     IRStyle* DefineTableStyle(RXmlStyleRecord& record,
                               std::span<const ConditionalFormat, kTableConditionCount> formats);
+    // Its paragraph bag holds only the list.
+    IRStyle* DefineListStyle(RXmlStyleRecord& record);
 
     // Gives the styles their bases and next styles.
     void Close();

@@ -96,6 +96,7 @@ public:
         if (record_.type == StyleType::Paragraph) DefineParagraphStyle();
         if (record_.type == StyleType::Character) Register(styles_.GetDefiner().DefineCharacterStyle(record_));
         if (record_.type == StyleType::Table) DefineTableStyle();
+        if (record_.type == StyleType::List) DefineListStyle();
         styles_.RegisterFrameProps(record_.index, record_.base, paragraph_.GetFrameProps().bag);
     }
 
@@ -157,6 +158,14 @@ private:
         Register(styles_.GetDefiner().DefineTableStyle(record_, formats));
     }
 
+    void DefineListStyle() {
+        record_.paragraph = PropBagCreate(GetParaPropSchema());
+        if (const ListReference& list = paragraph_.GetListReference(); !list.IsEmpty()) {
+            context_.GetLists().ApplyToListStyle(list, record_.paragraph);
+        }
+        Register(styles_.GetDefiner().DefineListStyle(record_));
+    }
+
     void Register(IRStyle* style) {
         const StyleIndex next = record_.type == StyleType::Paragraph ? record_.next : kNoStyle;
         if (style) styles_.RegisterStyle(record_.index, *record_.type, {style, record_.base, next});
@@ -182,6 +191,7 @@ XmlAttrHandler* RXmlStylesHandler::EnterSubElement(Token token) {
 
 void RXmlStylesHandler::EndElement(Token) {
     context_.GetStyleContext().EndStyles();
+    context_.GetLists().LinkListStyles(context_.GetStyleContext());
 }
 
 }  // namespace wordml
