@@ -143,7 +143,7 @@ TEST(ListExport, StylesKeepTheirNumbering) {
 
     EXPECT_EQ(saved.Value("//w:lvl[@w:ilvl=1]/w:pStyle/@w:val"), saved.Value(StylePath("Own") + "/@w:styleId"));
     EXPECT_EQ(saved.Markup(StylePath("Own") + "//w:listPr"), Numbered(1, 1));
-    EXPECT_EQ(saved.Markup(StylePath("Other") + "//w:listPr/*"), "<w:ilfo w:val='1'/>");
+    EXPECT_EQ(saved.Markup(StylePath("Other") + "//w:listPr"), Numbered(1, 1));
     EXPECT_EQ(saved.Value("//w:body//w:ilfo/@w:val"), "0");
 }
 

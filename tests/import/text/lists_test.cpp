@@ -180,19 +180,24 @@ TEST(ListsImport, ListStylesAreMadeAndTheirDefinitionsKnowThem) {
               0);
 }
 
+// It keeps a level that it states, but does not take the level over.
 TEST(ListsImport, AStyleThatItsLevelDoesNotNameTakesTheLevelsFormattingInstead) {
     const std::string lists =
         Lists(Definition("0", Level(0, Val("pStyle", "a") + "<w:pPr><w:ind w:left='9'/></w:pPr>")));
     TestDocument document(Body(P("x"), lists + "<w:styles>" + Style("a", "none", Val("ilfo", "1")) +
-                                           Style("b", "none", Val("ilfo", "1")) + "</w:styles>"));
+                                           Style("b", "none", Val("ilfo", "1")) +
+                                           Style("c", "none", Val("ilvl", "0") + Val("ilfo", "1")) + "</w:styles>"));
     const BagPtr linked = Require<IRStyleSheet>(document).FindStyle(u"Name a")->GetProperties();
     const BagPtr unlinked = Require<IRStyleSheet>(document).FindStyle(u"Name b")->GetProperties();
+    const BagPtr stated = Require<IRStyleSheet>(document).FindStyle(u"Name c")->GetProperties();
 
     EXPECT_EQ(ListOf(linked)->GetLevel(0).style_name, u"Name a");
     EXPECT_EQ(PropBagFind(linked, ParaProp_ListLevel), 0);
     EXPECT_FALSE(PropBagHas(linked, ParaProp_IndLeft));
     EXPECT_FALSE(PropBagHas(unlinked, ParaProp_ListLevel));
     EXPECT_EQ(PropBagFind(unlinked, ParaProp_IndLeft), 9);
+    EXPECT_EQ(PropBagFind(stated, ParaProp_ListLevel), 0);
+    EXPECT_EQ(PropBagFind(stated, ParaProp_IndLeft), 9);
 }
 
 TEST(ListsImport, ALevelWithoutAListIsOneOfTheStylesList) {

@@ -58,11 +58,10 @@ TabStops RXmlListStore::ApplyToStyle(const ListReference& reference, WStrView st
     if (!list) return {};
 
     const BagPtr level_props = GetLevelProps(*list, level);
-    if (LevelNamesStyle(lists_.at(number), level, style_id)) {
-        PropBagSet(paragraph, ParaProp_ListLevel, level);
-    } else {
-        PropBagMergeMissing(level_props, paragraph);
-    }
+    const bool is_linked = LevelNamesStyle(lists_.at(number), level, style_id);
+    if (is_linked) linked_styles_.emplace(style_id);
+    if (is_linked || reference.level) PropBagSet(paragraph, ParaProp_ListLevel, level);
+    if (!is_linked) PropBagMergeMissing(level_props, paragraph);
     return GetTabs(level_props);
 }
 
@@ -132,10 +131,10 @@ bool RXmlListStore::LevelNamesStyle(const List& list, int32_t level, WStrView st
     return definition != definitions_.end() && Names(definition->second.level_styles, level, style_id);
 }
 
-void LinkListLevel(const BagPtr& paragraph, const IRStyle& style) {
+void RXmlListStore::LinkListLevel(const BagPtr& paragraph, WStrView style_id, const IRStyle& style) const {
     IRList* list = PropBagFind(paragraph, ParaProp_ListObject).value_or(nullptr);
     const auto level = PropBagFind(paragraph, ParaProp_ListLevel);
-    if (list && level) list->LinkLevelToStyle(*level, style);
+    if (list && level && linked_styles_.contains(style_id)) list->LinkLevelToStyle(*level, style);
 }
 
 }  // namespace wordml

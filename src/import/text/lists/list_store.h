@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "hostapi/list_table.h"
@@ -45,9 +46,12 @@ public:
     IRList* FindList(int32_t number);
 
     // Both store the list and the level in the bag and give the level's tab stops. A style that its level does not name
-    // gets the level's formatting in place of the level.
+    // gets the level's formatting besides, and keeps the level only where it states one.
     TabStops ApplyToParagraph(const ListReference& reference, BagPtr& paragraph);
     TabStops ApplyToStyle(const ListReference& reference, WStrView style_id, BagPtr& paragraph);
+
+    // Tells the list in a style's bag that the style belongs to its level, where that level names the style.
+    void LinkListLevel(const BagPtr& paragraph, WStrView style_id, const IRStyle& style) const;
 
     // A list style has its list alone, and a level only where it names one.
     void ApplyToListStyle(const ListReference& reference, BagPtr& properties);
@@ -78,9 +82,7 @@ private:
     std::map<WStr, int32_t> definition_of_list_style_;
     std::map<int32_t, BulletPicture> picture_bullets_;
     std::vector<DeferredLevel> deferred_levels_;
+    std::set<WStr, std::less<>> linked_styles_;  // the identifiers of the styles that their levels name
 };
-
-// Tells the list in a style's bag, if it has one and a level, that the style belongs to that level.
-void LinkListLevel(const BagPtr& paragraph, const IRStyle& style);
 
 }  // namespace wordml

@@ -81,7 +81,9 @@ void RXmlParaStyleRegistry::ResolveList(StyleIndex style, Entry& entry, const En
     Pending& pending = *entry.pending;
     pending.own_tabs.AddMissing(context_.GetLists().ApplyToStyle(entry.list, pending.id, completed));
     for (const PropEntry& property : PropBagEntries(completed)) entry.paragraph->Put(property.id, property.value);
-    if (const IRStyle* defined = context_.GetStyleContext().GetParaStyle(style)) LinkListLevel(completed, *defined);
+    if (const IRStyle* defined = context_.GetStyleContext().GetParaStyle(style)) {
+        context_.GetLists().LinkListLevel(completed, pending.id, *defined);
+    }
 }
 
 // A style that sets no tabs has those of its base, in the very same block. All those without any share one.

@@ -146,7 +146,7 @@ private:
         if (!record_.is_default && record_.name == GetBuiltinStyleName(sti::kNormal)) record_.base = kNoStyle;
         IRStyle* style = styles_.GetDefiner().DefineParagraphStyle(record_);
         Register(style);
-        if (style) LinkListLevel(record_.paragraph, *style);
+        if (style) context_.GetLists().LinkListLevel(record_.paragraph, record_.id, *style);
         styles_.GetStyleRegistry().RegisterParaTabs(record_, paragraph_.GetTabStore(), paragraph_.GetListReference());
     }
 
