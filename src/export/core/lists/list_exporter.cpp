@@ -63,9 +63,7 @@ void WriteLabel(const RXmlListLevelRecord& record, RXmlWriter& writer) {
     WriteVal("w:lvlPicBulletId", record.picture_bullet, writer);
     if (record.legacy) WriteLegacy(record, writer);
 
-    const bool is_distributed = record.justification == LevelJustification::Distribute;  // read, but not written
-    const LevelJustification justification = is_distributed ? LevelJustification::Left : record.justification;
-    writer.WriteValElement("w:lvlJc", LookupEnumName(kLevelJustifications, justification, "left"));
+    writer.WriteValElement("w:lvlJc", LookupEnumName(kLevelJustifications, record.justification, "left"));
 }
 
 }  // namespace
