@@ -106,8 +106,9 @@ TEST(ListsImport, PlaceholdersBecomeControlCharacters) {
 
 TEST(ListsImport, OverridesLeaveTheDefinitionAlone) {
     const std::string levels = Level(0, Val("nfc", "1")) + Level(1, Val("nfc", "2")) + Level(2, Val("start", "4"));
-    TestDocument document(Numbered(
-        Lists(Definition("0", levels), StartOverride(0, "5") + StartOverride(1, "6", Level(1, Val("nfc", "3"))))));
+    TestDocument document(
+        Numbered(Lists(Definition("0", levels),
+                       StartOverride(0, "5") + StartOverride(1, "6", Level(1, Val("start", "2") + Val("nfc", "3"))))));
     IRList& list = *ListOf(document.ParagraphAt(0));
     const auto summary = [&list](int32_t level) {
         const LevelOverride overridden = list.GetOverrideFlags(level);

@@ -99,9 +99,10 @@ public:
 
     XmlAttrHandler* EnterSubElement(Token token) override {
         if (token != tok::w::lvl) return token == tok::w::startOverride ? SimpleChild() : nullptr;
-        record_.overridden.whole_level = true;
+        ListLevel whole_level = record_;
+        whole_level.overridden.whole_level = true;
         auto* level = Child<RXmlLvlHandler>();
-        level->SetTarget(object_, *styles_, std::exchange(record_, {}));
+        level->SetTarget(object_, *styles_, std::move(whole_level));
         return level;
     }
 
@@ -112,6 +113,7 @@ public:
         }
     }
 
+    // A new start wins over that of the level that the override holds.
     void EndElement(Token) override {
         if (object_ && record_.overridden.start) object_->SetLevel(level_, record_);
     }
