@@ -43,7 +43,7 @@ inline constexpr auto kTabKinds = LoadEnumTable<TabKind>({
     {"decimal", TabKind::Decimal},
     {"bar", TabKind::Bar},
     {"clear", TabKind::Clear},
-    {"list", TabKind::Left},
+    {"list", TabKind::List},
 });
 
 inline constexpr auto kTabLeaders = LoadEnumTable<TabLeader>({

@@ -7,8 +7,9 @@
 
 namespace wordml {
 
-// A bag never holds Clear: it has the stops that are in force, the inherited ones among them.
-enum class TabKind : uint16_t { Left, Center, Right, Decimal, Bar, Clear };
+// A bag never holds Clear: it has the stops that are in force, the inherited ones among them. List is the stop that a
+// list level's number reaches.
+enum class TabKind : uint16_t { Left, Center, Right, Decimal, Bar, Clear, List };
 
 // The character that fills the gap. A heavy line has none, and is known by its number.
 enum class TabLeader : char16_t { None = 0, Heavy = 4, Hyphen = u'-', Dot = u'.', Underscore = u'_', MiddleDot = 0xB7 };

@@ -43,6 +43,7 @@ TEST(ListExport, Levels) {
          "<w:rPr><w:b/></w:rPr>"},
         {Plain("<w:nfc w:val='255'/>")},
         {Plain("", "o") + "<w:rPr><w:i/></w:rPr>"},
+        {Plain("") + "<w:pPr><w:tabs><w:tab w:val='list' w:pos='360'/></w:tabs></w:pPr>"},
         {"<w:nfc w:val='0'/><w:lvlRestart w:val='2'/><w:lvlJc w:val='distribute'/>",
          "<w:start w:val='0'/><w:lvlText w:val=''/><w:lvlJc w:val='distribute'/>"},
         {Plain("", "%1%")},

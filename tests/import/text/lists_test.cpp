@@ -65,7 +65,7 @@ TEST(ListsImport, ALevelReachesTheHostAndItsTabsTheParagraph) {
     EXPECT_EQ(PropBagFind(level.run, SpanProp_Bold), Toggle::On);
     EXPECT_EQ(list->GetLevel(1).start, 0);
     EXPECT_TRUE(PropBagIsEmpty(list->GetLevel(1).run));
-    EXPECT_EQ(*PropBagFind(document.ParagraphAt(0), ParaProp_Tabs), TabStops{{720}});
+    EXPECT_EQ(*PropBagFind(document.ParagraphAt(0), ParaProp_Tabs), (TabStops{{720, TabKind::List}}));
 }
 
 TEST(ListsImport, ADefinitionKeepsWhatItSaysOfItselfAndOfItsLevels) {

@@ -110,7 +110,7 @@ TEST(ParaPropertiesImport, TabsAddUpAlongTheStyles) {
     EXPECT_EQ(*PropBagFind(Require<IRStyleSheet>(document).FindStyle(u"heir")->GetProperties(), ParaProp_Tabs),
               (TabStops{{2, TabKind::Right}, {3, TabKind::Bar}}));
     EXPECT_EQ(*PropBagFind(document.ParagraphAt(0), ParaProp_Tabs),
-              (TabStops{{-5, TabKind::Left, TabLeader::Heavy}, {2, TabKind::Right}}));
+              (TabStops{{-5, TabKind::List, TabLeader::Heavy}, {2, TabKind::Right}}));
 }
 
 TEST(ParaPropertiesImport, OnlyTheFirst64TabsAreRead) {
