@@ -11,8 +11,8 @@ namespace wordml {
 
 enum class MergeDocumentType { None = -1, FormLetters, MailingLabels, Envelopes, Catalog, Email, Fax };
 enum class MergeFieldKind { Null, DbColumn, AddressBlock, Salutation, Mapped, Barcode };
-// The kind of source that the records come from.
-enum class MergeDataType { File, Access, Excel, Query, Odbc, Odso };
+// The kind of source that the records come from. None stands for a file that names no kind.
+enum class MergeDataType { None = -1, File, Access, Excel, Query, Odbc, Odso };
 
 struct FieldMapData {
     static constexpr uint32_t kNoColumn = 0xFFFFFFFF;

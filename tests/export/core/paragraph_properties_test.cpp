@@ -2,6 +2,7 @@
 #include "model/frame_atom.h"
 #include "model/frame_props.h"
 #include "model/para_props.h"
+#include "model/span_props.h"
 #include "support/formatting.h"
 
 namespace wordml::test {
@@ -77,13 +78,45 @@ TEST(ParagraphExport, WhatIsNotWrittenWhenOffLeavesNoEmptyProperties) {
     }
 }
 
-TEST(ParagraphExport, LeftToRightIsWrittenAgainstARightToLeftStyle) {
-    const std::string styles = Styles(Style("paragraph", "R", "<w:pPr><w:bidi/></w:pPr>"));
-    const SavedXml saved = Convert(Body(Formatted("<w:pStyle w:val='R'/><w:bidi w:val='off'/>"), styles));
-
-    EXPECT_EQ(saved.Markup("//w:body//w:pPr/w:bidi"), "<w:bidi w:val='off'/>");
-    EXPECT_EQ(PropBagGetValue(TestDocument(saved.Text()).ParagraphAt(0), ParaProp_Bidi), false);
-    EXPECT_TRUE(Settles(saved));
+// Off is written only where a style would otherwise set it on: in the paragraph's style, along its bases, or in the
+// run's character style.
+TEST(ParagraphExport, OffIsWrittenAgainstAStyleThatIsOn) {
+    struct Case {
+        std::string element;
+        bool in_run;
+        PropId prop;
+    };
+    const Case kCases[] = {
+        {"bidi", false, ParaProp_Bidi},
+        {"contextualSpacing", false, ParaProp_ContextualSpacing},
+        {"rtl", true, SpanProp_Rtl},
+        {"cs", true, SpanProp_ComplexScript},
+    };
+    for (const auto& [element, in_run, prop] : kCases) {
+        const std::string on = "<w:" + element + "/>", off = "<w:" + element + " w:val='off'/>";
+        const std::string own = in_run ? "<w:rPr>" + on + "</w:rPr>" : "<w:pPr>" + on + "</w:pPr>";
+        const std::string styles =
+            Styles(Style("paragraph", "On", own) + Style("paragraph", "Below", "<w:basedOn w:val='On'/>") +
+                   Style("character", "Chars", "<w:rPr>" + on + "</w:rPr>"));
+        const std::string paragraph_off = in_run ? "" : off;
+        const std::string run_off = in_run ? off : "";
+        const std::string path = "//w:body//w:" + element;
+        for (const std::string style : {"On", "Below"}) {
+            const SavedXml saved =
+                Convert(Body(Formatted("<w:pStyle w:val='" + style + "'/>" + paragraph_off, run_off), styles));
+            EXPECT_EQ(saved.Markup(path), off) << element << " in " << style;
+            TestDocument reread(saved.Text());
+            const Cp text = reread.Find(u"text");
+            const PropValue* value = PropBagFind(in_run ? reread.RunAt(text) : reread.ParagraphAt(text), prop);
+            EXPECT_TRUE(value && value->IsZero()) << element << " in " << style;
+        }
+        if (in_run) {
+            EXPECT_EQ(Convert(Body(Formatted("", "<w:rStyle w:val='Chars'/>" + off), styles)).Markup(path), off)
+                << element;
+        }
+        // Against a style that does not set it, off is what the paragraph or run has anyway.
+        EXPECT_EQ(Convert(Body(Formatted(paragraph_off, run_off), styles)).Count(path), 0) << element;
+    }
 }
 
 TEST(ParagraphExport, OnlyWhatDiffersFromTheStyleIsSaved) {

@@ -165,11 +165,16 @@ TEST(Settings, AllThatIsWrittenComesBack) {
         const std::string all = EverySetting(book_fold + Val("bookFoldPrintingSheets", "65532"));
         EXPECT_EQ(Convert(WithSettings(all)).Markup("//w:docPr/*"), all);
     }
-    // The schema asks for a kind of data source, which a file that names none gets.
-    EXPECT_EQ(
-        Convert(WithSettings("<w:mailMerge>" + Val("mainDocumentType", "catalog") + "</w:mailMerge>"))
-            .Markup("//w:docPr/w:mailMerge/*[position() < 3] | //w:docPr/w:mailMerge/following-sibling::*[1]"),
-        Val("mainDocumentType", "catalog") + Val("dataType", "file") + "<w:documentProtection w:enforcement='off'/>");
+    // The schema asks for a kind of data source, but a file that names none is not given one, nor one that it names
+    // in words that the schema does not know.
+    for (const std::string& data_type : {std::string(), Val("dataType", "native")}) {
+        EXPECT_EQ(
+            Convert(WithSettings("<w:mailMerge>" + Val("mainDocumentType", "catalog") + data_type + "</w:mailMerge>"))
+                .Markup("//w:docPr/w:mailMerge/*[position() < 3] | //w:docPr/w:mailMerge/following-sibling::*[1]"),
+            Val("mainDocumentType", "catalog") + Val("activeRecord", "0") +
+                "<w:documentProtection w:enforcement='off'/>")
+            << data_type;
+    }
 }
 
 TEST(Settings, LengthsPastTheSignedRangeComeBackUnsigned) {

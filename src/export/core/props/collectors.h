@@ -45,13 +45,6 @@ inline constexpr CollectorGroup<Record> kCopyProperty({Prop}, [](const Collector
     record.*Field = Prop.Unwrap(input.value);
 });
 
-// The group of an on/off property that is written only when it is on: off leaves the field absent, so that a record
-// with nothing else writes no element at all.
-template <class Record, auto Prop, auto Field>
-inline constexpr CollectorGroup<Record> kCopyIfOnProperty({Prop}, [](const CollectorInput& input, Record& record) {
-    if (Prop.Unwrap(input.value)) record.*Field = true;
-});
-
 template <class Record, size_t N>
 struct CollectorMap {
     static constexpr uint8_t kNone = N;

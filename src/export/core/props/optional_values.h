@@ -38,9 +38,4 @@ inline void WriteOnOff(std::string_view name, std::optional<bool> on, RXmlWriter
     if (on) writer.WriteOnOffElement(name, *on);
 }
 
-// For the properties that are never written as "off".
-inline void WriteIfOn(std::string_view name, std::optional<bool> on, RXmlWriter& writer) {
-    if (on == true) writer.WriteEmptyElement(name);
-}
-
 }  // namespace wordml

@@ -15,9 +15,6 @@ constexpr int32_t kBodyTextOutlineLevel = 9;
 template <auto Prop, auto Field>
 constexpr auto kCopy = kCopyProperty<RXmlParaPr, Prop, Field>;
 
-template <auto Prop, auto Field>
-constexpr auto kCopyIfOn = kCopyIfOnProperty<RXmlParaPr, Prop, Field>;
-
 template <class T>
 std::optional<T> FindEither(const BagPtr& bag, PlainProp<T> preferred, PlainProp<T> other) {
     const auto value = PropBagFind(bag, preferred);
@@ -108,12 +105,14 @@ void CollectFirstLineIndent(const CollectorInput& input, RXmlParaPr& record) {
     record.indent.first_line_chars = PropBagFind(input.bag, ParaProp_IndFirstLineChars);
 }
 
-// Left to right is written only against a style that is right to left: the paragraph would take the style's direction.
-void CollectBidi(const CollectorInput& input, RXmlParaPr& record) {
-    if (ParaProp_Bidi.Unwrap(input.value)) {
-        record.bidi = true;
+// Off is written only against a style that is on: left to right, say, where the paragraph would take the style's
+// direction.
+template <auto Prop, std::optional<bool> RXmlParaPr::*Field>
+void CollectOnAgainstStyle(const CollectorInput& input, RXmlParaPr& record) {
+    if (Prop.Unwrap(input.value)) {
+        record.*Field = true;
     } else if (const IRStyle* style = GetParentStyle(input.bag)) {
-        if (PropBagGetValue(style->GetProperties(), ParaProp_Bidi)) record.bidi = false;
+        if (PropBagGetValue(style->GetProperties(), Prop)) record.*Field = false;
     }
 }
 
@@ -129,8 +128,8 @@ constexpr auto kParaCollectors = LoadCollectorMap<RXmlParaPr>({
     kCopy<ParaProp_TopLinePunct, &RXmlParaPr::top_line_punct>,
     kCopy<ParaProp_AutoSpaceDE, &RXmlParaPr::auto_space_de>,
     kCopy<ParaProp_AutoSpaceDN, &RXmlParaPr::auto_space_dn>,
-    {{ParaProp_Bidi}, CollectBidi},
-    kCopyIfOn<ParaProp_ContextualSpacing, &RXmlParaPr::contextual_spacing>,
+    {{ParaProp_Bidi}, CollectOnAgainstStyle<ParaProp_Bidi, &RXmlParaPr::bidi>},
+    {{ParaProp_ContextualSpacing}, CollectOnAgainstStyle<ParaProp_ContextualSpacing, &RXmlParaPr::contextual_spacing>},
     kCopy<ParaProp_AdjustRightInd, &RXmlParaPr::adjust_right_ind>,
     kCopy<ParaProp_SnapToGrid2, &RXmlParaPr::snap_to_grid>,
     kCopy<ParaProp_TextAlignment, &RXmlParaPr::text_alignment>,

@@ -101,7 +101,7 @@ void WriteChildren(const RXmlParaPr& paragraph, RXmlWriter& writer) {
     WriteTypography(paragraph, writer);
     WriteSpacing(paragraph.spacing, writer);
     WriteInd(paragraph.indent, writer);
-    WriteIfOn("w:contextualSpacing", paragraph.contextual_spacing, writer);
+    WriteOnOff("w:contextualSpacing", paragraph.contextual_spacing, writer);
     WriteVal("w:jc", paragraph.jc, kJustifications, "left", writer);
     WriteVal("w:textAlignment", paragraph.text_alignment, kTextAlignments, "auto", writer);
     WriteVal("w:outlineLvl", paragraph.outline_level, writer);

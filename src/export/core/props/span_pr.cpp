@@ -8,6 +8,7 @@
 #include "export/core/props/toggles.h"
 #include "export/core/styles/style_cache.h"
 #include "hostapi/font_table.h"
+#include "runtime/limits.h"
 
 namespace wordml::msxml2003 {
 namespace {
@@ -16,9 +17,6 @@ constexpr uint32_t kSizeInPlaceOfZero = 16;
 
 template <auto Prop, auto Field>
 constexpr auto kCopy = kCopyProperty<RXmlSpanPr, Prop, Field>;
-
-template <auto Prop, auto Field>
-constexpr auto kCopyIfOn = kCopyIfOnProperty<RXmlSpanPr, Prop, Field>;
 
 WStrView GetFaceName(FontIndex index, RXmlExportContext& context) {
     const auto* table = Query<IRFontTable>(context.GetDocument());
@@ -139,8 +137,8 @@ constexpr auto kRunCollectors = LoadCollectorMap<RXmlSpanPr>({
     kCopy<SpanProp_Imprint, &RXmlSpanPr::imprint>,
     kCopy<SpanProp_Vanish, &RXmlSpanPr::vanish>,
     kCopy<SpanProp_SnapToGrid, &RXmlSpanPr::snap_to_grid>,
-    kCopyIfOn<SpanProp_Rtl, &RXmlSpanPr::rtl>,
-    kCopyIfOn<SpanProp_ComplexScript, &RXmlSpanPr::complex_script>,
+    kCopy<SpanProp_Rtl, &RXmlSpanPr::rtl>,
+    kCopy<SpanProp_ComplexScript, &RXmlSpanPr::complex_script>,
     kCopy<SpanProp_Spacing, &RXmlSpanPr::spacing>,
     kCopy<SpanProp_CharScale, &RXmlSpanPr::scale>,
     kCopy<SpanProp_EmphasisMark, &RXmlSpanPr::emphasis>,
@@ -189,6 +187,28 @@ void CollectFormatting(const BagPtr& run, const RevisionMarks* marks, RXmlSpanPr
     DispatchProperties(kRunCollectors, current, record, context);
 }
 
+// What the styles give a run: its character style and that style's bases, or else its paragraph style's chain.
+bool IsOnInStyles(BoolProp prop, const IRStyle* paragraph_style, const IRStyle* character_style) {
+    const BagPtr& character = character_style ? character_style->GetProperties() : nullptr;
+    if (const auto value = PropBagFindInherited(character, prop)) return *value;
+    for (size_t depth = 0; paragraph_style && depth < kMaxStyleDepth; ++depth) {
+        if (const auto value = PropBagFind(GetCompanionProperties(paragraph_style), prop)) return *value;
+        paragraph_style = GetParentStyle(paragraph_style->GetProperties());
+    }
+    return false;
+}
+
+// These two are written as off only against a style that sets them on.
+void DropNeedlessOff(RXmlSpanPr& record, const IRStyle* paragraph_style, const IRStyle* character_style) {
+    constexpr std::pair<BoolProp, std::optional<bool> RXmlSpanPr::*> kOnAgainstStyle[] = {
+        {SpanProp_Rtl, &RXmlSpanPr::rtl},
+        {SpanProp_ComplexScript, &RXmlSpanPr::complex_script},
+    };
+    for (const auto& [prop, field] : kOnAgainstStyle) {
+        if (record.*field == false && !IsOnInStyles(prop, paragraph_style, character_style)) (record.*field).reset();
+    }
+}
+
 }  // namespace
 
 RXmlSpanPr RXmlSpanPr::Build(const BagPtr& run, RXmlExportContext& context) {
@@ -207,6 +227,7 @@ RXmlSpanPr RXmlSpanPr::BuildWithStyles(const BagPtr& run, const BagPtr& paragrap
     const RXmlStyleCache& styles = context.GetStyleCache();
     ResolveToggles(record, styles.GetToggleChain(GetParentStyle(paragraph)),
                    styles.GetToggleChain(GetParentStyle(run)));
+    DropNeedlessOff(record, GetParentStyle(paragraph), GetParentStyle(run));
     return record;
 }
 

@@ -96,8 +96,9 @@ void WriteFormatting(const RXmlSpanPr& run, RXmlWriter& writer) {
     WriteShd(run.shading, writer);
     if (run.fit_text) WriteFitText(*run.fit_text, writer);
     WriteVal("w:vertAlign", run.vert_align, kVertAligns, "baseline", writer);
-    WriteIfOn("w:rtl", run.rtl, writer);
-    WriteIfOn("w:cs", run.complex_script, writer);
+    // Off is written where the run says so, since a style may set them on.
+    WriteOnOff("w:rtl", run.rtl, writer);
+    WriteOnOff("w:cs", run.complex_script, writer);
     WriteVal("w:em", run.emphasis, kEmphasisMarks, "none", writer);
     if (run.lang) WriteLang(*run.lang, writer);
     if (run.asian_layout) WriteAsianLayout(*run.asian_layout, writer);

@@ -41,8 +41,10 @@ void WriteMailMerge(RXmlWriter& writer, const IRSettings& settings) {
     if (type == MergeDocumentType::None) return;
     writer.WriteElement("w:mailMerge", [&] {
         writer.WriteValElement("w:mainDocumentType", LookupEnumName(kMergeDocumentTypes, type, "form-letters"));
-        const MergeDataType source = settings.Get(DocSetting_MailMergeDataType);
-        writer.WriteValElement("w:dataType", LookupEnumName(kMergeDataTypes, source, "file"));
+        // The schema asks for a kind of source, but one that the file did not name is not made up.
+        if (const MergeDataType source = settings.Get(DocSetting_MailMergeDataType); source != MergeDataType::None) {
+            writer.WriteValElement("w:dataType", LookupEnumName(kMergeDataTypes, source, "file"));
+        }
         WriteText(writer, "w:connectString", settings.Get(DocSetting_MailMergeConnectString));
         WriteText(writer, "w:query", settings.Get(DocSetting_MailMergeQuery));
         if (settings.IsOn(DocSetting_MailMergeViewMergedData)) writer.WriteEmptyElement("w:viewMergedData");

@@ -82,7 +82,7 @@ constexpr UnstatedValue kUnstatedValues[] = {
     {DocSetting_NoLineBreaksMode, LineBreakRules::Normal},
     {DocSetting_NoteSeparator, true},
     {DocSetting_MailMergeMainDocumentType, MergeDocumentType::None},
-    {DocSetting_MailMergeDataType, MergeDataType::File},
+    {DocSetting_MailMergeDataType, MergeDataType::None},
     {DocSetting_MailMergeActiveRecord, 0},
     {DocSetting_DefaultFontsHint, FontHint::Default},
 };
