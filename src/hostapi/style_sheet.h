@@ -35,6 +35,11 @@ struct StyleFlags {
     bool excluded = false;  // set by the host for a style that is never saved
     bool locked = false;
     bool semi_hidden = false;
+    // Whether an e-mail editor uses it for its messages, for those it writes or for its replies.
+    bool personal = false;
+    bool personal_compose = false;
+    bool personal_reply = false;
+    uint32_t rsid = 0;  // the editing session that last changed it; 0 for none
 };
 
 // The paragraph and run bags of condition 0 are the style's own and its companion's, and are not repeated here.

@@ -111,6 +111,15 @@ TEST(StylesImport, AStyleKeepsHowItIsShownAndRedefined) {
     const StyleFlags q = Find(document, u"Q")->GetFlags();
     EXPECT_TRUE(p.auto_redefine && p.hidden && !p.semi_hidden);
     EXPECT_FALSE(q.auto_redefine || q.hidden);
+
+    TestDocument mail(Styles(Para("P", "<w:personal/><w:personalReply/><w:rsid w:val='00AD42A7'/>") +
+                             Para("Q", "<w:personal w:val='off'/><w:personalCompose/>")));
+    const StyleFlags personal = Find(mail, u"P")->GetFlags();
+    const StyleFlags composing = Find(mail, u"Q")->GetFlags();
+    EXPECT_TRUE(personal.personal && !personal.personal_compose && personal.personal_reply);
+    EXPECT_EQ(personal.rsid, 0x00AD42A7u);
+    EXPECT_TRUE(!composing.personal && composing.personal_compose && !composing.personal_reply);
+    EXPECT_EQ(composing.rsid, 0u);
 }
 
 TEST(StylesImport, ALockOfItsOwnWinsOverTheLatentOne) {

@@ -9,6 +9,7 @@
 #include "export/core/styles/style_cache.h"
 #include "export/core/styles/style_entry.h"
 #include "export/core/tables/table_props_writer.h"
+#include "runtime/numbers.h"
 
 namespace wordml {
 namespace {
@@ -49,6 +50,10 @@ void WriteFlags(const IRStyle& style, bool is_linked, RXmlWriter& writer) {
     if (flags.hidden && can_hide) writer.WriteEmptyElement("w:hidden");
     if (flags.semi_hidden) writer.WriteEmptyElement("w:semiHidden");
     if (flags.locked) writer.WriteEmptyElement("w:locked");
+    if (flags.personal) writer.WriteEmptyElement("w:personal");
+    if (flags.personal_compose) writer.WriteEmptyElement("w:personalCompose");
+    if (flags.personal_reply) writer.WriteEmptyElement("w:personalReply");
+    if (flags.rsid) writer.WriteValElement("w:rsid", FormatHex(flags.rsid, 8));
 }
 
 void WriteLatentException(const IRStyle& style, RXmlWriter& writer) {

@@ -41,7 +41,15 @@ void Link(IRStyle& paragraph_style, IRStyle& character_style) {
 }
 
 StyleFlags GetDisplayFlags(const RXmlStyleRecord& record) {
-    return {.auto_redefine = record.auto_redefine, .hidden = record.hidden, .semi_hidden = record.semi_hidden};
+    return {
+        .auto_redefine = record.auto_redefine,
+        .hidden = record.hidden,
+        .semi_hidden = record.semi_hidden,
+        .personal = record.personal,
+        .personal_compose = record.personal_compose,
+        .personal_reply = record.personal_reply,
+        .rsid = record.rsid,
+    };
 }
 
 // A w:rStyle or a tracked change may have left a parent in the bag, and a style that existed may be that one's base.

@@ -37,6 +37,10 @@ struct RXmlStyleRecord {
     bool hidden = false;
     bool semi_hidden = false;
     bool locked = false;
+    bool personal = false;
+    bool personal_compose = false;
+    bool personal_reply = false;
+    uint32_t rsid = 0;
     BagPtr paragraph;
     BagPtr run;
 };

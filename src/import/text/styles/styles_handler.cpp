@@ -10,6 +10,7 @@
 #include "import/text/styles/style_definer.h"
 #include "import/text/tables/table_format_handler.h"
 #include "runtime/guid.h"
+#include "runtime/numbers.h"
 
 namespace wordml {
 namespace {
@@ -76,7 +77,11 @@ public:
             case tok::w::autoRedefine:
             case tok::w::hidden:
             case tok::w::semiHidden:
-            case tok::w::locked: return SimpleChild();
+            case tok::w::locked:
+            case tok::w::personal:
+            case tok::w::personalCompose:
+            case tok::w::personalReply:
+            case tok::w::rsid: return SimpleChild();
             default: return nullptr;
         }
     }
@@ -106,6 +111,9 @@ private:
             case tok::w::autoRedefine: return &record_.auto_redefine;
             case tok::w::hidden: return &record_.hidden;
             case tok::w::semiHidden: return &record_.semi_hidden;
+            case tok::w::personal: return &record_.personal;
+            case tok::w::personalCompose: return &record_.personal_compose;
+            case tok::w::personalReply: return &record_.personal_reply;
             default: return nullptr;
         }
     }
@@ -118,6 +126,7 @@ private:
             case tok::w::basedOn: record_.base = styles_.AddStyleId(value.GetValue()); break;
             case tok::w::next: record_.next = styles_.AddStyleId(value.GetValue()); break;
             case tok::w::link: record_.link = styles_.AddStyleId(value.GetValue()); break;
+            case tok::w::rsid: record_.rsid = ParseHex32(value.GetValue()); break;
             default: break;
         }
     }
