@@ -165,6 +165,14 @@ TEST(Settings, AllThatIsWrittenComesBack) {
         const std::string all = EverySetting(book_fold + Val("bookFoldPrintingSheets", "65532"));
         EXPECT_EQ(Convert(WithSettings(all)).Markup("//w:docPr/*"), all);
     }
+    // The strict rules stand in place of the characters of a custom set.
+    const std::string strict = "<w:strictFirstAndLastChars/>";
+    TestDocument document(WithSettings(strict));
+    EXPECT_EQ(Require<IRSettings>(document).Get(DocSetting_NoLineBreaksMode), LineBreakRules::Strict);
+    EXPECT_EQ(document.Save().Markup("//w:strictFirstAndLastChars | //w:noLineBreaksAfter | //w:noLineBreaksBefore"),
+              strict);
+    EXPECT_EQ(Convert(WithSettings("<w:strictFirstAndLastChars w:val='off'/>")).Count("//w:strictFirstAndLastChars"),
+              0);
     // The schema asks for a kind of data source, but a file that names none is not given one, nor one that it names
     // in words that the schema does not know.
     for (const std::string& data_type : {std::string(), Val("dataType", "native")}) {
@@ -189,8 +197,10 @@ TEST(Settings, LengthsPastTheSignedRangeComeBackUnsigned) {
 TEST(Settings, AreWrittenInTheOrderOfTheSchema) {
     std::set<std::string, std::less<>> seen;
     const std::string sheets = Val("bookFoldPrintingSheets", "4");
-    for (const std::string& layout : {std::string("<w:mirrorMargins/>"), std::string("<w:printTwoOnOne/>"),
-                                      "<w:bookFoldPrinting/>" + sheets, "<w:bookFoldRevPrinting/>" + sheets}) {
+    // The strict line breaks, read after the custom ones, replace them.
+    for (const std::string& layout :
+         {std::string("<w:mirrorMargins/>"), std::string("<w:printTwoOnOne/><w:strictFirstAndLastChars/>"),
+          "<w:bookFoldPrinting/>" + sheets, "<w:bookFoldRevPrinting/>" + sheets}) {
         const SavedXml saved = Convert(WithSettings(EverySetting("") + layout + "<w:mailMerge>" +
                                                     Val("mainDocumentType", "catalog") + "</w:mailMerge>"));
         auto child = RXmlDocPrWriter::Children().begin();

@@ -62,6 +62,7 @@ std::span<const RXmlDocPrWriter::Child> RXmlDocPrWriter::Children() {
         {"w:punctuationKerning", &W::WriteSwitch<DocSetting_PunctuationKerning>},
         {"w:characterSpacingControl", &W::WriteCharacterSpacing},
         {"w:printTwoOnOne", &W::WritePageLayout<PageLayout::TwoOnOne>},
+        {"w:strictFirstAndLastChars", &W::WriteStrictLineBreaks},
         {"w:noLineBreaksAfter", &W::WriteLineBreakCharacters<DocSetting_NoLineBreaksAfter>},
         {"w:noLineBreaksBefore", &W::WriteLineBreakCharacters<DocSetting_NoLineBreaksBefore>},
         {"w:footnotePr", &W::WriteFootnotePr},
@@ -112,6 +113,10 @@ void RXmlDocPrWriter::WriteGridOrigin(RXmlWriter::Name element) {
 template <PageLayout kLayout>
 void RXmlDocPrWriter::WritePageLayout(RXmlWriter::Name element) {
     if (PropBagFind(first_section_, SectProp_PageLayout) == kLayout) writer_.WriteEmptyElement(element);
+}
+
+void RXmlDocPrWriter::WriteStrictLineBreaks(RXmlWriter::Name element) {
+    if (settings_->Get(DocSetting_NoLineBreaksMode) == LineBreakRules::Strict) writer_.WriteEmptyElement(element);
 }
 
 template <TextSetting kSetting>

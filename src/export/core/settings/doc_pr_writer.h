@@ -51,6 +51,7 @@ private:
     void WriteEvenAndOddHeaders(RXmlWriter::Name element);
     void WriteBookFoldSheets(RXmlWriter::Name element);
     void WriteCharacterSpacing(RXmlWriter::Name element);
+    void WriteStrictLineBreaks(RXmlWriter::Name element);
     void WriteFootnotePr(RXmlWriter::Name element);
     void WriteEndnotePr(RXmlWriter::Name element);
     void WriteSeparatorNotes(RXmlWriter::Name element);

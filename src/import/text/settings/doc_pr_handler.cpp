@@ -174,6 +174,9 @@ void RXmlDocPrHandler::OnAttributes(Token token, const XmlRoAttr& element) {
             return ReadWord(element, kCharacterSpacings, *settings_, DocSetting_CharacterSpacingControl);
         case tok::w::zoom: return ReadZoom(element);
         case tok::w::bookFoldPrintingSheets: return ReadBookFoldSheets(element);
+        case tok::w::strictFirstAndLastChars:
+            if (element.IsOn()) settings_->Set(DocSetting_NoLineBreaksMode, LineBreakRules::Strict);
+            return;
         case tok::w::noLineBreaksAfter: return ReadLineBreakCharacters(element, DocSetting_NoLineBreaksAfter);
         case tok::w::noLineBreaksBefore: return ReadLineBreakCharacters(element, DocSetting_NoLineBreaksBefore);
         case tok::w::footnotePr:
