@@ -188,23 +188,41 @@ TEST(ParagraphExport, AHeavyLeaderIsSaved) {
     EXPECT_TRUE(Settles(saved));
 }
 
-// The import gives a style no frame, but a host may.
+// A style keeps its frame and its drop cap, and hands them to its paragraphs, which write them only where they differ:
+// then whole, since what a w:framePr leaves out is read as the default and not as the style's.
 TEST(ParagraphExport, AFrameIsSavedAgainstThatOfTheStyle) {
-    TestDocument document(
-        Body(Formatted("<w:pStyle w:val='S'/><w:framePr w:w='900' w:hanchor='page' w:x='5' w:y='7'/>"),
-             Styles(Style("paragraph", "S"))));
-    BagPtr paragraph = document.ParagraphAt(0);
-    BagPtr frame = PropBagFind(paragraph, ParaProp_BlockGroup)->GetProperties();
-    PropBagSet(frame, FrameProp_Y, 8);
-    PropBagSet(frame, FrameProp_HAnchor, FrameAnchor::Margin);
-    PropBagPut(*FindStyle(document, u"S").GetProperties(), ParaProp_BlockGroup, MakeRef<RFrameAtom>(frame));
-    const HostOnlyState host_only("a file's style hands its frame to its paragraphs and keeps none");
-    EXPECT_EQ(document.Save().Markup("//w:body//w:framePr"),
-              "<w:framePr w:hanchor='page' w:vanchor='margin' w:y='7'/>");
+    const std::string frame =
+        "<w:framePr w:w='900' w:wrap='around' w:hanchor='page' w:vanchor='text' w:x='5' w:y='7'/>";
+    const std::string styles =
+        Styles(Style("paragraph", "S", "<w:pPr>" + frame + "</w:pPr>") +
+               Style("paragraph", "T", "<w:basedOn w:val='S'/><w:pPr><w:framePr w:w='300'/></w:pPr>") +
+               Style("paragraph", "D", "<w:pPr><w:framePr w:drop-cap='margin' w:lines='2'/></w:pPr>"));
+    const std::string moved =
+        "<w:framePr w:w='900' w:wrap='around' w:hanchor='margin' w:vanchor='text' w:x='5' w:y='7'/>";
+    TestDocument document(Body(Formatted("<w:pStyle w:val='S'/>") + Formatted("<w:pStyle w:val='T'/>") +
+                                   Formatted("<w:pStyle w:val='S'/>" + moved) + Formatted("<w:pStyle w:val='D'/>"),
+                               styles));
 
+    const RFrameAtom* kept = PropBagFind(FindStyle(document, u"S").GetProperties(), ParaProp_BlockGroup);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(PropBagFind(kept->GetProperties(), FrameProp_X), 5);
+    EXPECT_EQ(*PropBagFind(FindStyle(document, u"D").GetProperties(), ParaProp_DropCap),
+              (DropCap{DropCapKind::Margin, 2}));
+    const Cp dropped = document.Find(u"text") + 3 * 5;
+    EXPECT_EQ(*PropBagFind(document.ParagraphAt(dropped), ParaProp_DropCap), (DropCap{DropCapKind::Margin, 2}));
+
+    const SavedXml saved = document.Save();
+    EXPECT_EQ(saved.Markup("//w:style/w:pPr/w:framePr"),
+              frame + "<w:framePr w:w='300' w:wrap='around' w:hanchor='page' w:vanchor='text' w:y='7'/>" +
+                  "<w:framePr w:drop-cap='margin' w:lines='2' w:wrap='around' w:hanchor='text' w:vanchor='margin'/>");
+    EXPECT_EQ(saved.Markup("//w:body//w:framePr"), moved);
+
+    // A paragraph that a host takes out of its style's frame says so.
+    BagPtr paragraph = document.ParagraphAt(0);
     PropBagSet(paragraph, ParaProp_BlockGroup, nullptr);
     Require<IRReadIteratorFactory>(document).ApplyParaProperties({0, 5}, paragraph);
-    EXPECT_EQ(document.Save().Markup("//w:body//w:framePr"),
+    const HostOnlyState host_only("a paragraph of a file takes its style's frame");
+    EXPECT_EQ(document.Save().Markup("//w:body/wx:sect/w:p[1]//w:framePr"),
               "<w:framePr w:w='0' w:vspace='0' w:hspace='0' w:wrap='none' w:hanchor='text' w:vanchor='margin' "
               "w:x-align='left' w:y-align='top' w:h-rule='auto'/>");
 }

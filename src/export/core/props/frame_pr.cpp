@@ -64,12 +64,14 @@ BagPtr CancelFrame(const BagPtr& style_frame) {
     return frame;
 }
 
+// A reader takes what a w:framePr leaves out to be the default, and not the style's: a frame that differs from its
+// style's in anything is written whole.
 BagPtr GetFrameToWrite(const BagPtr& paragraph, bool has_drop_cap) {
     const BagPtr style_frame = GetStyleFrame(paragraph);
     const RFrameAtom* frame = PropBagFind(paragraph, ParaProp_BlockGroup);
     if (!frame) return style_frame ? CancelFrame(style_frame) : nullptr;
-    return style_frame ? SubtractStyleFrame(frame->GetProperties(), style_frame)
-                       : SubtractDefaults(frame->GetProperties(), has_drop_cap);
+    if (style_frame && PropBagIsEmpty(SubtractStyleFrame(frame->GetProperties(), style_frame))) return nullptr;
+    return SubtractDefaults(frame->GetProperties(), has_drop_cap);
 }
 
 void CollectPosition(const BagPtr& frame, RXmlFramePr& record) {
@@ -109,6 +111,9 @@ void CollectSize(const BagPtr& frame, RXmlFramePr& record) {
 std::optional<RXmlFramePr> RXmlFramePr::Build(const BagPtr& paragraph) {
     RXmlFramePr record;
     const DropCap* drop_cap = PropBagFind(paragraph, ParaProp_DropCap);
+    const IRPropParent* style = PropBagGetParent(paragraph);
+    const DropCap* style_drop_cap = style ? PropBagFindInherited(style->GetProperties(), ParaProp_DropCap) : nullptr;
+    if (drop_cap && style_drop_cap && *drop_cap == *style_drop_cap) drop_cap = nullptr;  // the style says it
     if (drop_cap && drop_cap->kind != DropCapKind::None) {
         record.drop_cap = drop_cap->kind;
         if (drop_cap->lines > 1) record.lines = drop_cap->lines;

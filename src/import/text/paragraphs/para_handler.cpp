@@ -80,11 +80,20 @@ void RXmlParaHandler::EndParagraph() {
     WriteMark(story);
 }
 
-// Neighbours with equal frame properties share one frame. A paragraph in a table has none.
+// Neighbours with equal frame properties share one frame. A paragraph in a table has none. One without a drop cap of
+// its own has its style's.
 void RXmlParaHandler::UpdateFrame(RXmlStorySlot& story) {
-    const auto& [own, drop_cap] = properties_.GetFrameProps();
-    const BagPtr& style = context_.GetStyleContext().GetFrameProps(properties_.GetStyleIndex());
+    const auto& [own, own_drop_cap] = properties_.GetFrameProps();
+    const RXmlStyleContext& styles = context_.GetStyleContext();
+    const BagPtr& style = styles.GetFrameProps(properties_.GetStyleIndex());
     BagPtr frame = context_.GetTableStyles().IsInTable() ? nullptr : MergeFrameProps(style, own);
+    DropCap drop_cap = own_drop_cap;
+    if (const IRStyle* para_style = styles.GetParaStyle(properties_.GetStyleIndex());
+        frame && para_style && drop_cap.kind == DropCapKind::None) {
+        if (const DropCap* style_drop_cap = PropBagFindInherited(para_style->GetProperties(), ParaProp_DropCap)) {
+            drop_cap = *style_drop_cap;
+        }
+    }
 
     const auto change = story.GetPrevParaRecord().Compare(frame, drop_cap);
     if (change.leaves_frame) story.GetNesting().LeaveFrame();

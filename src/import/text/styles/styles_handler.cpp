@@ -9,11 +9,19 @@
 #include "import/text/styles/style_context.h"
 #include "import/text/styles/style_definer.h"
 #include "import/text/tables/table_format_handler.h"
+#include "model/frame_atom.h"
 #include "runtime/guid.h"
 #include "runtime/numbers.h"
 
 namespace wordml {
 namespace {
+
+// A paragraph style keeps its frame, with what it takes from its base's, and its drop cap. Its paragraphs are given
+// both as well.
+void KeepFrame(const BagPtr& frame, DropCap drop_cap, BagPtr& paragraph) {
+    if (frame) PropBagSet(paragraph, ParaProp_BlockGroup, MakeRef<RFrameAtom>(frame));
+    if (drop_cap.kind != DropCapKind::None) PropBagSet(paragraph, ParaProp_DropCap, drop_cap);
+}
 
 // w:latentStyles.
 class RXmlLatentStylesHandler final : public RXmlElementHandler {
@@ -97,12 +105,12 @@ public:
     }
 
     void EndElement(Token) override {
+        styles_.RegisterFrameProps(record_.index, record_.base, paragraph_.GetFrameProps().bag);
         CompleteRecord();
         if (record_.type == StyleType::Paragraph) DefineParagraphStyle();
         if (record_.type == StyleType::Character) Register(styles_.GetDefiner().DefineCharacterStyle(record_));
         if (record_.type == StyleType::Table) DefineTableStyle();
         if (record_.type == StyleType::List) DefineListStyle();
-        styles_.RegisterFrameProps(record_.index, record_.base, paragraph_.GetFrameProps().bag);
     }
 
 private:
@@ -148,6 +156,9 @@ private:
         // The host keeps them in the name, behind a comma. A built-in style is known by its own name alone.
         if (record_.builtin_index == sti::kUser && !record_.aliases.empty()) record_.name += u',' + record_.aliases;
         record_.paragraph = paragraph_.GetParaProps();
+        if (record_.type == StyleType::Paragraph) {
+            KeepFrame(styles_.GetFrameProps(record_.index), paragraph_.GetFrameProps().drop_cap, record_.paragraph);
+        }
         record_.run = run_.GetMergedProps();
     }
 
