@@ -141,6 +141,20 @@ TEST(ParaPropertiesImport, AFrameHasItsSizeAndPlace) {
     EXPECT_EQ(*PropBagFind(document.ParagraphAt(0), ParaProp_DropCap), (DropCap{DropCapKind::Margin, 1}));
 }
 
+TEST(ParaPropertiesImport, AFrameKeepsEveryKindOfWrapping) {
+    const std::pair<std::string, FrameWrap> kWraps[] = {
+        {"around", FrameWrap::Around}, {"tight", FrameWrap::Tight},          {"through", FrameWrap::Through},
+        {"none", FrameWrap::None},     {"not-beside", FrameWrap::NotBeside}, {"auto", FrameWrap::Auto},
+    };
+    for (const auto& [word, wrap] : kWraps) {
+        const std::string frame =
+            "<w:framePr w:w='100' w:wrap='" + word + "' w:hanchor='page' w:vanchor='text' w:y='0'/>";
+        TestDocument document(Body(Paragraph(frame)));
+        EXPECT_EQ(PropBagFind(FrameOf(document.ParagraphAt(0)), FrameProp_Wrap), wrap) << word;
+        EXPECT_EQ(document.Save().Markup("//w:framePr"), frame) << word;
+    }
+}
+
 TEST(ParaPropertiesImport, ABaseStyleOnlyFillsTheGapsOfAFrame) {
     const std::string styles = Style("base", "<w:framePr w:w='1' w:x='2' w:y='3'/>") +
                                Style("heir", "<w:framePr w:w='10' w:x='20'/>", "base") + Style("plain", "", "heir");

@@ -140,13 +140,12 @@ void ReadFrame(const XmlRoAttr& frame_pr, FrameProps& frame) {
     const auto width = frame_pr.FindInt(tok::w::w);
     if (width == 0) return;
     const bool has_exact_height = frame_pr.FindEnum(tok::w::h_rule, kLineRules) == LineRule::Exact;
-    const bool is_not_beside = frame_pr.FindEnum(tok::w::wrap, kFrameWraps) == FrameWrap::NotBeside;
 
     BagPtr& bag = frame.bag;
     if (!bag) bag = PropBagCreate(GetFramePropSchema());
     PropBagSet(bag, FrameProp_Width, FrameSize::Pack(width.value_or(0), width.has_value()));
     PropBagSet(bag, FrameProp_Height, FrameSize::Pack(frame_pr.FindInt(tok::w::h).value_or(0), has_exact_height));
-    PropBagSet(bag, FrameProp_Wrap, is_not_beside ? FrameWrap::NotBeside : FrameWrap::Around);
+    PropBagSet(bag, FrameProp_Wrap, frame_pr.FindEnum(tok::w::wrap, kFrameWraps).value_or(FrameWrap::Around));
     PropBagSet(bag, FrameProp_HSpace, frame_pr.FindInt(tok::w::hspace).value_or(0));
     PropBagSet(bag, FrameProp_VSpace, frame_pr.FindInt(tok::w::vspace).value_or(0));
     PropBagSet(bag, FrameProp_AnchorLock, frame_pr.FindBool(tok::w::anchor_lock).value_or(false));
