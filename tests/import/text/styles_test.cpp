@@ -96,6 +96,32 @@ TEST(StylesImport, OnlyStylesOfTheFourTypesAreMadeAndANamelessOneGetsAGuid) {
                 testing::MatchesRegex("\\{[-0-9a-f]{36}\\}"));
 }
 
+// A paragraph that names no style has the one that the document makes the default, the last if several are, and keeps
+// its formatting when it is saved: it names that style then, since the host's default is Normal.
+TEST(StylesImport, AParagraphWithoutAStyleHasTheDefaultOne) {
+    const std::string body =
+        P("bare") + "<w:p><w:pPr><w:ind w:left='5'/></w:pPr><w:r><w:rPr><w:b/></w:rPr>" + "<w:t>bold</w:t></w:r></w:p>";
+    const std::string styles = Para("Normal", "<w:pPr><w:jc w:val='right'/></w:pPr>") +
+                               Style("paragraph", "First", "First", "") +
+                               "<w:style w:type='paragraph' w:default='on' w:styleId='Body'><w:name w:val='Body'/>" +
+                               Format("center", 30) + "<w:rPr><w:b/></w:rPr></w:style>";
+    TestDocument document(Styles(styles, body));
+    const IRStyle* default_style = Find(document, u"Body");
+    for (const WStrView text : {u"bare", u"bold"}) {
+        EXPECT_EQ(GetParentStyle(document.ParagraphAt(document.Find(text))), default_style) << ToUtf8(text);
+    }
+
+    const SavedXml saved = document.Save();
+    const std::string id = saved.Value("string(//w:style[w:name/@w:val='Body']/@w:styleId)");
+    EXPECT_EQ(saved.Count("//w:body//w:p[w:pPr/w:pStyle/@w:val='" + id + "']"), 2);
+    EXPECT_EQ(saved.Markup("//w:style[w:name/@w:val='Body']/w:pPr/w:jc"), "<w:jc w:val='center'/>");
+    EXPECT_EQ(saved.Markup("//w:body//w:r[w:t='bare']/w:rPr"), "");
+
+    // Without a default of the document's own, the host's Normal stays it.
+    TestDocument plain(Styles(Para("Normal", "<w:pPr><w:jc w:val='right'/></w:pPr>") + Para("Other")));
+    EXPECT_EQ(GetParentStyle(plain.ParagraphAt(0)), Require<IRStyleSheet>(plain).GetBuiltinStyle(sti::kNormal));
+}
+
 TEST(StylesImport, SemiHiddenIsNotHidden) {
     TestDocument document(Styles(Para("P", "<w:semiHidden/>") + Style("character", "C", "C", "<w:semiHidden/>")));
     for (const WStrView name : {u"P", u"C"}) {

@@ -180,7 +180,7 @@ void RXmlpprHandler::StoreTabs() {
 
 void RXmlpprHandler::CompleteFormatRevision(BagPtr& changed) {
     RXmlStyleContext& styles = context_.GetStyleContext();
-    IRStyle* default_style = styles.GetNormalStyle();
+    IRStyle* default_style = styles.GetDefaultParaStyle();
     IRStyle* new_style = GetParentStyle(changed);
     const BagPtr stated = changed;
     UndoDroppedProps(paragraph_, GetUnformattedProps(stated, new_style ? new_style : default_style), changed);

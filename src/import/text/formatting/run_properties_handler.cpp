@@ -131,7 +131,7 @@ void RXmlrPrHandler::CompleteFormatRevision(const RXmlAnnotationRecord& change) 
     BagPtr& changed = *change.bag;
     const BagPtr stated = changed;
     const RXmlStyleContext& styles = context_.GetStyleContext();
-    const IRStyle* default_style = styles.GetNormalStyle();
+    const IRStyle* default_style = styles.GetDefaultParaStyle();
     UndoDroppedProps(run_, GetUnformattedProps(GetParentStyle(stated), styles.GetCurrentParaParent()), changed);
 
     if (default_style && !PropBagGetParent(run_)) PropBagSetParent(run_, default_style->GetCompanion());

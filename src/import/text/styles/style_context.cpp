@@ -36,16 +36,17 @@ const StyleRecord& RXmlStyleContext::GetRecord(StyleIndex index, StyleType type)
 }
 
 void RXmlStyleContext::SetDefaultParent(BagPtr& paragraph) const {
-    if (IRStyle* normal = GetNormalStyle()) PropBagSetParent(paragraph, normal);
+    if (IRStyle* style = GetDefaultParaStyle()) PropBagSetParent(paragraph, style);
 }
 
-IRStyle* RXmlStyleContext::GetNormalStyle() const {
+IRStyle* RXmlStyleContext::GetDefaultParaStyle() const {
+    if (IRStyle* style = GetParaStyle(default_para_style_)) return style;
     return style_sheet_ ? style_sheet_->GetBuiltinStyle(sti::kNormal) : nullptr;
 }
 
 IRStyle* RXmlStyleContext::GetCurrentParaParent() const {
     IRStyle* style = GetParaStyle(current_para_style_);
-    return style ? style : GetNormalStyle();
+    return style ? style : GetDefaultParaStyle();
 }
 
 StyleIndex RXmlStyleContext::AddStyleId(WStrView id) {

@@ -40,15 +40,16 @@ public:
     // Null for a style without a frame.
     const BagPtr& GetFrameProps(StyleIndex index) const { return GetSlot(index).frame; }
 
-    // Makes the host's Normal the bag's parent.
+    // Makes the default paragraph style the bag's parent.
     void SetDefaultParent(BagPtr& paragraph) const;
 
     // The style of the paragraph that is being read: kNoStyle unless it names one.
     void SetCurrentParaStyle(StyleIndex index) { current_para_style_ = index; }
-    // The paragraph style that the paragraph being read inherits from: the one it names, or else the host's Normal,
-    // which is the parent of every paragraph that names none, whichever style the document defines first.
+    // The paragraph style that the paragraph being read inherits from: the one it names, or else the default one.
     IRStyle* GetCurrentParaParent() const;
-    IRStyle* GetNormalStyle() const;
+    // The parent of every paragraph that names no style: the last paragraph style that the document makes the default,
+    // or else the host's Normal, whichever style the document defines first.
+    IRStyle* GetDefaultParaStyle() const;
 
     // ---- Defining
 
@@ -57,6 +58,7 @@ public:
 
     // Of two registrations under one index the first stays.
     void RegisterStyle(StyleIndex index, StyleType type, StyleRecord record);
+    void SetDefaultParaStyle(StyleIndex index) { default_para_style_ = index; }
     void RegisterFrameProps(StyleIndex index, StyleIndex base, BagPtr frame);
 
     RXmlStyleDefiner& GetDefiner() { return *definer_; }
@@ -90,6 +92,7 @@ private:
     std::unique_ptr<RXmlStyleDefiner> definer_;
     std::unique_ptr<RXmlParaStyleRegistry> registry_;
     StyleIndex current_para_style_ = kNoStyle;
+    StyleIndex default_para_style_ = kNoStyle;
 };
 
 }  // namespace wordml

@@ -166,6 +166,7 @@ private:
         if (!record_.is_default && record_.name == GetBuiltinStyleName(sti::kNormal)) record_.base = kNoStyle;
         IRStyle* style = styles_.GetDefiner().DefineParagraphStyle(record_);
         Register(style);
+        if (style && record_.is_default) styles_.SetDefaultParaStyle(record_.index);
         if (style) context_.GetLists().LinkListLevel(record_.paragraph, record_.id, *style);
         styles_.GetStyleRegistry().RegisterParaTabs(record_, paragraph_.GetTabStore(), paragraph_.GetListReference());
     }
