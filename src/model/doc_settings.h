@@ -95,6 +95,12 @@ inline constexpr SwitchSetting DocSetting_HasFitText{0xE00200CC};
 inline constexpr SwitchSetting DocSetting_FitTextLaidOut{0xE00200CD};
 // Every mail merge of a valid file names it, so it is kept to be written again.
 inline constexpr PlainProp<MergeDataType> DocSetting_MailMergeDataType{0xE00200CE};
+// What the document's view leaves out of the marks of its tracked changes and comments.
+inline constexpr SwitchSetting DocSetting_HideRevisionMarkup{0xE00200CF};
+inline constexpr SwitchSetting DocSetting_HideComments{0xE00200D0};
+inline constexpr SwitchSetting DocSetting_HideInsertionsAndDeletions{0xE00200D1};
+inline constexpr SwitchSetting DocSetting_HideFormattingChanges{0xE00200D2};
+inline constexpr SwitchSetting DocSetting_HideInkAnnotations{0xE00200D3};
 
 const PropBagSchema& GetDocSettingsSchema();
 

@@ -147,7 +147,9 @@ std::string EverySetting(const std::string& book_fold) {
            "<w:zoom w:val='text-fit' w:percent='130'/><w:removePersonalInformation/><w:displayBackgroundShape/>"
            "<w:printFormsData/><w:embedTrueTypeFonts/><w:doNotEmbedSystemFonts/><w:saveSubsetFonts/>"
            "<w:alignBordersAndEdges/><w:bordersDontSurroundHeader/><w:bordersDontSurroundFooter/><w:gutterAtTop/>" +
-           Val("documentType", "letter") + "<w:trackRevisions/><w:documentProtection w:enforcement='off'/>" +
+           Val("documentType", "letter") +
+           "<w:revisionView w:markup='off' w:comments='off' w:ins-del='off' w:formatting='off' "
+           "w:ink-annotations='off'/><w:trackRevisions/><w:documentProtection w:enforcement='off'/>" +
            Val("defaultTabStop", "720") + "<w:evenAndOddHeaders/>" + book_fold +
            Val("drawingGridHorizontalSpacing", "11") + Val("drawingGridVerticalSpacing", "12") +
            Val("displayHorizontalDrawingGridEvery", "13") + Val("displayVerticalDrawingGridEvery", "14") +
@@ -165,6 +167,14 @@ TEST(Settings, AllThatIsWrittenComesBack) {
         const std::string all = EverySetting(book_fold + Val("bookFoldPrintingSheets", "65532"));
         EXPECT_EQ(Convert(WithSettings(all)).Markup("//w:docPr/*"), all);
     }
+    // A view that shows every kind of marks, as a view without w:revisionView does, is not written.
+    TestDocument view(WithSettings("<w:revisionView w:comments='off' w:formatting='on'/>"));
+    const auto& settings = Require<IRSettings>(view);
+    EXPECT_TRUE(settings.IsOn(DocSetting_HideComments));
+    EXPECT_FALSE(settings.IsOn(DocSetting_HideFormattingChanges) || settings.IsOn(DocSetting_HideRevisionMarkup));
+    EXPECT_EQ(view.Save().Markup("//w:revisionView"), "<w:revisionView w:comments='off'/>");
+    EXPECT_EQ(Convert(WithSettings("<w:revisionView w:markup='on'/>")).Count("//w:revisionView"), 0);
+
     // The strict rules stand in place of the characters of a custom set.
     const std::string strict = "<w:strictFirstAndLastChars/>";
     TestDocument document(WithSettings(strict));

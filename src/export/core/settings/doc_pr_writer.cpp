@@ -42,6 +42,7 @@ std::span<const RXmlDocPrWriter::Child> RXmlDocPrWriter::Children() {
         {"w:gutterAtTop", &W::WriteSwitch<DocSetting_GutterAtTop>},
         {"w:documentType", &W::WriteDocumentType},
         {"w:mailMerge", &W::WriteMailMerge},
+        {"w:revisionView", &W::WriteRevisionView},
         {"w:trackRevisions", &W::WriteTrackRevisions},
         {"w:documentProtection", &W::WriteProtection},
         {"w:defaultTabStop", &W::WriteUnsigned<DocSetting_DefaultTabStop>},
@@ -154,6 +155,21 @@ void RXmlDocPrWriter::WriteDocumentType(RXmlWriter::Name element) {
 
 void RXmlDocPrWriter::WriteMailMerge(RXmlWriter::Name) {
     wordml::WriteMailMerge(writer_, *settings_);
+}
+
+// Only the kinds of marks that are hidden are named, as off.
+void RXmlDocPrWriter::WriteRevisionView(RXmlWriter::Name element) {
+    constexpr std::pair<std::string_view, SwitchSetting> kHides[] = {
+        {"w:markup", DocSetting_HideRevisionMarkup},          {"w:comments", DocSetting_HideComments},
+        {"w:ins-del", DocSetting_HideInsertionsAndDeletions}, {"w:formatting", DocSetting_HideFormattingChanges},
+        {"w:ink-annotations", DocSetting_HideInkAnnotations},
+    };
+    if (std::ranges::none_of(kHides, [&](const auto& hide) { return settings_->IsOn(hide.second); })) return;
+    writer_.WriteElement(element, [&] {
+        for (const auto& [attribute, setting] : kHides) {
+            if (settings_->IsOn(setting)) writer_.WriteNarrowAttr(attribute, "off");
+        }
+    });
 }
 
 void RXmlDocPrWriter::WriteTrackRevisions(RXmlWriter::Name element) {

@@ -46,6 +46,7 @@ private:
     void WriteZoom(RXmlWriter::Name element);
     void WriteDocumentType(RXmlWriter::Name element);
     void WriteMailMerge(RXmlWriter::Name element);
+    void WriteRevisionView(RXmlWriter::Name element);
     void WriteTrackRevisions(RXmlWriter::Name element);
     void WriteProtection(RXmlWriter::Name element);
     void WriteEvenAndOddHeaders(RXmlWriter::Name element);

@@ -36,6 +36,13 @@ constexpr Rule<SwitchSetting> kSwitches[] = {
     {tok::w::useMarginsForDrawingGridOrigin, DocSetting_UseMarginsForDrawingGridOrigin},
 };
 
+// Each attribute of w:revisionView hides its kind of marks by being off.
+constexpr Rule<SwitchSetting> kRevisionViewHides[] = {
+    {tok::w::markup, DocSetting_HideRevisionMarkup},          {tok::w::comments, DocSetting_HideComments},
+    {tok::w::ins_del, DocSetting_HideInsertionsAndDeletions}, {tok::w::formatting, DocSetting_HideFormattingChanges},
+    {tok::w::ink_annotations, DocSetting_HideInkAnnotations},
+};
+
 constexpr Rule<IntProp> kNumbers[] = {
     {tok::w::defaultTabStop, DocSetting_DefaultTabStop},
     {tok::w::drawingGridHorizontalSpacing, DocSetting_DrawingGridHorizontalSpacing},
@@ -149,6 +156,7 @@ void RXmlDocPrHandler::ReadUnstated(RXmlImportContext& context) {
     for (const auto& [setting, word] : kUnstatedValues) settings->SetValue(setting, {word, nullptr});
     for (const SwitchSetting setting : kUnstatedSwitches) settings->Set(setting, setting.Translate(false));
     for (const auto& [element, setting] : kSwitches) settings->Set(setting, setting.Translate(false));
+    for (const auto& [attribute, setting] : kRevisionViewHides) settings->Set(setting, setting.Translate(false));
     for (const TextSetting setting : kUnstatedTexts) settings->Set(setting, WStr());
     settings->Set(DocSetting_FieldMapData, nullptr);
     PresenceSwitches(kPresenceSwitches).Flush(*settings, ImportMode::WholeDocument);
@@ -184,6 +192,7 @@ void RXmlDocPrHandler::OnAttributes(Token token, const XmlRoAttr& element) {
             return ReadSeparatorNote(element.Find(tok::w::footnote));
         case tok::w::endnotePr: return ReadEndnotePr(element);
         case tok::w::mailMerge: return ReadMailMerge(element, *settings_);
+        case tok::w::revisionView: return ReadRevisionView(element);
         case tok::w::documentProtection: context_.GetDocSettings().protection = ReadDocumentProtection(element); return;
         case tok::w::trackRevisions:
             if (element.IsOn()) context_.SetDocPrTrackRevisions();
@@ -208,6 +217,12 @@ void RXmlDocPrHandler::ReadByRule(Token token, const XmlRoAttr& element) {
         if (const auto number = name == token ? ReadNumber(element, tok::w::val) : std::nullopt) {
             settings_->Set(setting, *number);
         }
+    }
+}
+
+void RXmlDocPrHandler::ReadRevisionView(const XmlRoAttr& view) {
+    for (const auto& [attribute, setting] : kRevisionViewHides) {
+        settings_->Set(setting, setting.Translate(!view.FindBool(attribute).value_or(true)));
     }
 }
 
