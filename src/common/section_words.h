@@ -30,6 +30,13 @@ inline constexpr auto kPageOrientations = LoadEnumTable<PageOrientation>({
     {"landscape", PageOrientation::Landscape},
 });
 
+inline constexpr auto kSectionVAligns = LoadEnumTable<SectionVAlign>({
+    {"top", SectionVAlign::Top},
+    {"center", SectionVAlign::Center},
+    {"both", SectionVAlign::Both},
+    {"bottom", SectionVAlign::Bottom},
+});
+
 inline constexpr auto kDocGridTypes = LoadEnumTable<DocGridType>(
     {
         {"default", DocGridType::Default},

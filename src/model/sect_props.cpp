@@ -3,7 +3,7 @@
 namespace wordml {
 namespace {
 
-constexpr uint32_t kSectPropCount = 83;
+constexpr uint32_t kSectPropCount = 86;
 
 constexpr PropDefault kDefaults[] = {
     {SectProp_StartType, SectionStart::NextPage},

@@ -26,6 +26,8 @@ enum class PageBorderOffsetFrom { Text, Page };
 enum class LineNumberRestart : uint8_t { NewPage, NewSection, Continuous };
 enum class ChapterSeparator { Hyphen, Period, Colon, EmDash, EnDash };
 enum class GenkoKind { Cells, Lines, Frame };
+// Where the text of a page stands between its top and bottom margins.
+enum class SectionVAlign { Top, Center, Both, Bottom };
 
 struct RXmlColumnsRecord {
     static constexpr size_t kMaxColumns = 45;
@@ -128,6 +130,10 @@ inline constexpr PlainProp<PageBorderDisplay> SectProp_PageBorderDisplay{0xE0000
 
 inline constexpr BoolProp SectProp_FormProt{0xE000004B};  // true when the section's forms are NOT protected
 inline constexpr BlockProp<RXmlLineNumberRecord> SectProp_LineNumbering{0x00000050};
+
+inline constexpr PlainProp<SectionVAlign> SectProp_VerticalAlign{0xE0000053};
+inline constexpr BoolProp SectProp_NoEndnote{0xE0000054};  // the section's endnotes wait for the next section's
+inline constexpr IntProp SectProp_PaperCode{0xE0000055};   // the printer's number for the size of the paper
 
 const PropBagSchema& GetSectPropSchema();
 

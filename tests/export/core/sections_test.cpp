@@ -26,16 +26,22 @@ TEST(SectionExport, EveryPropertyComesBackInTheSchemasOrder) {
         "<w:footnotePr><w:pos w:val='beneath-text'/><w:numFmt w:val='chicago'/><w:numStart w:val='3'/>"
         "<w:numRestart w:val='each-page'/></w:footnotePr>"
         "<w:endnotePr><w:numFmt w:val='decimal'/><w:numStart w:val='2'/><w:numRestart w:val='each-sect'/></w:endnotePr>"
-        "<w:type w:val='odd-page'/><w:pgSz w:w='16838' w:h='11906' w:orient='landscape'/>"
+        "<w:type w:val='odd-page'/><w:pgSz w:w='16838' w:h='11906' w:orient='landscape' w:code='9'/>"
         "<w:pgMar w:top='1' w:right='2' w:bottom='3' w:left='4' w:header='5' w:footer='6' w:gutter='7'/>"
         "<w:paperSrc w:first='0' w:other='15'/>"
         "<w:lnNumType w:count-by='5' w:start='2' w:distance='360' w:restart='continuous'/>"
         "<w:pgNumType w:fmt='upper-roman' w:start='0' w:chap-style='2' w:chap-sep='en-dash'/>"
         "<w:cols w:num='2' w:sep='on' w:equalWidth='off'><w:col w:w='3000' w:space='400'/><w:col w:w='5000'/></w:cols>"
-        "<w:formProt w:val='off'/><w:titlePg/><w:textFlow w:val='bt-lr'/><w:bidi w:val='on'/><w:rtlGutter w:val='on'/>"
+        "<w:formProt w:val='off'/><w:vAlign w:val='both'/><w:noEndnote/><w:titlePg/><w:textFlow w:val='bt-lr'/><w:bidi "
+        "w:val='on'/><w:rtlGutter w:val='on'/>"
         "<w:docGrid w:type='lines-and-chars' w:line-pitch='312' w:char-space='-1541'/>";
 
-    const SavedXml saved = Convert(Body(P("a") + SectPr(children)));
+    TestDocument document(Body(P("a") + SectPr(children)));
+    const BagPtr section = document.Section();
+    EXPECT_EQ(PropBagFind(section, SectProp_VerticalAlign), SectionVAlign::Both);
+    EXPECT_EQ(PropBagFind(section, SectProp_NoEndnote), true);
+    EXPECT_EQ(PropBagFind(section, SectProp_PaperCode), 9);
+    const SavedXml saved = document.Save();
     EXPECT_EQ(saved.Markup("//w:sectPr/*"), children);
     EXPECT_TRUE(Settles(saved));
 }
@@ -52,6 +58,7 @@ TEST(SectionExport, WhatAReaderAssumesIsLeftOut) {
         {"<w:cols w:num='2' w:space='720'/>", "<w:cols w:num='2' w:space='720'/>"},
         {"<w:pgBorders w:z-order='back'/>", ""},
         {"<w:formProt/>", "<w:formProt w:val='on'/>"},
+        {"<w:vAlign w:val='top'/><w:noEndnote w:val='off'/>", ""},
     };
     for (const auto& [children, expected] : cases) {
         EXPECT_EQ(Convert(Body(P("a") + SectPr(children))).Markup("//w:sectPr/*"), expected) << children;

@@ -50,7 +50,7 @@ TEST(Sections, EachSimpleChildSetsItsPropertiesAndNoOthers) {
     } cases[] = {
         {"<w:type w:val='odd-page'/><w:textFlow w:val='tb-rl'/>", {{0x08, 4}, {0x09, 13}}},
         {"<w:type w:val='other'/><w:docGrid w:type='other'/>", {{0x08, 2}, {0x1E, 1}}},
-        {"<w:pgSz w:w='0' w:h='900' w:orient='landscape' w:code='9'/>", {{0x0B, 1}, {0x0C, 900}, {0x34, 1}}},
+        {"<w:pgSz w:w='0' w:h='900' w:orient='landscape' w:code='9'/>", {{0x0B, 1}, {0x0C, 900}, {0x34, 1}, {0x55, 9}}},
         {"<w:pgMar w:top='-1' w:bottom='-2147483648' w:left='-3' w:right='4' w:gutter='5' w:header='6' w:footer='7'/>",
          {{0x0D, 1}, {0x0E, INT32_MAX}, {0x0F, -3}, {0x10, 4}, {0x11, 5}, {0x13, 6}, {0x14, 7}}},
         {"<w:paperSrc w:first='1' w:other='2'/>", {{0x42, 1}, {0x43, 2}}},
@@ -60,7 +60,7 @@ TEST(Sections, EachSimpleChildSetsItsPropertiesAndNoOthers) {
          {{0x29, 2}, {0x2C, 0}, {0x2D, 0}, {0x2F, 1}, {0x30, 1}}},
         {"<w:pgNumType w:chap-sep='em-dash'/>", {{0x2F, 1}, {0x31, 3}}},
         {"<w:formProt/><w:titlePg/><w:rtlGutter w:val='off'/>", {{0x4B, 0}, {0x32, 1}, {0x12, 0}}},
-        {"<w:formProt w:val='off'/><w:vAlign w:val='center'/><w:noEndnote/>", {{0x4B, 1}}},
+        {"<w:formProt w:val='off'/><w:vAlign w:val='center'/><w:noEndnote/>", {{0x4B, 1}, {0x53, 1}, {0x54, 1}}},
         {"<w:docGrid w:type='snap-to-chars' w:line-pitch='360' w:char-space='-20'/>",
          {{0x1E, 7}, {0x1F, -20}, {0x20, 360}}},
         {"<w:footnotePr><w:pos w:val='beneath-text'/><w:numFmt w:val='chicago'/><w:numStart w:val='3'/>"

@@ -33,6 +33,7 @@ struct RXmlPgSz {
     int32_t width = kUnset;
     int32_t height = kUnset;
     PageOrientation orientation = PageOrientation::Portrait;
+    int32_t code = kUnset;
 };
 
 struct RXmlPgMar {
@@ -104,6 +105,8 @@ struct RXmlSectPr {
     std::optional<RXmlPgNumType> page_numbering;
     std::optional<RXmlColumnsRecord> columns;
     std::optional<bool> forms_protected;
+    SectionVAlign v_align = SectionVAlign::Top;
+    bool no_endnote = false;
     bool title_page = false;
     SectionTextFlow text_flow = SectionTextFlow::LrTb;
     bool rtl_gutter = false;

@@ -62,6 +62,7 @@ void WritePageSize(RXmlWriter& writer, const RXmlPgSz& size, const RXmlGenkoGrid
         writer.WriteIntAttr("w:w", genko.enabled ? genko.GetPageWidth() : size.width, kUnset);
         writer.WriteIntAttr("w:h", genko.enabled ? genko.GetPageHeight() : size.height, kUnset);
         WriteWordAttr(writer, "w:orient", kPageOrientations, size.orientation);
+        writer.WriteIntAttr("w:code", size.code, kUnset);
     });
 }
 
@@ -222,6 +223,9 @@ void RXmlSectPrExporter::WriteChildren(const RXmlSectPr& record) {
     if (record.page_numbering) WritePageNumbering(writer, *record.page_numbering);
     if (record.columns) WriteColumns(writer, *record.columns);
     if (record.forms_protected) writer.WriteValElement("w:formProt", *record.forms_protected ? "on" : "off");
+    if (record.v_align != SectionVAlign::Top)
+        writer.WriteValElement("w:vAlign", WordOf(kSectionVAligns, record.v_align));
+    if (record.no_endnote) writer.WriteEmptyElement("w:noEndnote");
     if (record.title_page) writer.WriteEmptyElement("w:titlePg");
     WriteTextFlow(writer, record);
     if (record.columns && record.columns->right_to_left) writer.WriteValElement("w:bidi", "on");

@@ -53,6 +53,7 @@ struct NumberRule {
 constexpr NumberRule kNumbers[] = {
     {tok::w::pgSz, tok::w::w, SectProp_PageWidth, NotZero},
     {tok::w::pgSz, tok::w::h, SectProp_PageHeight, NotZero},
+    {tok::w::pgSz, tok::w::code, SectProp_PaperCode},
     {tok::w::pgMar, tok::w::top, SectProp_MarginTop, WithoutSign},
     {tok::w::pgMar, tok::w::bottom, SectProp_MarginBottom, WithoutSign},
     {tok::w::pgMar, tok::w::left, SectProp_MarginLeft},
@@ -205,6 +206,8 @@ void ReadSectionProperty(Token token, const XmlRoAttr& element, BagPtr& section)
         case tok::w::cols: return ReadColumns(element, section);
         case tok::w::bidi: return ReadBidi(element, section);
         case tok::w::formProt: return PropBagSet(section, SectProp_FormProt, !element.IsOn());
+        case tok::w::vAlign: return ReadWord(element, tok::w::val, kSectionVAligns, SectProp_VerticalAlign, section);
+        case tok::w::noEndnote: return PropBagSet(section, SectProp_NoEndnote, element.IsOn());
         case tok::w::titlePg: return PropBagSet(section, SectProp_TitlePage, element.IsOn());
         case tok::w::rtlGutter: return PropBagSet(section, SectProp_RtlGutter, element.IsOn());
         case tok::w::footnotePr: return ReadFootnotePr(element, section);
