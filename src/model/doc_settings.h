@@ -101,6 +101,11 @@ inline constexpr SwitchSetting DocSetting_HideComments{0xE00200D0};
 inline constexpr SwitchSetting DocSetting_HideInsertionsAndDeletions{0xE00200D1};
 inline constexpr SwitchSetting DocSetting_HideFormattingChanges{0xE00200D2};
 inline constexpr SwitchSetting DocSetting_HideInkAnnotations{0xE00200D3};
+// Hyphenation: a limit or zone of 0 is one that the document does not set.
+inline constexpr SwitchSetting DocSetting_AutoHyphenation{0xE00200D4};
+inline constexpr SwitchSetting DocSetting_DoNotHyphenateCaps{0xE00200D5};
+inline constexpr IntProp DocSetting_ConsecutiveHyphenLimit{0xE00200D6};
+inline constexpr IntProp DocSetting_HyphenationZone{0xE00200D7};
 
 const PropBagSchema& GetDocSettingsSchema();
 

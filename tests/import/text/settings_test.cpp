@@ -38,6 +38,14 @@ TEST(Settings, ReachTheHostInItsOwnSense) {
     EXPECT_TRUE(settings.Get(DocSetting_SpaceForUL));
     EXPECT_TRUE(settings.Get(DocSetting_NoColumnBalance));
     EXPECT_TRUE(Require<IRRevisionTracking>(document).IsTrackRevisions());
+
+    TestDocument hyphenated(
+        WithSettings("<w:autoHyphenation/>" + Val("hyphenationZone", "425") + "<w:doNotHyphenateCaps w:val='off'/>"));
+    const auto& hyphenation = Require<IRSettings>(hyphenated);
+    EXPECT_TRUE(hyphenation.IsOn(DocSetting_AutoHyphenation));
+    EXPECT_FALSE(hyphenation.IsOn(DocSetting_DoNotHyphenateCaps));
+    EXPECT_EQ(hyphenation.Get(DocSetting_HyphenationZone), 425);
+    EXPECT_EQ(hyphenation.Get(DocSetting_ConsecutiveHyphenLimit), 0);
 }
 
 // Switched on in the host's new document, as are eight options of w:compat: none of it may reach a document that does
@@ -150,7 +158,8 @@ std::string EverySetting(const std::string& book_fold) {
            Val("documentType", "letter") +
            "<w:revisionView w:markup='off' w:comments='off' w:ins-del='off' w:formatting='off' "
            "w:ink-annotations='off'/><w:trackRevisions/><w:documentProtection w:enforcement='off'/>" +
-           Val("defaultTabStop", "720") + "<w:evenAndOddHeaders/>" + book_fold +
+           Val("defaultTabStop", "720") + "<w:autoHyphenation/>" + Val("consecutiveHyphenLimit", "3") +
+           Val("hyphenationZone", "425") + "<w:doNotHyphenateCaps/><w:evenAndOddHeaders/>" + book_fold +
            Val("drawingGridHorizontalSpacing", "11") + Val("drawingGridVerticalSpacing", "12") +
            Val("displayHorizontalDrawingGridEvery", "13") + Val("displayVerticalDrawingGridEvery", "14") +
            "<w:useMarginsForDrawingGridOrigin/>" + Val("drawingGridHorizontalOrigin", "15") +

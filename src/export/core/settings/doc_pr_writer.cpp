@@ -46,6 +46,10 @@ std::span<const RXmlDocPrWriter::Child> RXmlDocPrWriter::Children() {
         {"w:trackRevisions", &W::WriteTrackRevisions},
         {"w:documentProtection", &W::WriteProtection},
         {"w:defaultTabStop", &W::WriteUnsigned<DocSetting_DefaultTabStop>},
+        {"w:autoHyphenation", &W::WriteSwitch<DocSetting_AutoHyphenation>},
+        {"w:consecutiveHyphenLimit", &W::WriteIfSet<DocSetting_ConsecutiveHyphenLimit>},
+        {"w:hyphenationZone", &W::WriteIfSet<DocSetting_HyphenationZone>},
+        {"w:doNotHyphenateCaps", &W::WriteSwitch<DocSetting_DoNotHyphenateCaps>},
         {"w:evenAndOddHeaders", &W::WriteEvenAndOddHeaders},
         {"w:bookFoldRevPrinting", &W::WritePageLayout<PageLayout::BookFoldReversed>},
         {"w:bookFoldPrinting", &W::WritePageLayout<PageLayout::BookFold>},
@@ -95,6 +99,11 @@ void RXmlDocPrWriter::WriteSwitch(RXmlWriter::Name element) {
 template <IntProp kSetting>
 void RXmlDocPrWriter::WriteUnsigned(RXmlWriter::Name element) {
     writer_.WriteValElement(element, AsUnsigned(settings_->Get(kSetting)));
+}
+
+template <IntProp kSetting>
+void RXmlDocPrWriter::WriteIfSet(RXmlWriter::Name element) {
+    if (const int32_t value = settings_->Get(kSetting)) writer_.WriteValElement(element, AsUnsigned(value));
 }
 
 template <IntProp kSetting>

@@ -34,6 +34,8 @@ private:
     template <IntProp kSetting>
     void WriteUnsigned(RXmlWriter::Name element);
     template <IntProp kSetting>
+    void WriteIfSet(RXmlWriter::Name element);
+    template <IntProp kSetting>
     void WriteGridSpacing(RXmlWriter::Name element);
     template <IntProp kSetting, int32_t kUsual>
     void WriteGridOrigin(RXmlWriter::Name element);

@@ -34,6 +34,8 @@ constexpr Rule<SwitchSetting> kSwitches[] = {
     {tok::w::bordersDontSurroundFooter, DocSetting_BordersDontSurroundFooter},
     {tok::w::gutterAtTop, DocSetting_GutterAtTop},
     {tok::w::useMarginsForDrawingGridOrigin, DocSetting_UseMarginsForDrawingGridOrigin},
+    {tok::w::autoHyphenation, DocSetting_AutoHyphenation},
+    {tok::w::doNotHyphenateCaps, DocSetting_DoNotHyphenateCaps},
 };
 
 // Each attribute of w:revisionView hides its kind of marks by being off.
@@ -45,6 +47,8 @@ constexpr Rule<SwitchSetting> kRevisionViewHides[] = {
 
 constexpr Rule<IntProp> kNumbers[] = {
     {tok::w::defaultTabStop, DocSetting_DefaultTabStop},
+    {tok::w::consecutiveHyphenLimit, DocSetting_ConsecutiveHyphenLimit},
+    {tok::w::hyphenationZone, DocSetting_HyphenationZone},
     {tok::w::drawingGridHorizontalSpacing, DocSetting_DrawingGridHorizontalSpacing},
     {tok::w::drawingGridVerticalSpacing, DocSetting_DrawingGridVerticalSpacing},
     {tok::w::drawingGridHorizontalOrigin, DocSetting_DrawingGridHorizontalOrigin},
@@ -79,6 +83,8 @@ constexpr UnstatedValue kUnstatedValues[] = {
     {DocSetting_DocumentType, DocumentType::NotSpecified},
     {DocSetting_CharacterSpacingControl, CharacterSpacing::DontCompress},
     {DocSetting_DefaultTabStop, 720},  // half an inch
+    {DocSetting_ConsecutiveHyphenLimit, 0},
+    {DocSetting_HyphenationZone, 0},
     {DocSetting_BookFoldPrintingSheets, kAllBookFoldSheets},
     {DocSetting_DrawingGridHorizontalSpacing, kUsualGridSpacing},
     {DocSetting_DrawingGridVerticalSpacing, kUsualGridSpacing},
