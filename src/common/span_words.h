@@ -42,6 +42,16 @@ inline constexpr auto kEmphasisMarks = LoadEnumTable<EmphasisMark>({
     {"under-dot", EmphasisMark::UnderDot},
 });
 
+inline constexpr auto kTextEffects = LoadEnumTable<TextEffect>({
+    {"none", TextEffect::None},
+    {"blink-background", TextEffect::BlinkBackground},
+    {"lights", TextEffect::Lights},
+    {"ants-black", TextEffect::AntsBlack},
+    {"ants-red", TextEffect::AntsRed},
+    {"shimmer", TextEffect::Shimmer},
+    {"sparkle", TextEffect::Sparkle},
+});
+
 inline constexpr auto kCombineBrackets = LoadEnumTable<CombineBrackets>({
     {"none", CombineBrackets::None},
     {"round", CombineBrackets::Round},

@@ -44,6 +44,7 @@ enum class UnderlineKind {
 enum class VertAlign { Subscript = -1, Baseline = 0, Superscript = 1 };
 
 enum class EmphasisMark { None, Dot, Comma, Circle, UnderDot };
+enum class TextEffect { None, BlinkBackground, Lights, AntsBlack, AntsRed, Shimmer, Sparkle };
 enum class BreakClear { None, Left, Right, All };
 enum class MathScript { Roman, Script, Fraktur, DoubleStruck, SansSerif, Monospace };
 
@@ -123,7 +124,12 @@ inline constexpr BoolProp SpanProp_Math{0xE0000052};
 inline constexpr PlainProp<MathScript> SpanProp_MathStyle{0xE0000053};
 inline constexpr BoolProp SpanProp_MathAlign{0xE0000054};
 inline constexpr BoolProp SpanProp_MathBreak{0xE0000055};
+inline constexpr BoolProp SpanProp_NoProof{0xE0000056};
 inline constexpr IntProp SpanProp_FitTextId{0xE0000057};
+inline constexpr BoolProp SpanProp_WebHidden{0xE0000058};
+inline constexpr PlainProp<TextEffect> SpanProp_TextEffect{0xE0000059};
+inline constexpr BoolProp SpanProp_SpecVanish{
+    0xE000005A};  // a paragraph mark that leaves its paragraph joined to the next
 
 inline constexpr ShadingProps kSpanShading{SpanProp_ShadingColor, SpanProp_ShadingFill, SpanProp_ShadingPattern};
 

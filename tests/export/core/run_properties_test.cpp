@@ -18,13 +18,14 @@ TEST(RunExport, EveryPropertyComesInTheSchemasOrder) {
     const std::string all =
         "<w:rFonts w:ascii='A' w:h-ansi='B' w:fareast='C' w:cs='D' w:hint='fareast'/><w:b/><w:b-cs w:val='off'/><w:i/>"
         "<w:i-cs/><w:caps/><w:smallCaps/><w:strike/><w:dstrike/><w:outline/><w:shadow/><w:emboss/><w:imprint/>"
-        "<w:snapToGrid w:val='off'/><w:vanish/><w:color w:val='FF8000'/><w:spacing w:val='-10'/><w:w w:val='150'/>"
+        "<w:noProof/><w:snapToGrid w:val='off'/><w:vanish/><w:webHidden/><w:color w:val='FF8000'/>"
+        "<w:spacing w:val='-10'/><w:w w:val='150'/>"
         "<w:kern w:val='32'/><w:position w:val='-6'/><w:sz w:val='21'/><w:sz-cs w:val='22'/>"
-        "<w:highlight w:val='dark-blue'/><w:u w:val='wavy-double' w:color='0000FF'/>"
+        "<w:highlight w:val='dark-blue'/><w:u w:val='wavy-double' w:color='0000FF'/><w:effect w:val='shimmer'/>"
         "<w:bdr w:val='double' w:sz='4' wx:bdrwidth='30' w:space='0' w:color='336699'/>"
         "<w:shd w:val='pct-25' w:color='000000' w:fill='FFFFFF'/><w:vertAlign w:val='subscript'/><w:rtl/><w:cs/>"
         "<w:em w:val='under-dot'/><w:lang w:val='EN-US' w:fareast='ZH-CN' w:bidi='AR-SA'/>"
-        "<w:asianLayout w:id='0' w:combine='lines' w:combine-brackets='angle'/>";
+        "<w:asianLayout w:id='0' w:combine='lines' w:combine-brackets='angle'/><w:specVanish/>";
     EXPECT_EQ(Convert(Body(Formatted("", all))).Markup(kRunProps), all);
 }
 
@@ -39,6 +40,7 @@ TEST(RunExport, Values) {
         {"<w:u w:val='none'/>"},
         {"<w:sz w:val='0'/>", "<w:sz w:val='16'/>"},
         {"<w:rtl w:val='off'/><w:cs w:val='off'/>", ""},
+        {"<w:noProof w:val='off'/><w:webHidden w:val='off'/><w:effect w:val='none'/><w:specVanish w:val='off'/>"},
         {"<w:rFonts w:ascii='A'/>", "<w:rFonts w:ascii='A' w:hint='default'/>"},
         {"<w:bdr w:val='none' w:sz='8' w:color='FF0000'/>", "<w:bdr w:val='nil'/>"},
         {"<w:bdr w:val='single'/>", "<w:bdr w:val='single' w:space='0' w:color='auto'/>"},

@@ -70,8 +70,12 @@ TEST(RunPropertiesImport, EachElementStoresItsPropertiesAndNoOthers) {
         {"<w:asianLayout w:combine='lines' w:vert='off' w:vert-compress='on' w:combine-brackets='round'/>",
          {{SpanProp_AsianLayout, {0x0102}}}},
         {"<w:asianLayout w:combine='lines' w:vert='on' w:vert-compress='on'/>", {{SpanProp_AsianLayout, {0x1001}}}},
-        {"<w:noProof/><w:webHidden/><w:kern/><w:u w:color='FF0000'/><w:fitText w:val='0'/><w:rStyle w:val='none'/>",
-         {}},
+        {"<w:noProof/><w:webHidden w:val='off'/><w:effect w:val='ants-red'/><w:specVanish/>",
+         {{SpanProp_NoProof, true},
+          {SpanProp_WebHidden, false},
+          {SpanProp_TextEffect, TextEffect::AntsRed},
+          {SpanProp_SpecVanish, true}}},
+        {"<w:kern/><w:u w:color='FF0000'/><w:fitText w:val='0'/><w:rStyle w:val='none'/>", {}},
     };
     for (const auto& [xml, expected] : cases) {
         EXPECT_TRUE(HasOnly(TestDocument(WithRun(xml)).RunAt(0), expected)) << xml;

@@ -108,7 +108,9 @@ struct RXmlSpanPr {
     std::optional<Toggle> imprint;
     std::optional<Toggle> vanish;
 
+    std::optional<bool> no_proof;
     std::optional<bool> snap_to_grid;
+    std::optional<bool> web_hidden;
     std::optional<bool> rtl;
     std::optional<bool> complex_script;
 
@@ -121,6 +123,7 @@ struct RXmlSpanPr {
     std::optional<uint32_t> size_cs;
     std::optional<ColorRef> highlight;
     std::optional<RXmlUnderline> underline;
+    std::optional<TextEffect> effect;
     std::optional<RXmlBorder> border;
     std::optional<RXmlShd> shading;
     std::optional<RXmlFitText> fit_text;
@@ -128,6 +131,7 @@ struct RXmlSpanPr {
     std::optional<EmphasisMark> emphasis;
     std::optional<RXmlLang> lang;
     std::optional<RXmlAsianLayout> asian_layout;
+    std::optional<bool> spec_vanish;
 
     // For the run's content rather than its w:rPr.
     std::optional<RXmlSym> symbol;

@@ -33,11 +33,16 @@ void WriteRFonts(const RXmlRFonts& fonts, RXmlWriter& writer) {
     });
 }
 
+// In the schema's order, which puts two others before w:vanish and one after it.
 void WriteToggles(const RXmlSpanPr& run, RXmlWriter& writer) {
     for (const auto& [prop, field, element] : kRunToggles) {
-        if (field == &RXmlSpanPr::vanish) WriteOnOff("w:snapToGrid", run.snap_to_grid, writer);  // the schema's order
+        if (field == &RXmlSpanPr::vanish) {
+            WriteOnOff("w:noProof", run.no_proof, writer);
+            WriteOnOff("w:snapToGrid", run.snap_to_grid, writer);
+        }
         if (run.*field) writer.WriteOnOffElement(element, IsOn(run.*field));
     }
+    WriteOnOff("w:webHidden", run.web_hidden, writer);
 }
 
 void WriteMetrics(const RXmlSpanPr& run, RXmlWriter& writer) {
@@ -92,6 +97,7 @@ void WriteFormatting(const RXmlSpanPr& run, RXmlWriter& writer) {
     WriteMetrics(run, writer);
     WriteVal("w:highlight", run.highlight, kHighlightColors, "none", writer);
     if (run.underline) WriteUnderline(*run.underline, writer);
+    WriteVal("w:effect", run.effect, kTextEffects, "none", writer);
     WriteBorder(run.border, "w:bdr", writer);
     WriteShd(run.shading, writer);
     if (run.fit_text) WriteFitText(*run.fit_text, writer);
@@ -102,6 +108,7 @@ void WriteFormatting(const RXmlSpanPr& run, RXmlWriter& writer) {
     WriteVal("w:em", run.emphasis, kEmphasisMarks, "none", writer);
     if (run.lang) WriteLang(*run.lang, writer);
     if (run.asian_layout) WriteAsianLayout(*run.asian_layout, writer);
+    WriteOnOff("w:specVanish", run.spec_vanish, writer);
 }
 
 }  // namespace

@@ -107,8 +107,10 @@ constexpr PropertyRule kRunRules[] = {
     {tok::w::shadow, ReadOnOff<SpanProp_Shadow>},
     {tok::w::emboss, ReadOnOff<SpanProp_Emboss>},
     {tok::w::imprint, ReadOnOff<SpanProp_Imprint>},
+    {tok::w::noProof, ReadOnOff<SpanProp_NoProof>},
     {tok::w::snapToGrid, ReadOnOff<SpanProp_SnapToGrid>},
     {tok::w::vanish, ReadOnOff<SpanProp_Vanish>},
+    {tok::w::webHidden, ReadOnOff<SpanProp_WebHidden>},
     {tok::w::color, ReadColor},
     {tok::w::spacing, ReadSpacing},
     {tok::w::w, ReadNumber<SpanProp_CharScale>},
@@ -118,6 +120,7 @@ constexpr PropertyRule kRunRules[] = {
     {tok::w::sz_cs, ReadHalfPoints<SpanProp_SizeCs>},
     {tok::w::highlight, ReadHighlight},
     {tok::w::u, ReadUnderline},
+    {tok::w::effect, ReadWord<SpanProp_TextEffect, kTextEffects>},
     {tok::w::bdr, ReadBorder},
     {tok::w::shd, ReadShading},
     {tok::w::vertAlign, ReadWord<SpanProp_VertAlign, kVertAligns>},
@@ -126,6 +129,7 @@ constexpr PropertyRule kRunRules[] = {
     {tok::w::em, ReadWord<SpanProp_EmphasisMark, kEmphasisMarks>},
     {tok::w::lang, ReadLanguages},
     {tok::w::asianLayout, ReadAsianLayout},
+    {tok::w::specVanish, ReadOnOff<SpanProp_SpecVanish>},
 };
 
 }  // namespace
