@@ -42,6 +42,7 @@ TEST(RunExport, Values) {
         {"<w:rtl w:val='off'/><w:cs w:val='off'/>", ""},
         {"<w:noProof w:val='off'/><w:webHidden w:val='off'/><w:effect w:val='none'/><w:specVanish w:val='off'/>"},
         {"<w:rFonts w:ascii='A'/>", "<w:rFonts w:ascii='A' w:hint='default'/>"},
+        {"<w:lang w:val='DE' w:fareast='EN-UK' w:bidi='HE'/>", "<w:lang w:val='DE' w:fareast='EN-GB' w:bidi='HE'/>"},
         {"<w:bdr w:val='none' w:sz='8' w:color='FF0000'/>", "<w:bdr w:val='nil'/>"},
         {"<w:bdr w:val='single'/>", "<w:bdr w:val='single' w:space='0' w:color='auto'/>"},
         {"<w:shd w:val='clear'/>", "<w:shd w:val='clear' w:color='auto' w:fill='auto'/>"},
