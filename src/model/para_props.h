@@ -119,6 +119,7 @@ inline constexpr BorderProp ParaProp_BorderBottom{0x00000032};
 inline constexpr BorderProp ParaProp_BorderLeft{0x00000033};
 inline constexpr BorderProp ParaProp_BorderRight{0x00000034};
 inline constexpr BorderProp ParaProp_BorderBetween{0x00000035};
+inline constexpr BorderProp ParaProp_BorderBar{0x0000004B};  // a line in the margin beside the paragraph
 inline constexpr IntProp ParaProp_IndLeftLtr{0xE0000036};
 inline constexpr IntProp ParaProp_IndLeft{0xE0000037};
 inline constexpr IntProp ParaProp_IndLeftChars{0xE0000038};

@@ -77,8 +77,9 @@ TEST(ParaPropertiesImport, EachElementStoresItsPropertiesAndNoOthers) {
           {ParaProp_IndFirstLineChars, -50}}},
         {"<w:bidi/><w:ind w:left='-360' w:right='5' w:right-chars='6'/>",
          {{ParaProp_Bidi, true}, {ParaProp_IndLeft, -360}, {ParaProp_IndRight, 5}, {ParaProp_IndRightChars, 6}}},
-        {"<w:pBdr><w:top w:val='thick' w:sz='5' w:space='4' w:color='0000FF'/><w:between w:val='nil'/></w:pBdr>",
-         {{ParaProp_BorderTop, kRule}, {ParaProp_BorderBetween, {}}}},
+        {"<w:pBdr><w:top w:val='thick' w:sz='5' w:space='4' w:color='0000FF'/><w:between w:val='nil'/>"
+         "<w:bar w:val='thick' w:sz='5' w:space='4' w:color='0000FF'/></w:pBdr>",
+         {{ParaProp_BorderTop, kRule}, {ParaProp_BorderBetween, {}}, {ParaProp_BorderBar, kRule}}},
         {"<w:shd w:val='solid' w:color='' w:fill='FFFFFF'/>",
          {{ParaProp_ShadingPattern, ShadingPattern::Solid}, {ParaProp_ShadingFill, {0xFFFFFFFF}}}},
         {"<w:listPr><w:ilvl w:val='12'/></w:listPr><w:framePr w:w='0' w:x='100'/>", {{ParaProp_ListObject, nullptr}}},

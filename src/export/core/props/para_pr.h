@@ -19,7 +19,7 @@ struct ParaBorderRule {
 
 inline constexpr ParaBorderRule kParaBorders[] = {
     {ParaProp_BorderTop, "w:top"},     {ParaProp_BorderLeft, "w:left"},       {ParaProp_BorderBottom, "w:bottom"},
-    {ParaProp_BorderRight, "w:right"}, {ParaProp_BorderBetween, "w:between"},
+    {ParaProp_BorderRight, "w:right"}, {ParaProp_BorderBetween, "w:between"}, {ParaProp_BorderBar, "w:bar"},
 };
 
 namespace msxml2003 {

@@ -15,7 +15,7 @@ void ReadBorders(const XmlRoAttr& element, BagPtr& paragraph) {
     constexpr std::pair<Token, BorderProp> kSides[] = {
         {tok::w::top, ParaProp_BorderTop},         {tok::w::left, ParaProp_BorderLeft},
         {tok::w::bottom, ParaProp_BorderBottom},   {tok::w::right, ParaProp_BorderRight},
-        {tok::w::between, ParaProp_BorderBetween},
+        {tok::w::between, ParaProp_BorderBetween}, {tok::w::bar, ParaProp_BorderBar},
     };
     for (const auto& [token, prop] : kSides) {
         if (const XmlRoAttr* side = element.Find(token)) ParseBorderElement(*side, prop, paragraph);
