@@ -6,6 +6,7 @@
 #include "model/border.h"
 #include "model/property_bag.h"
 #include "model/revision_mark.h"
+#include "model/sect_props.h"
 #include "model/shading.h"
 #include "model/tab_stop.h"
 
@@ -120,6 +121,8 @@ inline constexpr BorderProp ParaProp_BorderLeft{0x00000033};
 inline constexpr BorderProp ParaProp_BorderRight{0x00000034};
 inline constexpr BorderProp ParaProp_BorderBetween{0x00000035};
 inline constexpr BorderProp ParaProp_BorderBar{0x0000004B};  // a line in the margin beside the paragraph
+inline constexpr PlainProp<SectionTextFlow> ParaProp_TextDirection{0xE000004C};
+inline constexpr BoolProp ParaProp_SuppressOverlap{0xE000004D};  // a frame that others may not overlap
 inline constexpr IntProp ParaProp_IndLeftLtr{0xE0000036};
 inline constexpr IntProp ParaProp_IndLeft{0xE0000037};
 inline constexpr IntProp ParaProp_IndLeftChars{0xE0000038};

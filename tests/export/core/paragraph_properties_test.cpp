@@ -36,7 +36,8 @@ TEST(ParagraphExport, EveryPropertyComesInTheSchemasOrder) {
         "<w:spacing w:before='1' w:before-lines='2' w:before-autospacing='on' w:after='3' w:after-lines='4' "
         "w:after-autospacing='off' w:line='-240' w:line-rule='at-least'/>"
         "<w:ind w:left='-5' w:left-chars='6' w:right='7' w:right-chars='8' w:hanging='9' w:hanging-chars='10'/>"
-        "<w:contextualSpacing/><w:jc w:val='thai-distribute'/><w:textAlignment w:val='baseline'/>"
+        "<w:contextualSpacing/><w:suppressOverlap/><w:jc w:val='thai-distribute'/><w:textDirection w:val='bt-lr'/>"
+        "<w:textAlignment w:val='baseline'/>"
         "<w:outlineLvl w:val='2'/><w:rPr><w:i/></w:rPr>";
     EXPECT_EQ(Convert(Body(Formatted(all))).Markup(kParaProps), all);
 }

@@ -46,6 +46,8 @@ TEST(ParaPropertiesImport, EachElementStoresItsPropertiesAndNoOthers) {
           {ParaProp_Kinsoku, true},
           {ParaProp_AutoSpaceDN, true},
           {ParaProp_ContextualSpacing, true}}},
+        {"<w:suppressOverlap w:val='off'/><w:textDirection w:val='tb-rl-v'/>",
+         {{ParaProp_SuppressOverlap, false}, {ParaProp_TextDirection, SectionTextFlow::TbRlV}}},
         {"<w:supressLineNumbers/><w:topLinePunct/><w:adjustRightInd/><w:snapToGrid w:val='off'/>",
          {{ParaProp_SuppressLineNumbers, true},
           {ParaProp_TopLinePunct, true},

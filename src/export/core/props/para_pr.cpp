@@ -133,6 +133,8 @@ constexpr auto kParaCollectors = LoadCollectorMap<RXmlParaPr>({
     kCopy<ParaProp_AdjustRightInd, &RXmlParaPr::adjust_right_ind>,
     kCopy<ParaProp_SnapToGrid2, &RXmlParaPr::snap_to_grid>,
     kCopy<ParaProp_TextAlignment, &RXmlParaPr::text_alignment>,
+    kCopy<ParaProp_SuppressOverlap, &RXmlParaPr::suppress_overlap>,
+    kCopy<ParaProp_TextDirection, &RXmlParaPr::text_direction>,
     {{PropParent}, CollectStyle},
     {{ParaProp_BlockGroup}, CollectFrame},
     {{ParaProp_ListObject, ParaProp_ListLevel}, CollectList},

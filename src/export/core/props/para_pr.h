@@ -82,6 +82,8 @@ struct RXmlParaPr {
     std::optional<bool> adjust_right_ind;
     std::optional<bool> snap_to_grid;
     std::optional<bool> contextual_spacing;
+    std::optional<bool> suppress_overlap;
+    std::optional<SectionTextFlow> text_direction;
 
     std::optional<RXmlFramePr> frame;
     RXmlListPr list;

@@ -1,6 +1,7 @@
 #include "export/core/props/para_pr_exporter.h"
 
 #include "common/para_words.h"
+#include "common/section_words.h"
 #include "export/core/export_context.h"
 #include "export/core/props/optional_values.h"
 #include "export/core/props/para_pr.h"
@@ -102,7 +103,9 @@ void WriteChildren(const RXmlParaPr& paragraph, RXmlWriter& writer) {
     WriteSpacing(paragraph.spacing, writer);
     WriteInd(paragraph.indent, writer);
     WriteOnOff("w:contextualSpacing", paragraph.contextual_spacing, writer);
+    WriteOnOff("w:suppressOverlap", paragraph.suppress_overlap, writer);
     WriteVal("w:jc", paragraph.jc, kJustifications, "left", writer);
+    WriteVal("w:textDirection", paragraph.text_direction, kSectionTextFlows, "lr-tb", writer);
     WriteVal("w:textAlignment", paragraph.text_alignment, kTextAlignments, "auto", writer);
     WriteVal("w:outlineLvl", paragraph.outline_level, writer);
 }

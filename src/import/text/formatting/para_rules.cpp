@@ -2,6 +2,7 @@
 
 #include "common/frame_words.h"
 #include "common/para_words.h"
+#include "common/section_words.h"
 #include "import/text/formatting/border_parsers.h"
 #include "import/text/formatting/para_properties_handler.h"
 
@@ -102,6 +103,8 @@ constexpr PropertyRule kParaRules[] = {
     {tok::w::spacing, ReadSpacing},
     {tok::w::ind, ReadIndents},
     {tok::w::contextualSpacing, ReadOnOff<ParaProp_ContextualSpacing>},
+    {tok::w::suppressOverlap, ReadOnOff<ParaProp_SuppressOverlap>},
+    {tok::w::textDirection, ReadWord<ParaProp_TextDirection, kSectionTextFlows>},
     {tok::w::jc, ReadWord<ParaProp_Jc, kJustifications>},
     {tok::w::textAlignment, ReadWord<ParaProp_TextAlignment, kTextAlignments>},
     {tok::w::outlineLvl, ReadOutlineLevel},
