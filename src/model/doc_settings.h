@@ -1,6 +1,9 @@
 // The settings of a document.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "model/font.h"
 #include "model/mail_merge.h"
 #include "model/property_bag.h"
@@ -28,6 +31,11 @@ struct SwitchSetting : BoolProp {
 };
 
 using TextSetting = BlockProp<WStr>;
+
+// The document's variables, by name, in the order of the file: what its DOCVARIABLE fields show.
+struct DocVariables final : IRPropObject {
+    std::vector<std::pair<WStr, WStr>> entries;
+};
 
 inline constexpr IntProp DocSetting_DefaultTabStop{0xE0020001};
 inline constexpr SwitchSetting DocSetting_AdjustLineHeightInTable{0xE0020003, Sense::Opposite};
@@ -106,6 +114,7 @@ inline constexpr SwitchSetting DocSetting_AutoHyphenation{0xE00200D4};
 inline constexpr SwitchSetting DocSetting_DoNotHyphenateCaps{0xE00200D5};
 inline constexpr IntProp DocSetting_ConsecutiveHyphenLimit{0xE00200D6};
 inline constexpr IntProp DocSetting_HyphenationZone{0xE00200D7};
+inline constexpr ObjectProp<DocVariables> DocSetting_DocVariables{0xB00200D8};
 
 const PropBagSchema& GetDocSettingsSchema();
 

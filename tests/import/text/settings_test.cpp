@@ -168,7 +168,8 @@ std::string EverySetting(const std::string& book_fold) {
            "<w:noLineBreaksAfter w:lang='ZH-CN' w:val='(['/><w:noLineBreaksBefore w:lang='ZH-CN' w:val=')]'/>"
            "<w:footnotePr>" +
            notes("footnote") + "</w:footnotePr><w:endnotePr>" + Val("pos", "sect-end") + notes("endnote") +
-           "</w:endnotePr><w:compat/>";
+           "</w:endnotePr><w:compat/><w:docVars><w:docVar w:name='a' w:val='1'/>"
+           "<w:docVar w:name='B &amp; b' w:val=''/></w:docVars>";
 }
 
 TEST(Settings, AllThatIsWrittenComesBack) {
@@ -176,6 +177,15 @@ TEST(Settings, AllThatIsWrittenComesBack) {
         const std::string all = EverySetting(book_fold + Val("bookFoldPrintingSheets", "65532"));
         EXPECT_EQ(Convert(WithSettings(all)).Markup("//w:docPr/*"), all);
     }
+    // A variable lacking its name or value is none, and a document without variables writes no w:docVars.
+    TestDocument variables(
+        WithSettings("<w:docVars><w:docVar w:name='n' w:val='v'/><w:docVar w:val='x'/>"
+                     "<w:docVar w:name='y'/></w:docVars>"));
+    const DocVariables* kept = Require<IRSettings>(variables).Get(DocSetting_DocVariables);
+    ASSERT_TRUE(kept);
+    EXPECT_THAT(kept->entries, testing::ElementsAre(std::pair<WStr, WStr>(u"n", u"v")));
+    EXPECT_EQ(Convert(WithSettings("<w:docVars><w:docVar w:name='y'/></w:docVars>")).Count("//w:docVars"), 0);
+
     // A view that shows every kind of marks, as a view without w:revisionView does, is not written.
     TestDocument view(WithSettings("<w:revisionView w:comments='off' w:formatting='on'/>"));
     const auto& settings = Require<IRSettings>(view);

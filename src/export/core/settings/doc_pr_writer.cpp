@@ -73,6 +73,7 @@ std::span<const RXmlDocPrWriter::Child> RXmlDocPrWriter::Children() {
         {"w:footnotePr", &W::WriteFootnotePr},
         {"w:endnotePr", &W::WriteEndnotePr},
         {"w:compat", &W::WriteCompat},
+        {"w:docVars", &W::WriteDocVariables},
     };
     return kChildren;
 }
@@ -245,6 +246,19 @@ void RXmlDocPrWriter::WriteSeparatorNotes(RXmlWriter::Name element) {
     writer_.WriteElement(element, [&] {
         writer_.WriteNarrowAttr("w:type", "continuation-separator");
         writer_.WriteRawNarrowText("<w:p><w:r><w:continuationSeparator/></w:r></w:p>");
+    });
+}
+
+void RXmlDocPrWriter::WriteDocVariables(RXmlWriter::Name element) {
+    const DocVariables* variables = settings_->Get(DocSetting_DocVariables);
+    if (!variables || variables->entries.empty()) return;
+    writer_.WriteElement(element, [&] {
+        for (const auto& [name, value] : variables->entries) {
+            writer_.WriteElement("w:docVar", [&] {
+                writer_.WriteStringAttr("w:name", name);
+                writer_.WriteStringAttr("w:val", value);
+            });
+        }
     });
 }
 

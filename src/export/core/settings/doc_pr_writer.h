@@ -59,6 +59,7 @@ private:
     void WriteEndnotePr(RXmlWriter::Name element);
     void WriteSeparatorNotes(RXmlWriter::Name element);
     void WriteCompat(RXmlWriter::Name element);
+    void WriteDocVariables(RXmlWriter::Name element);
 
     IRDocument& document_;
     RXmlWriter& writer_;

@@ -165,6 +165,7 @@ void RXmlDocPrHandler::ReadUnstated(RXmlImportContext& context) {
     for (const auto& [attribute, setting] : kRevisionViewHides) settings->Set(setting, setting.Translate(false));
     for (const TextSetting setting : kUnstatedTexts) settings->Set(setting, WStr());
     settings->Set(DocSetting_FieldMapData, nullptr);
+    settings->Set(DocSetting_DocVariables, nullptr);
     PresenceSwitches(kPresenceSwitches).Flush(*settings, ImportMode::WholeDocument);
     ReadEmptyCompat(*settings);
 }
@@ -199,6 +200,7 @@ void RXmlDocPrHandler::OnAttributes(Token token, const XmlRoAttr& element) {
         case tok::w::endnotePr: return ReadEndnotePr(element);
         case tok::w::mailMerge: return ReadMailMerge(element, *settings_);
         case tok::w::revisionView: return ReadRevisionView(element);
+        case tok::w::docVars: return ReadDocVariables(element);
         case tok::w::documentProtection: context_.GetDocSettings().protection = ReadDocumentProtection(element); return;
         case tok::w::trackRevisions:
             if (element.IsOn()) context_.SetDocPrTrackRevisions();
@@ -230,6 +232,17 @@ void RXmlDocPrHandler::ReadRevisionView(const XmlRoAttr& view) {
     for (const auto& [attribute, setting] : kRevisionViewHides) {
         settings_->Set(setting, setting.Translate(!view.FindBool(attribute).value_or(true)));
     }
+}
+
+// A variable without a name or a value is none.
+void RXmlDocPrHandler::ReadDocVariables(const XmlRoAttr& variables) {
+    auto read = MakeRef<DocVariables>();
+    for (const XmlAttrPtr& child : variables) {
+        const auto name = child->GetToken() == tok::w::docVar ? child->FindText(tok::w::name) : std::nullopt;
+        const auto value = name ? child->FindText(tok::w::val) : std::nullopt;
+        if (value) read->entries.emplace_back(*name, *value);
+    }
+    if (!read->entries.empty()) settings_->Set(DocSetting_DocVariables, std::move(read));
 }
 
 void RXmlDocPrHandler::ReadZoom(const XmlRoAttr& zoom) {

@@ -24,6 +24,7 @@ public:
 private:
     void ReadByRule(Token token, const XmlRoAttr& element);
     void ReadRevisionView(const XmlRoAttr& view);
+    void ReadDocVariables(const XmlRoAttr& variables);
     void ReadZoom(const XmlRoAttr& zoom);
     void ReadBookFoldSheets(const XmlRoAttr& sheets);
     void ReadLineBreakCharacters(const XmlRoAttr& element, TextSetting setting);
