@@ -253,10 +253,10 @@ void RXmlDocPrWriter::WriteDocVariables(RXmlWriter::Name element) {
     const DocVariables* variables = settings_->Get(DocSetting_DocVariables);
     if (!variables || variables->entries.empty()) return;
     writer_.WriteElement(element, [&] {
-        for (const auto& [name, value] : variables->entries) {
+        for (const auto& variable : variables->entries) {
             writer_.WriteElement("w:docVar", [&] {
-                writer_.WriteStringAttr("w:name", name);
-                writer_.WriteStringAttr("w:val", value);
+                writer_.WriteStringAttr("w:name", variable.first);
+                writer_.WriteStringAttr("w:val", variable.second);
             });
         }
     });
