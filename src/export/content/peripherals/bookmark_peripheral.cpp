@@ -10,19 +10,20 @@ void RPeripheralBookmark::ExportAt(Cp position, BoundarySide side) {
     ExportMarkers(
         position, side,
         [&](const Entry& bookmark) {
-            WriteAnnotationMarker(writer, bookmark.id, "Word.Bookmark.Start", bookmark.info.name, [&] {
-                if (bookmark.info.first_column) writer.WriteIntAttr("w:col-first", *bookmark.info.first_column);
-                if (bookmark.info.last_column) writer.WriteIntAttr("w:col-last", *bookmark.info.last_column);
+            const BagPtr data(bookmark.info.data);
+            const WStr* name = PropBagFind(data, BookmarkProp_Name);
+            const auto first_column = PropBagFind(data, BookmarkProp_FirstColumn);
+            const auto last_column = PropBagFind(data, BookmarkProp_LastColumn);
+            WriteAnnotationMarker(writer, bookmark.id, "Word.Bookmark.Start", name ? WStrView(*name) : WStrView(), [&] {
+                if (first_column) writer.WriteIntAttr("w:col-first", *first_column);
+                if (last_column) writer.WriteIntAttr("w:col-last", *last_column);
             });
         },
         [&](const Entry& bookmark) { WriteAnnotationMarker(writer, bookmark.id, "Word.Bookmark.End"); });
 }
 
 RXmlBmkInfo RPeripheralBookmark::ReadInfo(const IRRangeObject& item) {
-    const BagPtr data(item.GetDataAs<RPropertyBag>());
-    const WStr* name = PropBagFind(data, BookmarkProp_Name);
-    return {name ? *name : WStrView(), PropBagFind(data, BookmarkProp_FirstColumn),
-            PropBagFind(data, BookmarkProp_LastColumn)};
+    return {item.GetDataAs<RPropertyBag>()};
 }
 
 }  // namespace wordml

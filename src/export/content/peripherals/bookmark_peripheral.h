@@ -5,10 +5,10 @@
 
 namespace wordml {
 
+// A document may have a bookmark for each paragraph, and each has two entries, so an entry keeps only the bookmark's
+// data, which the bookmark holds, and the start reads what it writes from it.
 struct RXmlBmkInfo {
-    WStrView name;  // held by the bookmark
-    std::optional<int32_t> first_column;
-    std::optional<int32_t> last_column;
+    RPropertyBag* data;
 };
 
 class RPeripheralBookmark final : public RPeriperalAbstract<RangeKind::Bookmark, RXmlBmkInfo> {

@@ -55,6 +55,7 @@ void RXmlPeripherals::InitLight(RXmlExportContext& context, Range equation) {
 void RXmlPeripherals::GetBoundaries(Range run, std::vector<RXmlBoundary>& boundaries) {
     boundaries.clear();
     for (IRPeriperalExporter* peripheral : cutting_) peripheral->AddBoundaries(run, boundaries);
+    if (boundaries.empty()) return;  // as for most runs
     std::erase_if(boundaries, [&](const RXmlBoundary& boundary) {
         return boundary.position == (boundary.side == BoundarySide::End ? run.start : run.End());
     });
