@@ -1,5 +1,8 @@
 #include "import/text/annotations/bookmark_store.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "hostapi/range_objects.h"
 #include "import/core/import_context.h"
 #include "model/annotation_props.h"
@@ -37,7 +40,31 @@ void RXmlBookmarkStore::EndBookmark(int32_t id) {
 }
 
 void RXmlBookmarkStore::KeepNameOf(const IRRangeObject& bookmark) {
-    if (const WStr* name = PropBagFind(bookmark.GetDataAs<RPropertyBag>(), BookmarkProp_Name)) names_.insert(*name);
+    if (const WStr* name = PropBagFind(bookmark.GetDataAs<RPropertyBag>(), BookmarkProp_Name)) names_.Insert(*name);
+}
+
+void RXmlBookmarkStore::NameSet::Insert(const WStr& name) {
+    constexpr size_t kFirstSize = 16;
+    if (4 * (count_ + 1) > 3 * slots_.size()) {
+        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(std::max(kFirstSize, 2 * slots_.size())));
+        for (const Slot& slot : old) {
+            if (slot.name) slots_[Find(*slot.name, slot.hash)] = slot;
+        }
+    }
+    const size_t hash = Hash(name);
+    Slot& slot = slots_[Find(name, hash)];
+    if (slot.name) return;
+    slot = {&name, hash};
+    ++count_;
+}
+
+// Probes one slot after the other from the hash on: a free slot is always left.
+size_t RXmlBookmarkStore::NameSet::Find(WStrView name, size_t hash) const {
+    const size_t mask = slots_.size() - 1;
+    for (size_t index = hash & mask;; index = (index + 1) & mask) {
+        const Slot& slot = slots_[index];
+        if (!slot.name || (slot.hash == hash && *slot.name == name)) return index;
+    }
 }
 
 }  // namespace wordml

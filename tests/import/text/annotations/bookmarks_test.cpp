@@ -66,6 +66,20 @@ TEST(Bookmarks, AnInsertedDocumentTakesNoNameThatIsInUse) {
     EXPECT_THAT(document.Save().Values("//aml:annotation/@w:name"), ElementsAre("y", "x"));
 }
 
+// Enough names that the set of them grows a few times over, and each of the later forty is one that is in use.
+TEST(Bookmarks, ANameThatIsInUseIsLeftOutAmongMany) {
+    constexpr int kNames = 60;
+    std::string paragraphs;
+    std::vector<std::string> kept;
+    for (int i = 0; i < kNames + 40; ++i) {
+        paragraphs += Para(Start(i, "n" + std::to_string(i % kNames)) + R(std::to_string(i)) + End(i));
+        if (i < kNames) kept.push_back(std::to_string(i));
+    }
+    TestDocument document(Body(paragraphs));
+
+    EXPECT_EQ(TextsOf(document, RangeKind::Bookmark), kept);
+}
+
 TEST(Bookmarks, AllThatEndsBehindAParagraphMarkIsWritten) {
     const std::string first = Para(Start(0, "x") + "<w:permStart w:id='1' w:edGrp='everyone'/>" + R("a"));
     const SavedXml saved = Convert(Body(first + Para(End(0) + "<w:permEnd w:id='1'/>" + R("b"))));
