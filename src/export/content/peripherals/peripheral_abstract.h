@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -101,17 +102,34 @@ private:
         if (!std::exchange(is_sorted_, true) && !std::is_sorted(items_.begin(), items_.end(), by_position)) {
             std::stable_sort(items_.begin(), items_.end(), by_position);
         }
-        const size_t start =
-            PartitionPointNear(items_, last_found_, [&](const Entry& e) { return e.position < first; });
+        const size_t start = FirstFrom(first);
         size_t end = start;
         while (end < items_.size() && items_[end].position <= last) ++end;
         return std::span(items_).subspan(start, end - start);
     }
 
+    // The index of the first entry from the position on. A note or a comment is written from the middle of the text
+    // around its reference, so that the reading jumps to another story and back. Each jump would search all the
+    // entries, missing the cache at every step, so a hint is kept on either side of the last jump, and the one used is
+    // the nearer of those that lie before the position.
+    size_t FirstFrom(Cp position) const {
+        constexpr size_t kNearSteps = 4;  // a longer step is taken for a jump
+        const auto before = [position](const Entry& entry) { return entry.position < position; };
+        const auto lies_before = [&](size_t hint) {
+            return hint == 0 || (hint <= items_.size() && before(items_[hint - 1]));
+        };
+        const bool second = lies_before(hints_[1]) && (hints_[1] > hints_[0] || !lies_before(hints_[0]));
+        size_t& hint = hints_[second ? 1 : 0];
+        const size_t from = hint;
+        const size_t found = PartitionPointNear(items_, hint, before);
+        if (found < from || found > from + kNearSteps) hints_[second ? 0 : 1] = from;
+        return found;
+    }
+
     RXmlExportContext* context_ = nullptr;
     mutable std::vector<Entry> items_;
     mutable bool is_sorted_ = true;
-    mutable size_t last_found_ = 0;
+    mutable std::array<size_t, 2> hints_{};
 };
 
 }  // namespace wordml
