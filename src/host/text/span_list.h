@@ -34,6 +34,8 @@ public:
         size_t low = 0;             // no span before it ends behind the offset
         size_t high = Count() - 1;  // the span, at the latest
         const size_t hint = std::min(hint_, high);
+        // Most often it is the span found last, as when text is appended.
+        if ((hint == high || End(hint) > offset) && (hint == 0 || End(hint - 1) <= offset)) return hint;
         if (hint < high && End(hint) <= offset) {
             low = hint + 1;
             for (size_t step = 1; low + step - 1 < high; step *= 2) {
