@@ -25,7 +25,15 @@ constexpr HyperlinkArgument kHyperlinkArguments[] = {
 };
 
 WStr BuildHyperlinkInstruction(const XmlRoAttr& attributes) {
-    WStr instruction = u"HYPERLINK ";
+    constexpr WStrView kHead = u"HYPERLINK ";
+    constexpr size_t kQuotes = 2;
+    size_t length = kHead.size();
+    for (const auto& [attribute, field_switch] : kHyperlinkArguments) {
+        if (const auto value = attributes.FindText(attribute)) length += field_switch.size() + kQuotes + value->size();
+    }
+    WStr instruction;
+    instruction.reserve(length);  // so that a link without escapes takes one allocation, not three
+    instruction = kHead;
     for (const auto& [attribute, field_switch] : kHyperlinkArguments) {
         if (const auto value = attributes.FindText(attribute)) AppendQuoted(instruction.append(field_switch), *value);
     }
