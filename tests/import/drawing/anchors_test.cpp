@@ -60,6 +60,27 @@ TEST(Anchors, AShapeTypeGivesDefaultsWithOrWithoutANumber) {
     EXPECT_EQ(document.Text(), "<8><8><8><8>¶");
 }
 
+// The shape's own attributes and children win over the type's, which may also be declared after the shape.
+TEST(Anchors, ACustomShapeTypeGivesItsGeometryAndLook) {
+    const std::string type =
+        "<v:shapetype id='t' coordsize='100,100' o:spt='100' path='m,l100,100e' adj='5,6' strokecolor='blue' "
+        "stroked='f'><v:stroke dashstyle='dash' joinstyle='round'/><v:fill type='gradient' color2='green'/>"
+        "</v:shapetype>";
+    const std::string shape =
+        "<v:shape type='#t' adj='7' stroked='t'><v:stroke dashstyle='dot'/><v:fill color2='red'/></v:shape>";
+    const std::string expected =
+        "<v:shape id='_x0000_s1025' style='width:0.05pt;height:0' coordsize='100,100' adj='7,6' "
+        "strokecolor='#0000FF' path='m0,0l100,100e'><v:fill color2='#FF0000' type='gradient'/>"
+        "<v:stroke dashstyle='dot' joinstyle='round'/><w10:wrap type='none'/><w10:anchorlock/></v:shape>";
+    for (const std::string& xml : {type + shape, shape + type}) {
+        EXPECT_EQ(Convert(Body(Pict(xml))).Markup("//v:shape"), expected) << xml;
+    }
+
+    TestDocument unstroked(Body(Pict("<v:shape type='#t'/>" + type)));
+    EXPECT_EQ(ShapeAt(unstroked).FindProperty(ShapeProp_Stroked), false);
+    EXPECT_EQ(ShapeAt(unstroked).FindProperty(ShapeProp_Filled), true);
+}
+
 TEST(Anchors, StyleAndWrappingReachTheAnchor) {
     TestDocument document(Body(Pict(
         "<v:rect id='_x0000_s2000' o:allowoverlap='f' wrapcoords='-1 0 2 3 4,5' style='position:absolute;z-index:-5;"

@@ -76,6 +76,9 @@ void RXmlShapeHandler::OpenShape(Token element, const XmlRoAttr& attributes) {
     if (level_ == ShapeLevel::TopLevel) drawing_.PushAnchor(attributes, type.kind);
     shape_ = &drawing_.CurrentAnchor()->PushShape(attributes, type.kind, type.element.get());
     gathered_.shape_type = type.element;
+    if (type.element) ReadTypeLook(*type.element);
+    if (!type.declared) gathered_.late_type = attributes.FindText(tok::v::type).value_or(u"");
+    gathered_.stroked_stated = attributes.Find(tok::v::stroked) != nullptr;
 
     gathered_.anchor_settings.ReadWrapCoords(attributes);
     gathered_.anchor_settings.ReadOverlap(attributes);
@@ -84,6 +87,38 @@ void RXmlShapeHandler::OpenShape(Token element, const XmlRoAttr& attributes) {
     ReadAttributes(attributes, kShapeRules, gathered_.properties);
     // A v:image says itself what a v:imagedata would say of other shapes.
     if (element == tok::v::image) ReadImageData(attributes);
+}
+
+// The type's stroke and fill come first, so that the shape's own override them attribute by attribute.
+void RXmlShapeHandler::ReadTypeLook(const XmlRoAttr& shape_type) {
+    for (const XmlAttrPtr& child : shape_type) {
+        if (!child->IsAttribute() && (child->GetToken() == tok::v::stroke || child->GetToken() == tok::v::fill)) {
+            OnAttributes(child->GetToken(), *child);
+        }
+    }
+}
+
+// A type declared after the shape, in the same drawing, counts as one declared before it. The shape's own stroke and
+// fill, read already, override the type's.
+void RXmlShapeHandler::TakeLateType() {
+    const RXmlShapeType* type = drawing_.GetShapeTypes().Find(gathered_.late_type);
+    if (!type) return;
+    shape_->TakeLateType(type->kind, type->element.get());
+    gathered_.shape_type = type->element;
+    gathered_.filled_by_default = type->filled;
+    if (!type->stroked && !gathered_.stroked_stated) gathered_.properties.SetProperty(ShapeProp_Stroked, false);
+    if (!type->element) return;
+    ShapePropertyMap merged;
+    RXmlFillRecord fill;
+    for (const XmlAttrPtr& child : *type->element) {
+        if (child->IsAttribute()) continue;
+        if (child->GetToken() == tok::v::stroke) ReadVmlStrokeAttributes(*child, merged);
+        if (child->GetToken() == tok::v::fill) fill.ReadVmlFillAttributes(*child);
+    }
+    gathered_.properties.ApplyTo(merged);
+    gathered_.properties = std::move(merged);
+    if (gathered_.own_fill) fill.ReadVmlFillAttributes(*gathered_.own_fill);
+    gathered_.fill = std::move(fill);
 }
 
 void RXmlShapeHandler::ReadImageData(const XmlRoAttr& attributes) {
@@ -105,7 +140,10 @@ XmlAttrHandler* RXmlShapeHandler::EnterSubElement(Token token) {
 void RXmlShapeHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
     IRPropertyHolder& properties = gathered_.properties;
     switch (token) {
-        case tok::v::fill: gathered_.fill.ReadVmlFillAttributes(attributes); break;
+        case tok::v::fill:
+            gathered_.fill.ReadVmlFillAttributes(attributes);
+            if (!gathered_.late_type.empty()) gathered_.own_fill = XmlAttrPtr(&attributes);
+            break;
         case tok::v::stroke:
             ReadVmlStrokeAttributes(attributes, properties);
             if (const auto source = attributes.FindText(tok::v::src)) gathered_.line_picture = *source;
@@ -136,6 +174,7 @@ void RXmlShapeHandler::EndElement(Token) {
 }
 
 void RXmlShapeHandler::Finish() {
+    if (!gathered_.late_type.empty()) TakeLateType();
     RXmlAnchor& anchor = *drawing_.CurrentAnchor();
     RXmlDrawingFields fields(context_, run_props_);
     BeginFields(fields);

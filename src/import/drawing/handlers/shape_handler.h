@@ -41,6 +41,9 @@ private:
         std::optional<RXmlControl> control;
         XmlAttrPtr shape_type;  // of a custom shape
         bool filled_by_default = true;
+        WStr late_type;  // the type attribute, while no v:shapetype has declared it
+        bool stroked_stated = false;
+        XmlAttrPtr own_fill;  // kept while a late type may still come before it
         WStr picture_source;
         WStr picture_title;
         WStr picture_link;
@@ -48,6 +51,8 @@ private:
     };
 
     void OpenShape(Token element, const XmlRoAttr& attributes);
+    void ReadTypeLook(const XmlRoAttr& shape_type);
+    void TakeLateType();
     void ReadImageData(const XmlRoAttr& image_data);
     void ReadPictureNames(const XmlRoAttr& image_data);
     void BeginFields(RXmlDrawingFields& fields) const;

@@ -53,6 +53,13 @@ void SetHyperlink(const XmlAttrValue& value, PropId id, IRPropertyHolder& target
 
 constexpr AttributeRule kAdjustRule = {tok::v::adj, ShapeProp_Adjust1, SetListProperty<PlainNumber, kShapeAdjustCount>};
 
+// What a shape type says of the look, besides its geometry.
+constexpr AttributeRule kTypeRules[] = {
+    {tok::v::fillcolor, ShapeProp_FillColor, SetOpaqueColor},
+    {tok::v::strokecolor, ShapeProp_LineColor, SetColorProperty},
+    kAdjustRule,
+};
+
 constexpr AttributeRule kShapeRules[] = {
     {tok::v::fillcolor, ShapeProp_FillColor, SetOpaqueColor},
     {tok::v::strokecolor, ShapeProp_LineColor, SetColorProperty},
@@ -97,7 +104,16 @@ RXmlShape::RXmlShape(RXmlImportContext& context, RXmlAnchor& anchor, RXmlShape* 
 // leaves out are the type's.
 void RXmlShape::ReadTypeGeometry(const XmlRoAttr& shape_type) {
     if (path_.empty()) path_ = FindAttributeText(shape_type, tok::v::path).value_or(u"");
-    ReadAttributes(shape_type, {&kAdjustRule, 1}, properties_);
+    ReadAttributes(shape_type, kTypeRules, properties_);
+}
+
+void RXmlShape::TakeLateType(ShapeKind kind, const XmlRoAttr* shape_type) {
+    SetKind(kind);
+    if (!shape_type) return;
+    ShapePropertyMap own = std::exchange(properties_, {});
+    ReadTypeGeometry(*shape_type);
+    own.ApplyTo(properties_);
+    if (!properties_.FindProperty(ShapeProp_CoordSizeX)) ReadCoordinateSpace(*shape_type);
 }
 
 void RXmlShape::SetKind(ShapeKind kind) {

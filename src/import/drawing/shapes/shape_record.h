@@ -19,6 +19,8 @@ public:
     ShapeKind GetKind() const { return kind_; }
     // A picture frame keeps its aspect ratio, also when a control's w:ocx makes the shape one.
     void SetKind(ShapeKind kind);
+    // For a shape that named its type before the type was declared: what the start tag did not set is the type's.
+    void TakeLateType(ShapeKind kind, const XmlRoAttr* shape_type);
 
     const WStr& GetId() const { return id_; }
     const RXmlShapeStyle& GetStyle() const { return style_; }

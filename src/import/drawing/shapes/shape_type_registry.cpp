@@ -43,7 +43,13 @@ void RXmlShapeTypeRegistry::Register(const XmlRoAttr& shape_type) {
     type.kind = kind == kWordCustomKind && has_path ? ShapeKind::Custom : kind;
     type.filled = shape_type.FindBool(tok::v::filled).value_or(true);
     type.stroked = shape_type.FindBool(tok::v::stroked).value_or(true);
+    type.declared = true;
     type.element = type.kind == ShapeKind::Custom ? XmlAttrPtr(&shape_type) : nullptr;
+}
+
+const RXmlShapeType* RXmlShapeTypeRegistry::Find(WStrView reference) const {
+    const auto declared = types_.find(reference.substr(reference.starts_with(u'#') ? 1 : 0));
+    return declared == types_.end() ? nullptr : &declared->second;
 }
 
 RXmlShapeType RXmlShapeTypeRegistry::GetTypeOf(Token element, const XmlRoAttr& attributes) const {
@@ -54,8 +60,7 @@ RXmlShapeType RXmlShapeTypeRegistry::GetTypeOf(Token element, const XmlRoAttr& a
     const std::optional<WStrView> reference = attributes.FindText(tok::v::type);
     if (!reference) return type;
 
-    const auto declared = types_.find(reference->substr(reference->starts_with(u'#') ? 1 : 0));
-    if (declared != types_.end()) return declared->second;
+    if (const RXmlShapeType* declared = Find(*reference)) return *declared;
     type.kind = ParsePresetReference(*reference).value_or(type.kind);
     return type;
 }

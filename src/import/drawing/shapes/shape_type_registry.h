@@ -13,7 +13,8 @@ struct RXmlShapeType {
     ShapeKind kind = ShapeKind::Custom;
     bool filled = true;
     bool stroked = true;
-    XmlAttrPtr element;  // the v:shapetype with its children, for a custom shape; else null
+    bool declared = false;  // by a v:shapetype read so far
+    XmlAttrPtr element;     // the v:shapetype with its children, for a custom shape; else null
 };
 
 // An attribute of the element, and not a child that has the same token, such as path and v:path.
@@ -25,6 +26,9 @@ public:
 
     // By the name of a shape's element and its type attribute, which may name a preset that nothing has declared.
     RXmlShapeType GetTypeOf(Token element, const XmlRoAttr& attributes) const;
+
+    // By the type attribute, once a v:shapetype has declared it.
+    const RXmlShapeType* Find(WStrView reference) const;
 
 private:
     std::map<WStr, RXmlShapeType, std::less<>> types_;
