@@ -81,6 +81,14 @@ TEST(Anchors, ACustomShapeTypeGivesItsGeometryAndLook) {
     EXPECT_EQ(ShapeAt(unstroked).FindProperty(ShapeProp_Filled), true);
 }
 
+// Its preset draws neither, so that the type written with it keeps the shape as the document left it.
+TEST(Anchors, AnUndeclaredPictureFrameIsNeitherFilledNorStroked) {
+    const SavedXml saved = Convert(Body(Pict("<v:shape type='#_x0000_t75' style='width:10pt;height:10pt'/>")));
+    EXPECT_EQ(saved.Value("//v:shape/@filled"), "f");
+    EXPECT_EQ(saved.Value("//v:shape/@stroked"), "f");
+    EXPECT_EQ(saved.Value("//v:shapetype/@filled"), "f");
+}
+
 TEST(Anchors, StyleAndWrappingReachTheAnchor) {
     TestDocument document(Body(Pict(
         "<v:rect id='_x0000_s2000' o:allowoverlap='f' wrapcoords='-1 0 2 3 4,5' style='position:absolute;z-index:-5;"

@@ -62,6 +62,8 @@ RXmlShapeType RXmlShapeTypeRegistry::GetTypeOf(Token element, const XmlRoAttr& a
 
     if (const RXmlShapeType* declared = Find(*reference)) return *declared;
     type.kind = ParsePresetReference(*reference).value_or(type.kind);
+    // A picture frame's preset shows neither, as its declaration says when one is written.
+    if (type.kind == ShapeKind::PictureFrame) type.filled = type.stroked = false;
     return type;
 }
 
