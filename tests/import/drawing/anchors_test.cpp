@@ -128,6 +128,10 @@ TEST(Anchors, AGroupHasItsOwnOverlapPlaceInCellsAndLock) {
     EXPECT_EQ(saved.Values("//v:group/@o:allowoverlap | //v:group/@o:allowincell"),
               (std::vector<std::string>{"f", "f"}));
     EXPECT_EQ(saved.Markup("//v:group/w10:anchorlock"), "<w10:anchorlock/>");
+
+    TestDocument unset(Body(Pict("<v:group style='position:absolute'><v:rect o:allowoverlap='f'/></v:group>")));
+    EXPECT_EQ(ShapeAt(unset).GetAnchor()->FindProperty(AnchorProp_AllowOverlap), std::nullopt);
+    EXPECT_EQ(unset.Save().Count("//@o:allowoverlap"), 0);
 }
 
 // Into a document that has drawings of its own they keep the order in which they came, unless the host asks.

@@ -81,7 +81,8 @@ void RXmlShapeHandler::OpenShape(Token element, const XmlRoAttr& attributes) {
     gathered_.stroked_stated = attributes.Find(tok::v::stroked) != nullptr;
 
     gathered_.anchor_settings.ReadWrapCoords(attributes);
-    gathered_.anchor_settings.ReadOverlap(attributes);
+    // A member's would reach the group's anchor.
+    if (level_ == ShapeLevel::TopLevel) gathered_.anchor_settings.ReadOverlap(attributes);
     gathered_.filled_by_default = type.filled;
     gathered_.properties.SetProperty(ShapeProp_Stroked, type.stroked);
     ReadAttributes(attributes, kShapeRules, gathered_.properties);
