@@ -45,6 +45,9 @@ TEST(OleObjects, ALinkIsOneArgumentOfOneField) {
     const std::string link = kShape + Object("Type='Link' Moniker='c:\\a' UpdateMode='Always'");
     const std::pair<std::string, const char*> kCases[] = {
         {Pict(link), R"({ LINK App c:\\a  \a |<1>}¶)"},
+        {Pict(kShape + Object("Type='Link' Moniker='c:\\a' UpdateMode='Always'",
+                              "<o:WordFieldCodes>\\A \\f 0</o:WordFieldCodes>")),
+         R"({ LINK App c:\\a \A \f 0 |<1>}¶)"},
         {Pict(kShape + Object("Type='link' Moniker='a \\b\"'")), R"({ LINK App "a \\b\"" |<1>}¶)"},
         {"<w:p><w:fldSimple w:instr='LINK x'><w:r><w:pict>" + link + "</w:pict></w:r></w:fldSimple></w:p>",
          "{LINK x|<1>}¶"},
