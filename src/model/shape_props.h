@@ -100,6 +100,7 @@ inline constexpr IntProp ShapeProp_LineOpacity{0xE0000068};  // fixed
 inline constexpr ShapeColorProp ShapeProp_LineColor2{0xE0000069};
 inline constexpr PlainProp<ShapeFillType> ShapeProp_LineFillType{0xE000006A};
 inline constexpr IntProp ShapeProp_LineWeight{0xE000006B};
+inline constexpr IntProp ShapeProp_LineMiterLimit{0xE000006C};  // fixed
 inline constexpr PlainProp<ShapeLineStyle> ShapeProp_LineStyle{0xE000006D};
 inline constexpr PlainProp<ShapeDashStyle> ShapeProp_LineDashStyle{0xE000006E};
 inline constexpr PlainProp<ArrowType> ShapeProp_LineStartArrow{0xE000006F};

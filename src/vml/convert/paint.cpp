@@ -42,6 +42,7 @@ constexpr AttributeRule kStrokeAttributes[] = {
     {"linestyle", ShapeProp_LineStyle, FormatWord<kLineStyles>},
     {"dashstyle", ShapeProp_LineDashStyle, FormatWord<kDashStyles>},
     {"joinstyle", ShapeProp_LineJoinStyle, FormatWord<kJoinStyles>},
+    {"miterlimit", ShapeProp_LineMiterLimit, FormatDecimal},
     {"endcap", ShapeProp_LineEndCap, FormatWord<kEndCaps>},
     {"startarrow", ShapeProp_LineStartArrow, FormatWord<kArrowTypes>},
     {"startarrowwidth", ShapeProp_LineStartArrowWidth, FormatWord<kArrowWidths>},

@@ -117,6 +117,7 @@ TEST(ShapeLooks, StrokesAndShadows) {
           {ShapeProp_LineStyle, ShapeLineStyle::ThinThin},
           {ShapeProp_LineEndArrow, ArrowType::Open},
           {ShapeProp_LineStartArrowWidth, ArrowWidth::Wide}}},
+        {"<v:stroke miterlimit='3.5'/>", {{ShapeProp_LineOn, true}, {ShapeProp_LineMiterLimit, 229376}}},
         {"<v:shadow on='t' color='gray' color2='shadow add(1)' offset=',1pt' origin='.5,7f'/>",
          {{ShapeProp_ShadowOn, true},
           {ShapeProp_ShadowColor, 0x808080},

@@ -29,6 +29,7 @@ constexpr AttributeRule kStrokeRules[] = {
     {v::endcap, ShapeProp_LineEndCap, SetEnumProperty<vml::kEndCaps>},
     {v::rotate, ShapeProp_LineRotate, SetBoolProperty},
     {v::joinstyle, ShapeProp_LineJoinStyle, SetEnumProperty<vml::kJoinStyles>},
+    {v::miterlimit, ShapeProp_LineMiterLimit, SetFixedProperty},
     {v::dashstyle, ShapeProp_LineDashStyle, SetEnumProperty<vml::kDashStyles>},
     {v::linestyle, ShapeProp_LineStyle, SetEnumProperty<vml::kLineStyles>},
     {v::filltype, ShapeProp_LineFillType, SetEnumProperty<vml::kFillTypes>},

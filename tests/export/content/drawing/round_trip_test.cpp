@@ -117,7 +117,8 @@ TEST(DrawingRoundTrip, Looks) {
              "<o:fill type='gradientCenter'/></v:fill>",
              "<v:fill type='gradientUnscaled' color='blue' color2='fill lighten(200)' method='sigma' on='f'/>",
              "<v:stroke color2='teal' opacity='40%' filltype='tile' linestyle='thinThick' dashstyle='1 1' rotate='t'"
-             " joinstyle='bevel' endcap='round' startarrow='oval' startarrowwidth='wide' startarrowlength='long'"
+             " joinstyle='bevel' miterlimit='3.5' endcap='round' startarrow='oval' startarrowwidth='wide' "
+             "startarrowlength='long'"
              " endarrow='open' endarrowwidth='narrow' endarrowlength='short' weight='4.35pt'/>",
              "<v:shadow on='t' type='double' color='lineOrFill darken(153)' color2='shadow add(102)' opacity='.5'"
              " origin='-.5,.5' offset='-1mm,3pt' offset2=',7pt' matrix=',92680f,,-1,,-95367431641e-17'/>",
