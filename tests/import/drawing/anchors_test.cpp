@@ -89,6 +89,29 @@ TEST(Anchors, AnUndeclaredPictureFrameIsNeitherFilledNorStroked) {
     EXPECT_EQ(saved.Value("//v:shapetype/@filled"), "f");
 }
 
+// They count where the style says nothing of what the position is measured from.
+TEST(Anchors, TheWrapTellsWhatThePositionIsMeasuredFrom) {
+    const struct {
+        const char* xml;
+        std::optional<AnchorHorzBase> horizontal;
+        std::optional<AnchorVertBase> vertical;
+    } kCases[] = {
+        {"<v:rect style='position:absolute'><w10:wrap anchorx='page' anchory='margin'/></v:rect>", AnchorHorzBase::Page,
+         AnchorVertBase::Margin},
+        {"<v:rect style='position:absolute;mso-position-horizontal-relative:margin'><w10:wrap "
+         "anchorx='page'/></v:rect>",
+         AnchorHorzBase::Margin, std::nullopt},
+        {"<v:group style='position:absolute'><v:rect/><w10:wrap anchory='page'/></v:group>", std::nullopt,
+         AnchorVertBase::Page},
+    };
+    for (const auto& [xml, horizontal, vertical] : kCases) {
+        TestDocument document(Body(Pict(xml)));
+        const IRAnchorItem& anchor = *ShapeAt(document).GetAnchor();
+        EXPECT_EQ(anchor.FindProperty(AnchorProp_HorzBase), horizontal) << xml;
+        EXPECT_EQ(anchor.FindProperty(AnchorProp_VertBase), vertical) << xml;
+    }
+}
+
 TEST(Anchors, StyleAndWrappingReachTheAnchor) {
     TestDocument document(Body(Pict(
         "<v:rect id='_x0000_s2000' o:allowoverlap='f' wrapcoords='-1 0 2 3 4,5' style='position:absolute;z-index:-5;"

@@ -13,6 +13,12 @@ constexpr AttributeRule kWrapRules[] = {
     {tok::w10::side, AnchorProp_WrapSide, SetEnumProperty<vml::kWrapSides>},
 };
 
+// What the position is measured from, where the style does not say.
+constexpr AttributeRule kBaseRules[] = {
+    {tok::w10::anchorx, AnchorProp_HorzBase, SetEnumProperty<vml::kHorzBases>},
+    {tok::w10::anchory, AnchorProp_VertBase, SetEnumProperty<vml::kVertBases>},
+};
+
 }  // namespace
 
 // Only white space separates the numbers: a comma ends the list.
@@ -28,6 +34,7 @@ void RXmlAnchorSettings::ReadOverlap(const XmlRoAttr& shape) {
 
 void RXmlAnchorSettings::ReadWrap(const XmlRoAttr& wrap, const RXmlAnchor& anchor) {
     ReadAttributes(wrap, kWrapRules, properties_);
+    ReadAttributes(wrap, kBaseRules, bases_);
     if (anchor.IsInlineByStyle() && properties_.FindProperty(AnchorProp_WrapType) == AnchorWrapType::None) {
         properties_.SetProperty(AnchorProp_WrapType, AnchorWrapType::Inline);
     }
@@ -45,6 +52,10 @@ void RXmlAnchorSettings::ApplyTo(RXmlAnchor& anchor) const {
     IRAnchorItem* item = anchor.GetHostItem();
     if (!item) return;
     properties_.ApplyTo(*item);
+    if (!item->FindProperty(AnchorProp_HorzBase))
+        item->SetPropertyIfPresent(AnchorProp_HorzBase, bases_.FindProperty(AnchorProp_HorzBase));
+    if (!item->FindProperty(AnchorProp_VertBase))
+        item->SetPropertyIfPresent(AnchorProp_VertBase, bases_.FindProperty(AnchorProp_VertBase));
     if (wrap_coords_.empty()) return;
 
     std::vector<Point> polygon(wrap_coords_.size() / 2);

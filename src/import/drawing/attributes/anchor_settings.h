@@ -25,6 +25,7 @@ public:
 
 private:
     ShapePropertyMap properties_;
+    ShapePropertyMap bases_;  // of the w10:wrap
     std::vector<int32_t> wrap_coords_;
 };
 
