@@ -31,7 +31,7 @@ TEST(TableExport, WritesEveryPropertyInItsOrder) {
     const std::string shading = "<w:shd w:val='pct-10' w:color='000000' w:fill='auto'/>";
     const std::string margins = Edges("tblCellMar", {"top", "left", "bottom", "right"}, "w:w='60' w:type='dxa'");
     const std::string table =
-        "<w:tblpPr w:leftFromText='1' w:rightFromText='2' w:topFromText='3' w:bottomFromText='4' w:vertAnchor='margin' "
+        "<w:tblpPr w:leftFromText='1' w:rightFromText='2' w:topFromText='3' w:bottomFromText='4' w:vertAnchor='page' "
         "w:horzAnchor='page' w:tblpXSpec='outside' w:tblpY='-5'/><w:tblOverlap w:val='Never'/>"
         "<w:bidiVisual w:val='on'/><w:tblStyleRowBandSize w:val='1'/><w:tblStyleColBandSize w:val='3'/>" +
         Width("tblW", 1000) + "<w:jc w:val='right'/>" + Width("tblCellSpacing", 7) + Width("tblInd", 300) + borders +
@@ -40,17 +40,28 @@ TEST(TableExport, WritesEveryPropertyInItsOrder) {
         "<w:cantSplit w:val='on'/><w:trHeight w:val='300' w:h-rule='at-least'/>"
         "<w:tblHeader w:val='on'/>" +
         Width("tblCellSpacing", 7) + "<w:jc w:val='right'/>";
-    const std::string cell = Width("tcW", 1000) + "<w:vmerge w:val='restart'/>" +
-                             Edges("tcBorders", {"top", "left", "bottom", "right", "tl2br", "tr2bl"}, line) +
-                             "<w:shd w:val='solid' w:color='auto' w:fill='123456'/><w:noWrap/>" +
-                             Edges("tcMar", {"top", "left"}, "w:w='9' w:type='dxa'") +
-                             "<w:textFlow w:val='tb-rl-v'/><w:tcFitText w:val='on'/><w:vAlign w:val='both'/>";
+    const std::string cell =
+        Width("tcW", 1000) + "<w:vmerge w:val='restart'/>" +
+        Edges("tcBorders", {"top", "left", "bottom", "right", "insideH", "insideV", "tl2br", "tr2bl"}, line) +
+        "<w:shd w:val='solid' w:color='auto' w:fill='123456'/><w:noWrap/>" +
+        Edges("tcMar", {"top", "left"}, "w:w='9' w:type='dxa'") +
+        "<w:textFlow w:val='tb-rl-v'/><w:tcFitText w:val='on'/><w:vAlign w:val='both'/>";
     const SavedXml saved = Convert(Body(Tbl(Grid({1000}) + Tr(TcOf(P("a"), cell), row), table)));
 
     EXPECT_EQ(saved.Markup("//w:tblPr/*"), table);
     EXPECT_EQ(saved.Markup("//w:tblPrEx/*"), borders + shading + margins);
     EXPECT_EQ(saved.Markup("//w:trPr/*"), row);
     EXPECT_EQ(saved.Markup("//w:tcPr/*"), cell);
+}
+
+// A table placed by the margin vertically says nothing of it, as the file did not.
+TEST(TableExport, APositionSaysOnlyTheAnchorsThatTheFileSaid) {
+    for (const char* position : {"<w:tblpPr w:horzAnchor='page'/>",
+                                 "<w:tblpPr w:vertAnchor='text' w:horzAnchor='margin'/>", "<w:tblpPr w:tblpY='20'/>"}) {
+        EXPECT_EQ(Convert(Body(Tbl(Tr(Tc("a")), position))).Markup("//w:tblpPr"), position);
+    }
+    const SavedXml saved = Convert(Body(Tbl(Tr(Tc("a")), "<w:tblpPr w:vertAnchor='margin' w:horzAnchor='text'/>")));
+    EXPECT_EQ(saved.Markup("//w:tblpPr"), "<w:tblpPr w:horzAnchor='text'/>");
 }
 
 TEST(TableExport, ACellThatMayWrapSaysOffAsTheSchemaSpellsIt) {

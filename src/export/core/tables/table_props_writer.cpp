@@ -54,7 +54,10 @@ void WriteTblpPr(const RXmlTblpPr& position, RXmlWriter& writer) {
         for (size_t side = 0; side < position.from_text.size(); ++side) {
             if (position.from_text[side] > 0) writer.WriteIntAttr(kFromTextNames[side], position.from_text[side]);
         }
-        WriteAttr("w:vertAnchor", position.vert_anchor, kTableAnchors, "margin", writer);
+        // By the margin is what a table without the attribute has.
+        if (position.vert_anchor != TableAnchor::Margin) {
+            WriteAttr("w:vertAnchor", position.vert_anchor, kTableAnchors, "margin", writer);
+        }
         WriteAttr("w:horzAnchor", position.horz_anchor, kTableAnchors, "text", writer);
         WritePosition(position.x, kTablePosXWords, "w:tblpXSpec", "w:tblpX", writer);
         WritePosition(position.y, kTablePosYWords, "w:tblpYSpec", "w:tblpY", writer);

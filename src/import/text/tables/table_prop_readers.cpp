@@ -37,9 +37,9 @@ TableBorders ParseTableBorders(const XmlRoAttr& element, const TableBorders* inh
 
 void ReadCellBorders(const XmlRoAttr& element, BagPtr& bag) {
     for (size_t edge = 0; edge < kCellEdgeCount; ++edge) {
-        const bool is_inside = kEdgeTokens[edge] == w::insideH || kEdgeTokens[edge] == w::insideV;
-        const XmlRoAttr* border = is_inside ? nullptr : element.Find(kEdgeTokens[edge]);
-        if (border) PropBagSet(bag, kCellBorderProps[edge], ParseTableBorder(*border));
+        if (const XmlRoAttr* border = element.Find(kEdgeTokens[edge])) {
+            PropBagSet(bag, kCellBorderProps[edge], ParseTableBorder(*border));
+        }
     }
 }
 
@@ -78,9 +78,10 @@ void ReadPosition(const XmlRoAttr& element, BagPtr& bag) {
     }
     const auto horizontal = element.FindEnum(w::horzAnchor, kTableAnchors);
     const auto vertical = element.FindEnum(w::vertAnchor, kTableAnchors);
+    // Unsaid, a table stands beside the text horizontally and by the margin vertically, as the writer takes them.
     PropBagSet(bag, TblProp_PosAnchors,
                {horizontal || vertical ? TablePlacement::Anchored : TablePlacement::Unanchored,
-                horizontal.value_or(TableAnchor::Text), vertical.value_or(TableAnchor::Text)});
+                horizontal.value_or(TableAnchor::Text), vertical.value_or(TableAnchor::Margin)});
     PropBagSetIfPresent(bag, TblProp_PosX, FindPosition(element, w::tblpX, w::tblpXSpec, kTablePosXWords));
     PropBagSetIfPresent(bag, TblProp_PosY, FindPosition(element, w::tblpY, w::tblpYSpec, kTablePosYWords));
 }
