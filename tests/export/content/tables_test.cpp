@@ -233,6 +233,8 @@ TEST(TableExport, EachRowAndCellHasItsOwnFormatAmongOnesAlike) {
                 ElementsAre("AAAAAA", "123456", "AAAAAA", "BBBBBB", "123456", "BBBBBB", "CCCCCC", "123456", "CCCCCC"));
     const std::vector<std::string> ids = saved.Values("//w:tc/w:tcPr/aml:annotation/@aml:id");
     EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), 3);
+    EXPECT_EQ(saved.Count("//w:tblPrEx"), 3);
+    EXPECT_EQ(saved.Count("//w:trPr"), 0);
 
     const auto height = [](int twips) { return "<w:trHeight w:val='" + std::to_string(twips) + "'/>"; };
     const SavedXml rows = Convert(

@@ -57,7 +57,7 @@ void RPeripheralComment::WriteAttributes(const Entry& comment) {
     writer.WriteStringAttr("aml:author", author.name);
     writer.WriteNarrowAttr("aml:createdate", FormatXmlDateTime(comment.info.date));
     writer.WriteNarrowAttr("w:type", "Word.Comment");
-    writer.WriteStringAttr("w:initials", author.initials);
+    if (!author.initials.empty()) writer.WriteStringAttr("w:initials", author.initials);
 }
 
 void RPeripheralComment::ExportText(const Entry& comment) {

@@ -145,7 +145,10 @@ void WriteTrPr(const RXmlTrPr& record, RXmlWriter& writer) {
     if (record.exceptions) {
         writer.WriteElement("w:tblPrEx", [&] { WriteTblPrBody(*record.exceptions, TblPrKind::Exceptions, writer); });
     }
-    writer.WriteElement("w:trPr", [&] { WriteTrPrBody(record, writer); });
+    // Exceptions alone make no row properties.
+    if (RXmlTrPr own = record; (own.exceptions.reset(), own != RXmlTrPr())) {
+        writer.WriteElement("w:trPr", [&] { WriteTrPrBody(record, writer); });
+    }
 }
 
 void WriteTcPr(const RXmlTcPr& record, RXmlWriter& writer) {

@@ -33,7 +33,8 @@ TEST(Comments, InitialsAreTheAuthorsAndADateMayBeMissing) {
         Convert(Body(Para(CommentRun(0, P("x"), "aml:author='Ann' w:initials='A'") +
                           CommentRun(1, P("y"), "aml:author='Ann' w:initials='B'") + CommentRun(2, P("z"), ""))));
 
-    EXPECT_THAT(saved.Values("//@w:initials"), ElementsAre("A", "A", ""));
+    EXPECT_THAT(saved.Values("//@w:initials"), ElementsAre("A", "A"));
+    EXPECT_EQ(saved.Count("//aml:annotation[@w:type='Word.Comment'][not(@w:initials)]"), 1);
     EXPECT_EQ(saved.Value("//@aml:createdate"), "1899-12-31T00:00:00Z");
 
     // A tracked change names its author without initials; the author's first comment gives them.
