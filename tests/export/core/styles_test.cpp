@@ -83,8 +83,8 @@ TEST(StyleExport, ATableStyleHasItsConditionsInTheirOrder) {
         return "<w:tblStylePr w:type='" + type + "'>" + format + "</w:tblStylePr>";
     };
     const std::string centered = "<w:pPr><w:jc w:val='center'/></w:pPr>";
-    const std::string first = condition("firstRow", "<w:rPr><w:b/><w:i/></w:rPr>");
-    const std::string last = condition("swCell", centered);
+    const std::string first = condition("firstRow", "<w:rPr><w:b/></w:rPr>");
+    const std::string last = condition("swCell", "<w:pPr><w:jc w:val='right'/></w:pPr>");
     const std::string format = centered + "<w:rPr><w:i/><w:sz w:val='20'/></w:rPr>";
     const SavedXml saved =
         Convert(Body("", Styles(Style("table", "T", format + last + condition("lastRow", "") + first))));

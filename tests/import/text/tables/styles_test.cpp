@@ -97,7 +97,8 @@ TEST(TableStyles, AStyleInheritsReachesTheHostAndComesBack) {
         Style("Base", "<w:tblPr>" + margins + "</w:tblPr>" + Format("firstRow", "<w:tcPr>" + shading + "</w:tcPr>")) +
         Style("S", "<w:basedOn w:val='Base'/>" + Size(20) + "<w:tblPr><w:tblStyleRowBandSize w:val='2'/></w:tblPr>" +
                        "<w:trPr><w:cantSplit/></w:trPr><w:tcPr><w:noWrap/><w:textFlow w:val='tb-rl'/></w:tcPr>" +
-                       Format("firstRow", "<w:trPr><w:tblHeader/></w:trPr><w:tcPr/>"));
+                       Format("firstRow", "<w:trPr><w:tblHeader/></w:trPr><w:tcPr/>") +
+                       Format("lastRow", "<w:tcPr><w:vAlign w:val='center'/></w:tcPr>"));
     TestDocument document(Styled(styles, Tbl(Tr(Tc("a")), Use("S"))));
 
     const BagPtr row = RowOf(document, u"a");
@@ -110,11 +111,16 @@ TEST(TableStyles, AStyleInheritsReachesTheHostAndComesBack) {
     const SavedXml saved = document.Save();
     const std::string definition = "//w:style[@w:styleId=//w:tblStyle/@w:val]";
     EXPECT_EQ(saved.Markup(definition + "/w:tblPr/*"), "<w:tblStyleRowBandSize w:val='2'/>" + margins);
-    EXPECT_EQ(saved.Markup(definition + "/w:tblStylePr[@w:type='firstRow']/w:tcPr/*"), shading + "<w:noWrap/>");
+    EXPECT_EQ(saved.Markup(definition + "/w:tcPr/*"), "<w:noWrap/>");
+    EXPECT_EQ(saved.Markup(definition + "/w:tblStylePr[@w:type='firstRow']/w:tcPr/*"), shading);
     EXPECT_EQ(saved.Markup(definition + "/w:trPr/*"), "<w:cantSplit w:val='on'/>");
-    EXPECT_EQ(saved.Markup(definition + "/w:tblStylePr[@w:type='firstRow']/w:trPr/*"),
-              "<w:cantSplit w:val='on'/><w:tblHeader w:val='on'/>");
+    EXPECT_EQ(saved.Markup(definition + "/w:tblStylePr[@w:type='firstRow']/w:trPr/*"), "<w:tblHeader w:val='on'/>");
     EXPECT_EQ(saved.Count(definition + "//*[self::w:sz or self::w:textFlow]"), 0);
+
+    // A condition says only what it adds to the whole style, and a cell that it does not shade takes the style's.
+    EXPECT_EQ(saved.Count(definition + "/w:tblStylePr/w:tblPr"), 0);
+    EXPECT_EQ(saved.Markup(definition + "/w:tblStylePr[@w:type='lastRow']/*"),
+              "<w:tcPr><w:vAlign w:val='center'/></w:tcPr>");
 }
 
 // A chunk's styles are its own: they change neither how the document's tables are laid out nor what they name.
