@@ -40,6 +40,7 @@ RXmlStyleFormat KeepTableFormat(TableParts parts, RXmlParaPr paragraph, RXmlSpan
 RXmlStyleFormat BuildWholeTable(const IRStyle& style, RXmlExportContext& context) {
     TableParts parts = BuildTableParts(style.GetCondProps(0), context);
     RXmlParaPr paragraph = RXmlParaPr::Build(style.GetProperties(), context);
+    paragraph.style_id.reset();  // the base that it has is a table style, which no paragraph may name
     RXmlSpanPr run;
     if (const BagPtr run_bag = GetCompanionProperties(&style); !PropBagIsEmpty(run_bag)) {
         run = RXmlSpanPr::BuildWithStyles(run_bag, style.GetProperties(), context);

@@ -95,7 +95,8 @@ TEST(TableStyles, AStyleInheritsReachesTheHostAndComesBack) {
     const std::string shading = "<w:shd w:val='clear' w:color='auto' w:fill='FF0000'/>";
     const std::string styles =
         Style("Base", "<w:tblPr>" + margins + "</w:tblPr>" + Format("firstRow", "<w:tcPr>" + shading + "</w:tcPr>")) +
-        Style("S", "<w:basedOn w:val='Base'/>" + Size(20) + "<w:tblPr><w:tblStyleRowBandSize w:val='2'/></w:tblPr>" +
+        Style("S", "<w:basedOn w:val='Base'/><w:pPr><w:keepNext/></w:pPr>" + Size(20) +
+                       "<w:tblPr><w:tblStyleRowBandSize w:val='2'/></w:tblPr>" +
                        "<w:trPr><w:cantSplit/></w:trPr><w:tcPr><w:noWrap/><w:textFlow w:val='tb-rl'/></w:tcPr>" +
                        Format("firstRow", "<w:trPr><w:tblHeader/></w:trPr><w:tcPr/>") +
                        Format("lastRow", "<w:tcPr><w:vAlign w:val='center'/></w:tcPr>"));
@@ -116,6 +117,7 @@ TEST(TableStyles, AStyleInheritsReachesTheHostAndComesBack) {
     EXPECT_EQ(saved.Markup(definition + "/w:trPr/*"), "<w:cantSplit w:val='on'/>");
     EXPECT_EQ(saved.Markup(definition + "/w:tblStylePr[@w:type='firstRow']/w:trPr/*"), "<w:tblHeader w:val='on'/>");
     EXPECT_EQ(saved.Count(definition + "//*[self::w:sz or self::w:textFlow]"), 0);
+    EXPECT_EQ(saved.Count("//w:style[@w:type='table']//w:pStyle"), 0);
 
     // A condition says only what it adds to the whole style, and a cell that it does not shade takes the style's.
     EXPECT_EQ(saved.Count(definition + "/w:tblStylePr/w:tblPr"), 0);
