@@ -13,6 +13,11 @@ inline constexpr auto kLevelJustifications = LoadEnumTable<LevelJustification>({
     {"right", LevelJustification::Right},
     {"both", LevelJustification::Both},
     {"distribute", LevelJustification::Distribute},
+    {"medium-kashida", LevelJustification::MediumKashida},
+    {"high-kashida", LevelJustification::HighKashida},
+    {"low-kashida", LevelJustification::LowKashida},
+    {"list-tab", LevelJustification::ListTab},
+    {"thai-distribute", LevelJustification::ThaiDistribute},
 });
 
 inline constexpr auto kLevelSuffixes = LoadEnumTable<LevelSuffix>({

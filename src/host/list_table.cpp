@@ -21,7 +21,11 @@ class Definition final : public IRList {
 public:
     Definition(ContentPool<RPropertyBag>& bags, std::optional<uint32_t> lsid) : bags_(bags) { props_.lsid = lsid; }
 
-    int32_t GetLevelCount() const override { return props_.type == ListType::SingleLevel ? 1 : kListLevelCount; }
+    // As many as the document gave, up to the last it set; nine for a definition given none.
+    int32_t GetLevelCount() const override {
+        if (props_.type == ListType::SingleLevel) return 1;
+        return levels_->empty() ? kListLevelCount : levels_->rbegin()->first + 1;
+    }
 
     ListLevel GetLevel(int32_t level) const override {
         const auto entry = levels_->find(level);

@@ -17,7 +17,18 @@ constexpr bool IsListLevel(int32_t level) {
 }
 
 enum class LevelSuffix { Tab, Space, Nothing };
-enum class LevelJustification { Left, Center, Right, Both, Distribute };
+enum class LevelJustification {
+    Left,
+    Center,
+    Right,
+    Both,
+    Distribute,
+    MediumKashida,
+    HighKashida,
+    LowKashida,
+    ListTab,
+    ThaiDistribute,
+};
 
 // What a list changes in a level of its definition.
 struct LevelOverride {
@@ -34,6 +45,7 @@ struct ListNumbering {
     // The number of level k stands in the text as the character k + 1, at placeholders[k], counted from 1; 0 for none.
     WStr text;
     std::array<uint8_t, kListLevelCount> placeholders{};
+    bool null_text = false;  // a level that shows no text at all, not even an empty one
 
     int32_t start = 0;
     int32_t number_format = 0;

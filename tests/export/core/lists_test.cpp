@@ -49,6 +49,16 @@ TEST(ListExport, Levels) {
         {Plain("", "%1%")},
         {Plain("", "%1-%2-%1")},
         {Plain("", Repeat("%1%2%3", 10))},
+        {"<w:start w:val='0'/><w:lvlText w:null='on'/><w:lvlJc w:val='left'/>"},
+        {"<w:start w:val='0'/><w:lvlText w:val='%1.' w:null='on'/><w:lvlJc w:val='left'/>",
+         "<w:start w:val='0'/><w:lvlText w:null='on'/><w:lvlJc w:val='left'/>"},
+        {"<w:start w:val='0'/><w:lvlText w:val=''/><w:legacy w:legacy='off' w:legacySpace='120' "
+         "w:legacyIndent='-360'/><w:lvlJc w:val='left'/>"},
+        {"<w:start w:val='0'/><w:lvlText w:val=''/><w:lvlJc w:val='medium-kashida'/>"},
+        {"<w:start w:val='0'/><w:lvlText w:val=''/><w:lvlJc w:val='high-kashida'/>"},
+        {"<w:start w:val='0'/><w:lvlText w:val=''/><w:lvlJc w:val='low-kashida'/>"},
+        {"<w:start w:val='0'/><w:lvlText w:val=''/><w:lvlJc w:val='list-tab'/>"},
+        {"<w:start w:val='0'/><w:lvlText w:val=''/><w:lvlJc w:val='thai-distribute'/>"},
     };
     for (const auto& [in, out] : cases) {
         const SavedXml saved = Convert(Body(Formatted(Numbered(1)), Lists(Definition(0, Level(2, in)) + List(1, 0))));
@@ -68,6 +78,8 @@ TEST(ListExport, ADefinitionSavesWhatItSaysOfItself) {
         {head, head, kListLevelCount},
         {"<w:plt w:val='SingleLevel'/>" + Level(0, "") + Level(1, ""), "<w:plt w:val='SingleLevel'/>", 1},
         {"", "<w:plt w:val='Multilevel'/>", kListLevelCount},
+        {Level(0, "") + Level(2, ""), "<w:plt w:val='Multilevel'/>", 3},
+        {"<w:plt w:val='HybridMultilevel'/>" + Level(1, ""), "<w:plt w:val='HybridMultilevel'/>", 2},
     };
     for (const auto& [in, out, levels] : cases) {
         const SavedXml saved = Convert(Body(Formatted(Numbered(1)), Lists(Definition(0, in) + List(1, 0))));

@@ -77,7 +77,7 @@ TEST(ListsImport, ADefinitionKeepsWhatItSaysOfItselfAndOfItsLevels) {
 
     EXPECT_EQ(std::tuple(props.lsid, props.template_code, props.type, props.name),
               std::tuple(0x1AF72CB5u, 0x041D001Du, ListType::HybridMultilevel, u"n"));
-    EXPECT_EQ(list.GetLevelCount(), kListLevelCount);
+    EXPECT_EQ(list.GetLevelCount(), 2);
     EXPECT_EQ(std::tuple(list.GetLevel(0).template_code, list.GetLevel(0).tentative), std::tuple(0x0409000Fu, true));
     EXPECT_EQ(std::tuple(list.GetLevel(1).template_code, list.GetLevel(1).tentative), std::tuple(std::nullopt, false));
 }

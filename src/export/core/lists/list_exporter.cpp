@@ -48,7 +48,7 @@ void WriteCounting(const RXmlListLevelRecord& record, int32_t level, RXmlWriter&
 
 void WriteLegacy(const RXmlListLevelRecord& record, RXmlWriter& writer) {
     writer.WriteElement("w:legacy", [&] {
-        writer.WriteNarrowAttr("w:legacy", "on");
+        writer.WriteNarrowAttr("w:legacy", record.legacy ? "on" : "off");
         writer.WriteIntAttr("w:legacySpace", record.legacy_space);
         writer.WriteIntAttr("w:legacyIndent", record.legacy_indent);
     });
@@ -59,9 +59,14 @@ void WriteLabel(const RXmlListLevelRecord& record, RXmlWriter& writer) {
     if (record.suffix == LevelSuffix::Space || record.suffix == LevelSuffix::Nothing) {
         writer.WriteValElement("w:suff", LookupEnumName(kLevelSuffixes, record.suffix));
     }
-    writer.WriteValElement("w:lvlText", LevelTextFromHost(record));
+    if (record.null_text) {
+        writer.WriteElement("w:lvlText", [&] { writer.WriteNarrowAttr("w:null", "on"); });
+    } else {
+        writer.WriteValElement("w:lvlText", LevelTextFromHost(record));
+    }
     WriteVal("w:lvlPicBulletId", record.picture_bullet, writer);
-    if (record.legacy) WriteLegacy(record, writer);
+    // Spacing given with the legacy numbering switched off is the document's all the same.
+    if (record.legacy || record.legacy_space != 0 || record.legacy_indent != 0) WriteLegacy(record, writer);
 
     writer.WriteValElement("w:lvlJc", LookupEnumName(kLevelJustifications, record.justification, "left"));
 }
@@ -89,8 +94,8 @@ RXmlListExporter::DefinitionIds RXmlListExporter::WriteDefinitions() {
 void RXmlListExporter::WriteDefinition(const RXmlListDefRecord& definition, int32_t id) {
     const ListDefinitionProps& props = definition.host->GetDefinitionProps();
     const RXmlStyleCache& styles = context_.GetStyleCache();
-    const ListType type =
-        props.type.value_or(definition.levels.size() == 1 ? ListType::SingleLevel : ListType::Multilevel);
+    // A definition may give fewer levels than nine and still have several; only its type makes it single-level.
+    const ListType type = props.type.value_or(ListType::Multilevel);
     RXmlWriter& writer = context_.GetWriter();
     writer.WriteElement("w:listDef", [&] {
         writer.WriteIntAttr("w:listDefId", id);

@@ -68,8 +68,11 @@ void RXmlLvlHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
     } else if (token == tok::w::legacy) {
         ReadLegacy(attributes);
     } else if (const XmlAttrValue* value = attributes.Find(tok::w::val)) {
-        const bool is_null_text = token == tok::w::lvlText && attributes.FindBool(tok::w::null).value_or(false);
-        if (!is_null_text) ReadValue(token, *value);
+        ReadValue(token, *value);
+    }
+    if (token == tok::w::lvlText && attributes.FindBool(tok::w::null).value_or(false)) {
+        ParseLevelText({}, record_);
+        record_.null_text = true;
     }
 }
 
@@ -91,7 +94,10 @@ void RXmlLvlHandler::ReadValue(Token element, const XmlAttrValue& value) {
         case tok::w::nfc: record_.number_format = ToNumberFormat(value.ToUInt()); break;
         case tok::w::lvlRestart: record_.restart = value.ToUInt() & kRestartLevelMask; break;
         case tok::w::suff: record_.suffix = LookupEnumValue(kLevelSuffixes, text); break;
-        case tok::w::lvlText: ParseLevelText(text, record_); break;
+        case tok::w::lvlText:
+            ParseLevelText(text, record_);
+            record_.null_text = false;
+            break;
         case tok::w::lvlPicBulletId: record_.picture = context_.GetLists().GetPictureBullets()[value.ToUInt()]; break;
         case tok::w::lvlJc: record_.justification = LookupEnumValue(kLevelJustifications, text); break;
         case tok::w::pStyle:
