@@ -1,4 +1,5 @@
 #include "model/list_level.h"
+#include "model/para_props.h"
 #include "support/formatting.h"
 
 namespace wordml::test {
@@ -136,6 +137,22 @@ TEST(ListExport, OnlyTheListsInUseAreSavedAndNumberedAsTheyAreMet) {
     EXPECT_EQ(saved.Markup("//w:list"), List(1, 1) + List(2, 0, restart + replace) + List(3, 0));
     EXPECT_THAT(saved.Values("//w:body//w:ilfo/@w:val"), ElementsAre("1", "2", "3", "1"));
     EXPECT_EQ(saved.Count("//w:lists/following-sibling::w:styles"), 1);
+}
+
+// A level alone takes the list of the paragraph's style; where the style has none it is kept, and numbers nothing.
+TEST(ListExport, ALevelWithoutAListStaysALevel) {
+    const std::string level_only = "<w:listPr><w:ilvl w:val='1'/></w:listPr>";
+    const std::string numbered_style = Style("paragraph", "n", "<w:pPr>" + Numbered(1) + "</w:pPr>");
+    TestDocument document(
+        Body(Formatted(level_only) + Formatted("<w:pStyle w:val='n'/>" + level_only),
+             Lists(Definition(0, Level(0, "") + Level(1, "")) + List(1, 0)) + Styles(numbered_style)));
+    EXPECT_EQ(PropBagFind(document.ParagraphAt(0), ParaProp_ListObject), std::nullopt);
+    EXPECT_EQ(PropBagFind(document.ParagraphAt(0), ParaProp_ListLevel), 1);
+    EXPECT_NE(PropBagFindInherited(document.ParagraphAt(5), ParaProp_ListObject).value_or(nullptr), nullptr);
+
+    const SavedXml saved = document.Save();
+    EXPECT_EQ(saved.Markup("//w:body/descendant::w:pPr[1]/*"), level_only);
+    EXPECT_EQ(saved.Markup("//w:body/descendant::w:pPr[2]/w:listPr"), Numbered(1, 1));
 }
 
 TEST(ListExport, AParagraphDoesNotRepeatTheTabsOfItsLevel) {

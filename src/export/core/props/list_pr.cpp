@@ -45,7 +45,11 @@ WStr FormatOriginalNumber(const TxAutoNumXst& change, int32_t paragraph_level) {
 
 void RXmlListPr::CollectList(const BagPtr& paragraph, RXmlExportContext& context) {
     const auto list = PropBagFindInherited(paragraph, ParaProp_ListObject);
-    if (!list) return;
+    if (!list) {
+        level = PropBagFind(paragraph, ParaProp_ListLevel);
+        if (level && !IsListLevel(*level)) level.reset();
+        return;
+    }
     number = context.GetListContext().GetListNumber(*list);
     level = PropBagFindInherited(paragraph, ParaProp_ListLevel);
     if (level && !IsListLevel(*level)) level.reset();
@@ -63,7 +67,7 @@ void RXmlListPr::CollectRevisions(const BagPtr& paragraph, RXmlExportContext& co
 }
 
 void WriteListPr(const RXmlListPr& list, RXmlWriter& writer) {
-    if (!list.number && !list.insertion) return;
+    if (!list.number && !list.level && !list.insertion) return;
     writer.WriteElement("w:listPr", [&] {
         WriteVal("w:ilvl", list.level, writer);
         WriteVal("w:ilfo", list.number, writer);

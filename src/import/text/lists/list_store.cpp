@@ -43,6 +43,11 @@ IRList* RXmlListStore::FindList(int32_t number) {
 
 TabStops RXmlListStore::ApplyToParagraph(const ListReference& reference, BagPtr& paragraph) {
     IRList* list = reference.InheritsList() ? PropBagGetValue(paragraph, ParaProp_ListObject) : nullptr;
+    // A level with no list to inherit numbers nothing, and switches off no list either: it is kept as it stands.
+    if (!list && reference.InheritsList()) {
+        PropBagSet(paragraph, ParaProp_ListLevel, reference.GetLevel());
+        return {};
+    }
     if (!list) list = FindList(reference.number.value_or(0));
     PropBagSet(paragraph, ParaProp_ListObject, list);
     if (!list) return {};
