@@ -155,6 +155,18 @@ TEST(ListExport, ALevelWithoutAListStaysALevel) {
     EXPECT_EQ(saved.Markup("//w:body/descendant::w:pPr[2]/w:listPr"), Numbered(1, 1));
 }
 
+TEST(ListExport, AStyleThatStatesALevelAloneDoesNotRepeatItsBasesList) {
+    const std::string styles = Style("paragraph", "top", "<w:pPr>" + Numbered(1) + "</w:pPr>") +
+                               Style("paragraph", "sub",
+                                     "<w:basedOn w:val='top'/><w:pPr><w:listPr><w:ilvl "
+                                     "w:val='1'/></w:listPr></w:pPr>");
+    const SavedXml saved =
+        Convert(Body(Formatted("<w:pStyle w:val='sub'/>"),
+                     Lists(Definition(0, Level(0, "") + Level(1, "")) + List(1, 0)) + Styles(styles)));
+    EXPECT_EQ(saved.Markup(StylePath("top") + "/w:pPr/w:listPr"), Numbered(1));
+    EXPECT_EQ(saved.Markup(StylePath("sub") + "/w:pPr/w:listPr"), "<w:listPr><w:ilvl w:val='1'/></w:listPr>");
+}
+
 TEST(ListExport, AParagraphDoesNotRepeatTheTabsOfItsLevel) {
     const std::string level = Level(0, "<w:pPr><w:tabs><w:tab w:val='left' w:pos='720'/></w:tabs></w:pPr>");
     const std::string restart = "<w:lvlOverride w:ilvl='0'><w:startOverride w:val='5'/></w:lvlOverride>";

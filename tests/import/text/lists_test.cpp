@@ -210,7 +210,9 @@ TEST(ListsImport, ALevelWithoutAListIsOneOfTheStylesList) {
     IRList* list = Require<IRListTable>(document).EnumDefinitions().at(0);
     const BagPtr style = GetParentStyle(document.ParagraphAt(0))->GetProperties();
 
-    EXPECT_EQ(ListOf(style), list);
+    // The style states the level alone, as the file does, and has the list of its base.
+    EXPECT_EQ(ListOf(style), nullptr);
+    EXPECT_EQ(PropBagFindInherited(style, ParaProp_ListObject), list);
     EXPECT_EQ(PropBagFind(style, ParaProp_ListLevel), 1);
     EXPECT_EQ(list->GetLevel(1).style_name, u"Name sub");
     EXPECT_EQ(ListOf(document.ParagraphAt(0)), list);

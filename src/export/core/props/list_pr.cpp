@@ -51,6 +51,7 @@ void RXmlListPr::CollectList(const BagPtr& paragraph, RXmlExportContext& context
         return;
     }
     number = context.GetListContext().GetListNumber(*list);
+    list_inherited = !PropBagHas(paragraph, ParaProp_ListObject);
     level = PropBagFindInherited(paragraph, ParaProp_ListLevel);
     if (level && !IsListLevel(*level)) level.reset();
 }
@@ -70,7 +71,7 @@ void WriteListPr(const RXmlListPr& list, RXmlWriter& writer) {
     if (!list.number && !list.level && !list.insertion) return;
     writer.WriteElement("w:listPr", [&] {
         WriteVal("w:ilvl", list.level, writer);
-        WriteVal("w:ilfo", list.number, writer);
+        if (!list.list_inherited) WriteVal("w:ilfo", list.number, writer);
         WriteRevisionMark(list.insertion, RevisionType::Insertion, writer);
         if (!list.original) return;
         BeginAnnotation(list.original->info, RevisionType::Numbering, writer, AnnotationContent::Without);

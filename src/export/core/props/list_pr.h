@@ -18,6 +18,7 @@ struct RXmlListPr {
 
     std::optional<int32_t> number;  // 0 switches numbering off
     std::optional<int32_t> level;
+    bool list_inherited = false;  // a level of the list that the base style has, which is not written again
     std::optional<RXmlRevisionInfo> insertion;
     std::optional<OriginalNumbering> original;
 

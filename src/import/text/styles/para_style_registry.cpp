@@ -80,7 +80,12 @@ void RXmlParaStyleRegistry::ResolveList(StyleIndex style, Entry& entry, const En
     BagPtr completed = entry.paragraph;
     Pending& pending = *entry.pending;
     pending.own_tabs.AddMissing(context_.GetLists().ApplyToStyle(entry.list, pending.id, completed));
-    for (const PropEntry& property : PropBagEntries(completed)) entry.paragraph->Put(property.id, property.value);
+    // The list itself stays its base's, which the style inherits as it stands.
+    const bool inherits_list = entry.list.number.has_value();
+    for (const PropEntry& property : PropBagEntries(completed)) {
+        if (inherits_list && property.id == PropId(ParaProp_ListObject)) continue;
+        entry.paragraph->Put(property.id, property.value);
+    }
     if (const IRStyle* defined = context_.GetStyleContext().GetParaStyle(style)) {
         context_.GetLists().LinkListLevel(completed, pending.id, *defined);
     }
