@@ -102,9 +102,18 @@ private:
         return Failed(result) || whole ? result : Result::WriteFault;
     }
 
+    friend Result wordml::CopyBetweenFiles(IStream& from, IStream& to, bool& copied);
+
     int descriptor_;
     Bytes gathered_;
 };
+
+// What tells that the kernel cannot copy between these two files, such as a pipe, a file opened to append, another
+// file system on an older kernel or a kernel without the call.
+bool CannotCopyInKernel(int error) {
+    return error == EINVAL || error == EXDEV || error == EBADF || error == ENOSYS || error == EOPNOTSUPP ||
+           error == ETXTBSY;
+}
 
 std::string PathToNative(WStrView path) {
     std::string native;
@@ -128,6 +137,28 @@ Result ReadFully(IStream& stream, std::span<uint8_t> buffer, size_t& read) {
         if (count == 0) break;
         read += count;
     }
+    return Result::Ok;
+}
+
+Result CopyBetweenFiles(IStream& from, IStream& to, bool& copied) {
+    copied = false;
+    auto* source = dynamic_cast<FileStream*>(&from);
+    auto* target = dynamic_cast<FileStream*>(&to);
+    if (!source || !target) return Result::Ok;
+    if (const Result result = source->WriteGathered(); Failed(result)) return result;
+    if (const Result result = target->WriteGathered(); Failed(result)) return result;
+
+    // Each call moves at most this much, and the file positions follow.
+    constexpr size_t kLargestCopy = size_t{1} << 30;
+    for (size_t count = 1; count > 0;) {
+        const Result result = Transfer(
+            [&] {
+                return copy_file_range(source->descriptor_, nullptr, target->descriptor_, nullptr, kLargestCopy, 0);
+            },
+            count, Result::WriteFault);
+        if (Failed(result)) return CannotCopyInKernel(errno) ? Result::Ok : result;
+    }
+    copied = true;
     return Result::Ok;
 }
 

@@ -23,6 +23,10 @@ public:
 // Reads until the buffer is full or the stream ends.
 Result ReadFully(IStream& stream, std::span<uint8_t> buffer, size_t& read);
 
+// Moves the rest of `from` to `to` in the kernel, where both are files on which it can, and says whether the rest has
+// moved. Where it has not, what is left stands at the streams' positions for the caller to move, and the result is Ok.
+Result CopyBetweenFiles(IStream& from, IStream& to, bool& copied);
+
 class MemoryStream : public IStream {
 public:
     MemoryStream() = default;

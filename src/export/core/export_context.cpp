@@ -51,7 +51,6 @@ constexpr NamespaceDeclaration kEquationNamespaces[] = {
 };
 
 constexpr std::string_view kTemporaryPrefix = "zor";
-constexpr size_t kAppendPieceBytes = size_t{256} << 10;
 
 constexpr std::string_view YesOrNo(bool value) {
     return value ? "yes" : "no";
@@ -168,11 +167,7 @@ RefPtr<IStream> RXmlExportContext::WriteMiddleAside() {
 
 void RXmlExportContext::Append(IStream& middle) {
     if (const Result result = middle.Seek(0); Failed(result)) ThrowDiskIoError(result);
-    Bytes piece(kAppendPieceBytes);
-    for (size_t read = piece.size(); read == piece.size();) {
-        if (const Result result = ReadFully(middle, piece, read); Failed(result)) ThrowDiskIoError(result);
-        main_writer_.WriteRawBytes(ByteView(piece).first(read));
-    }
+    main_writer_.WriteRawStream(middle);
 }
 
 bool RXmlExportContext::IsLightExport() const {

@@ -7,6 +7,7 @@ namespace {
 
 constexpr size_t kLargestWrite = 1'024'000;
 constexpr int kMaxConsecutiveFailures = 20;
+constexpr size_t kAppendPieceBytes = size_t{256} << 10;
 
 void WriteAtOnce(IStream& stream, ByteView bytes) {
     size_t written = 0;
@@ -50,6 +51,18 @@ RXmlOutBuffer::~RXmlOutBuffer() {
 
 void RXmlOutBuffer::Flush() {
     WriteToStream(*stream_, {block_, std::exchange(size_, 0)});
+}
+
+void RXmlOutBuffer::Append(IStream& from) {
+    Flush();
+    bool copied = false;
+    if (const Result result = CopyBetweenFiles(from, *stream_, copied); Failed(result)) ThrowDiskIoError(result);
+    if (copied) return;
+    Bytes piece(kAppendPieceBytes);
+    for (size_t read = piece.size(); read == piece.size();) {
+        if (const Result result = ReadFully(from, piece, read); Failed(result)) ThrowDiskIoError(result);
+        WriteToStream(*stream_, AsChars(ByteView(piece).first(read)));
+    }
 }
 
 void RXmlOutBuffer::WriteBeyondBlock(std::string_view bytes) {

@@ -55,6 +55,9 @@ public:
 
     void Flush();
 
+    // Writes the rest of the stream, in the kernel where both are files.
+    void Append(IStream& from);
+
     // Both let go of the stream, after which the buffer is only destroyed.
     void Close();
     void Discard();

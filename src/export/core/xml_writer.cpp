@@ -214,6 +214,11 @@ void RXmlWriter::WriteRawBytes(ByteView bytes) {
     out_.Write(AsChars(bytes));
 }
 
+void RXmlWriter::WriteRawStream(IStream& from) {
+    CloseStartTag();
+    out_.Append(from);
+}
+
 void RXmlWriter::WriteColorText(uint32_t rgb, NumberMode mode) {
     WriteNarrowText(mode == NumberMode::Rgb || mode == NumberMode::HashRgb ? FormatNumber(rgb, mode) : "");
 }

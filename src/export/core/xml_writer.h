@@ -77,6 +77,7 @@ public:
     void WriteNarrowText(std::string_view text);
     void WriteRawNarrowText(std::string_view text);
     void WriteRawBytes(ByteView bytes);
+    void WriteRawStream(IStream& from);  // the rest of it
     void WriteColorText(uint32_t rgb, NumberMode mode);
     void WriteBoolText(bool value);  // "True" or "False"
     void WriteIntText(int64_t value);
