@@ -4,6 +4,8 @@
 #include "import/core/import_context.h"
 #include "import/core/prepass/pretreat_doc_handler.h"
 #include "import/core/prepass/tables/prev_pass_state.h"
+#include "import/drawing/bin_data_taker.h"
+#include "import/drawing/drawing_context.h"
 #include "import/text/document_handler.h"
 #include "runtime/sax/sax_recording.h"
 #include "xmlfx/sax_adaptor.h"
@@ -32,7 +34,10 @@ std::optional<SaxError> RunPass(RXmlImportContext& context, XmlAttrHandler& root
         error = SaxParse(stream, adaptor, features);
     } else {
         recording = std::make_unique<SaxRecording>(adaptor, kMaxRecordedBytes);
-        error = SaxParse(stream, *recording, features);
+        DecodedBinDataList& parts = context.GetDrawing().GetDecodedBinData();
+        BinDataTaker taker(*recording, parts);
+        error = SaxParse(stream, taker, features);
+        if (!recording->IsWhole()) parts.Clear();
     }
     if (!error && !dispatcher.HasMetRoot()) error = SaxError{"not a Word 2003 XML document"};
     return error;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "import/drawing/bin_data_taker.h"
 #include "import/drawing/parts/ole_data.h"
 #include "import/drawing/parts/picture_cache.h"
 #include "import/drawing/shapes/shape_type_registry.h"
@@ -58,6 +59,9 @@ public:
     const RXmlBinData* FindBinData(WStrView name) const { return parts_.Find(name); }
     bool IsBinDataMissing(WStrView name) const { return !name.empty() && !FindBinData(name); }
 
+    // Those that the first pass decoded, for the second to take.
+    DecodedBinDataList& GetDecodedBinData() { return decoded_parts_; }
+
     // The bytes of the latest part, once; else null.
     SharedBytes TakeLastBinData() { return std::move(last_bin_data_); }
 
@@ -89,6 +93,7 @@ private:
 
     size_t expansion_budget_ = kMaxExpandedBytes;
     RXmlBinDataMap parts_;
+    DecodedBinDataList decoded_parts_;
     SharedBytes last_bin_data_;
     std::optional<RXmlPictureCache> pictures_;
     RXmlOleData ole_data_;

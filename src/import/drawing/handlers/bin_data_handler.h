@@ -1,8 +1,9 @@
-// w:binData: a binary part, whose base64 is decoded as the parser gives it.
+// w:binData: a binary part, decoded by the first pass where it could, and else as the parser gives its base64.
 #pragma once
 
 #include "common/base64.h"
 #include "import/core/element_handler.h"
+#include "import/drawing/bin_data_taker.h"
 #include "vml/patterns.h"
 
 namespace wordml {
@@ -23,6 +24,7 @@ public:
 private:
     std::optional<int32_t> bullet_id_;
     WStr name_;
+    std::optional<DecodedBinData> decoded_;
     bool has_text_ = false;
     Base64Decoder bytes_;
     vml::PatternImageText pattern_;
