@@ -7,8 +7,10 @@
 
 namespace wordml {
 
-struct WStrHash : std::hash<WStrView> {
+// Not noexcept, so that a map keeps each key's hash code, and a rehash or a failed comparison reads no key again.
+struct WStrHash {
     using is_transparent = void;
+    size_t operator()(WStrView text) const { return std::hash<WStrView>{}(text); }
 };
 
 template <class T>
