@@ -17,37 +17,36 @@ void DecodedBinDataList::Clear() {
     next_ = 0;
 }
 
-BinDataTaker::Kind BinDataTaker::KindOf(const SaxName& name) {
+BinDataTaker::Kind BinDataTaker::KindOfNew(const SaxName& name) {
     if (name.index >= kinds_.size()) kinds_.resize(name.index + 1);
-    NameKind& known = kinds_[name.index];
-    if (known.uri != name.uri) {
-        const bool in_w = *name.uri == tok::w::kUri;
-        known = {name.uri, in_w && name.local == u"binData"      ? Kind::BinData
-                           : in_w && name.local == u"docOleData" ? Kind::DocOleData
-                                                                 : Kind::Other};
-    }
-    return known.kind;
+    const bool in_w = *name.uri == tok::w::kUri;
+    kinds_[name.index] = {name.uri, in_w && name.local == u"binData"      ? Kind::BinData
+                                    : in_w && name.local == u"docOleData" ? Kind::DocOleData
+                                                                          : Kind::Other};
+    return kinds_[name.index].kind;
 }
 
 void BinDataTaker::StartElement(const SaxName& name, AttributeReader& attributes) {
     ++element_ordinal_;
+    ++depth_;
     const Kind kind = KindOf(name);
-    if (kind == Kind::BinData && part_depth_ == 0 && (open_.empty() || open_.back() != Kind::DocOleData)) {
+    if (kind == Kind::DocOleData && ole_data_depth_ == 0) ole_data_depth_ = depth_;
+    if (kind == Kind::BinData && part_depth_ == 0 && ole_data_depth_ == 0) {
         if (recording_.IsWhole()) {
-            part_depth_ = open_.size() + 1;
+            part_depth_ = depth_;
             part_ordinal_ = element_ordinal_;
             part_has_text_ = false;
         } else {
             parts_.Clear();
         }
     }
-    open_.push_back(kind);
     recording_.StartElement(name, attributes);
 }
 
 void BinDataTaker::EndElement() {
-    if (part_depth_ != 0 && part_depth_ == open_.size()) EndPart();
-    open_.pop_back();
+    if (part_depth_ == depth_) EndPart();
+    if (ole_data_depth_ == depth_) ole_data_depth_ = 0;
+    --depth_;
     recording_.EndElement();
 }
 
@@ -62,7 +61,7 @@ void BinDataTaker::EndPart() {
 }
 
 void BinDataTaker::Characters(std::string_view utf8) {
-    if (part_depth_ == 0 || part_depth_ != open_.size()) return recording_.Characters(utf8);
+    if (part_depth_ == 0 || part_depth_ != depth_) return recording_.Characters(utf8);
     part_has_text_ = part_has_text_ || !utf8.empty();
     bytes_.Add(utf8);
     pattern_.Add(utf8);

@@ -33,8 +33,8 @@ private:
 };
 
 // Stands between the parser and the recording of the first pass. The text of each w:binData that the second pass reads
-// as a part, that is of any but the document's OLE data, is decoded into the list and left out of the recording. Once
-// the recording is given up, the second pass parses again: the list is cleared, and nothing more is taken.
+// as a part, that is of any outside the document's OLE data, is decoded into the list and left out of the recording.
+// Once the recording is given up, the second pass parses again: the list is cleared, and nothing more is taken.
 class BinDataTaker final : public ContentHandler {
 public:
     BinDataTaker(SaxRecording& recording, DecodedBinDataList& parts) : recording_(recording), parts_(parts) {}
@@ -51,15 +51,20 @@ private:
         Kind kind = Kind::Unknown;
     };
 
-    Kind KindOf(const SaxName& name);
+    Kind KindOf(const SaxName& name) {
+        if (name.index < kinds_.size() && kinds_[name.index].uri == name.uri) return kinds_[name.index].kind;
+        return KindOfNew(name);
+    }
+    [[gnu::noinline]] Kind KindOfNew(const SaxName& name);
     void EndPart();
 
     SaxRecording& recording_;
     DecodedBinDataList& parts_;
     size_t element_ordinal_ = 0;
     std::vector<NameKind> kinds_;  // by the name's index
-    std::vector<Kind> open_;
-    // The part whose text is taken while it is the innermost element: its depth in open_, or 0.
+    size_t depth_ = 0;             // of the innermost element open, counted from 1
+    size_t ole_data_depth_ = 0;    // of the w:docOleData open, or 0
+    // The part whose text is taken while it is the innermost element: its depth, or 0.
     size_t part_depth_ = 0;
     size_t part_ordinal_ = 0;
     bool part_has_text_ = false;
