@@ -77,6 +77,10 @@ TEST(RunPropertiesImport, EachElementStoresItsPropertiesAndNoOthers) {
           {SpanProp_TextEffect, TextEffect::AntsRed},
           {SpanProp_SpecVanish, true}}},
         {"<w:kern/><w:u w:color='FF0000'/><w:fitText w:val='0'/><w:rStyle w:val='none'/>", {}},
+        // A word that the format lacks sets nothing, rather than its table's first entry.
+        {"<w:effect w:val='glow'/><w:vertAlign w:val='low'/><w:em w:val='star'/><w:u w:val='wiggle'/>"
+         "<w:highlight w:val='pink'/>",
+         {}},
     };
     for (const auto& [xml, expected] : cases) {
         EXPECT_TRUE(HasOnly(TestDocument(WithRun(xml)).RunAt(0), expected)) << xml;

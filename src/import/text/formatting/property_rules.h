@@ -53,4 +53,11 @@ void ReadWord(const XmlRoAttr& element, BagPtr& bag) {
     PropBagSetIfPresent(bag, Prop, element.FindEnum(tok::w::val, Words));
 }
 
+// Where the table's default is only its first entry, a word that the table lacks sets nothing: the default would be a
+// setting that the document did not have.
+template <const auto& Prop, const auto& Words>
+void ReadKnownWord(const XmlRoAttr& element, BagPtr& bag) {
+    if (const auto word = element.FindText(tok::w::val)) PropBagSetIfPresent(bag, Prop, FindEnumValue(Words, *word));
+}
+
 }  // namespace wordml

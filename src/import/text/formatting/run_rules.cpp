@@ -35,14 +35,16 @@ void ReadKern(const XmlRoAttr& element, BagPtr& run) {
 }
 
 void ReadHighlight(const XmlRoAttr& element, BagPtr& run) {
-    if (auto color = element.FindEnum(tok::w::val, kHighlightColors)) {
+    const auto word = element.FindText(tok::w::val);
+    if (auto color = word ? FindEnumValue(kHighlightColors, *word) : std::nullopt) {
         if (color == kWhiteHighlight) color = kAutoColorRef;
         PropBagSet(run, SpanProp_Highlight, RXmlColorRecord::SetFromColorRef(*color, kAutoHighlightColor));
     }
 }
 
 void ReadUnderline(const XmlRoAttr& element, BagPtr& run) {
-    const auto kind = element.FindEnum(tok::w::val, kUnderlineKinds);
+    const auto word = element.FindText(tok::w::val);
+    const auto kind = word ? FindEnumValue(kUnderlineKinds, *word) : std::nullopt;
     if (!kind) return;
     if (kind == UnderlineKind::None) {
         PropBagSet(run, SpanProp_Underline, Underline::None);
@@ -120,13 +122,13 @@ constexpr PropertyRule kRunRules[] = {
     {tok::w::sz_cs, ReadHalfPoints<SpanProp_SizeCs>},
     {tok::w::highlight, ReadHighlight},
     {tok::w::u, ReadUnderline},
-    {tok::w::effect, ReadWord<SpanProp_TextEffect, kTextEffects>},
+    {tok::w::effect, ReadKnownWord<SpanProp_TextEffect, kTextEffects>},
     {tok::w::bdr, ReadBorder},
     {tok::w::shd, ReadShading},
-    {tok::w::vertAlign, ReadWord<SpanProp_VertAlign, kVertAligns>},
+    {tok::w::vertAlign, ReadKnownWord<SpanProp_VertAlign, kVertAligns>},
     {tok::w::rtl, ReadOnOff<SpanProp_Rtl>},
     {tok::w::cs, ReadOnOff<SpanProp_ComplexScript>},
-    {tok::w::em, ReadWord<SpanProp_EmphasisMark, kEmphasisMarks>},
+    {tok::w::em, ReadKnownWord<SpanProp_EmphasisMark, kEmphasisMarks>},
     {tok::w::lang, ReadLanguages},
     {tok::w::asianLayout, ReadAsianLayout},
     {tok::w::specVanish, ReadOnOff<SpanProp_SpecVanish>},
