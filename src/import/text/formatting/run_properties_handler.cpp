@@ -20,11 +20,11 @@ constexpr std::pair<Token, PlainProp<FontIndex>> kFontAttributes[] = {
     {tok::w::h_ansi, SpanProp_FontHAnsi}, {tok::w::bidi, SpanProp_FontCs},
 };
 
-// What a run is taken to have in a document without styles.
+// What a run is taken to have in a document without styles: the host's default size, which the saved document leaves
+// unsaid.
 BagPtr CreateUnstyledRunProps() {
-    constexpr int32_t kSize = 210;
     BagPtr run = PropBagCreate(GetSpanPropSchema());
-    PropBagSet(run, SpanProp_Size, kSize);
+    PropBagSet(run, SpanProp_Size, kDefaultFontSize);
     SetDefaultRunColorProps(run);
     return run;
 }
