@@ -3,7 +3,7 @@
 namespace wordml {
 namespace {
 
-constexpr uint32_t kDocSettingCount = 217;
+constexpr uint32_t kDocSettingCount = 224;
 
 // A setting that the filter neither reads nor writes.
 constexpr PropDefault Unnamed(uint32_t index, int32_t value) {

@@ -115,6 +115,14 @@ inline constexpr SwitchSetting DocSetting_DoNotHyphenateCaps{0xE00200D5};
 inline constexpr IntProp DocSetting_ConsecutiveHyphenLimit{0xE00200D6};
 inline constexpr IntProp DocSetting_HyphenationZone{0xE00200D7};
 inline constexpr ObjectProp<DocVariables> DocSetting_DocVariables{0xB00200D8};
+// How the document is viewed and proofed, and what its summary holds: a length of 0 is one that it does not set.
+inline constexpr SwitchSetting DocSetting_DontDisplayPageBoundaries{0xE00200D9};
+inline constexpr SwitchSetting DocSetting_HideSpellingErrors{0xE00200DA};
+inline constexpr SwitchSetting DocSetting_HideGrammaticalErrors{0xE00200DB};
+inline constexpr SwitchSetting DocSetting_FormsDesign{0xE00200DC};
+inline constexpr SwitchSetting DocSetting_LinkStyles{0xE00200DD};
+inline constexpr SwitchSetting DocSetting_ShowEnvelope{0xE00200DE};
+inline constexpr IntProp DocSetting_SummaryLength{0xE00200DF};
 
 const PropBagSchema& GetDocSettingsSchema();
 

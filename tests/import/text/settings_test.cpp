@@ -46,6 +46,13 @@ TEST(Settings, ReachTheHostInItsOwnSense) {
     EXPECT_FALSE(hyphenation.IsOn(DocSetting_DoNotHyphenateCaps));
     EXPECT_EQ(hyphenation.Get(DocSetting_HyphenationZone), 425);
     EXPECT_EQ(hyphenation.Get(DocSetting_ConsecutiveHyphenLimit), 0);
+
+    TestDocument proofed(
+        WithSettings("<w:hideSpellingErrors/><w:formsDesign w:val='off'/>" + Val("summaryLength", "25")));
+    const auto& proofing = Require<IRSettings>(proofed);
+    EXPECT_TRUE(proofing.IsOn(DocSetting_HideSpellingErrors));
+    EXPECT_FALSE(proofing.IsOn(DocSetting_HideGrammaticalErrors) || proofing.IsOn(DocSetting_FormsDesign));
+    EXPECT_EQ(proofing.Get(DocSetting_SummaryLength), 25);
 }
 
 // Switched on in the host's new document, as are eight options of w:compat: none of it may reach a document that does
@@ -152,18 +159,21 @@ std::string EverySetting(const std::string& book_fold) {
                " w:type='continuation-separator'><w:p><w:r><w:continuationSeparator/></w:r></w:p></w:" + name + ">";
     };
     return Val("view", "web") +
-           "<w:zoom w:val='text-fit' w:percent='130'/><w:removePersonalInformation/><w:displayBackgroundShape/>"
+           "<w:zoom w:val='text-fit' w:percent='130'/><w:removePersonalInformation/><w:dontDisplayPageBoundaries/>"
+           "<w:displayBackgroundShape/>"
            "<w:printFormsData/><w:embedTrueTypeFonts/><w:doNotEmbedSystemFonts/><w:saveSubsetFonts/>"
-           "<w:alignBordersAndEdges/><w:bordersDontSurroundHeader/><w:bordersDontSurroundFooter/><w:gutterAtTop/>" +
+           "<w:alignBordersAndEdges/><w:bordersDontSurroundHeader/><w:bordersDontSurroundFooter/><w:gutterAtTop/>"
+           "<w:hideSpellingErrors/><w:hideGrammaticalErrors/><w:formsDesign/><w:linkStyles/>" +
            Val("documentType", "letter") +
            "<w:revisionView w:markup='off' w:comments='off' w:ins-del='off' w:formatting='off' "
            "w:ink-annotations='off'/><w:trackRevisions/><w:documentProtection w:enforcement='off'/>" +
            Val("defaultTabStop", "720") + "<w:autoHyphenation/>" + Val("consecutiveHyphenLimit", "3") +
-           Val("hyphenationZone", "425") + "<w:doNotHyphenateCaps/><w:evenAndOddHeaders/>" + book_fold +
-           Val("drawingGridHorizontalSpacing", "11") + Val("drawingGridVerticalSpacing", "12") +
-           Val("displayHorizontalDrawingGridEvery", "13") + Val("displayVerticalDrawingGridEvery", "14") +
-           "<w:useMarginsForDrawingGridOrigin/>" + Val("drawingGridHorizontalOrigin", "15") +
-           Val("drawingGridVerticalOrigin", "16") + "<w:doNotShadeFormData/><w:punctuationKerning/>" +
+           Val("hyphenationZone", "425") + "<w:doNotHyphenateCaps/><w:showEnvelope/>" + Val("summaryLength", "25") +
+           "<w:evenAndOddHeaders/>" + book_fold + Val("drawingGridHorizontalSpacing", "11") +
+           Val("drawingGridVerticalSpacing", "12") + Val("displayHorizontalDrawingGridEvery", "13") +
+           Val("displayVerticalDrawingGridEvery", "14") + "<w:useMarginsForDrawingGridOrigin/>" +
+           Val("drawingGridHorizontalOrigin", "15") + Val("drawingGridVerticalOrigin", "16") +
+           "<w:doNotShadeFormData/><w:punctuationKerning/>" +
            Val("characterSpacingControl", "CompressPunctuationAndJapaneseKana") +
            "<w:noLineBreaksAfter w:lang='ZH-CN' w:val='(['/><w:noLineBreaksBefore w:lang='ZH-CN' w:val=')]'/>"
            "<w:footnotePr>" +

@@ -36,6 +36,12 @@ constexpr Rule<SwitchSetting> kSwitches[] = {
     {tok::w::useMarginsForDrawingGridOrigin, DocSetting_UseMarginsForDrawingGridOrigin},
     {tok::w::autoHyphenation, DocSetting_AutoHyphenation},
     {tok::w::doNotHyphenateCaps, DocSetting_DoNotHyphenateCaps},
+    {tok::w::dontDisplayPageBoundaries, DocSetting_DontDisplayPageBoundaries},
+    {tok::w::hideSpellingErrors, DocSetting_HideSpellingErrors},
+    {tok::w::hideGrammaticalErrors, DocSetting_HideGrammaticalErrors},
+    {tok::w::formsDesign, DocSetting_FormsDesign},
+    {tok::w::linkStyles, DocSetting_LinkStyles},
+    {tok::w::showEnvelope, DocSetting_ShowEnvelope},
 };
 
 // Each attribute of w:revisionView hides its kind of marks by being off.
@@ -49,6 +55,7 @@ constexpr Rule<IntProp> kNumbers[] = {
     {tok::w::defaultTabStop, DocSetting_DefaultTabStop},
     {tok::w::consecutiveHyphenLimit, DocSetting_ConsecutiveHyphenLimit},
     {tok::w::hyphenationZone, DocSetting_HyphenationZone},
+    {tok::w::summaryLength, DocSetting_SummaryLength},
     {tok::w::drawingGridHorizontalSpacing, DocSetting_DrawingGridHorizontalSpacing},
     {tok::w::drawingGridVerticalSpacing, DocSetting_DrawingGridVerticalSpacing},
     {tok::w::drawingGridHorizontalOrigin, DocSetting_DrawingGridHorizontalOrigin},
@@ -85,6 +92,7 @@ constexpr UnstatedValue kUnstatedValues[] = {
     {DocSetting_DefaultTabStop, 720},  // half an inch
     {DocSetting_ConsecutiveHyphenLimit, 0},
     {DocSetting_HyphenationZone, 0},
+    {DocSetting_SummaryLength, 0},
     {DocSetting_BookFoldPrintingSheets, kAllBookFoldSheets},
     {DocSetting_DrawingGridHorizontalSpacing, kUsualGridSpacing},
     {DocSetting_DrawingGridVerticalSpacing, kUsualGridSpacing},
