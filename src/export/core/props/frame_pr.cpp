@@ -114,11 +114,14 @@ std::optional<RXmlFramePr> RXmlFramePr::Build(const BagPtr& paragraph) {
     const IRPropParent* style = PropBagGetParent(paragraph);
     const DropCap* style_drop_cap = style ? PropBagFindInherited(style->GetProperties(), ParaProp_DropCap) : nullptr;
     if (drop_cap && style_drop_cap && *drop_cap == *style_drop_cap) drop_cap = nullptr;  // the style says it
-    if (drop_cap && drop_cap->kind != DropCapKind::None) {
+    const bool has_drop_cap = drop_cap && drop_cap->kind != DropCapKind::None;
+    if (has_drop_cap) {
         record.drop_cap = drop_cap->kind;
         if (drop_cap->lines > 1) record.lines = drop_cap->lines;
+    } else if (drop_cap && style_drop_cap && style_drop_cap->kind != DropCapKind::None) {
+        record.drop_cap = DropCapKind::None;  // against the style's
     }
-    const BagPtr frame = GetFrameToWrite(paragraph, record.drop_cap.has_value());
+    const BagPtr frame = GetFrameToWrite(paragraph, has_drop_cap);
     CollectPosition(frame, record);
     CollectSize(frame, record);
     return record == RXmlFramePr() ? std::nullopt : std::optional(record);

@@ -15,6 +15,7 @@ enum class ParaPropsMode { Paragraph, StyleDefinition, ListLevel };
 struct FrameProps {
     BagPtr bag;  // null without a frame
     DropCap drop_cap;
+    bool states_drop_cap = false;  // w:drop-cap is given, "none" included
 };
 
 class RXmlpprHandler final : public RXmlElementHandler {

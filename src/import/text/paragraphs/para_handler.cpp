@@ -81,25 +81,24 @@ void RXmlParaHandler::EndParagraph() {
 }
 
 // Neighbours with equal frame properties share one frame. A paragraph in a table has none. One without a drop cap of
-// its own has its style's.
+// its own has its style's; one that says it has none keeps that against its style's.
 void RXmlParaHandler::UpdateFrame(RXmlStorySlot& story) {
-    const auto& [own, own_drop_cap] = properties_.GetFrameProps();
+    const auto& [own, own_drop_cap, states_drop_cap] = properties_.GetFrameProps();
     const RXmlStyleContext& styles = context_.GetStyleContext();
     const BagPtr& style = styles.GetFrameProps(properties_.GetStyleIndex());
     BagPtr frame = context_.GetTableStyles().IsInTable() ? nullptr : MergeFrameProps(style, own);
+    const IRStyle* para_style = styles.GetParaStyle(properties_.GetStyleIndex());
+    const DropCap* style_drop_cap =
+        frame && para_style ? PropBagFindInherited(para_style->GetProperties(), ParaProp_DropCap) : nullptr;
     DropCap drop_cap = own_drop_cap;
-    if (const IRStyle* para_style = styles.GetParaStyle(properties_.GetStyleIndex());
-        frame && para_style && drop_cap.kind == DropCapKind::None) {
-        if (const DropCap* style_drop_cap = PropBagFindInherited(para_style->GetProperties(), ParaProp_DropCap)) {
-            drop_cap = *style_drop_cap;
-        }
-    }
+    if (style_drop_cap && !states_drop_cap) drop_cap = *style_drop_cap;
+    const bool refuses_style_drop_cap = style_drop_cap && style_drop_cap->kind != DropCapKind::None;
 
     const auto change = story.GetPrevParaRecord().Compare(frame, drop_cap);
     if (change.leaves_frame) story.GetNesting().LeaveFrame();
     if (change.enters_frame) {
-        story.GetNesting().EnterFrame(MakeRef<RFrameAtom>(frame),
-                                      drop_cap.kind != DropCapKind::None ? &drop_cap : nullptr);
+        const bool keeps = drop_cap.kind != DropCapKind::None || refuses_style_drop_cap;
+        story.GetNesting().EnterFrame(MakeRef<RFrameAtom>(frame), keeps ? &drop_cap : nullptr);
     }
     story.GetPrevParaRecord().Assign(std::move(frame), drop_cap);
 }
