@@ -25,7 +25,7 @@ struct FontRecord {
     WStr alt_name;
     FontPitch pitch = FontPitch::Default;
     FontFamily family = FontFamily::Auto;
-    bool true_type = false;
+    bool true_type = true;  // unless w:notTrueType says otherwise
     uint8_t charset = 0;
     std::array<uint8_t, 10> panose{};
     std::array<uint32_t, 6> signature{};  // four words of Unicode subsets, then two of code pages

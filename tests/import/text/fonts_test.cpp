@@ -26,6 +26,19 @@ TEST(Fonts, ADeclaredFontReachesTheHostAndComesBack) {
     EXPECT_EQ(document.Save().Markup("//w:font[@w:name='Wingdings']"), kWingdings);
 }
 
+// w:notTrueType is on when bare; a font that lacks it, declared or not, is a TrueType one.
+TEST(Fonts, NotTrueTypeIsKept) {
+    TestDocument document(
+        Fonts("<w:font w:name='A'><w:notTrueType/></w:font>"
+              "<w:font w:name='B'><w:notTrueType w:val='off'/></w:font>"));
+    const auto& table = Require<IRFontTable>(document);
+    EXPECT_FALSE(table.GetFont(0)->true_type);
+    EXPECT_TRUE(table.GetFont(1)->true_type);
+    const SavedXml saved = document.Save();
+    EXPECT_EQ(saved.Count("//w:font[@w:name='A']/w:notTrueType"), 1);
+    EXPECT_EQ(saved.Count("//w:notTrueType"), 1);
+}
+
 TEST(Fonts, DefaultsFindDeclaredFontsAndAddTheOthers) {
     const std::string defaults = "<w:defaultFonts w:hint='fareast' w:ascii='Wingdings' w:cs='Other'/>";
     const SavedXml saved = Convert(Fonts(defaults + kWingdings));

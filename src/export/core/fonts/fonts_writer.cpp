@@ -70,6 +70,7 @@ void RXmlFontsWriter::WriteFont(const FontRecord& font) {
         writer.WriteValElement("w:panose-1", FormatPanose(font));
         writer.WriteValElement("w:charset", FormatHex(font.charset, 2));
         writer.WriteValElement("w:family", LookupEnumName(kFontFamilies, font.family, "Decorative"));
+        if (!font.true_type) writer.WriteEmptyElement("w:notTrueType");
         writer.WriteValElement("w:pitch", LookupEnumName(kFontPitches, font.pitch, "default"));
         writer.WriteElement("w:sig", [&] {
             for (size_t i = 0; i < font.signature.size(); ++i) {

@@ -53,6 +53,8 @@ public:
     void OnAttributes(Token token, const XmlRoAttr& attributes) override {
         if (token == tok::w::sig) {
             ReadSignature(attributes, font_);
+        } else if (token == tok::w::notTrueType) {
+            font_.true_type = !attributes.IsOn();
         } else if (const XmlAttrValue* value = attributes.Find(tok::w::val)) {
             ReadValue(token, *value);
         }
@@ -69,7 +71,6 @@ private:
             case tok::w::panose_1: ReadPanose(text, font_); break;
             case tok::w::charset: font_.charset = static_cast<uint8_t>(ParseHex32(text)); break;
             case tok::w::family: font_.family = LookupEnumValue(kFontFamilies, text); break;
-            case tok::w::notTrueType: font_.true_type = !value.ToBool(); break;
             case tok::w::pitch: font_.pitch = LookupEnumValue(kFontPitches, text); break;
             default: break;
         }
