@@ -23,6 +23,7 @@ private:
     struct MappedName {
         const WStr* uri = nullptr;
         Token token = kUnmappedToken;
+        bool is_foreign = false;  // unmapped, and of a namespace that the mapper does not know
     };
 
     Token Map(const WStr* uri, const SaxName& name);

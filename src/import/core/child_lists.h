@@ -31,10 +31,10 @@ constexpr bool IsBlockGroup(Token token) {
 
 // Of a header, a footer, a note or a text box.
 inline constexpr Token kStoryChildren[] = {tok::w::p,       tok::w::tbl,        tok::aml::annotation, tok::w::permStart,
-                                           tok::w::permEnd, tok::wx::pBdrGroup, tok::w::cfChunk};
+                                           tok::w::permEnd, tok::wx::pBdrGroup, tok::w::cfChunk,      kForeignToken};
 
 inline constexpr Token kSubSectionChildren[] = {
-    tok::w::p,          tok::w::tbl,    tok::w::sectPr, tok::aml::annotation, tok::wx::sub_section,
-    tok::wx::pBdrGroup, tok::w::cfChunk};
+    tok::w::p,          tok::w::tbl,     tok::w::sectPr, tok::aml::annotation, tok::wx::sub_section,
+    tok::wx::pBdrGroup, tok::w::cfChunk, kForeignToken};
 
 }  // namespace wordml

@@ -24,6 +24,7 @@ struct Keyword {
 
 std::string NameOf(Token token) {
     const Keyword* keyword = std::ranges::find(kKeywords, token, &Keyword::token);
+    if (token == kForeignToken) return "custom";
     return keyword == std::end(kKeywords) ? "?" : ToUtf8(keyword->name);
 }
 
@@ -31,6 +32,7 @@ std::string NameOf(Token token) {
 std::vector<Token> NamesInOrder() {
     std::vector<Token> tokens;
     for (const Keyword& keyword : kKeywords) tokens.push_back(keyword.token);
+    tokens.push_back(kForeignToken);
     std::ranges::stable_partition(tokens, [](Token token) { return NamespaceOf(token) == tok::w::kNamespace; });
     return tokens;
 }

@@ -93,6 +93,41 @@ TEST(Text, SmartTagsAreTransparentInAnyNesting) {
     });
 }
 
+// A document with a schema attached wraps its runs, paragraphs, cells and rows in elements of that schema's namespace,
+// or of none. What they hold is read as if they were not there; the elements of the format itself are still skipped.
+TEST(Text, CustomXmlElementsAreTransparentAtEveryLevel) {
+    const auto tag = [](const std::string& content) { return "<c:a xmlns:c='urn:x'>" + content + "</c:a>"; };
+    const std::string cell = "<w:tc>" + P("a") + "</w:tc>";
+    ExpectMainText({
+        {"<w:p>" + tag(R("a") + "<Name>" + R("b") + "</Name>") + R("c") + "</w:p>", "abc¶"},
+        {tag(P("a") + tag(P("b"))) + P("c"), "a¶b¶c¶"},
+        {"<w:tbl>" + tag("<w:tr>" + cell + "</w:tr>") + "</w:tbl>", "a¶¶¶"},
+        {"<w:tbl><w:tr>" + tag(cell) + "</w:tr></w:tbl>", "a¶¶¶"},
+        {InCell(tag(P("a") + InCell(P("b")))), "a¶b¶¶¶¶¶"},
+        {"<w:p><w:hlink w:dest='u'>" + tag(R("a")) + "</w:hlink><w:fldSimple w:instr='REF'>" + tag(R("b")) +
+             "</w:fldSimple></w:p>",
+         "{HYPERLINK \"u\"|a}{REF|b}¶"},
+        {"<w:p><st:City>" + tag(R("a")) + "</st:City></w:p>", "a¶"},
+        {"<w:p><aml:annotation w:type='Word.Insertion'><aml:content>" + tag(R("a")) +
+             "</aml:content></aml:annotation>" + "</w:p>",
+         "a¶"},
+        {"<w:p><w:unknown>" + R("skipped") + "</w:unknown>" + tag("<w:unknown>" + R("skipped") + "</w:unknown>") +
+             "</w:p>",
+         "¶"},
+    });
+}
+
+TEST(Text, CustomXmlKeepsTheFormattingAndTheStoriesWithin) {
+    TestDocument document(
+        Body("<w:p><c:a xmlns:c='urn:x'><w:r><w:rPr><w:b/></w:rPr><w:t>a</w:t></w:r>"
+             "<w:r><w:footnote><c:b xmlns:c='urn:x'>" +
+             P("n") + "</c:b></w:footnote></w:r></c:a></w:p>"));
+    EXPECT_EQ(document.Text(), "a<2>¶");
+    EXPECT_EQ(document.Text(StoryKind::Footnotes), "n¶");
+    EXPECT_TRUE(PropBagHas(document.RunAt(0), SpanProp_Bold));
+    EXPECT_EQ(document.Save().Markup("//w:body/wx:sect/w:p/w:r[1]"), "<w:r><w:rPr><w:b/></w:rPr><w:t>a</w:t></w:r>");
+}
+
 TEST(Text, RunPropertiesReachAllOfTheRunAndNothingElse) {
     TestDocument document(
         Body("<w:p><w:pPr><w:rPr><w:i/></w:rPr></w:pPr><w:r><w:rPr><w:b/></w:rPr><w:t>a<w:r><w:rPr>"

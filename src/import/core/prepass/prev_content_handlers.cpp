@@ -13,18 +13,19 @@ using namespace tok;
 // Of what the second pass accepts in each element, the children that can lead to a table or a shape.
 // clang-format off
 constexpr Token kParagraphChildren[] = {w::r, w::pPr, w::hlink, w::fldSimple, aml::annotation, wx::sub_section,
-                                        m::r, m::oMath, m::oMathPara, st::kNamespace, contacts::kNamespace};
+                                        m::r, m::oMath, m::oMathPara, st::kNamespace, contacts::kNamespace,
+                                        kForeignToken};
 constexpr Token kParaPropsChildren[] = {w::r, w::rPr, w::sectPr, w::listPr, aml::annotation};
-constexpr Token kSectPrChildren[] = {w::hdr, w::ftr, w::p, w::tbl};
+constexpr Token kSectPrChildren[] = {w::hdr, w::ftr, w::p, w::tbl, kForeignToken};
 constexpr Token kRunChildren[] = {w::t, w::delText, w::instrText, w::delInstrText, w::tab, w::cr, w::pgNum,
                                   w::noBreakHyphen, w::softHyphen, m::t, w::pict, w::footnote, w::endnote, w::ruby, w::rPr, w::pPr,
                                   aml::annotation};
-constexpr Token kTextChildren[] = {w::r, w::t, w::pict, w::p, w::tbl};
+constexpr Token kTextChildren[] = {w::r, w::t, w::pict, w::p, w::tbl, kForeignToken};
 constexpr Token kFieldChildren[] = {w::r, w::hlink, w::fldSimple, aml::annotation, st::kNamespace,
-                                    contacts::kNamespace};
+                                    contacts::kNamespace, kForeignToken};
 constexpr Token kContentChildren[] = {w::r, w::p, w::tbl, w::rPr, w::pPr, w::hlink, w::fldSimple, w::delText, m::t,
                                       m::oMath, m::oMathPara, aml::annotation, wx::pBdrGroup, w::cfChunk, st::kNamespace,
-                                      contacts::kNamespace};
+                                      contacts::kNamespace, kForeignToken};
 // clang-format on
 
 constexpr Token kAnnotationChildren[] = {aml::content};
@@ -44,8 +45,8 @@ constexpr auto WithMathObjects(const Token (&first)[N]) {
 // argument also holds the control properties, which may hold a change of them.
 constexpr auto kMathChildren = WithMathObjects({m::r, w::fldSimple, aml::annotation});
 constexpr auto kMathArgumentChildren = WithMathObjects({m::r, w::fldSimple, aml::annotation, m::ctrlPr});
-constexpr auto kMathFieldChildren =
-    WithMathObjects({w::r, m::r, w::hlink, w::fldSimple, aml::annotation, st::kNamespace, contacts::kNamespace});
+constexpr auto kMathFieldChildren = WithMathObjects(
+    {w::r, m::r, w::hlink, w::fldSimple, aml::annotation, st::kNamespace, contacts::kNamespace, kForeignToken});
 constexpr Token kMathParaChildren[] = {m::oMath, aml::annotation};
 constexpr Token kMathPropsChildren[] = {m::ctrlPr};
 constexpr Token kMathControlChildren[] = {w::rPr, aml::annotation};
@@ -145,7 +146,7 @@ ChildList ChildrenOf(Token element) {
 
 XmlAttrHandler* RXmlPrevBlockHandler::EnterSubElement(Token token) {
     if (!IsListed(children_, token)) return nullptr;
-    if (IsBlockGroup(token) || IsSmartTag(token)) return this;
+    if (IsBlockGroup(token) || IsSmartTag(token) || token == kForeignToken) return this;
     if (token == w::pPr && children_.data() == kRunChildren) return this;
     // A field in an equation stays one for the fields within it.
     const bool in_math_field = children_.data() == kMathFieldChildren.data();

@@ -7,7 +7,8 @@
 namespace wordml {
 
 // Accepts the children that its list names, and follows each as far as the second pass will. For wx:pBdrGroup,
-// w:cfChunk and smart tags it names itself, so StartElement and EndElement must look at their token.
+// w:cfChunk, smart tags and the elements of a custom schema it names itself, so StartElement and EndElement must look
+// at their token.
 class RXmlPrevBlockHandler : public RXmlElementHandler {
 public:
     // The list must outlive the handler.

@@ -1,5 +1,6 @@
 #include "import/text/body/block_handler.h"
 
+#include "import/core/custom_xml_handler.h"
 #include "import/core/import_context.h"
 #include "import/core/permission_ranges.h"
 #include "import/core/section_tree.h"
@@ -13,6 +14,7 @@
 namespace wordml {
 
 XmlAttrHandler* RXmlBlockHandler::EnterSubElement(Token token) {
+    if (token == kForeignToken) return Child<RXmlCustomXmlHandler>(*this);
     if (!IsListed(children_, token)) return nullptr;
     switch (token) {
         case tok::w::p: return Child<RXmlParaHandler>();

@@ -1,6 +1,7 @@
 #include "import/text/fields/simple_field_handler.h"
 
 #include "import/core/child_lists.h"
+#include "import/core/custom_xml_handler.h"
 #include "import/core/import_context.h"
 #include "import/core/story_slot.h"
 #include "import/text/annotations/annotation_stack.h"
@@ -63,6 +64,7 @@ XmlAttrHandler* RXmlSimpleFieldHandler::EnterSubElement(Token token) {
         case tok::aml::annotation: return Child<RXmlRevisionsHandler>();
         case tok::w::fldSimple:
         case tok::w::hlink: return this;
+        case kForeignToken: return Child<RXmlCustomXmlHandler>(*this);
         default: return IsSmartTag(token) ? Child<RXmlSmartTagHandler>(*this) : nullptr;
     }
 }

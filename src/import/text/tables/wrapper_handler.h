@@ -1,4 +1,4 @@
-// An unknown element in a row or a cell, such as one of a custom schema.
+// An element of the format that a row or a cell does not know.
 #pragma once
 
 #include "import/core/element_handler.h"

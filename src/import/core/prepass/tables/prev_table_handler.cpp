@@ -1,5 +1,6 @@
 #include "import/core/prepass/tables/prev_table_handler.h"
 
+#include "import/core/custom_xml_handler.h"
 #include "import/core/import_context.h"
 #include "import/core/prepass/prev_content_handlers.h"
 #include "import/core/prepass/tables/prev_pass_state.h"
@@ -43,6 +44,7 @@ public:
             case aml::annotation: return Child<RXmlPrevRevisionsHandler>();
             case wx::pBdrGroup:
             case w::cfChunk: return this;
+            case kForeignToken: return Child<RXmlCustomXmlHandler>(*this);
             default: return Child<RXmlDefaultHandler>(*this);
         }
     }
@@ -74,6 +76,7 @@ public:
             case w::tc: has_text_after_cells_ = false; return Child<RXmlPrevTcHandler>();
             case w::p: has_text_after_cells_ = true; return Child<RXmlPrevParaHandler>();
             case aml::annotation: return Child<RXmlPrevRevisionsHandler>();
+            case kForeignToken: return Child<RXmlCustomXmlHandler>(*this);
             default: return Child<RXmlDefaultHandler>(*this);
         }
     }
@@ -111,6 +114,7 @@ XmlAttrHandler* RXmlPrevTblHandler::EnterSubElement(Token token) {
         case w::tr: return Child<RXmlPrevTrHandler>();
         case w::p: return Child<RXmlPrevParaHandler>();
         case aml::annotation: return Child<RXmlPrevRevisionsHandler>();
+        case kForeignToken: return Child<RXmlCustomXmlHandler>(*this);
         default: return nullptr;
     }
 }
