@@ -57,6 +57,10 @@ void RXmlFieldContext::SetFieldData(Bytes data) {
     if (OpenField* field = FindUnsettledField()) field->data = std::move(data);
 }
 
+void RXmlFieldContext::SetSimpleFieldData(Bytes data) {
+    if (OpenField* field = FindField()) field->data = std::move(data);
+}
+
 void RXmlFieldContext::SettleInstruction() {
     OpenField* field = FindUnsettledField();
     if (!field) return;

@@ -39,6 +39,11 @@ public:
     void AppendInstruction(WStrView text, bool is_deleted);
     void SetFieldData(Bytes data);
 
+    // ---- A field of one w:fldSimple element, whose type its instruction gave at once
+
+    // Its data stands among its results.
+    void SetSimpleFieldData(Bytes data);
+
     // Gives the field its type by the instruction so far. What is appended later no longer counts.
     void SettleInstruction();
 

@@ -1,5 +1,6 @@
 #include "import/text/fields/simple_field_handler.h"
 
+#include "common/base64.h"
 #include "import/core/child_lists.h"
 #include "import/core/custom_xml_handler.h"
 #include "import/core/import_context.h"
@@ -64,9 +65,15 @@ XmlAttrHandler* RXmlSimpleFieldHandler::EnterSubElement(Token token) {
         case tok::aml::annotation: return Child<RXmlRevisionsHandler>();
         case tok::w::fldSimple:
         case tok::w::hlink: return this;
+        case tok::w::fldData: return SimpleChild();
         case kForeignToken: return Child<RXmlCustomXmlHandler>(*this);
         default: return IsSmartTag(token) ? Child<RXmlSmartTagHandler>(*this) : nullptr;
     }
+}
+
+// A form field's settings, which the field gets when it ends.
+void RXmlSimpleFieldHandler::OnAttributes(Token, const XmlRoAttr& attributes) {
+    context_.GetFieldContext().SetSimpleFieldData(DecodeBase64(attributes.FindText(kTextToken).value_or(u"")));
 }
 
 void RXmlSimpleFieldHandler::EndElement(Token) {

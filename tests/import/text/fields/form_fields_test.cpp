@@ -92,6 +92,18 @@ TEST(FormFields, TheRecordComesBack) {
     }
 }
 
+TEST(FormFields, ASimpleFieldHoldsItsRecordAmongItsResults) {
+    const WStr record = CheckBoxRecord(0x0401, 20);
+    TestDocument document(Body(Para("<w:fldSimple w:instr=' FORMCHECKBOX '>" + R("x") + "<w:fldData>" + Encode(record) +
+                                    "</w:fldData></w:fldSimple>")));
+
+    const FormFieldData* data = DataOf(document);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->name, u"name");
+    EXPECT_TRUE(std::get<FormFieldCheckBox>(data->control).exact_size);
+    EXPECT_EQ(document.Save().Value("//w:fldChar[@w:fldCharType='begin']/w:fldData"), Encode(record));
+}
+
 // A deleted field's code is w:delInstrText; where the field keeps a live code as well, that one names it. Code in a
 // deletion is deleted, whatever its element, as it is written back.
 TEST(FormFields, ADeletedFieldIsStillAFormField) {
