@@ -1,5 +1,7 @@
 #include "xmlfx/sax_adaptor.h"
 
+#include <algorithm>
+
 #include "xmlfx/mapper.h"
 
 namespace wordml {
@@ -18,12 +20,16 @@ Token XmlAttrSaxAdaptor::Map(const WStr* uri, const SaxName& name) {
     if (name.index >= mapped_.size()) mapped_.resize(name.index + 1);
     MappedName& mapped = mapped_[name.index];
     if (mapped.uri != uri) {
-        const auto uri_length = static_cast<unsigned>(uri->size());
-        const Token token =
-            XmlMapper::Map(uri->c_str(), name.local.c_str(), uri_length, static_cast<unsigned>(name.local.size()));
-        mapped = {uri, token, token == kUnmappedToken && !XmlMapper::MapUri(uri->c_str(), uri_length)};
+        const Token token = XmlMapper::Map(uri->c_str(), name.local.c_str(), static_cast<unsigned>(uri->size()),
+                                           static_cast<unsigned>(name.local.size()));
+        mapped = {uri, token, token == kUnmappedToken && IsForeign(*uri)};
     }
     return mapped.token;
+}
+
+bool XmlAttrSaxAdaptor::IsForeign(const WStr& uri) const {
+    if (XmlMapper::MapUri(uri.c_str(), static_cast<unsigned>(uri.size()))) return false;
+    return std::ranges::find(ignored_namespaces_, uri) == ignored_namespaces_.end();
 }
 
 }  // namespace wordml

@@ -54,6 +54,11 @@ public:
     size_t GetElementOrdinal() const { return element_ordinal_; }
     size_t& GetElementCounter() { return element_ordinal_; }
 
+    // The namespaces whose elements the document asks to be skipped with all that they hold (w:ignoreSubtree). The
+    // first pass reads them, the second skips those elements.
+    void AddIgnoredNamespace(WStrView uri) { ignored_namespaces_.emplace_back(uri); }
+    const std::vector<WStr>& GetIgnoredNamespaces() const { return ignored_namespaces_; }
+
     // ---- Stories. From Attach to Finish one is always open: at first that of the host's target position.
 
     RXmlStorySlot& GetCurrentStory() const { return *open_stories_.back(); }
@@ -145,6 +150,7 @@ private:
     IRDocument* document_ = nullptr;
     ImportFlags flags_;
     size_t element_ordinal_ = 0;
+    std::vector<WStr> ignored_namespaces_;
 
     // Stories
     std::array<std::unique_ptr<RXmlStorySlot>, kStoryCount> stories_;

@@ -24,7 +24,7 @@ constexpr size_t kMaxRecordedBytes = size_t{256} << 20;
 std::optional<SaxError> RunPass(RXmlImportContext& context, XmlAttrHandler& root, IStream& stream, SaxFeatures features,
                                 std::unique_ptr<SaxRecording>& recording) {
     XmlAttrDispatcher dispatcher(tok::w::wordDocument, root, context.GetElementCounter());
-    XmlAttrSaxAdaptor adaptor(dispatcher);
+    XmlAttrSaxAdaptor adaptor(dispatcher, context.GetIgnoredNamespaces());
     std::optional<SaxError> error;
     if (recording && recording->IsWhole()) {
         recording->Replay(adaptor);

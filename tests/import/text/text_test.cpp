@@ -117,6 +117,12 @@ TEST(Text, CustomXmlElementsAreTransparentAtEveryLevel) {
     });
 }
 
+TEST(Text, TheElementsOfAnIgnoredNamespaceAreSkippedWithAllThatTheyHold) {
+    TestDocument document(Root("<w:ignoreSubtree w:val='urn:x'/><w:body><c:a xmlns:c='urn:x'>" + P("skipped") +
+                               "</c:a><c:a xmlns:c='urn:y'>" + P("a") + "</c:a></w:body>"));
+    EXPECT_EQ(document.Text(), "a¶");
+}
+
 TEST(Text, CustomXmlKeepsTheFormattingAndTheStoriesWithin) {
     TestDocument document(
         Body("<w:p><c:a xmlns:c='urn:x'><w:r><w:rPr><w:b/></w:rPr><w:t>a</w:t></w:r>"

@@ -83,8 +83,14 @@ XmlAttrHandler* RXmlPretreatDocHandlerEx::EnterSubElement(Token token) {
             return properties;
         }
         case tok::w::styles: return open_chunks_ > 0 ? nullptr : Child<RXmlPrevStylesHandler>();
+        case tok::w::ignoreSubtree: return SimpleChild();
         default: return RXmlPrevSearchHandler::EnterSubElement(token);
     }
+}
+
+void RXmlPretreatDocHandlerEx::OnAttributes(Token token, const XmlRoAttr& attributes) {
+    const auto uri = attributes.FindText(tok::w::val);
+    if (token == tok::w::ignoreSubtree && uri) context_.AddIgnoredNamespace(*uri);
 }
 
 void RXmlPretreatDocHandlerEx::EndElement(Token token) {

@@ -21,6 +21,7 @@ public:
 
     bool StartElement(Token token, const XmlRoAttr& attributes) override;
     XmlAttrHandler* EnterSubElement(Token token) override;
+    void OnAttributes(Token token, const XmlRoAttr& attributes) override;
     void EndElement(Token token) override;
 
 private:
