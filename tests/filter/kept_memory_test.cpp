@@ -5,11 +5,20 @@
 namespace wordml::test {
 namespace {
 
+// A round that keeps more than a kilobyte fails. The sanitizers count the heap to the byte, so that fifty rounds show
+// it; glibc's count takes in the freed blocks that it keeps at hand for the thread as well, up to a quarter of a
+// megabyte, and more rounds are needed to rise above them.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kRounds = 50;
+#else
+constexpr int kRounds = 500;
+#endif
+constexpr size_t kAllowedGrowthPerRound = 1024;
+
 // A word processor keeps the filter loaded while it opens and saves document after document. Each control and each
 // object is a compound file that is read on the way in and written on the way out.
 TEST(ManyConversions, KeepNoMemoryOfControlsAndObjects) {
     constexpr int kObjects = 5;
-    constexpr size_t kAllowedGrowth = size_t{1} << 20;
     const Storage object = {.class_id = {1, 2, 3},
                             .streams = {{u"Contents", std::make_shared<const Bytes>(Bytes(300, 7))}},
                             .storages = {{.name = u"Inner", .streams = {{u"x", std::make_shared<const Bytes>(1, 1)}}}}};
@@ -32,8 +41,8 @@ TEST(ManyConversions, KeepNoMemoryOfControlsAndObjects) {
     };
     for (int i = 0; i < 10; ++i) round_trip();  // the caches of the libraries fill
     const size_t before = HeapInUse();
-    for (int i = 0; i < 1000; ++i) round_trip();
-    EXPECT_LT(HeapInUse(), before + kAllowedGrowth) << HeapInUse() - before << " bytes more";
+    for (int i = 0; i < kRounds; ++i) round_trip();
+    EXPECT_LT(HeapInUse(), before + kRounds * kAllowedGrowthPerRound) << HeapInUse() - before << " bytes more";
 }
 
 }  // namespace
