@@ -110,12 +110,6 @@ TEST(SaxParser, SaysWhatIsWrongAndWhere) {
         {"<a/><a/>", "Extra content"},
         {"<a><p:b/></a>", "Namespace prefix p on b is not defined"},
         {Repeat("<a>", kMaxElementDepth + 1), "nested too deeply"},
-        {Bomb("ha", "<a>&e12;</a>"), "expand to too much"},
-        {Bomb("", "<a>&e12;</a>"), "expand to too much"},
-        {Bomb("ha", "<a v='&e12;'/>"), "expand to too much"},
-        {"<!DOCTYPE a [<!ENTITY e '&e;'>]><a>&e;</a>", "error: "},
-        {"<!DOCTYPE a [<!ATTLIST b v CDATA '" + Repeat("x", 100'000) + "'>]><a>" + Repeat("<b/>", 200) + "</a>",
-         "expand to too much"},
         {"<a" + Numbered(" v", "=''", kMaxAttributesOfElement + 1) + "/>",
          "line 1, column [0-9]+: an element has too many attributes"},
         {"<a>\n\n<b" + Numbered(" v", "='>'", 1'000'000) + "/>",
@@ -129,6 +123,20 @@ TEST(SaxParser, SaysWhatIsWrongAndWhere) {
     };
     for (const auto& [xml, message] : cases) EXPECT_THAT(Parse(xml), testing::ContainsRegex(message));
     EXPECT_THAT(Parse(Repeat("<a>", kMaxElementDepth) + Repeat("</a>", kMaxElementDepth)), testing::EndsWith("//"));
+}
+
+// libxml2 parses an entity anew at each reference, so that a bomb takes long to reach the limit. These cases stand
+// apart from the others, to run beside them.
+TEST(SaxParser, SaysWhenEntitiesExpandTooFar) {
+    const std::pair<std::string, const char*> cases[] = {
+        {Bomb("ha", "<a>&e12;</a>"), "expand to too much"},
+        {Bomb("", "<a>&e12;</a>"), "expand to too much"},
+        {Bomb("ha", "<a v='&e12;'/>"), "expand to too much"},
+        {"<!DOCTYPE a [<!ENTITY e '&e;'>]><a>&e;</a>", "error: "},
+        {"<!DOCTYPE a [<!ATTLIST b v CDATA '" + Repeat("x", 100'000) + "'>]><a>" + Repeat("<b/>", 200) + "</a>",
+         "expand to too much"},
+    };
+    for (const auto& [xml, message] : cases) EXPECT_THAT(Parse(xml), testing::ContainsRegex(message));
 }
 
 TEST(SaxParser, ReadsNothingButItsStream) {
