@@ -1,6 +1,7 @@
 // The words with which the format describes a section. A table's default is what the import makes of any other word.
 #pragma once
 
+#include "model/doc_settings.h"
 #include "model/enum_name_map.h"
 #include "model/sect_props.h"
 
@@ -93,5 +94,19 @@ inline constexpr auto kChapterSeparators = LoadEnumTable<ChapterSeparator>({
     {"em-dash", ChapterSeparator::EmDash},
     {"en-dash", ChapterSeparator::EnDash},
 });
+
+// The w:type of a note in w:footnotePr or w:endnotePr, and the setting that keeps it for each kind of note, in the
+// order in which they are written.
+struct NoteSeparatorRule {
+    std::string_view type;
+    NoteSeparatorProp footnote;
+    NoteSeparatorProp endnote;
+};
+
+inline constexpr NoteSeparatorRule kNoteSeparators[] = {
+    {"separator", DocSetting_FootnoteSeparator, DocSetting_EndnoteSeparator},
+    {"continuation-separator", DocSetting_FootnoteContinuationSeparator, DocSetting_EndnoteContinuationSeparator},
+    {"continuation-notice", DocSetting_FootnoteContinuationNotice, DocSetting_EndnoteContinuationNotice},
+};
 
 }  // namespace wordml

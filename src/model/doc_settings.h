@@ -10,6 +10,8 @@
 
 namespace wordml {
 
+class IRRangeObject;
+
 enum class ViewKind { Normal, Print, Web, Outline };
 enum class ZoomKind { None, FullPage, BestFit, TextFit };
 enum class DocumentType { NotSpecified, Letter, Email };
@@ -123,6 +125,18 @@ inline constexpr SwitchSetting DocSetting_FormsDesign{0xE00200DC};
 inline constexpr SwitchSetting DocSetting_LinkStyles{0xE00200DD};
 inline constexpr SwitchSetting DocSetting_ShowEnvelope{0xE00200DE};
 inline constexpr IntProp DocSetting_SummaryLength{0xE00200DF};
+// The note separators and continuation notices that the document states. Each names an object of
+// RangeKind::HeaderFooter, whose text lies in the story of the headers and footers.
+using NoteSeparatorProp = BlockProp<IRRangeObject*>;
+inline constexpr NoteSeparatorProp DocSetting_FootnoteSeparator{0x000200F0};
+inline constexpr NoteSeparatorProp DocSetting_FootnoteContinuationSeparator{0x000200F1};
+inline constexpr NoteSeparatorProp DocSetting_FootnoteContinuationNotice{0x000200F2};
+inline constexpr NoteSeparatorProp DocSetting_EndnoteSeparator{0x000200F3};
+inline constexpr NoteSeparatorProp DocSetting_EndnoteContinuationSeparator{0x000200F4};
+inline constexpr NoteSeparatorProp DocSetting_EndnoteContinuationNotice{0x000200F5};
+// The language whose line-breaking rules the characters of DocSetting_NoLineBreaksAfter and _Before are; 0 for none.
+inline constexpr IntProp DocSetting_NoLineBreaksAfterLanguage{0xE00200F6};
+inline constexpr IntProp DocSetting_NoLineBreaksBeforeLanguage{0xE00200F7};
 
 const PropBagSchema& GetDocSettingsSchema();
 

@@ -3,7 +3,7 @@
 namespace wordml {
 namespace {
 
-constexpr uint32_t kSectPropCount = 86;
+constexpr uint32_t kSectPropCount = 87;
 
 constexpr PropDefault kDefaults[] = {
     {SectProp_StartType, SectionStart::NextPage},

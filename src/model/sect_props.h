@@ -134,6 +134,9 @@ inline constexpr BlockProp<RXmlLineNumberRecord> SectProp_LineNumbering{0x000000
 inline constexpr PlainProp<SectionVAlign> SectProp_VerticalAlign{0xE0000053};
 inline constexpr BoolProp SectProp_NoEndnote{0xE0000054};  // the section's endnotes wait for the next section's
 inline constexpr IntProp SectProp_PaperCode{0xE0000055};   // the printer's number for the size of the paper
+// The page layouts that are on beside SectProp_PageLayout, a bit for each (1 << PageLayout): a book fold is saved with
+// mirror margins.
+inline constexpr PlainProp<uint32_t> SectProp_OtherPageLayouts{0xE0000056};
 
 const PropBagSchema& GetSectPropSchema();
 

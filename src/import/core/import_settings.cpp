@@ -1,5 +1,7 @@
 #include "import/core/import_settings.h"
 
+#include <optional>
+
 #include "runtime/environment.h"
 
 namespace wordml {
@@ -20,15 +22,37 @@ void RXmlDocProtection::ApplyTo(IRDocProtection& protection) const {
     protection.SetFormattingEnforced(formatting && enforcement);
 }
 
-// The four layouts share one value: the last that is on wins.
+namespace {
+
+struct LayoutFlag {
+    bool RXmlImportSettings::*on;
+    PageLayout layout;
+};
+
+// From the least particular to the most.
+constexpr LayoutFlag kLayoutFlags[] = {
+    {&RXmlImportSettings::mirror_margins, PageLayout::MirrorMargins},
+    {&RXmlImportSettings::print_two_on_one, PageLayout::TwoOnOne},
+    {&RXmlImportSettings::book_fold_printing, PageLayout::BookFold},
+    {&RXmlImportSettings::book_fold_rev_printing, PageLayout::BookFoldReversed},
+};
+
+}  // namespace
+
+// The layout is the most particular of those that are on, and the others are kept beside it.
 void RXmlImportSettings::StampSection(BagPtr& section) const {
     PropBagMergeInto(note_props, section);
     PropBagMergeInto(section_props, section);
     PropBagSet(section, SectProp_EvenAndOddHeaders, even_and_odd_headers);
-    if (book_fold_printing) PropBagSet(section, SectProp_PageLayout, PageLayout::BookFold);
-    if (book_fold_rev_printing) PropBagSet(section, SectProp_PageLayout, PageLayout::BookFoldReversed);
-    if (print_two_on_one) PropBagSet(section, SectProp_PageLayout, PageLayout::TwoOnOne);
-    if (mirror_margins) PropBagSet(section, SectProp_PageLayout, PageLayout::MirrorMargins);
+    std::optional<PageLayout> layout;
+    uint32_t others = 0;
+    for (const auto& [on, flagged] : kLayoutFlags) {
+        if (!(this->*on)) continue;
+        if (layout) others |= 1U << static_cast<uint32_t>(*layout);
+        layout = flagged;
+    }
+    if (layout) PropBagSet(section, SectProp_PageLayout, *layout);
+    if (others) PropBagSet(section, SectProp_OtherPageLayouts, others);
 }
 
 }  // namespace wordml

@@ -321,11 +321,46 @@ TEST(Settings, AnEastAsianSystemAlwaysAsksForItsLayout) {
     SetSystemDefaultLangId(language);
 }
 
-TEST(Settings, MirrorMarginsWinAndARealSeparatorIsNotWritten) {
-    const SavedXml saved = Convert(WithSettings(
-        "<w:mirrorMargins/><w:printTwoOnOne/><w:footnotePr><w:footnote w:type='separator'><w:p><w:r><w:separator/>"
-        "</w:r></w:p></w:footnote></w:footnotePr>"));
-    EXPECT_EQ(saved.Markup("//w:mirrorMargins | //w:printTwoOnOne | //w:docPr/w:footnotePr"), "<w:mirrorMargins/>");
+// A book fold is saved with mirror margins: the most particular layout is the section's, and the others stay beside it.
+TEST(Settings, PageLayoutsKeepEachThatIsOn) {
+    struct Case {
+        std::string layouts;
+        PageLayout layout;
+        uint32_t others;
+    };
+    const auto bit = [](PageLayout layout) { return 1U << static_cast<uint32_t>(layout); };
+    const Case cases[] = {
+        {"<w:mirrorMargins/>", PageLayout::MirrorMargins, 0},
+        {"<w:mirrorMargins/><w:bookFoldPrinting/>", PageLayout::BookFold, bit(PageLayout::MirrorMargins)},
+        {"<w:mirrorMargins/><w:printTwoOnOne/>", PageLayout::TwoOnOne, bit(PageLayout::MirrorMargins)},
+        {"<w:mirrorMargins/><w:bookFoldRevPrinting/><w:bookFoldPrinting/>", PageLayout::BookFoldReversed,
+         bit(PageLayout::MirrorMargins) | bit(PageLayout::BookFold)},
+    };
+    for (const auto& [layouts, layout, others] : cases) {
+        TestDocument document(WithSettings(layouts));
+        EXPECT_EQ(PropBagFind(document.Section(), SectProp_PageLayout), layout) << layouts;
+        EXPECT_EQ(PropBagFind(document.Section(), SectProp_OtherPageLayouts).value_or(0), others) << layouts;
+        EXPECT_EQ(document.Save().Markup("//w:mirrorMargins | //w:bookFoldRevPrinting | //w:bookFoldPrinting | "
+                                         "//w:printTwoOnOne"),
+                  layouts);
+    }
+}
+
+// The characters that may not end or begin a line keep the language whose rules they are.
+TEST(Settings, LineBreakCharactersKeepTheirLanguage) {
+    const std::pair<std::string, int32_t> cases[] = {
+        {" w:lang='JA'", 1041}, {" w:lang='KO-KR'", 1042}, {"", 0}, {" w:lang='XX'", 0}};
+    for (const auto& [language, id] : cases) {
+        const std::string rules =
+            "<w:noLineBreaksAfter" + language + " w:val='(['/><w:noLineBreaksBefore" + language + " w:val=')]'/>";
+        TestDocument document(WithSettings(rules));
+        EXPECT_EQ(Require<IRSettings>(document).Get(DocSetting_NoLineBreaksAfterLanguage), id) << language;
+        EXPECT_EQ(Require<IRSettings>(document).Get(DocSetting_NoLineBreaksBeforeLanguage), id) << language;
+        EXPECT_EQ(
+            document.Save().Markup("//w:noLineBreaksAfter | //w:noLineBreaksBefore"),
+            id || language.empty() ? rules : "<w:noLineBreaksAfter w:val='(['/><w:noLineBreaksBefore w:val=')]'/>")
+            << language;
+    }
 }
 
 TEST(Settings, AnImportOfContentOnlyLeavesThemAlone) {

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "common/language_words.h"
 #include "common/section_words.h"
 #include "common/settings_words.h"
+#include "export/content/text/range_exporter.h"
 #include "export/core/export_context.h"
 #include "export/core/settings/mail_merge_writer.h"
 #include "hostapi/doc_view.h"
+#include "hostapi/range_objects.h"
 #include "hostapi/revision_tracking.h"
 #include "hostapi/text_structure.h"
 #include "runtime/environment.h"
@@ -75,8 +78,10 @@ std::span<const RXmlDocPrWriter::Child> RXmlDocPrWriter::Children() {
         {"w:characterSpacingControl", &W::WriteCharacterSpacing},
         {"w:printTwoOnOne", &W::WritePageLayout<PageLayout::TwoOnOne>},
         {"w:strictFirstAndLastChars", &W::WriteStrictLineBreaks},
-        {"w:noLineBreaksAfter", &W::WriteLineBreakCharacters<DocSetting_NoLineBreaksAfter>},
-        {"w:noLineBreaksBefore", &W::WriteLineBreakCharacters<DocSetting_NoLineBreaksBefore>},
+        {"w:noLineBreaksAfter",
+         &W::WriteLineBreakCharacters<DocSetting_NoLineBreaksAfter, DocSetting_NoLineBreaksAfterLanguage>},
+        {"w:noLineBreaksBefore",
+         &W::WriteLineBreakCharacters<DocSetting_NoLineBreaksBefore, DocSetting_NoLineBreaksBeforeLanguage>},
         {"w:footnotePr", &W::WriteFootnotePr},
         {"w:endnotePr", &W::WriteEndnotePr},
         {"w:compat", &W::WriteCompat},
@@ -86,7 +91,8 @@ std::span<const RXmlDocPrWriter::Child> RXmlDocPrWriter::Children() {
 }
 
 RXmlDocPrWriter::RXmlDocPrWriter(RXmlExportContext& context)
-    : document_(context.GetDocument()),
+    : context_(context),
+      document_(context.GetDocument()),
       writer_(context.GetWriter()),
       settings_(Query<IRSettings>(document_)),
       first_section_(Require<IRTextStructure>(document_).GetSectionTable().GetSectionProperties(0)) {}
@@ -130,19 +136,22 @@ void RXmlDocPrWriter::WriteGridOrigin(RXmlWriter::Name element) {
 
 template <PageLayout kLayout>
 void RXmlDocPrWriter::WritePageLayout(RXmlWriter::Name element) {
-    if (PropBagFind(first_section_, SectProp_PageLayout) == kLayout) writer_.WriteEmptyElement(element);
+    const uint32_t others = PropBagFind(first_section_, SectProp_OtherPageLayouts).value_or(0);
+    if (PropBagFind(first_section_, SectProp_PageLayout) == kLayout || (others >> static_cast<uint32_t>(kLayout) & 1)) {
+        writer_.WriteEmptyElement(element);
+    }
 }
 
 void RXmlDocPrWriter::WriteStrictLineBreaks(RXmlWriter::Name element) {
     if (settings_->Get(DocSetting_NoLineBreaksMode) == LineBreakRules::Strict) writer_.WriteEmptyElement(element);
 }
 
-template <TextSetting kSetting>
+template <TextSetting kSetting, IntProp kLanguage>
 void RXmlDocPrWriter::WriteLineBreakCharacters(RXmlWriter::Name element) {
     if (settings_->Get(DocSetting_NoLineBreaksMode) != LineBreakRules::Custom) return;
     const WStr* characters = settings_->Get(kSetting);
     writer_.WriteElement(element, [&] {
-        writer_.WriteNarrowAttr("w:lang", "ZH-CN");
+        writer_.WriteNarrowAttr("w:lang", LookupEnumName(kLanguages, settings_->Get(kLanguage)), "");
         writer_.WriteStringAttr("w:val", characters ? *characters : WStrView());
     });
 }
@@ -227,33 +236,53 @@ void RXmlDocPrWriter::WriteCharacterSpacing(RXmlWriter::Name element) {
     writer_.WriteValElement(element, LookupEnumName(kCharacterSpacings, spacing, "DontCompress"));
 }
 
-// The separator notes are written only to say that there is no separator.
+// The separators that the document states are written as they are. Where it states none, the host's word is the
+// default separator, unless the host has none, which an empty separator says.
 void RXmlDocPrWriter::WriteFootnotePr(RXmlWriter::Name element) {
-    if (settings_->IsOn(DocSetting_NoteSeparator)) return;
-    writer_.WriteElement(element, [&] { WriteSeparatorNotes("w:footnote"); });
+    if (settings_->IsOn(DocSetting_NoteSeparator) && !StatesSeparators(&NoteSeparatorRule::footnote)) return;
+    writer_.WriteElement(element, [&] { WriteSeparatorNotes("w:footnote", &NoteSeparatorRule::footnote); });
 }
 
 void RXmlDocPrWriter::WriteEndnotePr(RXmlWriter::Name element) {
-    const bool has_separator = settings_->IsOn(DocSetting_NoteSeparator);
+    const bool has_notes = !settings_->IsOn(DocSetting_NoteSeparator) || StatesSeparators(&NoteSeparatorRule::endnote);
     const EndnotePos position = PropBagFind(first_section_, SectProp_EndnotePos).value_or(EndnotePos::DocumentEnd);
-    if (has_separator && position == EndnotePos::DocumentEnd) return;
+    if (!has_notes && position == EndnotePos::DocumentEnd) return;
     writer_.WriteElement(element, [&] {
         if (position != EndnotePos::DocumentEnd) {
             writer_.WriteValElement("w:pos", LookupEnumName(kEndnotePositions, position, "sect-end"));
         }
-        if (!has_separator) WriteSeparatorNotes("w:endnote");
+        if (has_notes) WriteSeparatorNotes("w:endnote", &NoteSeparatorRule::endnote);
     });
 }
 
-void RXmlDocPrWriter::WriteSeparatorNotes(RXmlWriter::Name element) {
-    writer_.WriteElement(element, [&] {
-        writer_.WriteNarrowAttr("w:type", "separator");
-        writer_.WriteEmptyElement("w:p");
+bool RXmlDocPrWriter::StatesSeparators(SeparatorOfKind kind) const {
+    return std::ranges::any_of(kNoteSeparators, [&](const NoteSeparatorRule& rule) {
+        const auto* part = settings_->Get(rule.*kind);
+        return part && *part;
     });
-    writer_.WriteElement(element, [&] {
-        writer_.WriteNarrowAttr("w:type", "continuation-separator");
-        writer_.WriteRawNarrowText("<w:p><w:r><w:continuationSeparator/></w:r></w:p>");
-    });
+}
+
+void RXmlDocPrWriter::WriteSeparatorNotes(RXmlWriter::Name element, SeparatorOfKind kind) {
+    if (!StatesSeparators(kind)) {
+        writer_.WriteElement(element, [&] {
+            writer_.WriteNarrowAttr("w:type", "separator");
+            writer_.WriteEmptyElement("w:p");
+        });
+        writer_.WriteElement(element, [&] {
+            writer_.WriteNarrowAttr("w:type", "continuation-separator");
+            writer_.WriteRawNarrowText("<w:p><w:r><w:continuationSeparator/></w:r></w:p>");
+        });
+        return;
+    }
+    RXmlRangeExporter text_exporter(context_);
+    for (const NoteSeparatorRule& rule : kNoteSeparators) {
+        const auto* part = settings_->Get(rule.*kind);
+        if (!part || !*part) continue;
+        writer_.WriteElement(element, [&] {
+            writer_.WriteNarrowAttr("w:type", rule.type);
+            text_exporter.ExportRange((*part)->GetRange());
+        });
+    }
 }
 
 void RXmlDocPrWriter::WriteDocVariables(RXmlWriter::Name element) {

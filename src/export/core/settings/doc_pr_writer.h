@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "common/section_words.h"
 #include "export/core/xml_writer.h"
 #include "hostapi/settings.h"
 #include "model/sect_props.h"
@@ -41,7 +42,7 @@ private:
     void WriteGridOrigin(RXmlWriter::Name element);
     template <PageLayout kLayout>
     void WritePageLayout(RXmlWriter::Name element);
-    template <TextSetting kSetting>
+    template <TextSetting kSetting, IntProp kLanguage>
     void WriteLineBreakCharacters(RXmlWriter::Name element);
 
     void WriteView(RXmlWriter::Name element);
@@ -57,10 +58,13 @@ private:
     void WriteStrictLineBreaks(RXmlWriter::Name element);
     void WriteFootnotePr(RXmlWriter::Name element);
     void WriteEndnotePr(RXmlWriter::Name element);
-    void WriteSeparatorNotes(RXmlWriter::Name element);
+    using SeparatorOfKind = NoteSeparatorProp NoteSeparatorRule::*;
+    bool StatesSeparators(SeparatorOfKind kind) const;
+    void WriteSeparatorNotes(RXmlWriter::Name element, SeparatorOfKind kind);
     void WriteCompat(RXmlWriter::Name element);
     void WriteDocVariables(RXmlWriter::Name element);
 
+    RXmlExportContext& context_;
     IRDocument& document_;
     RXmlWriter& writer_;
     const IRSettings* settings_;

@@ -4,6 +4,7 @@
 #include "import/core/import_settings.h"
 #include "import/core/story_slot.h"
 #include "import/text/annotations/revisions_handler.h"
+#include "import/text/body/header_story_handler.h"
 #include "import/text/body/section_properties.h"
 #include "model/sect_props.h"
 
@@ -30,29 +31,21 @@ constexpr auto kHeaderFooterTypes = LoadEnumTable<HeaderFooterProps>(
     kOddPages);
 
 // w:hdr and w:ftr. Where their story cannot be opened, the paragraphs stay in the enclosing one.
-class RXmlHdrFtrHandler final : public RXmlBlockHandler {
+class RXmlHdrFtrHandler final : public RXmlHeaderStoryHandler {
 public:
-    explicit RXmlHdrFtrHandler(RXmlImportContext& context) : RXmlBlockHandler(context, kStoryChildren) {}
+    using RXmlHeaderStoryHandler::RXmlHeaderStoryHandler;
 
-    bool StartElement(Token token, const XmlRoAttr& attributes) override {
-        if (IsBlockGroup(token) || Failed(context_.OpenStory(StoryKind::HeadersFooters))) return true;
-        start_ = context_.GetCurrentStory().OpenRangeMark(RangeKind::HeaderFooter);
+private:
+    bool Begin(Token token, const XmlRoAttr& attributes) override {
         const HeaderFooterProps props = attributes.FindEnum(tok::w::type, kHeaderFooterTypes).value_or(kOddPages);
         prop_ = token == tok::w::hdr ? props.header : props.footer;
         return true;
     }
 
-    void EndElement(Token token) override {
-        if (IsBlockGroup(token) || !start_) return;
-        context_.EnsureFinalParagraphMark();
-        IRRangeObject* object = context_.GetCurrentStory().CloseRangeMark(*start_);
-        start_.reset();
-        context_.CloseStory();
-        if (object) context_.GetCurrentStory().SetSectionProp(prop_, object);
-    }
+    bool KeepsContentInPlace() const override { return true; }
 
-private:
-    std::optional<RangeMark> start_;
+    void Store(IRRangeObject& part) override { context_.GetCurrentStory().SetSectionProp(prop_, &part); }
+
     HeaderFooterProp prop_;
 };
 

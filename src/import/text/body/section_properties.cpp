@@ -85,27 +85,38 @@ void ReadNumberFormat(const XmlRoAttr& element, Token attribute, PlainProp<Numbe
     PropBagSetIfPresent(section, prop, NumberFormatFromName(element.FindText(attribute).value_or(u"")));
 }
 
-void ReadNoteNumbering(const XmlRoAttr& element, PlainProp<NumberFormat> format, IntProp start, BagPtr& section) {
-    if (const XmlRoAttr* child = element.Find(tok::w::numFmt)) ReadNumberFormat(*child, tok::w::val, format, section);
-    if (const XmlRoAttr* child = element.Find(tok::w::numStart)) {
-        PropBagSetIfPresent(section, start, child->FindInt(tok::w::val));
+void ReadFootnoteProperty(Token token, const XmlRoAttr& element, BagPtr& section) {
+    switch (token) {
+        case tok::w::pos:
+            return ReadUnusualWord(&element, tok::w::val, kFootnotePositions, SectProp_FootnotePos, section);
+        case tok::w::numFmt: return ReadNumberFormat(element, tok::w::val, SectProp_FootnoteNumFmt, section);
+        case tok::w::numStart:
+            return PropBagSetIfPresent(section, SectProp_FootnoteNumStart, element.FindInt(tok::w::val));
+        case tok::w::numRestart:
+            return ReadUnusualWord(&element, tok::w::val, kNoteRestarts, SectProp_FootnoteNumRestart, section);
+        default: return;
     }
-}
-
-void ReadFootnotePr(const XmlRoAttr& element, BagPtr& section) {
-    ReadUnusualWord(element.Find(tok::w::pos), tok::w::val, kFootnotePositions, SectProp_FootnotePos, section);
-    ReadNoteNumbering(element, SectProp_FootnoteNumFmt, SectProp_FootnoteNumStart, section);
-    ReadUnusualWord(element.Find(tok::w::numRestart), tok::w::val, kNoteRestarts, SectProp_FootnoteNumRestart, section);
 }
 
 // Endnotes cannot restart on each page.
-void ReadEndnotePr(const XmlRoAttr& element, BagPtr& section) {
-    ReadUnusualWord(element.Find(tok::w::pos), tok::w::val, kEndnotePositions, SectProp_EndnotePos, section);
-    ReadNoteNumbering(element, SectProp_EndnoteNumFmt, SectProp_EndnoteNumStart, section);
-    const XmlRoAttr* restart = element.Find(tok::w::numRestart);
-    if (restart && restart->FindEnum(tok::w::val, kNoteRestarts) == NoteRestart::EachSection) {
-        PropBagSet(section, SectProp_EndnoteNumRestart, NoteRestart::EachSection);
+void ReadEndnoteProperty(Token token, const XmlRoAttr& element, BagPtr& section) {
+    switch (token) {
+        case tok::w::pos:
+            return ReadUnusualWord(&element, tok::w::val, kEndnotePositions, SectProp_EndnotePos, section);
+        case tok::w::numFmt: return ReadNumberFormat(element, tok::w::val, SectProp_EndnoteNumFmt, section);
+        case tok::w::numStart:
+            return PropBagSetIfPresent(section, SectProp_EndnoteNumStart, element.FindInt(tok::w::val));
+        case tok::w::numRestart:
+            if (element.FindEnum(tok::w::val, kNoteRestarts) == NoteRestart::EachSection) {
+                PropBagSet(section, SectProp_EndnoteNumRestart, NoteRestart::EachSection);
+            }
+            return;
+        default: return;
     }
+}
+
+void ReadNotePr(Token token, const XmlRoAttr& element, BagPtr& section) {
+    for (const XmlAttrPtr& child : element) ReadNoteProperty(token, child->GetToken(), *child, section);
 }
 
 void ReadPageBorders(const XmlRoAttr& element, BagPtr& section) {
@@ -189,6 +200,11 @@ BagPtr CreateLanguageSectionProps() {
     return section;
 }
 
+void ReadNoteProperty(Token note_pr, Token token, const XmlRoAttr& element, BagPtr& section) {
+    if (note_pr == tok::w::footnotePr) return ReadFootnoteProperty(token, element, section);
+    if (note_pr == tok::w::endnotePr) ReadEndnoteProperty(token, element, section);
+}
+
 void ReadSectionProperty(Token token, const XmlRoAttr& element, BagPtr& section) {
     for (const NumberRule& rule : kNumbers) {
         const auto value = rule.element == token ? element.FindInt(rule.attribute) : std::nullopt;
@@ -210,8 +226,8 @@ void ReadSectionProperty(Token token, const XmlRoAttr& element, BagPtr& section)
         case tok::w::noEndnote: return PropBagSet(section, SectProp_NoEndnote, element.IsOn());
         case tok::w::titlePg: return PropBagSet(section, SectProp_TitlePage, element.IsOn());
         case tok::w::rtlGutter: return PropBagSet(section, SectProp_RtlGutter, element.IsOn());
-        case tok::w::footnotePr: return ReadFootnotePr(element, section);
-        case tok::w::endnotePr: return ReadEndnotePr(element, section);
+        case tok::w::footnotePr:
+        case tok::w::endnotePr: return ReadNotePr(token, element, section);
         default: return;
     }
 }

@@ -140,6 +140,10 @@ XmlAttrHandler* RXmlrHandler::EnterContent(Token token) {
         case tok::w::noBreakHyphen:
         case tok::w::softHyphen:
         case tok::m::t: return EnterText(token);
+        // Only the note separators, which are kept with the headers and footers, draw these lines.
+        case tok::w::separator:
+        case tok::w::continuationSeparator:
+            return context_.GetCurrentStoryIndex() == StoryKind::HeadersFooters ? EnterText(token) : nullptr;
         case tok::w::br:
         case tok::w::sym: return SimpleChild();
         case tok::w::fldChar: return Child<RXmlFieldHandler>();

@@ -21,6 +21,8 @@ constexpr std::optional<char16_t> CharacterOf(Token element) {
         case tok::w::pgNum: return ch::kPageNumber;
         case tok::w::noBreakHyphen: return ch::kNoBreakHyphen;
         case tok::w::softHyphen: return ch::kSoftHyphen;
+        case tok::w::separator: return ch::kNoteSeparator;
+        case tok::w::continuationSeparator: return ch::kNoteContinuationSeparator;
         default: return std::nullopt;
     }
 }

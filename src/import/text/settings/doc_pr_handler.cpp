@@ -1,12 +1,21 @@
 #include "import/text/settings/doc_pr_handler.h"
 
+#include <algorithm>
+
 #include "common/font_words.h"
+#include "common/language_words.h"
+#include "common/section_words.h"
 #include "common/settings_words.h"
+#include "hostapi/range_objects.h"
+#include "hostapi/read_iterator.h"
+#include "hostapi/text_service.h"
 #include "import/core/import_context.h"
 #include "import/core/import_settings.h"
+#include "import/text/body/header_story_handler.h"
 #include "import/text/body/section_properties.h"
 #include "import/text/settings/compat_handler.h"
 #include "import/text/settings/mail_merge_reader.h"
+#include "model/para_props.h"
 
 namespace wordml {
 namespace {
@@ -145,20 +154,84 @@ RXmlDocProtection ReadDocumentProtection(const XmlRoAttr& element) {
     };
 }
 
-// The first descendant along the path, or null.
-const XmlRoAttr* Descend(const XmlRoAttr* element, std::initializer_list<Token> path) {
-    for (const Token step : path) element = element ? element->Find(step) : nullptr;
-    return element;
+// A separator that shows nothing: only empty paragraphs, none of them numbered or in a table.
+bool ShowsNothing(IRDocument& document, Range part) {
+    auto& text = Require<IRReadIteratorFactory>(document);
+    const WStr characters = text.GetText(part);
+    if (std::ranges::any_of(characters, [](char16_t c) { return c != ch::kParagraphMark; })) return false;
+    const std::unique_ptr<IRReadIterator> paragraphs = text.CreateReadIterator(part);
+    if (!paragraphs) return true;
+    do {
+        const BagPtr properties = paragraphs->GetProperties(Unit::Paragraph);
+        if (PropBagHas(properties, ParaProp_TableMark) ||
+            PropBagFind(properties, ParaProp_ListObject).value_or(nullptr)) {
+            return false;
+        }
+    } while (paragraphs->Next(Unit::Paragraph));
+    return true;
 }
 
-bool ShowsAnything(const XmlRoAttr& note) {
-    const XmlRoAttr* paragraph = note.Find(tok::w::p);
-    const XmlRoAttr* run = Descend(paragraph, {tok::w::r});
-    return note.Find(tok::w::tbl) || Descend(paragraph, {tok::w::pPr, tok::w::listPr}) ||
-           Descend(paragraph, {tok::w::fldSimple}) || Descend(paragraph, {tok::w::hlink}) ||
-           Descend(run, {tok::w::separator}) || Descend(run, {tok::w::t, kTextToken}) ||
-           Descend(run, {tok::w::pict, tok::v::shape});
-}
+// A note of w:footnotePr or w:endnotePr: a separator, a continuation separator or a continuation notice, kept where a
+// whole document is read. An empty separator is also the host's word for none.
+class RXmlNoteSeparatorHandler final : public RXmlHeaderStoryHandler {
+public:
+    RXmlNoteSeparatorHandler(RXmlImportContext& context, IRSettings& settings)
+        : RXmlHeaderStoryHandler(context), settings_(settings) {}
+
+private:
+    bool Begin(Token token, const XmlRoAttr& attributes) override {
+        if (context_.GetImportFlags().Mode() != ImportMode::WholeDocument) return false;
+        const auto type = attributes.FindText(tok::w::type);
+        const auto rule = std::ranges::find_if(
+            kNoteSeparators, [&](const NoteSeparatorRule& candidate) { return type && Equals(*type, candidate.type); });
+        if (rule == std::end(kNoteSeparators)) return false;
+        prop_ = token == tok::w::footnote ? rule->footnote : rule->endnote;
+        is_separator_ = rule == std::begin(kNoteSeparators);
+        return true;
+    }
+
+    bool KeepsContentInPlace() const override { return false; }
+
+    void Store(IRRangeObject& part) override {
+        settings_.Set(prop_, &part);
+        if (is_separator_ && ShowsNothing(context_.GetDocument(), part.GetRange())) {
+            settings_.Set(DocSetting_NoteSeparator, false);
+        }
+    }
+
+    IRSettings& settings_;
+    NoteSeparatorProp prop_ = DocSetting_FootnoteSeparator;
+    bool is_separator_ = false;
+};
+
+// w:footnotePr and w:endnotePr: how the notes of every section are placed and numbered, and their separators.
+class RXmlDocNotePrHandler final : public RXmlElementHandler {
+public:
+    RXmlDocNotePrHandler(RXmlImportContext& context, IRSettings& settings)
+        : RXmlElementHandler(context), settings_(settings) {}
+
+    bool StartElement(Token token, const XmlRoAttr&) override {
+        note_pr_ = token;
+        return true;
+    }
+
+    XmlAttrHandler* EnterSubElement(Token token) override {
+        if (token != tok::w::footnote && token != tok::w::endnote) return SimpleChild();
+        return Child<RXmlNoteSeparatorHandler>(settings_);
+    }
+
+    void OnAttributes(Token token, const XmlRoAttr& element) override {
+        RXmlImportSettings& settings = context_.GetDocSettings();
+        ReadNoteProperty(note_pr_, token, element, settings.note_props);
+        if (note_pr_ == tok::w::endnotePr && token == tok::w::pos && element.FindText(tok::w::val) == u"sect-end") {
+            PropBagSet(settings.section_props, SectProp_EndnotePos, EndnotePos::SectionEnd);
+        }
+    }
+
+private:
+    IRSettings& settings_;
+    Token note_pr_ = tok::w::footnotePr;
+};
 
 }  // namespace
 
@@ -186,7 +259,12 @@ bool RXmlDocPrHandler::StartElement(Token, const XmlRoAttr&) {
 }
 
 XmlAttrHandler* RXmlDocPrHandler::EnterSubElement(Token token) {
-    return token == tok::w::compat ? Child<RXmlCompatHandler>(*settings_) : SimpleChild();
+    switch (token) {
+        case tok::w::compat: return Child<RXmlCompatHandler>(*settings_);
+        case tok::w::footnotePr:
+        case tok::w::endnotePr: return Child<RXmlDocNotePrHandler>(*settings_);
+        default: return SimpleChild();
+    }
 }
 
 void RXmlDocPrHandler::OnAttributes(Token token, const XmlRoAttr& element) {
@@ -200,12 +278,11 @@ void RXmlDocPrHandler::OnAttributes(Token token, const XmlRoAttr& element) {
         case tok::w::strictFirstAndLastChars:
             if (element.IsOn()) settings_->Set(DocSetting_NoLineBreaksMode, LineBreakRules::Strict);
             return;
-        case tok::w::noLineBreaksAfter: return ReadLineBreakCharacters(element, DocSetting_NoLineBreaksAfter);
-        case tok::w::noLineBreaksBefore: return ReadLineBreakCharacters(element, DocSetting_NoLineBreaksBefore);
-        case tok::w::footnotePr:
-            ReadSectionProperty(token, element, context_.GetDocSettings().note_props);
-            return ReadSeparatorNote(element.Find(tok::w::footnote));
-        case tok::w::endnotePr: return ReadEndnotePr(element);
+        case tok::w::noLineBreaksAfter:
+            return ReadLineBreakCharacters(element, DocSetting_NoLineBreaksAfter, DocSetting_NoLineBreaksAfterLanguage);
+        case tok::w::noLineBreaksBefore:
+            return ReadLineBreakCharacters(element, DocSetting_NoLineBreaksBefore,
+                                           DocSetting_NoLineBreaksBeforeLanguage);
         case tok::w::mailMerge: return ReadMailMerge(element, *settings_);
         case tok::w::revisionView: return ReadRevisionView(element);
         case tok::w::docVars: return ReadDocVariables(element);
@@ -265,25 +342,12 @@ void RXmlDocPrHandler::ReadBookFoldSheets(const XmlRoAttr& sheets) {
     }
 }
 
-void RXmlDocPrHandler::ReadLineBreakCharacters(const XmlRoAttr& element, TextSetting setting) {
+// A language outside the table is none.
+void RXmlDocPrHandler::ReadLineBreakCharacters(const XmlRoAttr& element, TextSetting setting, IntProp language) {
     if (const auto characters = element.FindText(tok::w::val)) settings_->Set(setting, WStr(*characters));
+    const auto tag = element.FindText(tok::w::lang);
+    settings_->Set(language, tag ? FindEnumValue(kLanguages, *tag).value_or(0) : 0);
     settings_->Set(DocSetting_NoLineBreaksMode, LineBreakRules::Custom);
-}
-
-void RXmlDocPrHandler::ReadEndnotePr(const XmlRoAttr& endnote_pr) {
-    ReadSectionProperty(tok::w::endnotePr, endnote_pr, context_.GetDocSettings().note_props);
-    const XmlRoAttr* position = endnote_pr.Find(tok::w::pos);
-    if (position && position->FindText(tok::w::val) == u"sect-end") {
-        PropBagSet(context_.GetDocSettings().section_props, SectProp_EndnotePos, EndnotePos::SectionEnd);
-    }
-    ReadSeparatorNote(endnote_pr.Find(tok::w::endnote));
-}
-
-// Of a separator the host only knows whether there is one.
-void RXmlDocPrHandler::ReadSeparatorNote(const XmlRoAttr* note) {
-    if (note && note->FindText(tok::w::type) == u"separator" && !ShowsAnything(*note)) {
-        settings_->Set(DocSetting_NoteSeparator, false);
-    }
 }
 
 }  // namespace wordml

@@ -27,9 +27,7 @@ private:
     void ReadDocVariables(const XmlRoAttr& variables);
     void ReadZoom(const XmlRoAttr& zoom);
     void ReadBookFoldSheets(const XmlRoAttr& sheets);
-    void ReadLineBreakCharacters(const XmlRoAttr& element, TextSetting setting);
-    void ReadEndnotePr(const XmlRoAttr& endnote_pr);
-    void ReadSeparatorNote(const XmlRoAttr* note);
+    void ReadLineBreakCharacters(const XmlRoAttr& element, TextSetting setting, IntProp language);
 
     IRSettings* settings_;
     PresenceSwitches switches_;
