@@ -69,11 +69,30 @@ TEST(Sections, EachSimpleChildSetsItsPropertiesAndNoOthers) {
         {"<w:endnotePr><w:pos w:val='sect-end'/><w:numFmt w:val='decimal'/><w:numStart w:val='3'/>"
          "<w:numRestart w:val='each-sect'/></w:endnotePr>",
          {{0x25, 0}, {0x26, 0}, {0x27, 3}, {0x28, 1}}},
-        {"<w:endnotePr><w:pos w:val='doc-end'/><w:numRestart w:val='each-page'/></w:endnotePr>", {}},
+        {"<w:endnotePr><w:pos w:val='doc-end'/><w:numRestart w:val='each-page'/></w:endnotePr>", {{0x25, 1}}},
     };
     for (const auto& [children, values] : cases) {
         EXPECT_EQ(PlainValues(TestDocument(Body(SectPr(children))).Section()), values) << children;
     }
+}
+
+// Also where it is the default: the document's w:docPr states the notes of every section that states no other.
+TEST(Sections, ASectionsOwnNotesStandAgainstTheDocuments) {
+    const std::string doc_pr =
+        "<w:docPr><w:footnotePr><w:pos w:val='beneath-text'/><w:numRestart w:val='each-sect'/></w:footnotePr>"
+        "<w:endnotePr><w:numRestart w:val='each-sect'/></w:endnotePr></w:docPr>";
+    const std::string own =
+        "<w:footnotePr><w:pos w:val='page-bottom'/><w:numRestart w:val='continuous'/></w:footnotePr>"
+        "<w:endnotePr><w:numRestart w:val='continuous'/></w:endnotePr>";
+    TestDocument document(Body("<w:p><w:pPr>" + SectPr(own) + "</w:pPr></w:p>" + P("b") + SectPr(""), doc_pr));
+    EXPECT_EQ(PropBagFind(document.Section(0), SectProp_FootnotePos), FootnotePos::PageBottom);
+    EXPECT_EQ(PropBagFind(document.Section(0), SectProp_FootnoteNumRestart), NoteRestart::Continuous);
+    EXPECT_EQ(PropBagFind(document.Section(0), SectProp_EndnoteNumRestart), NoteRestart::Continuous);
+    EXPECT_EQ(PropBagFind(document.Section(1), SectProp_FootnoteNumRestart), NoteRestart::EachSection);
+    const SavedXml saved = document.Save();
+    EXPECT_EQ(saved.Count("(//w:sectPr)[1]/w:footnotePr | (//w:sectPr)[1]/w:endnotePr"), 0);
+    EXPECT_EQ(saved.Markup("(//w:sectPr)[2]/w:footnotePr/*"),
+              "<w:pos w:val='beneath-text'/><w:numRestart w:val='each-sect'/>");
 }
 
 TEST(Sections, ColumnsAreEqualOrListedUpToTheLimit) {

@@ -85,15 +85,15 @@ void ReadNumberFormat(const XmlRoAttr& element, Token attribute, PlainProp<Numbe
     PropBagSetIfPresent(section, prop, NumberFormatFromName(element.FindText(attribute).value_or(u"")));
 }
 
+// What a section states stands against what the document states for every section, even where it is the default.
 void ReadFootnoteProperty(Token token, const XmlRoAttr& element, BagPtr& section) {
     switch (token) {
-        case tok::w::pos:
-            return ReadUnusualWord(&element, tok::w::val, kFootnotePositions, SectProp_FootnotePos, section);
+        case tok::w::pos: return ReadWord(element, tok::w::val, kFootnotePositions, SectProp_FootnotePos, section);
         case tok::w::numFmt: return ReadNumberFormat(element, tok::w::val, SectProp_FootnoteNumFmt, section);
         case tok::w::numStart:
             return PropBagSetIfPresent(section, SectProp_FootnoteNumStart, element.FindInt(tok::w::val));
         case tok::w::numRestart:
-            return ReadUnusualWord(&element, tok::w::val, kNoteRestarts, SectProp_FootnoteNumRestart, section);
+            return ReadWord(element, tok::w::val, kNoteRestarts, SectProp_FootnoteNumRestart, section);
         default: return;
     }
 }
@@ -101,14 +101,13 @@ void ReadFootnoteProperty(Token token, const XmlRoAttr& element, BagPtr& section
 // Endnotes cannot restart on each page.
 void ReadEndnoteProperty(Token token, const XmlRoAttr& element, BagPtr& section) {
     switch (token) {
-        case tok::w::pos:
-            return ReadUnusualWord(&element, tok::w::val, kEndnotePositions, SectProp_EndnotePos, section);
+        case tok::w::pos: return ReadWord(element, tok::w::val, kEndnotePositions, SectProp_EndnotePos, section);
         case tok::w::numFmt: return ReadNumberFormat(element, tok::w::val, SectProp_EndnoteNumFmt, section);
         case tok::w::numStart:
             return PropBagSetIfPresent(section, SectProp_EndnoteNumStart, element.FindInt(tok::w::val));
         case tok::w::numRestart:
-            if (element.FindEnum(tok::w::val, kNoteRestarts) == NoteRestart::EachSection) {
-                PropBagSet(section, SectProp_EndnoteNumRestart, NoteRestart::EachSection);
+            if (const auto restart = element.FindEnum(tok::w::val, kNoteRestarts); restart != NoteRestart::EachPage) {
+                PropBagSetIfPresent(section, SectProp_EndnoteNumRestart, restart);
             }
             return;
         default: return;
