@@ -38,8 +38,16 @@ void CollectFormProtection(const CollectorInput& input, RXmlSectPr& record) {
 void CollectDocGrid(const CollectorInput& input, RXmlSectPr& record) {
     const auto line_pitch = PropBagFind(input.bag, SectProp_DocGridLinePitch).value_or(0);
     const auto char_space = PropBagFind(input.bag, SectProp_DocGridCharSpace).value_or(0);
-    if (line_pitch != 0) Use(record.doc_grid).line_pitch = line_pitch;
-    if (char_space != 0) Use(record.doc_grid).char_space = char_space;
+    if (line_pitch != 0) {
+        Use(record.doc_grid).line_pitch = line_pitch;
+    } else if (record.doc_grid) {
+        record.doc_grid->line_pitch = kUnset;  // a tracked change's original stated one
+    }
+    if (char_space != 0) {
+        Use(record.doc_grid).char_space = char_space;
+    } else if (record.doc_grid) {
+        record.doc_grid->char_space = kUnset;
+    }
 }
 
 void CollectPageNumberStart(const CollectorInput& input, RXmlSectPr& record) {

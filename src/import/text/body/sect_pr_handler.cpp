@@ -125,7 +125,8 @@ void RXmlSectPrHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
 }
 
 void RXmlSectPrHandler::EndElement(Token) {
-    const BagPtr properties = std::move(pending_);
+    BagPtr properties = std::move(pending_);
+    if (const BagPtr original = PropBagGetSubBag(properties)) StateWhatOnlyTheOriginalStates(properties, original);
     RXmlStorySlot& story = context_.GetCurrentStory();
     if (story.GetSectionCount() >= kMaxMergedSections) return;
     story.MergeSectionProps(properties);

@@ -13,6 +13,9 @@ namespace {
 
 constexpr int32_t kThai = 1054;
 
+constexpr BorderProp kPageBorderSides[] = {SectProp_PageBorderTop, SectProp_PageBorderLeft, SectProp_PageBorderBottom,
+                                           SectProp_PageBorderRight};
+
 struct Length {
     IntProp prop;
     int32_t twips;
@@ -197,6 +200,22 @@ BagPtr CreateLanguageSectionProps() {
     }
     if (!is_thai) PropBagSet(section, SectProp_DocGridType, DocGridType::Lines);
     return section;
+}
+
+void StateWhatOnlyTheOriginalStates(BagPtr& section, const BagPtr& original) {
+    for (const PropEntry& entry : PropBagEntries(original)) {
+        if (PropBagHas(section, entry.id)) continue;
+        if (entry.id.Kind() == PropKind::Plain) {
+            PropBagSet(section, entry.id, GetSectPropSchema().GetDefault(entry.id));
+        } else if (entry.id == SectProp_Columns) {
+            PropBagSet(section, SectProp_Columns, CreateSingleColumn());
+        } else if (entry.id == SectProp_LineNumbering) {
+            PropBagSet(section, SectProp_LineNumbering, RXmlLineNumberRecord{});
+        } else if (const auto side = std::ranges::find(kPageBorderSides, entry.id);
+                   side != std::end(kPageBorderSides)) {
+            PropBagSet(section, *side, RXmlBorderRecord{});
+        }
+    }
 }
 
 void ReadNoteProperty(Token note_pr, Token token, const XmlRoAttr& element, BagPtr& section) {
