@@ -69,6 +69,8 @@ struct RXmlBorderRecord {
     int32_t art_width = kDefaultArtWidth;  // points
     int32_t art_style = 0;
     RXmlColorRecord color{kAutoLineColor};
+    bool shadow = false;
+    bool frame = false;  // drawn as a frame, raised on the page
 
     // Makes this a line, or no border at all.
     constexpr void SetKind(BorderKind line) {
@@ -80,6 +82,10 @@ struct RXmlBorderRecord {
     }
 
     bool operator==(const RXmlBorderRecord&) const = default;
+    size_t Hash() const {
+        const size_t line = HashCombine(HashCombine(width, space), static_cast<size_t>(kind));
+        return HashCombine(HashCombine(line, art_style), static_cast<size_t>(type) << 2 | shadow << 1 | frame);
+    }
 };
 
 using BorderProp = BlockProp<RXmlBorderRecord>;

@@ -66,13 +66,22 @@ TEST(SectionExport, WhatAReaderAssumesIsLeftOut) {
 }
 
 TEST(SectionExport, PageBordersKeepTheirSidesAndOptions) {
-    const SavedXml saved = Convert(
-        Body(P("a") + SectPr("<w:pgBorders w:z-order='back' w:display='not-first-page' w:offset-from='page'>"
-                             "<w:right w:val='double' w:sz='4'/><w:top w:val='single' w:sz='4'/></w:pgBorders>")));
+    const SavedXml saved =
+        Convert(Body(P("a") + SectPr("<w:pgBorders w:z-order='back' w:display='not-first-page' w:offset-from='page'>"
+                                     "<w:right w:val='double' w:sz='4' w:shadow='on'/><w:top w:val='single' w:sz='4' "
+                                     "w:frame='on'/></w:pgBorders>")));
 
     EXPECT_THAT(saved.Values("//w:pgBorders/@*"), ElementsAre("back", "not-first-page", "page"));
     EXPECT_EQ(saved.Value("//w:pgBorders/*[1]/self::w:top/@w:val"), "single");
     EXPECT_EQ(saved.Value("//w:pgBorders/*[2]/self::w:right/@w:val"), "double");
+    EXPECT_THAT(saved.Values("//w:pgBorders/*/@w:shadow | //w:pgBorders/*/@w:frame"), ElementsAre("on", "on"));
+    EXPECT_EQ(saved.Count("//w:top/@w:shadow | //w:right/@w:frame"), 0);
+
+    // Every kind of border has them.
+    const SavedXml paragraph =
+        Convert(Body("<w:p><w:pPr><w:pBdr><w:left w:val='single' w:sz='4' w:shadow='on'/>"
+                     "</w:pBdr></w:pPr></w:p>"));
+    EXPECT_EQ(paragraph.Value("//w:pBdr/w:left/@w:shadow"), "on");
 }
 
 TEST(SectionExport, EachSectionButTheLastEndsInsideAParagraph) {

@@ -116,12 +116,15 @@ TEST(Sections, RightToLeftIsKeptWhereverTheColumnsStand) {
 TEST(Sections, PageBordersAndLineNumbersAreRecords) {
     const std::string borders =
         "<w:pgBorders><w:top w:val='coupon-cutout-dots' w:sz='20' w:space='1'/>"
-        "<w:left w:val='thick' w:sz='8' w:color='FF0000'/></w:pgBorders>";
+        "<w:left w:val='thick' w:sz='8' w:color='FF0000' w:shadow='on' w:frame='on'/></w:pgBorders>";
     EXPECT_EQ(ReadBlock(SectProp_PageBorderTop, borders),
               (RXmlBorderRecord{.type = BorderType::Art, .space = 20, .art_width = 20, .art_style = 164}));
-    EXPECT_EQ(
-        ReadBlock(SectProp_PageBorderLeft, borders),
-        (RXmlBorderRecord{.type = BorderType::Line, .width = 20, .kind = BorderKind::Single, .color = {0xFFFF0000}}));
+    EXPECT_EQ(ReadBlock(SectProp_PageBorderLeft, borders), (RXmlBorderRecord{.type = BorderType::Line,
+                                                                             .width = 20,
+                                                                             .kind = BorderKind::Single,
+                                                                             .color = {0xFFFF0000},
+                                                                             .shadow = true,
+                                                                             .frame = true}));
     EXPECT_EQ(ReadBlock(SectProp_LineNumbering,
                         "<w:lnNumType w:start='1' w:count-by='2' w:distance='3' w:restart='continuous'/>"),
               (RXmlLineNumberRecord{LineNumberRestart::Continuous, 1, 2, 3}));

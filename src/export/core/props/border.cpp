@@ -39,6 +39,8 @@ RXmlBorder RXmlBorder::BuildLine(const RXmlBorderRecord& record, IRDocument& doc
         .width = record.width,
         .space = record.space,
         .color = ColorFromRecord(&record.color, document),
+        .shadow = record.shadow,
+        .frame = record.frame,
     };
 }
 
@@ -58,6 +60,8 @@ void WriteBorder(const std::optional<RXmlBorder>& border, std::string_view name,
         if (border->width >= 0) WriteWidth(*border, writer);
         writer.WriteIntAttr("w:space", border->space / kTwipsPerPoint, -1);
         WriteColorAttr("w:color", border->color, writer);
+        if (border->shadow) writer.WriteNarrowAttr("w:shadow", "on");
+        if (border->frame) writer.WriteNarrowAttr("w:frame", "on");
     });
 }
 

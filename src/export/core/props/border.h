@@ -16,6 +16,8 @@ struct RXmlBorder {
     int32_t width = kNoWidth;  // twips
     int32_t space = 0;         // twips
     Color color = kAutoColor;
+    bool shadow = false;
+    bool frame = false;
 
     bool is_art = false;
     int32_t art_style = 0;

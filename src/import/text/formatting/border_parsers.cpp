@@ -39,6 +39,8 @@ RXmlBorderRecord ParseBorder(const XmlRoAttr& element) {
     border.color = FindColor(element, tok::w::color, kAutoLineColor).value_or(border.color);
     border.width = EighthPointsToTwips(eighth_points);
     border.space = static_cast<uint16_t>(PointsToTwips(element.FindInt(tok::w::space).value_or(0)));
+    border.shadow = element.FindBool(tok::w::shadow).value_or(false);
+    border.frame = element.FindBool(tok::w::frame).value_or(false);
     return border;
 }
 
