@@ -155,6 +155,28 @@ TEST(ListExport, ALevelWithoutAListStaysALevel) {
     EXPECT_EQ(saved.Markup("//w:body/descendant::w:pPr[2]/w:listPr"), Numbered(1, 1));
 }
 
+// A list that the document lacks numbers nothing, and keeps the level that it is stated with. Where no list numbers a
+// paragraph, it is saved with its own level alone, not with its style's; but a tracked change of its number needs the
+// level by which the number was made.
+TEST(ListExport, AListThatTheDocumentLacksKeepsItsLevel) {
+    const std::string styles = Style("paragraph", "n", "<w:pPr>" + Numbered(1, 2) + "</w:pPr>") +
+                               Style("paragraph", "lacking", "<w:pPr>" + Numbered(9, 2) + "</w:pPr>");
+    const std::string off = "<w:listPr><w:ilfo w:val='0'/></w:listPr>";
+    const std::string change = Tracked("Numbering", "", " w:original='%3:1:0:.'");
+    TestDocument document(
+        Body(Formatted(Numbered(7, 3)) + Formatted("<w:pStyle w:val='n'/>" + off) +
+                 Formatted("<w:pStyle w:val='n'/>" + Numbered(8, 1)) +
+                 Formatted("<w:pStyle w:val='n'/><w:listPr><w:ilfo w:val='0'/>" + change + "</w:listPr>"),
+             Lists(Definition(0, Level(0, "") + Level(1, "") + Level(2, "")) + List(1, 0)) + Styles(styles)));
+    EXPECT_EQ(PropBagFind(document.ParagraphAt(0), ParaProp_ListObject), nullptr);
+    EXPECT_EQ(PropBagFind(document.ParagraphAt(0), ParaProp_ListLevel), 3);
+    EXPECT_EQ(PropBagFind(FindStyle(document, u"lacking").GetProperties(), ParaProp_ListLevel), 2);
+
+    const SavedXml saved = document.Save();
+    EXPECT_EQ(saved.Markup("//w:body//w:listPr"), Numbered(0, 3) + off + Numbered(0, 1) + Numbered(0, 2, change));
+    EXPECT_EQ(saved.Markup(StylePath("lacking") + "//w:listPr"), Numbered(0, 2));
+}
+
 TEST(ListExport, AStyleThatStatesALevelAloneDoesNotRepeatItsBasesList) {
     const std::string styles = Style("paragraph", "top", "<w:pPr>" + Numbered(1) + "</w:pPr>") +
                                Style("paragraph", "sub",

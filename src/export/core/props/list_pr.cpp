@@ -45,14 +45,14 @@ WStr FormatOriginalNumber(const TxAutoNumXst& change, int32_t paragraph_level) {
 
 void RXmlListPr::CollectList(const BagPtr& paragraph, RXmlExportContext& context) {
     const auto list = PropBagFindInherited(paragraph, ParaProp_ListObject);
-    if (!list) {
-        level = PropBagFind(paragraph, ParaProp_ListLevel);
-        if (level && !IsListLevel(*level)) level.reset();
-        return;
+    if (list) {
+        number = context.GetListContext().GetListNumber(*list);
+        list_inherited = !PropBagHas(paragraph, ParaProp_ListObject);
     }
-    number = context.GetListContext().GetListNumber(*list);
-    list_inherited = !PropBagHas(paragraph, ParaProp_ListObject);
-    level = PropBagFindInherited(paragraph, ParaProp_ListLevel);
+    // Where no list numbers it, a paragraph has only the level that it states itself, unless a tracked change of its
+    // numbering needs the level to say what the number was.
+    const bool numbered = (list && *list) || PropBagHas(paragraph, ParaProp_ListDef);
+    level = numbered ? PropBagFindInherited(paragraph, ParaProp_ListLevel) : PropBagFind(paragraph, ParaProp_ListLevel);
     if (level && !IsListLevel(*level)) level.reset();
 }
 

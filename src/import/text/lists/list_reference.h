@@ -17,6 +17,9 @@ struct ListReference {
     bool InheritsList() const { return !number && level && IsListLevel(*level); }
 
     int32_t GetLevel() const { return level && IsListLevel(*level) ? *level : 0; }
+
+    // A level of a list, as the document states it.
+    bool StatesLevel() const { return level && IsListLevel(*level); }
 };
 
 }  // namespace wordml

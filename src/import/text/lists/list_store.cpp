@@ -50,8 +50,9 @@ TabStops RXmlListStore::ApplyToParagraph(const ListReference& reference, BagPtr&
     }
     if (!list) list = FindList(reference.number.value_or(0));
     PropBagSet(paragraph, ParaProp_ListObject, list);
+    // A list that the document lacks numbers nothing, as Word shows it, and the level stated with it is kept.
+    if (list || reference.StatesLevel()) PropBagSet(paragraph, ParaProp_ListLevel, reference.GetLevel());
     if (!list) return {};
-    PropBagSet(paragraph, ParaProp_ListLevel, reference.GetLevel());
     return GetTabs(GetLevelProps(*list, reference.GetLevel()));
 }
 
@@ -60,7 +61,10 @@ TabStops RXmlListStore::ApplyToStyle(const ListReference& reference, WStrView st
     const int32_t level = reference.GetLevel();
     IRList* list = FindList(number);
     PropBagSet(paragraph, ParaProp_ListObject, list);
-    if (!list) return {};
+    if (!list) {
+        if (reference.StatesLevel()) PropBagSet(paragraph, ParaProp_ListLevel, level);
+        return {};
+    }
 
     const BagPtr level_props = GetLevelProps(*list, level);
     const bool is_linked = LevelNamesStyle(lists_.at(number), level, style_id);
