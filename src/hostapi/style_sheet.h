@@ -39,6 +39,8 @@ struct StyleFlags {
     bool personal = false;
     bool personal_compose = false;
     bool personal_reply = false;
+    // A paragraph style's w:pPr names the style itself in w:pStyle, as Word writes it. It means nothing more.
+    bool names_itself = false;
     uint32_t rsid = 0;  // the editing session that last changed it; 0 for none
 };
 

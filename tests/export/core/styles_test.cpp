@@ -20,10 +20,33 @@ TEST(StyleExport, HeadingsHaveTheirPlacesAndIdsFollowTheOrderOfReaching) {
     // The styles of reserved places are reached first.
     EXPECT_THAT(OfParagraphStyles(saved, "@w:styleId"), ElementsAre("a1", "2", "a6", "a7"));
     EXPECT_EQ(saved.Markup(StylePath("First") + "/*"),
-              "<w:name w:val='First'/><w:basedOn w:val='a7'/><w:next w:val='2'/><w:pPr><w:pStyle w:val='a7'/></w:pPr>");
+              "<w:name w:val='First'/><w:basedOn w:val='a7'/><w:next w:val='2'/>");
     EXPECT_EQ(saved.Count("//w:next"), 1);
     EXPECT_EQ(saved.Value("//w:body//w:pStyle/@w:val"), "a7");
     EXPECT_EQ(saved.Value(StylePath("Normal") + "/@w:default"), "on");
+}
+
+// A w:pStyle in a style's own w:pPr names the style itself, as Word writes it, or is absent; its base is w:basedOn.
+TEST(StyleExport, AStyleNamesItselfInItsParagraphPropertiesOnlyWhereItDid) {
+    const std::string own = "<w:basedOn w:val='base'/><w:pPr><w:pStyle w:val='own'/><w:keepNext/></w:pPr>";
+    const std::string other = "<w:basedOn w:val='base'/><w:pPr><w:pStyle w:val='base'/><w:keepNext/></w:pPr>";
+    const std::string none = "<w:basedOn w:val='base'/><w:pPr><w:keepNext/></w:pPr>";
+    TestDocument document(Body(
+        Formatted("<w:pStyle w:val='own'/>"),
+        Styles(Style("paragraph", "base", "<w:pPr><w:pStyle w:val='base'/></w:pPr>") + Style("paragraph", "own", own) +
+               Style("paragraph", "other", other) + Style("paragraph", "none", none))));
+    EXPECT_TRUE(FindStyle(document, u"own").GetFlags().names_itself);
+    EXPECT_FALSE(FindStyle(document, u"other").GetFlags().names_itself);
+
+    const SavedXml saved = document.Save();
+    const auto own_id = [&](const std::string& name) {
+        return "<w:pStyle w:val='" + saved.Value(StylePath(name) + "/@w:styleId") + "'/>";
+    };
+    EXPECT_EQ(saved.Markup(StylePath("base") + "/w:pPr/*"), own_id("base"));
+    EXPECT_EQ(saved.Markup(StylePath("own") + "/w:pPr/*"), own_id("own") + "<w:keepNext/>");
+    EXPECT_EQ(saved.Markup(StylePath("other") + "/w:pPr/*"), "<w:keepNext/>");
+    EXPECT_EQ(saved.Markup(StylePath("none") + "/w:pPr/*"), "<w:keepNext/>");
+    EXPECT_EQ(saved.Value("//w:body//w:pStyle/@w:val"), saved.Value(StylePath("own") + "/@w:styleId"));
 }
 
 TEST(StyleExport, NamesAndFlags) {

@@ -1,5 +1,8 @@
 #include "export/core/styles/style_entry.h"
 
+#include "export/core/export_context.h"
+#include "export/core/styles/style_cache.h"
+
 namespace wordml {
 
 using namespace msxml2003;
@@ -98,6 +101,14 @@ RXmlParaPr BuildListStyle(const BagPtr& own, RXmlExportContext& context) {
     return paragraph;
 }
 
+// Its base is w:basedOn. Word names the style itself here, which means nothing more, and that is kept.
+RXmlParaPr BuildParagraphStyle(const IRStyle& style, WStrView id, RXmlExportContext& context) {
+    RXmlParaPr paragraph = RXmlParaPr::BuildForStyle(style.GetProperties(), id, context);
+    paragraph.style_id.reset();
+    if (style.GetFlags().names_itself) paragraph.style_id = context.GetStyleCache().GetStyleId(&style);
+    return paragraph;
+}
+
 }  // namespace
 
 RXmlStyleRecords RXmlStyleEntry::BuildRecords(RXmlExportContext& context) const {
@@ -106,7 +117,7 @@ RXmlStyleRecords RXmlStyleEntry::BuildRecords(RXmlExportContext& context) const 
     const BagPtr& own = style.GetProperties();
     switch (style.GetType()) {
         case StyleType::Paragraph:
-            format.paragraph = RXmlParaPr::BuildForStyle(own, id, context);
+            format.paragraph = BuildParagraphStyle(style, id, context);
             format.run = RXmlSpanPr::BuildWithStyles(GetCompanionProperties(&style), own, context);
             break;
         case StyleType::Character: format.run = RXmlSpanPr::BuildWithStyles(own, nullptr, context); break;

@@ -91,7 +91,7 @@ void RXmlpprHandler::ResetRecord() {
     tabs_.Clear();
     list_ = {};
     style_index_ = kNoStyle;
-    has_section_ = has_revision_ = has_cnf_style_ = false;
+    has_section_ = has_revision_ = has_cnf_style_ = names_itself_ = false;
     context_.GetStyleContext().SetCurrentParaStyle(kNoStyle);
 }
 
@@ -144,6 +144,8 @@ void RXmlpprHandler::ReadStyle(const XmlRoAttr& element) {
     RXmlStyleContext& styles = context_.GetStyleContext();
     const auto id = element.FindText(tok::w::val);
     const StyleIndex index = id ? styles.FindStyleIndex(*id) : kNoStyle;
+    // A style names itself, where it names one, and has its base from w:basedOn alone.
+    if (mode_ == ParaPropsMode::StyleDefinition) names_itself_ = id && *id == list_link_style_name_;
     if (index == kNoStyle || mode_ == ParaPropsMode::StyleDefinition) return;
     style_index_ = index;
     styles.SetCurrentParaStyle(index);

@@ -31,6 +31,9 @@ public:
     const FrameProps& GetFrameProps() const { return frame_; }
     RXmlrPrHandler& GetMarkRunProps() { return mark_; }
     StyleIndex GetStyleIndex() const { return style_index_; }
+
+    // For a style: whether its w:pStyle names it.
+    bool NamesItself() const { return names_itself_; }
     bool HasSectionBreak() const { return has_section_; }
     bool HasFormatRevision() const { return has_revision_; }
 
@@ -67,6 +70,7 @@ private:
     ListReference list_;
     StyleIndex style_index_ = kNoStyle;
     WStr list_link_style_name_;
+    bool names_itself_ = false;
     bool has_section_ = false;
     bool has_revision_ = false;
     bool has_cnf_style_ = false;

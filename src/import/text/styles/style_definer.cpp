@@ -48,6 +48,7 @@ StyleFlags GetDisplayFlags(const RXmlStyleRecord& record) {
         .personal = record.personal,
         .personal_compose = record.personal_compose,
         .personal_reply = record.personal_reply,
+        .names_itself = record.names_itself,
         .rsid = record.rsid,
     };
 }

@@ -41,6 +41,7 @@ struct RXmlStyleRecord {
     bool personal_compose = false;
     bool personal_reply = false;
     uint32_t rsid = 0;
+    bool names_itself = false;
     BagPtr paragraph;
     BagPtr run;
 };

@@ -156,6 +156,7 @@ private:
         // The host keeps them in the name, behind a comma. A built-in style is known by its own name alone.
         if (record_.builtin_index == sti::kUser && !record_.aliases.empty()) record_.name += u',' + record_.aliases;
         record_.paragraph = paragraph_.GetParaProps();
+        record_.names_itself = paragraph_.NamesItself();
         if (record_.type == StyleType::Paragraph) {
             KeepFrame(styles_.GetFrameProps(record_.index), paragraph_.GetFrameProps().drop_cap, record_.paragraph);
         }
