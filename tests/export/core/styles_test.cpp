@@ -61,6 +61,7 @@ TEST(StyleExport, NamesAndFlags) {
         {"<w:name w:val='Quote'/>"},
         {"<w:name w:val='A'/><w:autoRedefine/><w:hidden/>"},
         {"<w:name w:val='A'/><w:semiHidden/><w:locked/><w:pPr><w:keepNext/></w:pPr><w:rPr><w:b/></w:rPr>"},
+        {"<w:name w:val='A'/><w:aliases w:val='b'/><w:locked/>"},
         {"<w:name w:val='A'/><w:personal/><w:personalCompose/><w:personalReply/><w:rsid w:val='00AD42A7'/>"},
         {"<w:name w:val='A'/><w:personal w:val='off'/><w:rsid w:val='1f'/>",
          "<w:name w:val='A'/><w:rsid w:val='0000001F'/>"},

@@ -151,10 +151,19 @@ private:
             if (record_.name.empty()) record_.name = FromUtf8(FormatGuid(CreateGuid()));
             record_.builtin_index = LookupBuiltinStyleId(record_.name);
         }
-        const auto lock = context_.GetStyleLocks().find(record_.name);
-        record_.locked = lock != context_.GetStyleLocks().end() ? lock->second : context_.GetLatentDefLocked();
+        RXmlImportContext::StyleLocks& locks = context_.GetStyleLocks();
+        const auto lock = locks.find(record_.name);
+        record_.locked = lock != locks.end() ? lock->second : context_.GetLatentDefLocked();
         // The host keeps them in the name, behind a comma. A built-in style is known by its own name alone.
-        if (record_.builtin_index == sti::kUser && !record_.aliases.empty()) record_.name += u',' + record_.aliases;
+        if (record_.builtin_index == sti::kUser && !record_.aliases.empty()) {
+            auto own_lock = locks.extract(record_.name);
+            record_.name += u',' + record_.aliases;
+            // The locks are applied at the end by the name that the host keeps.
+            if (own_lock) {
+                own_lock.key() = record_.name;
+                locks.insert(std::move(own_lock));
+            }
+        }
         record_.paragraph = paragraph_.GetParaProps();
         record_.names_itself = paragraph_.NamesItself();
         if (record_.type == StyleType::Paragraph) {
