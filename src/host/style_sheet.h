@@ -19,6 +19,8 @@ public:
     std::vector<IRStyle*> EnumStyles() const override;
     IRStyle* CreateStyle(int32_t builtin_index, WStrView name, StyleType type, StyleFlags flags,
                          int32_t companion_key) override;
+    bool AreLatentStylesLocked() const override { return latent_styles_locked_; }
+    void SetLatentStylesLocked(bool locked) override { latent_styles_locked_ = locked; }
 
 private:
     // Where the style of this name is, or the free place where it would go.
@@ -35,6 +37,7 @@ private:
     static constexpr uint32_t kFree = UINT32_MAX;
     std::vector<NamePlace> by_name_;
     std::unordered_map<int32_t, IRStyle*> by_builtin_index_;
+    bool latent_styles_locked_ = false;
 };
 
 // This host's built-in styles are those of a new document.

@@ -113,6 +113,11 @@ public:
     // Null when the name is taken. A built-in index that is taken makes a user's style.
     virtual IRStyle* CreateStyle(int32_t builtin_index, WStrView name, StyleType type, StyleFlags flags,
                                  int32_t companion_key) = 0;
+
+    // Whether the built-in styles that the sheet does not hold are locked, for a document whose formatting is limited
+    // to the styles that are not.
+    virtual bool AreLatentStylesLocked() const = 0;
+    virtual void SetLatentStylesLocked(bool locked) = 0;
 };
 
 // The application's own definitions of the built-in styles.

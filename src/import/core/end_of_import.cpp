@@ -88,7 +88,11 @@ void RXmlImportContext::ApplyDocumentSettings() {
     if (fit_text_runs_) fit_text_runs_->Flush();
     auto* protection = Query<IRDocProtection>(*document_);
     if (protection && !(flags_.Options() & ImportFlags::kContentOnly)) doc_settings_->protection.ApplyTo(*protection);
-    if (auto* styles = Query<IRStyleSheet>(*document_)) ApplyStyleLocks(*styles, latent_def_locked_, style_locks_);
+    if (auto* styles = Query<IRStyleSheet>(*document_)) {
+        // What is pasted leaves the document's own default for the built-in styles that it lacks.
+        if (flags_.Mode() == ImportMode::WholeDocument) styles->SetLatentStylesLocked(latent_def_locked_);
+        ApplyStyleLocks(*styles, latent_def_locked_, style_locks_);
+    }
     perm_ranges_->AddEditExceptions(doc_settings_->protection.edit_mode != EditMode::None);
     perm_ranges_.reset();
     if (track_revisions_ && flags_.Mode() == ImportMode::WholeDocument) StartTrackingRevisions(*document_);

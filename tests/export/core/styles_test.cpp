@@ -125,6 +125,19 @@ TEST(StyleExport, LatentStylesListTheBuiltInStylesThatExist) {
     EXPECT_EQ(saved.Value("//w:latentStyles/@w:latentStyleCount"), "260");
 }
 
+// Where formatting is limited to the styles that are not locked, the built-in styles that a document lacks stay locked.
+TEST(StyleExport, TheLatentStylesKeepTheirDefaultLock) {
+    TestDocument document(Body("", Styles("<w:latentStyles w:defLockedState='on'><w:lsdException w:name='heading 1' "
+                                          "w:locked='off'/></w:latentStyles>" +
+                                          Style("paragraph", "heading 1"))));
+    EXPECT_TRUE(Require<IRStyleSheet>(document).AreLatentStylesLocked());
+
+    const SavedXml saved = document.Save();
+    EXPECT_EQ(saved.Value("//w:latentStyles/@w:defLockedState"), "on");
+    EXPECT_EQ(saved.Markup("//w:lsdException[position() < 3]"),
+              "<w:lsdException w:name='Normal' w:locked='on'/><w:lsdException w:name='heading 1' w:locked='off'/>");
+}
+
 TEST(StyleExport, ALongChainOfBasesIsCutAtTheLimit) {
     constexpr int kCount = 20000;
     std::string styles;

@@ -56,10 +56,15 @@ void WriteFlags(const IRStyle& style, bool is_linked, RXmlWriter& writer) {
     if (flags.rsid) writer.WriteValElement("w:rsid", FormatHex(flags.rsid, 8));
 }
 
-void WriteLatentException(const IRStyle& style, RXmlWriter& writer) {
+// An exception without w:locked takes the default.
+void WriteLatentException(const IRStyle& style, bool default_locked, RXmlWriter& writer) {
     writer.WriteElement("w:lsdException", [&] {
         writer.WriteStringAttr("w:name", GetStyleName(style));
-        if (style.GetFlags().locked) writer.WriteNarrowAttr("w:locked", "on");
+        if (style.GetFlags().locked) {
+            writer.WriteNarrowAttr("w:locked", "on");
+        } else if (default_locked) {
+            writer.WriteNarrowAttr("w:locked", "off");
+        }
     });
 }
 
@@ -78,10 +83,13 @@ void RXmlStylesWriter::WriteLatentStyles() {
     const auto* sheet = Query<IRStyleSheet>(context_.GetDocument());
     RXmlWriter& writer = context_.GetWriter();
     writer.WriteElement("w:latentStyles", [&] {
-        writer.WriteNarrowAttr("w:defLockedState", "off");
+        const bool default_locked = sheet && sheet->AreLatentStylesLocked();
+        writer.WriteNarrowAttr("w:defLockedState", default_locked ? "on" : "off");
         writer.WriteIntAttr("w:latentStyleCount", kBuiltinStyleCount);
         for (int32_t index = 0; sheet && index < kBuiltinStyleCount; ++index) {
-            if (const IRStyle* style = sheet->GetBuiltinStyle(index)) WriteLatentException(*style, writer);
+            if (const IRStyle* style = sheet->GetBuiltinStyle(index)) {
+                WriteLatentException(*style, default_locked, writer);
+            }
         }
     });
 }
