@@ -75,15 +75,21 @@ TEST(StylesImport, BuiltInStylesAreKnownByNameOrIndex) {
     EXPECT_FALSE(BaseOf(sheet.GetBuiltinStyle(sti::kNormal)));
 }
 
+// A style of another type gives way as well, and its runs keep it.
 TEST(StylesImport, ASecondStyleOfOneNameGivesWay) {
-    TestDocument document(Styles(Style("paragraph", "1", "A", Format("left", 10)) +
-                                 Style("paragraph", "2", "A", Format("right", 20)) +
-                                 Style("character", "other type", "A") + Repeat(Style("paragraph", "n", "A"), 100)));
+    TestDocument document(Styles(
+        Style("paragraph", "1", "A", Format("left", 10)) + Style("paragraph", "2", "A", Format("right", 20)) +
+            Style("character", "other type", "A", "<w:rPr><w:b/></w:rPr>") + Repeat(Style("paragraph", "n", "A"), 100),
+        "<w:p><w:r><w:rPr><w:rStyle w:val='other type'/></w:rPr><w:t>x</w:t></w:r></w:p>"));
 
     EXPECT_EQ(JcOf(Find(document, u"A")), Justification::Left);
     EXPECT_EQ(SizeOf(Find(document, u"A")), 100);
     EXPECT_EQ(SizeOf(Find(document, u"A Char")), 200);
-    EXPECT_EQ(Find(document, u"A Char Char")->GetType(), StyleType::Paragraph);
+    IRStyle* other_type = Find(document, u"A Char Char");
+    EXPECT_EQ(other_type->GetType(), StyleType::Character);
+    EXPECT_EQ(PropBagFind(other_type->GetProperties(), SpanProp_Bold), Toggle::On);
+    EXPECT_EQ(GetParentStyle(document.RunAt(0)), other_type);
+    EXPECT_EQ(Find(document, u"A Char Char Char")->GetType(), StyleType::Paragraph);
     EXPECT_LT(Require<IRStyleSheet>(document).EnumStyles().back()->GetName().size(), 60);
 }
 

@@ -74,7 +74,6 @@ IRStyle* RXmlStyleDefiner::DefineParagraphStyle(RXmlStyleRecord& record) {
     if (!IsOpen()) return nullptr;
     if (IsPaste()) paragraph_styles_.bags[record.index] = {record.paragraph, record.run};
     IRStyle* existing = FindExistingStyle(record);
-    if (IsOfType(existing, StyleType::Character)) return nullptr;
     if (IsUnchanged(existing, record)) {
         record.base = record.next = kNoStyle;
         RelinkReusedParagraphStyle(*existing, record);
@@ -97,7 +96,6 @@ IRStyle* RXmlStyleDefiner::DefineCharacterStyle(RXmlStyleRecord& record) {
     if (!IsOpen()) return nullptr;
     if (IsPaste()) character_styles_.bags[record.index] = {nullptr, record.run};
     IRStyle* existing = FindExistingStyle(record);
-    if (IsOfType(existing, StyleType::Paragraph)) return nullptr;
     if (!redefine_ && IsInUse(existing) && PropBagEqual(existing->GetProperties(), record.run)) {
         record.base = kNoStyle;
         return existing;
@@ -118,7 +116,6 @@ IRStyle* RXmlStyleDefiner::DefineTableStyle(RXmlStyleRecord& record,
                                             std::span<const ConditionalFormat, kTableConditionCount> formats) {
     if (!IsOpen()) return nullptr;
     IRStyle* existing = FindExistingStyle(record);
-    if (IsOfType(existing, StyleType::Paragraph) || IsOfType(existing, StyleType::Character)) return nullptr;
     if (IsUnchanged(existing, record)) {
         record.base = kNoStyle;
         return existing;
@@ -140,8 +137,6 @@ IRStyle* RXmlStyleDefiner::DefineTableStyle(RXmlStyleRecord& record,
 
 IRStyle* RXmlStyleDefiner::DefineListStyle(RXmlStyleRecord& record) {
     if (!IsOpen()) return nullptr;
-    IRStyle* existing = FindExistingStyle(record);
-    if (existing && !IsOfType(existing, StyleType::List)) return nullptr;
     const auto [style, created] = FindOrCreateStyle(record, GetDisplayFlags(record));
     if (!style) return nullptr;
     if (created) SetOwnProperties(*style, record.paragraph);
@@ -175,9 +170,11 @@ bool RXmlStyleDefiner::IsUnchanged(const IRStyle* existing, const RXmlStyleRecor
            !ParagraphStyleDiffers(*existing, record.paragraph, record.run);
 }
 
+// A style of another type that holds the name is not this one, which is made under a name of its own.
 IRStyle* RXmlStyleDefiner::FindExistingStyle(const RXmlStyleRecord& record) const {
-    return IsBuiltin(record.builtin_index) ? sheet_->GetBuiltinStyle(record.builtin_index)
-                                           : sheet_->FindStyle(record.name);
+    IRStyle* style = IsBuiltin(record.builtin_index) ? sheet_->GetBuiltinStyle(record.builtin_index)
+                                                     : sheet_->FindStyle(record.name);
+    return IsOfType(style, *record.type) ? style : nullptr;
 }
 
 // A built-in style's companion may be named in the host's language.

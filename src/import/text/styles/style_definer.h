@@ -62,8 +62,8 @@ class RXmlStyleDefiner {
 public:
     RXmlStyleDefiner(RXmlStyleContext& styles, IRDocument& document, ImportFlags flags);
 
-    // Each gives the host's style, or null when the styles are closed or one of another type has the name. It may
-    // change the record's name, base and next style. The record's bags must be there.
+    // Each gives the host's style, or null when the styles are closed. It may change the record's name, base and next
+    // style: a style of another type that has the name makes it take another. The record's bags must be there.
     IRStyle* DefineParagraphStyle(RXmlStyleRecord& record);
     IRStyle* DefineCharacterStyle(RXmlStyleRecord& record);
     IRStyle* DefineTableStyle(RXmlStyleRecord& record,
