@@ -21,6 +21,33 @@ void ChangeOriginal(Record& record, const Change& change) {
     record.revision->original = std::make_shared<const Record>(std::move(original));
 }
 
+// The host keeps one change for a row, its table and its cells alike, so a change is written only where the
+// properties before it differ from the present ones, and takes its id there. `keep` writes it all the same.
+template <class Record>
+void SettleChange(Record& record, RXmlExportContext& context, bool keep = false) {
+    if (!record.revision) return;
+    Record present = record;
+    present.revision.reset();
+    if (!keep && *record.revision->original == present) {
+        record.revision.reset();
+    } else {
+        record.revision->info.id = context.GetIdCounters().revision++;
+    }
+}
+
+// What a row says of itself, without its exceptions and the marks of its insertion or deletion.
+RXmlTrPr OwnRowProps(RXmlTrPr record) {
+    record.exceptions.reset();
+    record.insertion.reset();
+    record.deletion.reset();
+    record.revision.reset();
+    return record;
+}
+
+bool IsSameChange(const RXmlRevisionInfo& a, const RXmlRevisionInfo& b) {
+    return a.author == b.author && a.date == b.date;
+}
+
 void SetGeometry(RXmlTblPr& record, const BagPtr& first_row, const RXmlTableRowGroup& rows, TableState state,
                  const RXmlTableGrid& grid) {
     record.indent = RXmlWidth{ComputeTblInd(first_row, record, grid)};
@@ -119,6 +146,7 @@ void RXmlTableExporter::WriteTable(const RXmlTableRowGroup& rows) {
     ChangeOriginal(table.record, [&](RXmlTblPr& original) {
         SetGeometry(original, PropBagGetSubBag(first_row), rows, TableState::Former, table.former_grid);
     });
+    SettleChange(table.record, context_);
 
     RXmlWriter& writer = context_.GetWriter();
     writer.WriteElement("w:tbl", [&] {
@@ -135,8 +163,12 @@ void RXmlTableExporter::WriteRow(const Table& table, size_t index) {
 
     RXmlTrPr record = RXmlTrPr::Build(row.ResolveProps(), row.mark_props, context_);
     SetGridBeforeAfter(record, spans);
-    ChangeOriginal(record, [&](RXmlTrPr& original) { SetGridBeforeAfter(original, former_spans); });
+    ChangeOriginal(record, [&](RXmlTrPr& original) {
+        SetGridBeforeAfter(original, former_spans);
+        ResetRowExceptions(original, table.record);
+    });
     ResetRowExceptions(record, table.record);
+    SettleRowChange(record, table.record);
 
     std::vector<RXmlBoundary> marks;
     context_.GetPeripherals().GetBoundaries({row.range.End() - 1, 1}, marks);
@@ -159,12 +191,35 @@ void RXmlTableExporter::WriteCell(const Table& table, const RXmlTableRow& row, s
         original.grid_span = former_spans.GetGridSpan(index);
         FitToGrid(original, table.former_grid, former_spans, index);
     });
+    const RevisionMark* own_change = PropBagFind(row.GetCellProps(index), CellProp_Revision);
+    SettleChange(record, context_, own_change && own_change->IsSet());
 
     RXmlWriter& writer = context_.GetWriter();
     writer.WriteElement("w:tc", [&] {
         cell_markup_.Write(record, writer);
         WriteCellContent(row.cells[index]);
     });
+}
+
+// A change of the exceptions goes into w:tblPrEx. One that shows nowhere else stays with the row, unless it is that of
+// the table, which has written it.
+void RXmlTableExporter::SettleRowChange(RXmlTrPr& record, const RXmlTblPr& table) {
+    if (!record.revision) return;
+    const RXmlTrPr& original = *record.revision->original;
+    const bool exceptions_changed = original.exceptions != record.exceptions;
+    if (exceptions_changed) {
+        RXmlTblPr& exceptions = record.exceptions ? *record.exceptions : record.exceptions.emplace();
+        exceptions.revision = {record.revision->info,
+                               std::make_shared<const RXmlTblPr>(original.exceptions.value_or(RXmlTblPr()))};
+        SettleChange(exceptions, context_, true);
+    }
+    const bool by_table = table.revision && IsSameChange(table.revision->info, record.revision->info);
+    const bool own_changed = OwnRowProps(original) != OwnRowProps(record);
+    if (own_changed || !(exceptions_changed || by_table)) {
+        SettleChange(record, context_, true);
+    } else {
+        record.revision.reset();
+    }
 }
 
 // The cells of a row that are formatted alike share one bag, and so do the rows: such a cell's record is built once.

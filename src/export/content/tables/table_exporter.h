@@ -36,6 +36,7 @@ private:
                    const RXmlRowSpans& former_spans);
     void WriteCellContent(const RXmlTableCell& cell);
     msxml2003::RXmlTcPr BuildCellRecord(const RXmlTableRow& row, size_t index);
+    void SettleRowChange(msxml2003::RXmlTrPr& record, const msxml2003::RXmlTblPr& table);
 
     RXmlExportContext& context_;
     RXmlRangeExporter range_exporter_;

@@ -50,6 +50,16 @@ std::optional<msxml2003::RXmlFormatRevision<Record>> BuildFormatRevision(const R
     return msxml2003::RXmlFormatRevision<Record>{*info, std::make_shared<const Record>(build_original())};
 }
 
+// The same without the id, for a change that is written only where it is found to change something.
+template <class Build, class Record = std::invoke_result_t<Build>>
+std::optional<msxml2003::RXmlFormatRevision<Record>> DescribeFormatRevision(const RevisionMark* mark,
+                                                                            RXmlExportContext& context,
+                                                                            const Build& build_original) {
+    const auto info = mark ? DescribeRevision(*mark, context) : std::nullopt;
+    if (!info) return std::nullopt;
+    return msxml2003::RXmlFormatRevision<Record>{*info, std::make_shared<const Record>(build_original())};
+}
+
 enum class RevisionType { Insertion, Deletion, Numbering, Formatting };
 enum class AnnotationContent : bool { Without, With };
 

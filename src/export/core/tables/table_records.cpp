@@ -135,7 +135,7 @@ RXmlTblPr RXmlTblPr::Build(const BagPtr& table, RXmlExportContext& context, TblP
         record.look = PropBagFind(table, TblProp_Look);
     }
     // A change says nothing of the look, which is read only where the table states it.
-    record.revision = BuildFormatRevision(FindFormatChange(table), context, [&] {
+    record.revision = DescribeFormatRevision(FindFormatChange(table), context, [&] {
         RXmlTblPr former = Build(PropBagGetSubBag(table), context, kind);
         former.look.reset();
         return former;
@@ -158,8 +158,8 @@ RXmlTrPr RXmlTrPr::Build(const BagPtr& row, const BagPtr& mark, RXmlExportContex
         record.insertion = FillRevisionInfo(marks->insertion, context);
         record.deletion = FillRevisionInfo(marks->deletion, context);
     }
-    record.revision = BuildFormatRevision(FindFormatChange(row), context,
-                                          [&] { return Build(PropBagGetSubBag(row), nullptr, context); });
+    record.revision = DescribeFormatRevision(FindFormatChange(row), context,
+                                             [&] { return Build(PropBagGetSubBag(row), nullptr, context); });
     return record;
 }
 
@@ -177,8 +177,9 @@ RXmlTcPr RXmlTcPr::Build(const BagPtr& cell, const BagPtr& former_cell, const Ba
     };
     if (const auto width = PropBagFind(cell, CellProp_Width)) record.width = UnpackWidth(*width);
     if (!record.shading) record.shading = CollectShading(row, TblProp_Shading, document);
-    record.revision = BuildFormatRevision(former_cell ? FindCellChange(cell, row) : nullptr, context,
-                                          [&] { return Build(former_cell, nullptr, nullptr, context); });
+    record.revision = DescribeFormatRevision(former_cell ? FindCellChange(cell, row) : nullptr, context, [&] {
+        return Build(former_cell, nullptr, PropBagGetSubBag(row), context);
+    });
     return record;
 }
 

@@ -46,7 +46,8 @@ struct RXmlTblPr {
     std::optional<int32_t> look;
     std::optional<RXmlFormatRevision<RXmlTblPr>> revision;
 
-    // The width is left to the table exporter.
+    // The width is left to the table exporter, and so is the id of a formatting change, which the exporter gives it
+    // where it writes the change. So it is for rows and cells.
     static RXmlTblPr Build(const BagPtr& table, RXmlExportContext& context, TblPrKind kind);
 
     bool operator==(const RXmlTblPr&) const = default;

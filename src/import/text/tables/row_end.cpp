@@ -1,6 +1,7 @@
 #include "import/text/tables/row_end.h"
 
 #include "import/text/tables/table_prop_readers.h"
+#include "model/para_props.h"
 #include "runtime/numbers.h"
 
 namespace wordml {
@@ -80,7 +81,11 @@ int32_t MeasureTextInset(const BagPtr& row, bool nested) {
 void CompleteFormerRow(BagPtr& former, const BagPtr& row, const RowEndInput& input, int32_t indent) {
     const BagPtr former_table = PropBagGetSubBag(input.table);
     const int32_t former_indent = PropBagFind(former_table, TblProp_Ind).value_or(indent);
-    PropBagMergeInto(former_table, former);
+    // As the present row takes what it does not say from the present table, the former one takes it from the former
+    // table, which a change states whole, or else from the table as it stands.
+    BagPtr table = former_table ? former_table : input.table;
+    PropBagRemove(table, ParaProp_Revision);
+    PropBagMergeMissing(table, former);
     if (!PropBagHas(former, TblProp_FixedLayout)) {
         PropBagSet(former, TblProp_FixedLayout, PropBagGetValue(row, TblProp_FixedLayout));
     }
@@ -120,11 +125,15 @@ void CancelRemovedProps(BagPtr& row, const BagPtr& former) {
 BagPtr BuildRowEndProps(RowEndInput input) {
     BagPtr row = std::move(input.row);
     BagPtr former = PropBagGetSubBag(row);
+    const BagPtr own = row;  // without what the table gives it
     InheritFromTable(row, input.table);
     const int32_t indent = PropBagGetValue(row, TblProp_Ind);
     const bool cells_changed = std::ranges::any_of(input.cells->GetCells(), HasFormerProps);
     // A change of the table alone is one of each of its rows too, or it would be lost.
-    if (!former && (cells_changed || PropBagGetSubBag(input.table))) former = row;
+    if (!former && (cells_changed || PropBagGetSubBag(input.table))) {
+        former = own;
+        PropBagSetSubBag(former, nullptr);
+    }
 
     PropBagSet(row, TblProp_CellBags, cells_changed ? WithoutFormerProps(*input.cells) : input.cells);
     SetBoundaries(row, input.boundaries);

@@ -11,6 +11,7 @@
 #include "import/text/tables/table_props_handlers.h"
 #include "import/text/tables/table_styles.h"
 #include "import/text/tables/wrapper_handler.h"
+#include "model/para_props.h"
 
 namespace wordml {
 namespace {
@@ -139,9 +140,20 @@ bool RXmlTrHandler::HasTextOutsideCells() const {
     return last != ch::kParagraphMark && last != ch::kSectionBreak;
 }
 
+// The row's properties and its exceptions may each be changed. Where one is and the other is not, the row was
+// before the change as the changed one was and as the other is.
 BagPtr RXmlTrHandler::TakeRowProps() {
     BagPtr props = ChildFor<RXmltrprHandler>(w::trPr)->TakeBag();
-    PropBagMergeMissing(ChildFor<RXmltrprHandler>(w::tblPrEx)->TakeBag(), props);
+    const BagPtr exceptions = ChildFor<RXmltrprHandler>(w::tblPrEx)->TakeBag();
+    const BagPtr former_exceptions = PropBagGetSubBag(exceptions);
+    BagPtr former = PropBagGetSubBag(props);
+    if (former || former_exceptions) {
+        if (!former) former = props;
+        PropBagMergeMissing(former_exceptions ? former_exceptions : exceptions, former);
+        PropBagRemove(former, ParaProp_Revision);
+    }
+    PropBagMergeMissing(exceptions, props);
+    if (former) PropBagSetSubBag(props, std::move(former));
     context_.GetTableStyles().GetStyleProps(TablePart::Row, props);
     context_.GetTableStyles().LeaveLevelsFrom(TablePart::Row);
     return props;

@@ -175,6 +175,56 @@ TEST(TableChanges, AChangeOfTheTableAloneIsKeptWithItsIndent) {
     }
 }
 
+// The elements whose formatting changes the saved table has, in the schema's order, with the number of each.
+std::string ChangedElements(const SavedXml& saved) {
+    std::string elements;
+    for (const std::string element : {"w:tblPr", "w:tblPrEx", "w:trPr", "w:tcPr"}) {
+        const int count = saved.Count("//" + element + "/aml:annotation[@w:type='Word.Formatting']");
+        if (count > 0) elements += (elements.empty() ? "" : " ") + element + " " + std::to_string(count);
+    }
+    return elements;
+}
+
+// The host keeps one change for a row and all that it holds, and for the table in its first row.
+TEST(TableChanges, AChangeIsSavedWhereItStood) {
+    const std::string ab = Tc("a") + Tc("b");
+    const std::string cd = Tc("c") + Tc("d");
+    const std::string borders = "<w:tblBorders><w:top w:val='single' w:sz='4'/></w:tblBorders>";
+    const std::string exceptions = "<w:tblPrEx>" + borders +
+                                   FormatChange("<w:tblBorders><w:top w:val='double' w:sz='4'/></w:tblBorders>") +
+                                   "</w:tblPrEx>";
+    const std::pair<std::string, std::string> kCases[] = {
+        {Tbl(Tr(ab) + Tr(cd), "<w:tblLayout w:type='Fixed'/>" + FormatChange("")), "w:tblPr 1"},
+        {Tbl(Tr(ab, "<w:cantSplit/>" + FormatChange("")) + Tr(cd)), "w:trPr 1"},
+        {Tbl(Tr(ab) + "<w:tr>" + exceptions + cd + "</w:tr>"), "w:tblPrEx 1"},
+        {Tbl(Tr(ab, "<w:cantSplit/>" + FormatChange("")) + "<w:tr>" + exceptions + cd + "</w:tr>"),
+         "w:tblPrEx 1 w:trPr 1"},
+        {Tbl(Tr(Tc("a", 1000, "<w:vAlign w:val='bottom'/>" + FormatChange("")) + Tc("b")) + Tr(cd)), "w:tcPr 1"},
+    };
+    for (const auto& [table, elements] : kCases) {
+        const SavedXml saved = Convert(Body(table));
+        EXPECT_EQ(ChangedElements(saved), elements) << table;
+        if (elements.starts_with("w:tblPrEx")) {
+            EXPECT_EQ(saved.Value("//w:tblPrEx//aml:content/w:tblBorders/w:top/@w:val"), "double");
+        }
+    }
+
+    TestDocument document(Body(Tbl(Tr(ab) + "<w:tr>" + exceptions + cd + "</w:tr>")));
+    EXPECT_EQ(PropBagFind(PropBagGetSubBag(RowOf(document, u"c")), TblProp_Borders)->edges[0].kind, BorderKind::Double);
+    EXPECT_FALSE(PropBagHas(RowOf(document, u"a"), PropSubBag));
+}
+
+// What the former table does not say it did not have, though the present table has it.
+TEST(TableChanges, TheFormerTableIsWhatTheChangeSays) {
+    TestDocument document(Body(Tbl(Tr(Tc("a")), "<w:jc w:val='center'/>" + FormatChange(Width("tblW", 0, "auto")))));
+    EXPECT_EQ(PropBagFind(PropBagGetSubBag(RowOf(document, u"a")), TblProp_Jc).value_or(Justification::Left),
+              Justification::Left);
+
+    const SavedXml saved = document.Save();
+    EXPECT_EQ(saved.Value("//w:tblPr/w:jc/@w:val"), "center");
+    EXPECT_EQ(saved.Count("//w:tblPr//aml:content/w:jc"), 0);
+}
+
 TEST(TableChanges, AnInsertedOrDeletedRowSaysSoAgain) {
     for (const std::string type : {"Word.Insertion", "Word.Deletion"}) {
         const std::string mark =
