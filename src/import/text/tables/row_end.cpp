@@ -85,7 +85,7 @@ void CompleteFormerRow(BagPtr& former, const BagPtr& row, const RowEndInput& inp
     // table, which a change states whole, or else from the table as it stands.
     BagPtr table = former_table ? former_table : input.table;
     PropBagRemove(table, ParaProp_Revision);
-    PropBagMergeMissing(table, former);
+    InheritFromTable(former, table);
     if (!PropBagHas(former, TblProp_FixedLayout)) {
         PropBagSet(former, TblProp_FixedLayout, PropBagGetValue(row, TblProp_FixedLayout));
     }

@@ -196,6 +196,7 @@ TEST(TableChanges, AChangeIsSavedWhereItStood) {
     const std::pair<std::string, std::string> kCases[] = {
         {Tbl(Tr(ab) + Tr(cd), "<w:tblLayout w:type='Fixed'/>" + FormatChange("")), "w:tblPr 1"},
         {Tbl(Tr(ab, "<w:cantSplit/>" + FormatChange("")) + Tr(cd)), "w:trPr 1"},
+        {Tbl(Tr(ab, "<w:cantSplit/>" + FormatChange("")), "<w:bidiVisual/><w:jc w:val='right'/>"), "w:trPr 1"},
         {Tbl(Tr(ab) + "<w:tr>" + exceptions + cd + "</w:tr>"), "w:tblPrEx 1"},
         {Tbl(Tr(ab, "<w:cantSplit/>" + FormatChange("")) + "<w:tr>" + exceptions + cd + "</w:tr>"),
          "w:tblPrEx 1 w:trPr 1"},
