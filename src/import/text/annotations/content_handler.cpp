@@ -55,6 +55,7 @@ XmlAttrHandler* RXmlContentHandler::EnterSubElement(Token token) {
         case tok::m::oMath: return Child<RXmlMathHandler>();
         case tok::m::oMathPara: return Child<RXmlMathParaHandler>();
         case tok::m::rPr: return SimpleChild();
+        case tok::w::t:  // an insertion within a run, as a deletion's w:delText may stand
         case tok::w::delText:
         case tok::m::t: return GetTextHandler();
         default: break;

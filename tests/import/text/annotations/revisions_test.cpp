@@ -72,6 +72,16 @@ TEST(Revisions, TextWithoutARunTakesNothingFromAnEarlierChange) {
     EXPECT_EQ(MarksAt(document, u"second"), (RevisionMarks{.deletion = {1, 0.0}}));
 }
 
+TEST(Revisions, TextThatAChangeHoldsWithoutARunIsKept) {
+    TestDocument document(Body(Para("<w:r><w:t>a</w:t>" + Annotation("Insertion", kByAnn, "<w:t>new</w:t>") +
+                                    Annotation("Deletion", kByBob, "<w:delText>old</w:delText>") + "</w:r>")));
+
+    EXPECT_EQ(document.Text(), "anewold¶");
+    EXPECT_TRUE(MarksAt(document, u"new").insertion.IsSet());
+    EXPECT_TRUE(MarksAt(document, u"old").deletion.IsSet());
+    EXPECT_EQ(Outline(document.Save()), "a Insertion new Deletion old");
+}
+
 TEST(Revisions, LinksAndChangesHoldOneAnother) {
     const std::string link = "<w:hlink w:dest='d'>";
     TestDocument document(Body(Para(Annotation("Deletion", kByAnn, link + R("outer") + "</w:hlink>") + link +
