@@ -31,7 +31,7 @@ void SettleChange(Record& record, RXmlExportContext& context, bool keep = false)
     if (!keep && *record.revision->original == present) {
         record.revision.reset();
     } else {
-        record.revision->info.id = context.GetIdCounters().revision++;
+        record.revision->info = *NumberRevision(record.revision->info, context);
     }
 }
 

@@ -18,6 +18,12 @@ struct TableParts {
     RXmlTcPr cell;
 };
 
+// A change of a style's properties takes its id here, as that of a table does where the table is written.
+template <class Record>
+void NumberChange(Record& record, RXmlExportContext& context) {
+    if (record.revision) record.revision->info = *NumberRevision(record.revision->info, context);
+}
+
 // A style's table shading is written as that of its cells, and it has no layout: a bag that holds only the properties
 // of rows gives no w:tblPr.
 TableParts BuildTableParts(const ConditionalFormat& bags, RXmlExportContext& context) {
@@ -33,6 +39,9 @@ TableParts BuildTableParts(const ConditionalFormat& bags, RXmlExportContext& con
         parts.cell = RXmlTcPr::Build(bags.cell, nullptr, bags.table, context);
         parts.cell.text_flow.reset();
     }
+    NumberChange(parts.table, context);
+    NumberChange(parts.row, context);
+    NumberChange(parts.cell, context);
     return parts;
 }
 

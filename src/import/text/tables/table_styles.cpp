@@ -1,5 +1,6 @@
 #include "import/text/tables/table_styles.h"
 
+#include "model/para_props.h"
 #include "model/span_props.h"
 #include "model/table_props.h"
 
@@ -21,6 +22,16 @@ void PutUnder(const BagPtr& lower, BagPtr& bag) {
         bag = lower;
     } else {
         PropBagMergeMissing(lower, bag);
+    }
+}
+
+// A tracked change of the style itself is not one of the table that has the style.
+void RemoveStyleChange(TablePart part, BagPtr& style_props) {
+    PropBagRemove(style_props, PropSubBag);
+    switch (part) {
+        case TablePart::Cell: return PropBagRemove(style_props, CellProp_Revision);
+        case TablePart::Run: return PropBagRemove(style_props, SpanProp_RevisionMarks);
+        default: return PropBagRemove(style_props, ParaProp_Revision);
     }
 }
 
@@ -114,6 +125,7 @@ void RXmlTableStyles::GetStyleProps(TablePart part, BagPtr& bag) const {
     if (tables_.empty() || tables_.back().levels.empty()) return;
     BagPtr style_props = tables_.back().levels.back().bags[static_cast<size_t>(part)];
     if (part == TablePart::Run) RemoveUnstatedRunSize(style_props);
+    RemoveStyleChange(part, style_props);
     PutUnder(style_props, bag);
 }
 

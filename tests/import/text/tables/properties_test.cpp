@@ -1,3 +1,5 @@
+#include <set>
+
 #include "support/formatting.h"
 #include "support/table_markup.h"
 
@@ -224,6 +226,21 @@ TEST(TableChanges, TheFormerTableIsWhatTheChangeSays) {
     const SavedXml saved = document.Save();
     EXPECT_EQ(saved.Value("//w:tblPr/w:jc/@w:val"), "center");
     EXPECT_EQ(saved.Count("//w:tblPr//aml:content/w:jc"), 0);
+}
+
+TEST(TableChanges, AChangeOfATableStyleIsNoneOfItsTables) {
+    const std::string style = Style("table", "T",
+                                    "<w:tblPr>" + Width("tblInd", 100) + FormatChange(Width("tblInd", 300)) +
+                                        "</w:tblPr><w:trPr><w:cantSplit/>" + FormatChange("") +
+                                        "</w:trPr><w:tcPr><w:vAlign w:val='center'/>" + FormatChange("") + "</w:tcPr>");
+    TestDocument document(Body(Tbl(Tr(Tc("a") + Tc("b")), "<w:tblStyle w:val='T'/>"), Styles(style)));
+    EXPECT_FALSE(PropBagHas(RowOf(document, u"a"), PropSubBag));
+
+    const SavedXml saved = document.Save();
+    EXPECT_EQ(saved.Count("//w:body//aml:annotation"), 0);
+    EXPECT_EQ(saved.Value("//w:style/w:tblPr/aml:annotation//w:tblInd/@w:w"), "300");
+    const std::vector<std::string> ids = saved.Values("//w:style//aml:annotation/@aml:id");
+    EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), ids.size());
 }
 
 TEST(TableChanges, AnInsertedOrDeletedRowSaysSoAgain) {
