@@ -33,11 +33,8 @@ bool IsPropertiesElement(TablePart part, Token token) {
 void RXmlFormerTablePropsHandler::Begin(TablePart part) {
     part_ = part;
     bag_ = PropBagCreate(part == TablePart::Cell ? GetCellPropSchema() : GetTablePropSchema());
-    // Unless the change says otherwise, the table was laid out by its content before it too, and had the margins that
-    // a table has that states none.
-    if (part != TablePart::Table) return;
-    PropBagSet(bag_, TblProp_FixedLayout, false);
-    SetDefaultCellMargins(bag_);
+    // Unless the change says otherwise, the table was laid out by its content before it too.
+    if (part == TablePart::Table) PropBagSet(bag_, TblProp_FixedLayout, false);
 }
 
 XmlAttrHandler* RXmlFormerTablePropsHandler::EnterContentChild(Token token) {

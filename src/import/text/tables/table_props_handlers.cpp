@@ -119,6 +119,11 @@ void RXmlTblprHandler::EndElement(Token) {
         PropBagSet(bag_, TblProp_Ind, PropBagGetValue(previous_, TblProp_Ind));
     }
     SetDefaultCellMargins(bag_);
+    // So had the table before a change, which states its properties whole.
+    if (BagPtr former = PropBagGetSubBag(bag_)) {
+        SetDefaultCellMargins(former);
+        PropBagSetSubBag(bag_, std::move(former));
+    }
     if (!PropBagHas(bag_, TblProp_FixedLayout)) PropBagSet(bag_, TblProp_FixedLayout, false);
     table->SetTableTblPrBag(TakeBag());
 }
