@@ -40,24 +40,24 @@ std::optional<msxml2003::RXmlRevisionInfo> DescribeRevision(const RevisionMark& 
 std::optional<msxml2003::RXmlRevisionInfo> NumberRevision(std::optional<msxml2003::RXmlRevisionInfo> info,
                                                           RXmlExportContext& context);
 
-// Nothing without a mark that is set. `build_original` gives the Record from before the change.
+// Nothing without `info`. `build_original` gives the Record from before the change.
 template <class Build, class Record = std::invoke_result_t<Build>>
-std::optional<msxml2003::RXmlFormatRevision<Record>> BuildFormatRevision(const RevisionMark* mark,
-                                                                         RXmlExportContext& context,
-                                                                         const Build& build_original) {
-    const auto info = mark ? FillRevisionInfo(*mark, context) : std::nullopt;
+std::optional<msxml2003::RXmlFormatRevision<Record>> MakeFormatRevision(
+    const std::optional<msxml2003::RXmlRevisionInfo>& info, const Build& build_original) {
     if (!info) return std::nullopt;
     return msxml2003::RXmlFormatRevision<Record>{*info, std::make_shared<const Record>(build_original())};
 }
 
+// Nothing without a mark that is set.
+template <class Build>
+auto BuildFormatRevision(const RevisionMark* mark, RXmlExportContext& context, const Build& build_original) {
+    return MakeFormatRevision(mark ? FillRevisionInfo(*mark, context) : std::nullopt, build_original);
+}
+
 // The same without the id, for a change that is written only where it is found to change something.
-template <class Build, class Record = std::invoke_result_t<Build>>
-std::optional<msxml2003::RXmlFormatRevision<Record>> DescribeFormatRevision(const RevisionMark* mark,
-                                                                            RXmlExportContext& context,
-                                                                            const Build& build_original) {
-    const auto info = mark ? DescribeRevision(*mark, context) : std::nullopt;
-    if (!info) return std::nullopt;
-    return msxml2003::RXmlFormatRevision<Record>{*info, std::make_shared<const Record>(build_original())};
+template <class Build>
+auto DescribeFormatRevision(const RevisionMark* mark, RXmlExportContext& context, const Build& build_original) {
+    return MakeFormatRevision(mark ? DescribeRevision(*mark, context) : std::nullopt, build_original);
 }
 
 enum class RevisionType { Insertion, Deletion, Numbering, Formatting };

@@ -130,10 +130,7 @@ BagPtr BuildRowEndProps(RowEndInput input) {
     const int32_t indent = PropBagGetValue(row, TblProp_Ind);
     const bool cells_changed = std::ranges::any_of(input.cells->GetCells(), HasFormerProps);
     // A change of the table alone is one of each of its rows too, or it would be lost.
-    if (!former && (cells_changed || PropBagGetSubBag(input.table))) {
-        former = own;
-        PropBagSetSubBag(former, nullptr);
-    }
+    if (!former && (cells_changed || PropBagGetSubBag(input.table))) former = own;
 
     PropBagSet(row, TblProp_CellBags, cells_changed ? WithoutFormerProps(*input.cells) : input.cells);
     SetBoundaries(row, input.boundaries);
