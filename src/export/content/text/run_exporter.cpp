@@ -283,9 +283,14 @@ void RXmlRunExporter::WriteNoteReference(const Run& run) {
     if (is_in(RangeKind::EndnoteText)) return WriteElementRun("w:endnoteRef", run.record);
 }
 
+// A mark that has no comment is one in a comment's own text.
 void RXmlRunExporter::WriteCommentReference(const Run& run) {
     RPeripheralComment& comments = context_.GetPeripherals().GetComment();
-    if (!comments.HasCommentAt(run.range.End())) return;
+    if (!comments.HasCommentAt(run.range.End())) {
+        if (context_.GetStoryTypeAt(run.range.start) == StoryKind::Comments)
+            WriteElementRun("w:annotationRef", run.record);
+        return;
+    }
     BeginRun(run.record);
     comments.ExportCommentAt(run.range.End());
     EndRunElement(context_, run.record);

@@ -154,6 +154,11 @@ XmlAttrHandler* RXmlrHandler::EnterContent(Token token) {
         case tok::aml::annotation: return context_.IsPictureBlocked() ? nullptr : Child<RXmlRevisionsHandler>();
         case tok::w::footnoteRef:
         case tok::w::endnoteRef: context_.GetCurrentStory().InsertChar(ch::kNoteReference); return nullptr;
+        case tok::w::annotationRef:  // the mark with which a comment's text begins
+            if (context_.GetCurrentStoryIndex() == StoryKind::Comments) {
+                context_.GetCurrentStory().InsertChar(ch::kCommentMark);
+            }
+            return nullptr;
         case tok::w::pPr: return this;
         default: return nullptr;
     }

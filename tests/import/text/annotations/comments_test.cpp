@@ -81,6 +81,18 @@ TEST(Comments, ATextBoxTakesCommentsButNotTheChangeAroundIt) {
                 ElementsAre("Word.Comment.Start", "Word.Comment.End", "Word.Comment"));
 }
 
+// Elsewhere the mark would be a comment without its text.
+TEST(Comments, TheMarkThatBeginsTheTextIsKeptThereAlone) {
+    const std::string mark = "<w:r><w:rPr><w:b/></w:rPr><w:annotationRef/></w:r>";
+    TestDocument document(Body(Para(mark + R("a") + CommentRun(0, Para(mark + R("remark"))))));
+
+    EXPECT_EQ(document.Text(), "a<5>¶");
+    EXPECT_EQ(document.Text(StoryKind::Comments), "<5>remark¶");
+    const SavedXml saved = document.Save();
+    EXPECT_EQ(saved.Markup("//aml:content/w:p/w:r[1]"), mark);
+    EXPECT_EQ(saved.Count("//w:annotationRef"), 1);
+}
+
 TEST(Comments, ACommentInACommentIsSkippedWhole) {
     TestDocument document(Body(Para(CommentRun(0, Para(R("a") + CommentRun(1, P("inner")) + R("b"))) + R("end"))));
 
