@@ -36,7 +36,7 @@ TableParts BuildTableParts(const ConditionalFormat& bags, RXmlExportContext& con
         parts.row.exceptions.reset();
     }
     if (bags.cell) {
-        parts.cell = RXmlTcPr::Build(bags.cell, nullptr, bags.table, context);
+        parts.cell = RXmlTcPr::Build(bags.cell, PropBagGetSubBag(bags.cell), bags.table, context);
         parts.cell.text_flow.reset();
     }
     NumberChange(parts.table, context);

@@ -239,6 +239,7 @@ TEST(TableChanges, AChangeOfATableStyleIsNoneOfItsTables) {
     const SavedXml saved = document.Save();
     EXPECT_EQ(saved.Count("//w:body//aml:annotation"), 0);
     EXPECT_EQ(saved.Value("//w:style/w:tblPr/aml:annotation//w:tblInd/@w:w"), "300");
+    EXPECT_EQ(saved.Count("//w:style/w:trPr/aml:annotation | //w:style/w:tcPr/aml:annotation"), 2);
     const std::vector<std::string> ids = saved.Values("//w:style//aml:annotation/@aml:id");
     EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), ids.size());
 }
