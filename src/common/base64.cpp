@@ -257,6 +257,31 @@ char* EncodeBase64(ByteView bytes, char* out) {
     return out + 4;
 }
 
+char* EncodeBase64Lines(ByteView bytes, char* out) {
+    size_t start = 0;
+#if defined(__x86_64__)
+    // A line's 57 bytes take five blocks, which read 64 bytes and write 80 digits, four past the line's end: its line
+    // break overwrites two of them, and the next line, of at least seven bytes, the other two.
+    constexpr size_t kBlockLineBytes = 64;
+    constexpr size_t kBlockLineDigits = 80;
+    if (HasShuffles()) {
+        for (; bytes.size() - start >= kBlockLineBytes; start += kBytesInBase64Line) {
+            const uint8_t* in = bytes.data() + start;
+            EncodeBlocks(in, in + kBlockLineBytes, out);
+            out -= kBlockLineDigits - kBase64LineLength;
+            *out++ = '\r';
+            *out++ = '\n';
+        }
+    }
+#endif
+    for (; start < bytes.size(); start += kBytesInBase64Line) {
+        out = EncodeBase64(bytes.subspan(start, std::min(kBytesInBase64Line, bytes.size() - start)), out);
+        *out++ = '\r';
+        *out++ = '\n';
+    }
+    return out;
+}
+
 std::string EncodeBase64(ByteView bytes) {
     std::string text(Base64Size(bytes.size()), '\0');
     EncodeBase64(bytes, text.data());

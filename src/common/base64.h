@@ -34,4 +34,12 @@ inline constexpr size_t Base64Size(size_t byte_count) {
 }
 char* EncodeBase64(ByteView bytes, char* out);
 
+// In lines of 76 digits, as the format's schema wants a binary part's text, each line ended by CRLF, the last too.
+inline constexpr size_t kBase64LineLength = 76;
+inline constexpr size_t kBytesInBase64Line = kBase64LineLength / 4 * 3;
+inline constexpr size_t Base64LinesSize(size_t byte_count) {
+    return Base64Size(byte_count) + (byte_count + kBytesInBase64Line - 1) / kBytesInBase64Line * 2;
+}
+char* EncodeBase64Lines(ByteView bytes, char* out);
+
 }  // namespace wordml

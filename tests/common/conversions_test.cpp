@@ -85,6 +85,24 @@ TEST(Base64, LongTextsGiveEveryDigitAtEveryPlace) {
     }
 }
 
+// Lines are encoded several blocks at a time, which write past a line's end before its line break: every length up to
+// a few lines, so that the blocks stop at each place of the last, and nothing is written past the end.
+TEST(Base64, LinesAreThoseOfTheTextCutEvery76Digits) {
+    Bytes bytes(4 * kBytesInBase64Line + 20);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 151 + 7);
+    for (size_t size = 0; size <= bytes.size(); ++size) {
+        const ByteView part = ByteView(bytes).first(size);
+        const std::string text = EncodeBase64(part);
+        std::string lines;
+        for (size_t start = 0; start < text.size(); start += kBase64LineLength) {
+            lines += text.substr(start, kBase64LineLength) + "\r\n";
+        }
+        std::string encoded(Base64LinesSize(size) + 4, '#');
+        EXPECT_EQ(EncodeBase64Lines(part, encoded.data()) - encoded.data(), Base64LinesSize(size));
+        EXPECT_EQ(encoded, lines + "####") << size;
+    }
+}
+
 TEST(XmlDate, KeepsTheSecondAndConvertsNoZone) {
     EXPECT_EQ(FormatXmlDateTime(45292.5), "2024-01-01T12:00:00Z");
     EXPECT_EQ(FormatXmlDateTime(0.0), "1899-12-31T00:00:00Z");

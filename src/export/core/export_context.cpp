@@ -95,9 +95,9 @@ void RXmlExportContext::Run() {
     RXmlDocPropsWriter(*this).WriteDocumentProperties();
     RXmlDocPropsWriter(*this).WriteCustomDocumentProperties();
     RXmlFontsWriter(*this).Write();
-    const RefPtr<IStream> middle = WriteMiddleAside();
+    Aside middle = WriteMiddleAside();
     RXmlListExporter(*this).Write();
-    Append(*middle);
+    Append(middle);
     main_writer_.EndElement("w:wordDocument");
     main_writer_.Close();
 }
@@ -146,12 +146,13 @@ void RXmlExportContext::WriteMiddle() {
     RXmlBodyExporter(*this).Write();
 }
 
-RefPtr<IStream> RXmlExportContext::WriteMiddleAside() {
+// The binary parts' base64, which is most of a document with pictures, goes straight to the output instead.
+RXmlExportContext::Aside RXmlExportContext::WriteMiddleAside() {
     RefPtr<IStream> middle = CreateTemporaryStream(kTemporaryPrefix);
     const bool on_disk = middle != nullptr;
     if (!on_disk) middle = MakeRef<MemoryStream>();
 
-    temporary_writer_.emplace(middle);
+    temporary_writer_.emplace(middle, RXmlWriter::Parts::Aside);
     try {
         WriteMiddle();
         temporary_writer_->Close();
@@ -161,13 +162,14 @@ RefPtr<IStream> RXmlExportContext::WriteMiddleAside() {
         throw std::runtime_error(std::string(DescribeResult(failure.GetResult())) + " in the temporary folder " +
                                  GetTemporaryFolder());
     }
+    Aside aside{middle, temporary_writer_->TakeAsideParts()};
     temporary_writer_.reset();
-    return middle;
+    return aside;
 }
 
-void RXmlExportContext::Append(IStream& middle) {
-    if (const Result result = middle.Seek(0); Failed(result)) ThrowDiskIoError(result);
-    main_writer_.WriteRawStream(middle);
+void RXmlExportContext::Append(Aside& middle) {
+    if (const Result result = middle.stream->Seek(0); Failed(result)) ThrowDiskIoError(result);
+    main_writer_.WriteRawStream(*middle.stream, middle.parts);
 }
 
 bool RXmlExportContext::IsLightExport() const {

@@ -97,10 +97,15 @@ public:
     vml::RIOMediaPool& GetMediaPool() { return *media_pool_; }
 
 private:
+    struct Aside {
+        RefPtr<IStream> stream;
+        std::vector<RXmlAsidePart> parts;
+    };
+
     void Prepare();
     void WriteMiddle();
-    RefPtr<IStream> WriteMiddleAside();
-    void Append(IStream& middle);
+    Aside WriteMiddleAside();
+    void Append(Aside& middle);
 
     IRDocument& document_;
     RMsXml2003Writer main_writer_;

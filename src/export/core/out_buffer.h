@@ -1,6 +1,7 @@
 // The buffer between the XML writer and a stream.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <span>
@@ -23,6 +24,13 @@ private:
 };
 
 [[noreturn]] void ThrowDiskIoError(Result result);
+
+// A binary part whose text a stream left out, to be written in its place where that stream is appended to another: it
+// belongs `offset` bytes into the stream, and is the bytes' base64 in lines.
+struct RXmlAsidePart {
+    uint64_t offset = 0;
+    SharedBytes bytes;
+};
 
 class RXmlOutBuffer {
 public:
@@ -55,8 +63,15 @@ public:
 
     void Flush();
 
-    // Writes the rest of the stream, in the kernel where both are files.
-    void Append(IStream& from);
+    // How many bytes the stream has been given, those in the buffer among them.
+    uint64_t GetPosition() const { return flushed_ + size_; }
+
+    // The bytes' base64, in lines.
+    void WriteBase64Lines(ByteView bytes);
+
+    // Writes the rest of the stream, with each of the parts that it left out in its place. Without parts, in the kernel
+    // where both are files.
+    void Append(IStream& from, std::span<const RXmlAsidePart> parts = {});
 
     // Both let go of the stream, after which the buffer is only destroyed.
     void Close();
@@ -64,9 +79,11 @@ public:
 
 private:
     void WriteBeyondBlock(std::string_view bytes);
+    void WriteThrough(std::string_view bytes);
 
     RefPtr<IStream> stream_;
     size_t size_ = 0;
+    uint64_t flushed_ = 0;
     char block_[kCapacity];
 };
 

@@ -214,9 +214,22 @@ void RXmlWriter::WriteRawBytes(ByteView bytes) {
     out_.Write(AsChars(bytes));
 }
 
-void RXmlWriter::WriteRawStream(IStream& from) {
+void RXmlWriter::WriteBase64Lines(ByteView bytes) {
+    if (bytes.empty()) return;
     CloseStartTag();
-    out_.Append(from);
+    out_.WriteBase64Lines(bytes);
+}
+
+void RXmlWriter::WriteBase64Lines(const SharedBytes& bytes) {
+    if (!parts_aside_) return WriteBase64Lines(*bytes);
+    if (bytes->empty()) return;
+    CloseStartTag();
+    aside_parts_.push_back({out_.GetPosition(), bytes});
+}
+
+void RXmlWriter::WriteRawStream(IStream& from, std::span<const RXmlAsidePart> parts) {
+    CloseStartTag();
+    out_.Append(from, parts);
 }
 
 void RXmlWriter::WriteColorText(uint32_t rgb, NumberMode mode) {

@@ -3,6 +3,8 @@
 
 #include <concepts>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "export/core/out_buffer.h"
 #include "runtime/guid.h"
@@ -29,7 +31,12 @@ public:
     template <class T>
     using Default = std::optional<T>;
 
-    explicit RXmlWriter(RefPtr<IStream> stream) : out_(std::move(stream)) {}
+    // A writer that sets the binary parts aside leaves their text out of its stream, to be written where that stream
+    // is appended to another writer, and holds the parts until then.
+    enum class Parts { Inline, Aside };
+
+    explicit RXmlWriter(RefPtr<IStream> stream, Parts parts = Parts::Inline)
+        : out_(std::move(stream)), parts_aside_(parts == Parts::Aside) {}
 
     void WriteProlog(std::string_view prolog = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n");
     void Close() { out_.Close(); }
@@ -77,7 +84,16 @@ public:
     void WriteNarrowText(std::string_view text);
     void WriteRawNarrowText(std::string_view text);
     void WriteRawBytes(ByteView bytes);
-    void WriteRawStream(IStream& from);  // the rest of it
+
+    // The base64 of a binary part, in lines of 76 digits, each ended by CRLF. Bytes that are shared stay as they are
+    // until the export ends, and may be set aside.
+    void WriteBase64Lines(ByteView bytes);
+    void WriteBase64Lines(const SharedBytes& bytes);
+
+    // The rest of a stream that a writer wrote, with the parts that it set aside.
+    void WriteRawStream(IStream& from, std::span<const RXmlAsidePart> parts = {});
+    std::vector<RXmlAsidePart> TakeAsideParts() { return std::exchange(aside_parts_, {}); }
+
     void WriteColorText(uint32_t rgb, NumberMode mode);
     void WriteBoolText(bool value);  // "True" or "False"
     void WriteIntText(int64_t value);
@@ -93,6 +109,8 @@ private:
 
     RXmlOutBuffer out_;
     bool start_tag_open_ = false;
+    bool parts_aside_;
+    std::vector<RXmlAsidePart> aside_parts_;
 };
 
 class RMsXml2003Writer final : public RXmlWriter {

@@ -94,5 +94,46 @@ TEST(XmlWriter, OnlyLargeWritesAreRetried) {
     EXPECT_EQ(WriteTo(stream(SIZE_MAX, 0, Result::MediumFull), 100), Result::MediumFull);
 }
 
+// A writer that sets the binary parts aside leaves their text out of its stream, and the writer that appends the stream
+// writes each in its place: the bytes of a writer that wrote them at once, whether the stream is a file or in memory.
+TEST(XmlWriter, PartsSetAsideAreWrittenInTheirPlacesWhereTheStreamIsAppended) {
+    const auto part = [](size_t size) {
+        Bytes bytes(size);
+        for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(i * 131 + size);
+        return std::make_shared<const Bytes>(std::move(bytes));
+    };
+    // A part at the start, an empty one, and text between parts both shorter and longer than a piece of the stream.
+    const std::vector<SharedBytes> parts = {part(100), part(0), part(57 * 3), part(300'000), part(1)};
+    const auto write = [&](RXmlWriter& writer) {
+        writer.WriteBase64Lines(parts[0]);
+        for (size_t i = 1; i < parts.size(); ++i) {
+            writer.WriteElement("w:binData", [&] {
+                writer.WriteIntAttr("n", static_cast<int32_t>(i));
+                writer.WriteBase64Lines(parts[i]);
+            });
+            writer.WriteRawBytes(Bytes(i == 2 ? 600'000 : 10, 'x'));
+        }
+    };
+    const std::string whole = Written(write);
+    ASSERT_EQ(whole.substr(whole.find("<w:binData n=\"1\""), 20), "<w:binData n=\"1\"/>xx");
+
+    for (const bool on_disk : {true, false}) {
+        const RefPtr<IStream> aside_stream =
+            on_disk ? CreateTemporaryStream("wordml-test-") : RefPtr<IStream>(MakeRef<MemoryStream>());
+        ASSERT_TRUE(aside_stream);
+        RXmlWriter aside(aside_stream, RXmlWriter::Parts::Aside);
+        write(aside);
+        aside.Close();
+        ASSERT_EQ(aside_stream->Seek(0), Result::Ok);
+
+        const auto out = MakeRef<MemoryStream>();
+        RXmlWriter writer(out);
+        writer.WriteRawBytes(AsBytes("<r>"));
+        writer.WriteRawStream(*aside_stream, aside.TakeAsideParts());
+        writer.Close();
+        EXPECT_TRUE(AsChars(out->GetBytes()) == "<r>" + whole) << on_disk;
+    }
+}
+
 }  // namespace
 }  // namespace wordml::test
