@@ -72,20 +72,25 @@ void RVmlShapeWriter::Transform(const RVmlElement& element) {
     client_.EndElement(element.name);
 }
 
+// Straight to the client, since every shape has such a tag.
 void RVmlShapeWriter::WriteStartTag(const RVmlShape& shape) {
-    RVmlElement tag{shape.element.name};
-    tag.Add("id", shape.id);
-    tag.Add("o:spid", shape.spid);
-    if (HasShapeType(shape)) tag.Add("type", u'#' + GetShapeTypeId(shape.kind));
-    tag.Add("style", shape.style.ToString());
-    tag.Add("wrapcoords", FormatWrapCoordinates(shape.wrap_coordinates));
-    if (!shape.allow_overlap) tag.Add("o:allowoverlap", "f");
-    if (!shape.allow_in_cell) tag.Add("o:allowincell", "f");
-    if (shape.rule) AddRuleAttributes(tag, *shape.rule);
-    if (shape.ole) tag.attributes.push_back({"o:ole", {}});
-
-    client_.StartElement(tag.name);
-    WriteAttributes(tag);
+    client_.StartElement(shape.element.name);
+    const auto write = [this](std::string_view name, WStrView value) {
+        if (!value.empty()) client_.WriteAttribute(name, value);
+    };
+    write("id", shape.id);
+    write("o:spid", shape.spid);
+    if (HasShapeType(shape)) write("type", u'#' + GetShapeTypeId(shape.kind));
+    write("style", shape.style.ToString());
+    if (!shape.wrap_coordinates.empty()) write("wrapcoords", FromUtf8(FormatWrapCoordinates(shape.wrap_coordinates)));
+    if (!shape.allow_overlap) write("o:allowoverlap", u"f");
+    if (!shape.allow_in_cell) write("o:allowincell", u"f");
+    if (shape.rule) {
+        RVmlElement rule{shape.element.name};
+        AddRuleAttributes(rule, *shape.rule);
+        WriteAttributes(rule);
+    }
+    if (shape.ole) client_.WriteAttribute("o:ole", {});
     WriteAttributes(shape.element);
 }
 
