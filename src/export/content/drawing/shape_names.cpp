@@ -6,9 +6,17 @@
 namespace wordml {
 namespace {
 
+// In one allocation, since every shape has such a name.
+WStr MakeNumberName(WStrView prefix, IRShape& shape) {
+    const WStr number = ToWStr(ReserveShapeId(shape));
+    WStr name;
+    name.reserve(prefix.size() + number.size());
+    name.append(prefix).append(number);
+    return name;
+}
+
 WStr MakeFreshName(IRShape& shape, IRDocument& document) {
-    const WStrView prefix = FindShapeObject(shape, document) ? kInlineShapeNamePrefix : kFloatingShapeNamePrefix;
-    return WStr(prefix) + ToWStr(ReserveShapeId(shape));
+    return MakeNumberName(FindShapeObject(shape, document) ? kInlineShapeNamePrefix : kFloatingShapeNamePrefix, shape);
 }
 
 }  // namespace
@@ -47,8 +55,10 @@ WStr RXmlShapeNames::GetName(IRShape& shape) const {
 }
 
 WStr RXmlShapeNames::GetNumberName(IRShape& shape) const {
-    WStr number_name = WStr(kFloatingShapeNamePrefix) + ToWStr(ReserveShapeId(shape));
-    return number_name == GetName(shape) ? WStr() : number_name;
+    WStr number_name = MakeNumberName(kFloatingShapeNamePrefix, shape);
+    const auto entry = names_.find(shape.GetShapeKey());
+    const bool is_name = entry != names_.end() ? entry->second == number_name : shape.GetName() == number_name;
+    return is_name ? WStr() : number_name;
 }
 
 }  // namespace wordml
