@@ -18,7 +18,8 @@ namespace wordml::vml {
 
 class RIOMediaPool {
 public:
-    // The picture must have data. Pictures that share their bytes share their part.
+    // The picture must have data. Pictures that share their bytes share their part. A part stays where it is as long
+    // as the pool.
     const RVMLBlipData& GetPicturePart(const IRPictureObject& picture);
 
     // Null for a number that is no pattern's.
@@ -29,7 +30,7 @@ public:
 
     // Each is true the first time only. Ask when writing, not when converting: the drawings in a text box are converted
     // later than the shapes that follow the box in its group, but written earlier.
-    bool ClaimPart(const WStr& name) { return written_parts_.insert(name).second; }
+    bool ClaimPart(const RVMLBlipData& part) { return written_parts_.insert(&part).second; }
     bool ClaimShapeType(ShapeKind kind) { return written_types_.insert(kind).second; }
 
 private:
@@ -40,7 +41,7 @@ private:
     std::unordered_map<const Bytes*, RVMLBlipData> pictures_;
     std::map<PatternNumber, RVMLBlipData> patterns_;
     std::unordered_map<const IREmbeddedObject*, int32_t> object_ids_;
-    std::unordered_set<WStr> written_parts_;
+    std::unordered_set<const RVMLBlipData*> written_parts_;  // each has a name of its own
     std::set<ShapeKind> written_types_;
 };
 

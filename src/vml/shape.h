@@ -77,7 +77,7 @@ struct RVmlShape {
 
     // The element's name, and those of its attributes and children that come from the shape's properties alone.
     RVmlElement element;
-    std::vector<RVMLBlipData> blips;
+    std::vector<const RVMLBlipData*> blips;  // in the media pool
     std::vector<RVmlShape> children;
 
     // The client's share.
@@ -99,8 +99,8 @@ struct RVmlBackground {
     bool filled = false;
     std::optional<ShapeColor> fill_color;
     std::optional<BlackWhiteMode> black_white_mode;
-    RVmlElement fill;  // empty when the colour says it all
-    std::vector<RVMLBlipData> blips;
+    RVmlElement fill;                        // empty when the colour says it all
+    std::vector<const RVMLBlipData*> blips;  // in the media pool
 };
 
 }  // namespace wordml::vml

@@ -24,7 +24,7 @@ std::string JoinValues(std::span<const std::string> values) {
 }
 
 PropertySource::PropertySource(BagPtr properties, IRDgDomClientIntepret& client, RIOMediaPool& pool,
-                               std::vector<RVMLBlipData>& blips)
+                               std::vector<const RVMLBlipData*>& blips)
     : properties_(std::move(properties)), pool_(pool), blips_(blips) {
     for (const ShapeColorProp prop : kColors) {
         if (const auto color = Find(prop)) PropBagSet(properties_, prop, client.MapColor(*color));
@@ -70,13 +70,13 @@ void PropertySource::AddAttributes(RVmlElement& element, std::span<const Attribu
 WStr PropertySource::UsePicture(ShapePictureProp picture) {
     const IRPictureObject* object = Find(picture);
     if (!object) return {};
-    return object->HasData() ? blips_.emplace_back(pool_.GetPicturePart(*object)).name : object->GetSourceName();
+    return object->HasData() ? blips_.emplace_back(&pool_.GetPicturePart(*object))->name : object->GetSourceName();
 }
 
 WStr PropertySource::UsePatternOrPicture(IntProp pattern, ShapePictureProp picture) {
     const auto number = Find(pattern);
     const RVMLBlipData* part = number ? pool_.GetPatternPart(*number) : nullptr;
-    return part ? blips_.emplace_back(*part).name : UsePicture(picture);
+    return part ? blips_.emplace_back(part)->name : UsePicture(picture);
 }
 
 }  // namespace wordml::vml

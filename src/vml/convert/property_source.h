@@ -65,7 +65,7 @@ class PropertySource {
 public:
     // The parts of the pictures that are asked for are added to `blips`.
     PropertySource(BagPtr properties, IRDgDomClientIntepret& client, RIOMediaPool& pool,
-                   std::vector<RVMLBlipData>& blips);
+                   std::vector<const RVMLBlipData*>& blips);
 
     const BagPtr& GetProperties() const { return properties_; }
 
@@ -105,7 +105,7 @@ private:
     BagPtr properties_;
     PropertyIndexSet present_;  // those beyond its limit count as present
     RIOMediaPool& pool_;
-    std::vector<RVMLBlipData>& blips_;
+    std::vector<const RVMLBlipData*>& blips_;
 };
 
 }  // namespace wordml::vml

@@ -213,7 +213,7 @@ RVmlElement RVmlShapeConverter::ConvertShapeDefaults() {
     if (PropBagIsEmpty(properties)) return {};
 
     // The format has no place for a part here: a picture is written with the shapes that use it.
-    std::vector<RVMLBlipData> unwritten_parts;
+    std::vector<const RVMLBlipData*> unwritten_parts;
     PropertySource source(std::move(properties), client_, pool_, unwritten_parts);
     RVmlElement defaults{"o:shapedefaults", {{"v:ext", u"edit"}}};
     source.AddAttributes<kColorAttributes>(defaults);

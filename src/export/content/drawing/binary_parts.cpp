@@ -33,9 +33,10 @@ void WriteBinaryPart(WStrView name, ByteView bytes, RXmlWriter& writer) {
     WriteBytesInLines(name, bytes, writer);
 }
 
-void WritePictureParts(std::span<const vml::RVMLBlipData> parts, RXmlExportContext& context) {
-    for (const auto& [name, bytes, base64] : parts) {
-        if (!context.GetMediaPool().ClaimPart(name)) continue;
+void WritePictureParts(std::span<const vml::RVMLBlipData* const> parts, RXmlExportContext& context) {
+    for (const vml::RVMLBlipData* part : parts) {
+        if (!context.GetMediaPool().ClaimPart(*part)) continue;
+        const auto& [name, bytes, base64] = *part;
         if (bytes) {
             WriteBytesInLines(name, bytes, context.GetWriter());
         } else {

@@ -14,6 +14,6 @@ class RXmlWriter;
 void WriteBinaryPart(WStrView name, ByteView bytes, RXmlWriter& writer);
 
 // Those that this export has not written yet.
-void WritePictureParts(std::span<const vml::RVMLBlipData> parts, RXmlExportContext& context);
+void WritePictureParts(std::span<const vml::RVMLBlipData* const> parts, RXmlExportContext& context);
 
 }  // namespace wordml
