@@ -1,5 +1,7 @@
 #include "import/drawing/attributes/style_declarations.h"
 
+#include <algorithm>
+
 #include "model/enum_name_map.h"
 
 namespace wordml {
@@ -67,6 +69,7 @@ WStrView TrimValue(WStrView value) {
 std::vector<StyleDeclaration> ParseStyleDeclarations(const XmlRoAttr& element) {
     WStrView style = element.FindText(tok::v::style).value_or(u"");
     std::vector<StyleDeclaration> declarations;
+    if (!style.empty()) declarations.reserve(std::ranges::count(style, u';') + 1);
     while (!style.empty()) {
         const WStrView name = TrimSpaces(TakeUntil(style, u':'));
         const WStrView value = TrimValue(TakeUntil(style, u';'));
