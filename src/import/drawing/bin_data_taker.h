@@ -22,6 +22,9 @@ class DecodedBinDataList {
 public:
     void Add(DecodedBinData part) { parts_.push_back(std::move(part)); }
 
+    // How many are still to be taken.
+    size_t GetCount() const { return parts_.size() - next_; }
+
     // That of the element with this ordinal, once. Those of earlier elements, which the second pass passed over, go.
     std::optional<DecodedBinData> Take(size_t element_ordinal);
 

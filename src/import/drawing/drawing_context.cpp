@@ -164,7 +164,9 @@ void RXmlDrawingContext::AddBinData(WStrView name, Bytes bytes, std::optional<vm
     if (bullet_id) {
         context_.GetLists().GetPictureBullets()[*bullet_id] = {part.type, MakeRef<RPictureBytes>(part.bytes)};
     }
-    if (!name.empty()) parts_.Add(name, std::move(part));
+    if (name.empty()) return;
+    if (parts_.IsEmpty()) parts_.Reserve(decoded_parts_.GetCount() + 1);
+    parts_.Add(name, std::move(part));
 }
 
 void RXmlDrawingContext::SetDocOleData(const XmlRoAttr& element) {

@@ -27,6 +27,11 @@ public:
     // Replaces an earlier part of that name.
     void Add(WStrView name, RXmlBinData part);
 
+    // Room for so many parts in all, so that the map need not grow part by part.
+    void Reserve(size_t count) { parts_.reserve(count); }
+
+    bool IsEmpty() const { return parts_.empty(); }
+
     // A "wordml:" name that is not found as it stands may differ in case and in the number of its slashes.
     const RXmlBinData* Find(WStrView name) const;
 
