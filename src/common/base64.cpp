@@ -153,7 +153,72 @@ __attribute__((target("ssse3"))) void EncodeBlocks(const uint8_t*& in, const uin
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_add_epi8(values, _mm_shuffle_epi8(offsets, range)));
     }
 }
+
+// The same two blocks at a time, one in each half of the wider registers that most newer processors have.
+bool HasWideShuffles() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+__attribute__((target("avx2"))) __m256i Twice(__m128i half) {
+    return _mm256_broadcastsi128_si256(half);
+}
+
+__attribute__((target("avx2"))) void DecodeWideBlocks(const char*& in, const char* end, uint8_t*& out) {
+    const __m256i nibble_mask = _mm256_set1_epi8(0x2F);
+    const __m256i by_low = Twice(
+        _mm_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A));
+    const __m256i by_high = Twice(
+        _mm_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10));
+    const __m256i offsets = Twice(_mm_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0));
+    const __m256i to_front = Twice(_mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1));
+    for (; end - in >= 32; in += 32, out += 24) {
+        const __m256i text = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in));
+        const __m256i high = _mm256_and_si256(_mm256_srli_epi32(text, 4), nibble_mask);
+        const __m256i low = _mm256_and_si256(text, nibble_mask);
+        const __m256i clash = _mm256_and_si256(_mm256_shuffle_epi8(by_low, low), _mm256_shuffle_epi8(by_high, high));
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(clash, _mm256_setzero_si256())) != -1) return;
+        const __m256i slash = _mm256_cmpeq_epi8(text, _mm256_set1_epi8('/'));
+        const __m256i values = _mm256_add_epi8(text, _mm256_shuffle_epi8(offsets, _mm256_add_epi8(slash, high)));
+        const __m256i pairs = _mm256_maddubs_epi16(values, _mm256_set1_epi32(0x01400140));
+        const __m256i groups = _mm256_madd_epi16(pairs, _mm256_set1_epi32(0x00011000));
+        const __m256i bytes = _mm256_shuffle_epi8(groups, to_front);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(bytes));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 12), _mm256_extracti128_si256(bytes, 1));
+    }
+}
+
+// The second half of each 24 bytes is loaded from twelve bytes on, so that 28 must be readable.
+__attribute__((target("avx2"))) void EncodeWideBlocks(const uint8_t*& in, const uint8_t* end, char*& out) {
+    const __m256i to_words = Twice(_mm_setr_epi8(1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10));
+    const __m256i offsets = Twice(_mm_setr_epi8('a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
+                                                '0' - 52, '0' - 52, '0' - 52, '0' - 52, '+' - 62, '/' - 63, 'A', 0, 0));
+    for (; end - in >= 28; in += 24, out += 32) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 12));
+        const __m256i words =
+            _mm256_shuffle_epi8(_mm256_inserti128_si256(_mm256_castsi128_si256(first), second, 1), to_words);
+        const __m256i first_third =
+            _mm256_mulhi_epu16(_mm256_and_si256(words, _mm256_set1_epi32(0x0FC0FC00)), _mm256_set1_epi32(0x04000040));
+        const __m256i second_fourth =
+            _mm256_mullo_epi16(_mm256_and_si256(words, _mm256_set1_epi32(0x003F03F0)), _mm256_set1_epi32(0x01000010));
+        const __m256i values = _mm256_or_si256(first_third, second_fourth);
+        const __m256i capitals =
+            _mm256_and_si256(_mm256_cmpgt_epi8(_mm256_set1_epi8(26), values), _mm256_set1_epi8(13));
+        const __m256i range = _mm256_or_si256(_mm256_subs_epu8(values, _mm256_set1_epi8(51)), capitals);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
+                            _mm256_add_epi8(values, _mm256_shuffle_epi8(offsets, range)));
+    }
+}
 #endif
+
+// Encodes whole blocks of twelve bytes while sixteen can be read, in vector registers where the processor has them.
+void EncodeVectorBlocks(const uint8_t*& in, const uint8_t* end, char*& out) {
+#if defined(__x86_64__)
+    if (HasWideShuffles()) EncodeWideBlocks(in, end, out);
+    if (HasShuffles()) EncodeBlocks(in, end, out);
+#endif
+}
 
 // The most bytes that so many characters give, with the bits of up to three digits before them, and the room that
 // the stores of several groups at once may write beyond them.
@@ -175,6 +240,7 @@ uint8_t* DecodeInto(std::basic_string_view<Char> text, uint8_t* out, uint32_t& h
         if (bit_count == 0) {
 #if defined(__x86_64__)
             if constexpr (std::is_same_v<Char, char>) {
+                if (HasWideShuffles()) DecodeWideBlocks(in, end, out);
                 if (HasShuffles()) DecodeBlocks(in, end, out);
             }
 #endif
@@ -230,9 +296,7 @@ Bytes Base64Decoder::Take() {
 char* EncodeBase64(ByteView bytes, char* out) {
     const uint8_t* in = bytes.data();
     const uint8_t* const end = in + bytes.size() / 3 * 3;
-#if defined(__x86_64__)
-    if (HasShuffles()) EncodeBlocks(in, bytes.data() + bytes.size(), out);
-#endif
+    EncodeVectorBlocks(in, bytes.data() + bytes.size(), out);
     // Two groups at a time from one load of eight bytes, of which the last two are only read.
     if constexpr (std::endian::native == std::endian::little) {
         for (; bytes.data() + bytes.size() - in >= 8; in += 6, out += 8) {
@@ -267,7 +331,7 @@ char* EncodeBase64Lines(ByteView bytes, char* out) {
     if (HasShuffles()) {
         for (; bytes.size() - start >= kBlockLineBytes; start += kBytesInBase64Line) {
             const uint8_t* in = bytes.data() + start;
-            EncodeBlocks(in, in + kBlockLineBytes, out);
+            EncodeVectorBlocks(in, in + kBlockLineBytes, out);
             out -= kBlockLineDigits - kBase64LineLength;
             *out++ = '\r';
             *out++ = '\n';
