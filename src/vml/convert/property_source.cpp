@@ -53,6 +53,7 @@ std::string PropertySource::Format(PropId prop, ValueFormat format) const {
 
 void PropertySource::AddAttribute(RVmlElement& element, const AttributeRule& rule) const {
     if (!HasAny(rule.first, rule.count)) return;
+    if (rule.count == 1) return element.Add(rule.name, Format(rule.first, rule.format));
     std::vector<std::string> values;
     for (uint32_t i = 0; i < rule.count; ++i) {
         std::string value = Format(PropId{rule.first.value + i}, rule.format);
