@@ -84,7 +84,12 @@ int32_t RIOMediaPool::GetObjectId(const IREmbeddedObject& object) {
 
 // The parts of picture bullets and of controls have names of digits alone.
 WStr RIOMediaPool::MakePartName(WStrView extension) {
-    return u"wordml://image" + ToWStr(++part_count_) + u'.' + WStr(extension);
+    constexpr WStrView kPrefix = u"wordml://image";
+    const WStr number = ToWStr(++part_count_);
+    WStr name;
+    name.reserve(kPrefix.size() + number.size() + 1 + extension.size());
+    name.append(kPrefix).append(number).append(1, u'.').append(extension);
+    return name;
 }
 
 }  // namespace wordml::vml
