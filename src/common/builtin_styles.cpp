@@ -90,6 +90,11 @@ WStrView GetBuiltinStyleName(int32_t index) {
     return index >= 0 && index < kBuiltinStyleCount ? BuiltinStyleNames[index] : WStrView();
 }
 
+WStrView GetSavedStyleName(int32_t builtin_index, WStrView host_name) {
+    const WStrView builtin_name = GetBuiltinStyleName(builtin_index);
+    return builtin_name.empty() ? host_name : builtin_name;
+}
+
 int32_t LookupBuiltinStyleId(WStrView name) {
     for (const auto& [first, last] : BuiltinStyleIds) {
         for (int32_t index = first; index <= last; ++index) {

@@ -90,6 +90,29 @@ inline constexpr auto kMergeFieldKinds = LoadEnumTable<MergeFieldKind>({
     {"dbColumn", MergeFieldKind::DbColumn},
 });
 
+inline constexpr auto kProofStates = LoadEnumTable<ProofState>(
+    {
+        {"clean", ProofState::Clean},
+        {"dirty", ProofState::Dirty},
+    },
+    ProofState::Unknown);
+
+inline constexpr auto kTargetScreenSizes = LoadEnumTable<TargetScreenSize>(
+    {
+        {"544x376", TargetScreenSize::Screen544x376},
+        {"640x480", TargetScreenSize::Screen640x480},
+        {"720x512", TargetScreenSize::Screen720x512},
+        {"800x600", TargetScreenSize::Screen800x600},
+        {"1024x768", TargetScreenSize::Screen1024x768},
+        {"1152x882", TargetScreenSize::Screen1152x882},
+        {"1152x900", TargetScreenSize::Screen1152x900},
+        {"1280x1024", TargetScreenSize::Screen1280x1024},
+        {"1600x1200", TargetScreenSize::Screen1600x1200},
+        {"1800x1440", TargetScreenSize::Screen1800x1440},
+        {"1920x1200", TargetScreenSize::Screen1920x1200},
+    },
+    TargetScreenSize::None);
+
 // An element that switches a setting on by being there.
 struct SwitchRule {
     std::string_view element;  // with its prefix, which is always "w:"
@@ -101,23 +124,55 @@ struct SwitchRule {
 
 // The children of w:compat, in the order of the format's schema, which is the order of output.
 inline constexpr SwitchRule kCompatOptions[] = {
+    {"w:origWordTableRules", DocSetting_OrigWordTableRules},
+    {"w:wpJustification", DocSetting_WpJustification},
     {"w:noTabHangInd", DocSetting_NoTabHangInd},
+    {"w:noLeading", DocSetting_NoLeading},
     {"w:spaceForUL", DocSetting_SpaceForUL},
     {"w:noColumnBalance", DocSetting_NoColumnBalance},
     {"w:balanceSingleByteDoubleByteWidth", DocSetting_BalanceSingleByteDoubleByteWidth},
+    {"w:transparentMetafiles", DocSetting_TransparentMetafiles},
+    {"w:noExtraLineSpacing", DocSetting_NoExtraLineSpacing},
+    {"w:doNotLeaveBackslashAlone", DocSetting_DoNotLeaveBackslashAlone},
     {"w:ulTrailSpace", DocSetting_UlTrailSpace, false},
     {"w:doNotExpandShiftReturn", DocSetting_DoNotExpandShiftReturn},
+    {"w:spacingInWholePoints", DocSetting_SpacingInWholePoints},
+    {"w:lineWrapLikeWord6", DocSetting_LineWrapLikeWord6},
+    {"w:printBodyTextBeforeHeader", DocSetting_PrintBodyTextBeforeHeader},
+    {"w:printColBlack", DocSetting_PrintColBlack},
+    {"w:wpSpaceWidth", DocSetting_WpSpaceWidth},
+    {"w:showBreaksInFrames", DocSetting_ShowBreaksInFrames},
+    {"w:subFontBySize", DocSetting_SubFontBySize},
+    {"w:suppressBottomSpacing", DocSetting_SuppressBottomSpacing},
+    {"w:suppressTopSpacing", DocSetting_SuppressTopSpacing},
+    {"w:suppressTopSpacingMac5", DocSetting_SuppressTopSpacingMac5},
+    {"w:suppressTopSpacingWP", DocSetting_SuppressTopSpacingWP},
     {"w:suppressSpBfAfterPgBrk", DocSetting_SuppressSpBfAfterPgBrk},
+    {"w:swapBordersFacingPages", DocSetting_SwapBordersFacingPages},
+    {"w:convMailMergeEsc", DocSetting_ConvMailMergeEsc},
+    {"w:truncateFontHeight", DocSetting_TruncateFontHeight},
+    {"w:mwSmallCaps", DocSetting_MwSmallCaps},
+    {"w:usePrinterMetrics", DocSetting_UsePrinterMetrics},
+    {"w:ww6BorderRules", DocSetting_Ww6BorderRules},
     {"w:wrapTrailSpaces", DocSetting_WrapTrailSpaces},
     {"w:footnoteLayoutLikeWW8", DocSetting_FootnoteLayoutLikeWW8},
     {"w:shapeLayoutLikeWW8", DocSetting_ShapeLayoutLikeWW8},
     {"w:alignTablesRowByRow", DocSetting_AlignTablesRowByRow},
+    {"w:forgetLastTabAlignment", DocSetting_ForgetLastTabAlignment},
     {"w:adjustLineHeightInTable", DocSetting_AdjustLineHeightInTable},
+    {"w:autoSpaceLikeWord95", DocSetting_AutoSpaceLikeWord95},
+    {"w:noSpaceRaiseLower", DocSetting_NoSpaceRaiseLower},
     {"w:doNotUseHTMLParagraphAutoSpacing", DocSetting_DoNotUseHTMLParagraphAutoSpacing},
+    {"w:layoutRawTableWidth", DocSetting_LayoutRawTableWidth},
+    {"w:layoutTableRowsApart", DocSetting_LayoutTableRowsApart},
     {"w:useWord97LineBreakingRules", DocSetting_UseWord97LineBreakingRules},
     {"w:breakWrappedTables", DocSetting_BreakWrappedTables},
+    {"w:snapToGridInCell", DocSetting_SnapToGridInCell},
+    {"w:dontAllowFieldEndSelect", DocSetting_DontAllowFieldEndSelect},
+    {"w:applyBreakingRules", DocSetting_ApplyBreakingRules},
     {"w:wrapTextWithPunct", DocSetting_WrapTextWithPunct},
     {"w:useAsianBreakRules", DocSetting_UseAsianBreakRules},
+    {"w:useWord2002TableStyleRules", DocSetting_UseWord2002TableStyleRules},
     {"w:dontGrowAutofit", DocSetting_DontGrowAutofit},
     {"w:useFELayout", DocSetting_UseFELayout},
 };

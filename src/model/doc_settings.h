@@ -1,6 +1,7 @@
 // The settings of a document.
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,37 @@ struct SwitchSetting : BoolProp {
 };
 
 using TextSetting = BlockProp<WStr>;
+
+enum class ProofState { Unknown, Clean, Dirty };
+enum class TargetScreenSize {
+    None,
+    Screen544x376,
+    Screen640x480,
+    Screen720x512,
+    Screen800x600,
+    Screen1024x768,
+    Screen1152x882,
+    Screen1152x900,
+    Screen1280x1024,
+    Screen1600x1200,
+    Screen1800x1440,
+    Screen1920x1200,
+};
+
+inline constexpr int32_t kNoStyleFilter = -1;
+
+// A writing style by which grammar is checked, for one language. The language is kept in the file's words.
+struct WritingStyle {
+    WStr language;
+    int32_t vendor_id = 0;
+    int32_t dll_version = 0;
+    std::optional<bool> nl_check;
+    int32_t option_set = 0;
+};
+
+struct WritingStyles final : IRPropObject {
+    std::vector<WritingStyle> entries;
+};
 
 // The document's variables, by name, in the order of the file: what its DOCVARIABLE fields show.
 struct DocVariables final : IRPropObject {
@@ -137,6 +169,78 @@ inline constexpr NoteSeparatorProp DocSetting_EndnoteContinuationNotice{0x000200
 // The language whose line-breaking rules the characters of DocSetting_NoLineBreaksAfter and _Before are; 0 for none.
 inline constexpr IntProp DocSetting_NoLineBreaksAfterLanguage{0xE00200F6};
 inline constexpr IntProp DocSetting_NoLineBreaksBeforeLanguage{0xE00200F7};
+// The options of w:compat that the host keeps only to write them again.
+inline constexpr SwitchSetting DocSetting_OrigWordTableRules{0xE00200F8};
+inline constexpr SwitchSetting DocSetting_WpJustification{0xE00200F9};
+inline constexpr SwitchSetting DocSetting_NoLeading{0xE00200FA};
+inline constexpr SwitchSetting DocSetting_TransparentMetafiles{0xE00200FB};
+inline constexpr SwitchSetting DocSetting_NoExtraLineSpacing{0xE00200FC};
+inline constexpr SwitchSetting DocSetting_DoNotLeaveBackslashAlone{0xE00200FD};
+inline constexpr SwitchSetting DocSetting_SpacingInWholePoints{0xE00200FE};
+inline constexpr SwitchSetting DocSetting_LineWrapLikeWord6{0xE00200FF};
+inline constexpr SwitchSetting DocSetting_PrintBodyTextBeforeHeader{0xE0020100};
+inline constexpr SwitchSetting DocSetting_PrintColBlack{0xE0020101};
+inline constexpr SwitchSetting DocSetting_WpSpaceWidth{0xE0020102};
+inline constexpr SwitchSetting DocSetting_ShowBreaksInFrames{0xE0020103};
+inline constexpr SwitchSetting DocSetting_SubFontBySize{0xE0020104};
+inline constexpr SwitchSetting DocSetting_SuppressBottomSpacing{0xE0020105};
+inline constexpr SwitchSetting DocSetting_SuppressTopSpacing{0xE0020106};
+inline constexpr SwitchSetting DocSetting_SuppressTopSpacingMac5{0xE0020107};
+inline constexpr SwitchSetting DocSetting_SuppressTopSpacingWP{0xE0020108};
+inline constexpr SwitchSetting DocSetting_SwapBordersFacingPages{0xE0020109};
+inline constexpr SwitchSetting DocSetting_ConvMailMergeEsc{0xE002010A};
+inline constexpr SwitchSetting DocSetting_TruncateFontHeight{0xE002010B};
+inline constexpr SwitchSetting DocSetting_MwSmallCaps{0xE002010C};
+inline constexpr SwitchSetting DocSetting_UsePrinterMetrics{0xE002010D};
+inline constexpr SwitchSetting DocSetting_Ww6BorderRules{0xE002010E};
+inline constexpr SwitchSetting DocSetting_ForgetLastTabAlignment{0xE002010F};
+inline constexpr SwitchSetting DocSetting_AutoSpaceLikeWord95{0xE0020110};
+inline constexpr SwitchSetting DocSetting_NoSpaceRaiseLower{0xE0020111};
+inline constexpr SwitchSetting DocSetting_LayoutRawTableWidth{0xE0020112};
+inline constexpr SwitchSetting DocSetting_LayoutTableRowsApart{0xE0020113};
+inline constexpr SwitchSetting DocSetting_SnapToGridInCell{0xE0020114};
+inline constexpr SwitchSetting DocSetting_DontAllowFieldEndSelect{0xE0020115};
+inline constexpr SwitchSetting DocSetting_ApplyBreakingRules{0xE0020116};
+inline constexpr SwitchSetting DocSetting_UseWord2002TableStyleRules{0xE0020117};
+// Of printing, saving, protection and the preview picture.
+inline constexpr SwitchSetting DocSetting_PrintPostScriptOverText{0xE0020118};
+inline constexpr SwitchSetting DocSetting_PrintFractionalCharacterWidth{0xE0020119};
+inline constexpr SwitchSetting DocSetting_SaveFormsData{0xE002011A};
+inline constexpr SwitchSetting DocSetting_AutoFormatOverride{0xE002011B};
+inline constexpr SwitchSetting DocSetting_SavePreviewPicture{0xE002011C};
+// How the document is saved as a web page.
+inline constexpr SwitchSetting DocSetting_OptimizeForBrowser{0xE002011D};
+inline constexpr SwitchSetting DocSetting_RelyOnVML{0xE002011E};
+inline constexpr SwitchSetting DocSetting_AllowPNG{0xE002011F};
+inline constexpr SwitchSetting DocSetting_DoNotRelyOnCSS{0xE0020120};
+inline constexpr SwitchSetting DocSetting_DoNotSaveWebPagesAsSingleFile{0xE0020121};
+inline constexpr SwitchSetting DocSetting_DoNotOrganizeInFolder{0xE0020122};
+inline constexpr SwitchSetting DocSetting_DoNotUseLongFileNames{0xE0020123};
+// How the document's own XML is validated, shown and saved.
+inline constexpr SwitchSetting DocSetting_ValidateAgainstSchema{0xE0020124};
+inline constexpr SwitchSetting DocSetting_SaveInvalidXML{0xE0020125};
+inline constexpr SwitchSetting DocSetting_IgnoreMixedContent{0xE0020126};
+inline constexpr SwitchSetting DocSetting_AlwaysShowPlaceholderText{0xE0020127};
+inline constexpr SwitchSetting DocSetting_DoNotUnderlineInvalidXML{0xE0020128};
+inline constexpr SwitchSetting DocSetting_RemoveWordSchemaOnSave{0xE0020129};
+inline constexpr SwitchSetting DocSetting_UseXSLTWhenSaving{0xE002012A};
+inline constexpr SwitchSetting DocSetting_ShowXMLTags{0xE002012B};
+inline constexpr SwitchSetting DocSetting_AlwaysMergeEmptyNamespace{0xE002012C};
+// A number of 0 is one that the document does not set; so is a filter of kNoStyleFilter.
+inline constexpr IntProp DocSetting_PixelsPerInch{0xE002012D};
+inline constexpr PlainProp<TargetScreenSize> DocSetting_TargetScreenSize{0xE002012E};
+inline constexpr IntProp DocSetting_StylePaneFormatFilter{0xE002012F};
+inline constexpr PlainProp<ProofState> DocSetting_SpellingState{0xE0020130};
+inline constexpr PlainProp<ProofState> DocSetting_GrammarState{0xE0020131};
+// An empty text is one that the document does not set.
+inline constexpr TextSetting DocSetting_AttachedTemplate{0xF0020132};
+inline constexpr TextSetting DocSetting_WebPageEncoding{0xF0020133};
+inline constexpr TextSetting DocSetting_SaveThroughXslt{0xF0020134};
+inline constexpr TextSetting DocSetting_SaveThroughXsltSolution{0xF0020135};
+inline constexpr ObjectProp<WritingStyles> DocSetting_ActiveWritingStyles{0xB0020136};
+// Styles that the document names by their saved names: null for none.
+inline constexpr ObjectProp<IRPropParent> DocSetting_ClickAndTypeStyle{0xB0020137};
+inline constexpr ObjectProp<IRPropParent> DocSetting_DefaultTableStyle{0xB0020138};
 
 const PropBagSchema& GetDocSettingsSchema();
 

@@ -6,6 +6,7 @@
 #include "export/core/settings/doc_pr_writer.h"
 #include "hostapi/doc_protection.h"
 #include "hostapi/revision_tracking.h"
+#include "hostapi/style_sheet.h"
 #include "runtime/environment.h"
 #include "support/fixture.h"
 
@@ -160,23 +161,36 @@ std::string EverySetting(const std::string& book_fold) {
     };
     return Val("view", "web") +
            "<w:zoom w:val='text-fit' w:percent='130'/><w:removePersonalInformation/><w:dontDisplayPageBoundaries/>"
-           "<w:displayBackgroundShape/>"
-           "<w:printFormsData/><w:embedTrueTypeFonts/><w:doNotEmbedSystemFonts/><w:saveSubsetFonts/>"
+           "<w:displayBackgroundShape/><w:printPostScriptOverText/><w:printFractionalCharacterWidth/>"
+           "<w:printFormsData/><w:embedTrueTypeFonts/><w:doNotEmbedSystemFonts/><w:saveSubsetFonts/><w:saveFormsData/>"
            "<w:alignBordersAndEdges/><w:bordersDontSurroundHeader/><w:bordersDontSurroundFooter/><w:gutterAtTop/>"
-           "<w:hideSpellingErrors/><w:hideGrammaticalErrors/><w:formsDesign/><w:linkStyles/>" +
+           "<w:hideSpellingErrors/><w:hideGrammaticalErrors/>"
+           "<w:activeWritingStyle w:lang='EN-US' w:vendorID='64' w:dllVersion='131078' w:nlCheck='on' "
+           "w:optionSet='0'/><w:activeWritingStyle w:lang='0407' w:vendorID='64' w:dllVersion='4294967295' "
+           "w:optionSet='3'/><w:proofState w:spelling='clean' w:grammar='dirty'/><w:formsDesign/>" +
+           Val("attachedTemplate", "C:\\Normal.dot") + "<w:linkStyles/>" + Val("stylePaneFormatFilter", "3F01") +
            Val("documentType", "letter") +
            "<w:revisionView w:markup='off' w:comments='off' w:ins-del='off' w:formatting='off' "
-           "w:ink-annotations='off'/><w:trackRevisions/><w:documentProtection w:enforcement='off'/>" +
+           "w:ink-annotations='off'/><w:trackRevisions/><w:documentProtection w:enforcement='off'/>"
+           "<w:autoFormatOverride/>" +
            Val("defaultTabStop", "720") + "<w:autoHyphenation/>" + Val("consecutiveHyphenLimit", "3") +
            Val("hyphenationZone", "425") + "<w:doNotHyphenateCaps/><w:showEnvelope/>" + Val("summaryLength", "25") +
-           "<w:evenAndOddHeaders/>" + book_fold + Val("drawingGridHorizontalSpacing", "11") +
-           Val("drawingGridVerticalSpacing", "12") + Val("displayHorizontalDrawingGridEvery", "13") +
-           Val("displayVerticalDrawingGridEvery", "14") + "<w:useMarginsForDrawingGridOrigin/>" +
-           Val("drawingGridHorizontalOrigin", "15") + Val("drawingGridVerticalOrigin", "16") +
-           "<w:doNotShadeFormData/><w:punctuationKerning/>" +
+           "<w:clickAndTypeStyle w:sti='0' w:val='Normal'/><w:defaultTableStyle w:sti='105' w:val='Normal Table'/>"
+           "<w:evenAndOddHeaders/>" +
+           book_fold + Val("drawingGridHorizontalSpacing", "11") + Val("drawingGridVerticalSpacing", "12") +
+           Val("displayHorizontalDrawingGridEvery", "13") + Val("displayVerticalDrawingGridEvery", "14") +
+           "<w:useMarginsForDrawingGridOrigin/>" + Val("drawingGridHorizontalOrigin", "15") +
+           Val("drawingGridVerticalOrigin", "16") + "<w:doNotShadeFormData/><w:punctuationKerning/>" +
            Val("characterSpacingControl", "CompressPunctuationAndJapaneseKana") +
-           "<w:noLineBreaksAfter w:lang='ZH-CN' w:val='(['/><w:noLineBreaksBefore w:lang='ZH-CN' w:val=')]'/>"
-           "<w:footnotePr>" +
+           "<w:noLineBreaksAfter w:lang='ZH-CN' w:val='(['/><w:noLineBreaksBefore w:lang='ZH-CN' w:val=')]'/>" +
+           Val("webPageEncoding", "windows-1252") +
+           "<w:optimizeForBrowser/><w:relyOnVML/><w:allowPNG/><w:doNotRelyOnCSS/><w:doNotSaveWebPagesAsSingleFile/>"
+           "<w:doNotOrganizeInFolder/><w:doNotUseLongFileNames/>" +
+           Val("pixelsPerInch", "120") + Val("targetScreenSz", "1024x768") +
+           "<w:savePreviewPicture/><w:validateAgainstSchema/><w:saveInvalidXML/><w:ignoreMixedContent/>"
+           "<w:alwaysShowPlaceholderText/><w:doNotUnderlineInvalidXML/><w:removeWordSchemaOnSave/>"
+           "<w:useXSLTWhenSaving/><w:saveThroughXSLT w:xslt='c:\\save.xsl' w:solutionID='urn:s'/><w:showXMLTags/>"
+           "<w:alwaysMergeEmptyNamespace/><w:footnotePr>" +
            notes("footnote") + "</w:footnotePr><w:endnotePr>" + Val("pos", "sect-end") + notes("endnote") +
            "</w:endnotePr><w:compat/><w:docVars><w:docVar w:name='a' w:val='1'/>"
            "<w:docVar w:name='B &amp; b' w:val=''/></w:docVars>";
@@ -224,6 +238,52 @@ TEST(Settings, AllThatIsWrittenComesBack) {
     }
 }
 
+// A style is named by the name under which it is saved, whatever the file called it, and not at all where it is not
+// saved or is of another type.
+TEST(Settings, AStyleOfTheDocumentIsNamedAsItIsSaved) {
+    const std::string styles =
+        "<w:styles><w:style w:type='paragraph' w:styleId='Mine'><w:name w:val='My Style'/></w:style>"
+        "<w:style w:type='table' w:styleId='Grid'><w:name w:val='Table Grid'/></w:style>"
+        "<w:style w:type='paragraph' w:styleId='P'><w:name w:val='Grid'/></w:style></w:styles>";
+    const std::pair<std::string, std::string> cases[] = {
+        {"<w:clickAndTypeStyle w:val='My Style'/>", "<w:clickAndTypeStyle w:val='My Style'/>"},
+        {"<w:clickAndTypeStyle w:val='Mine'/>", "<w:clickAndTypeStyle w:val='My Style'/>"},
+        {"<w:defaultTableStyle w:val='Tabellenraster' w:sti='154'/>",
+         "<w:defaultTableStyle w:sti='154' w:val='Table Grid'/>"},
+        {"<w:defaultTableStyle w:val='Grid'/><w:clickAndTypeStyle w:val='Grid'/>",
+         "<w:clickAndTypeStyle w:val='Grid'/><w:defaultTableStyle w:sti='154' w:val='Table Grid'/>"},
+        {"<w:clickAndTypeStyle w:val='Table Grid'/><w:defaultTableStyle w:val='My Style'/>", ""},
+        {"<w:clickAndTypeStyle w:val='Nonesuch'/><w:defaultTableStyle w:val='Grid' w:sti='x'/>",
+         "<w:defaultTableStyle w:sti='154' w:val='Table Grid'/>"},
+    };
+    for (const auto& [named, saved] : cases) {
+        TestDocument document(Body(P("text"), styles + "<w:docPr>" + named + "</w:docPr>"));
+        EXPECT_EQ(document.Save().Markup("//w:clickAndTypeStyle | //w:defaultTableStyle"), saved) << named;
+    }
+    TestDocument document(Body(P("text"), styles + "<w:docPr><w:clickAndTypeStyle w:val='Mine'/></w:docPr>"));
+    const auto* style = dynamic_cast<const IRStyle*>(Require<IRSettings>(document).Get(DocSetting_ClickAndTypeStyle));
+    ASSERT_TRUE(style);
+    EXPECT_EQ(style->GetName(), u"My Style");
+}
+
+// What has no word of the schema's, or no number, sets nothing.
+TEST(Settings, AWordOrNumberThatTheSchemaDoesNotKnowIsNoSetting) {
+    const SavedXml saved = Convert(WithSettings("<w:proofState w:spelling='maybe'/>" +
+                                                Val("stylePaneFormatFilter", "12") + Val("pixelsPerInch", "many") +
+                                                Val("targetScreenSz", "huge") + Val("attachedTemplate", "") +
+                                                "<w:saveThroughXSLT/>" + "<w:activeWritingStyle w:vendorID='64'/>"));
+    EXPECT_EQ(saved.Count("//w:proofState | //w:stylePaneFormatFilter | //w:pixelsPerInch | //w:targetScreenSz | "
+                          "//w:attachedTemplate | //w:saveThroughXSLT | //w:activeWritingStyle"),
+              0);
+    TestDocument document(WithSettings(Val("stylePaneFormatFilter", "0000") + "<w:proofState w:grammar='clean'/>"));
+    const auto& settings = Require<IRSettings>(document);
+    EXPECT_EQ(settings.Get(DocSetting_StylePaneFormatFilter), 0);
+    EXPECT_EQ(settings.Get(DocSetting_SpellingState), ProofState::Unknown);
+    EXPECT_EQ(settings.Get(DocSetting_GrammarState), ProofState::Clean);
+    EXPECT_EQ(document.Save().Markup("//w:stylePaneFormatFilter | //w:proofState"),
+              "<w:proofState w:grammar='clean'/>" + Val("stylePaneFormatFilter", "0000"));
+}
+
 TEST(Settings, LengthsPastTheSignedRangeComeBackUnsigned) {
     const std::string lengths =
         Val("defaultTabStop", "3000000000") + Val("displayHorizontalDrawingGridEvery", "4294967295");
@@ -243,8 +303,11 @@ TEST(Settings, AreWrittenInTheOrderOfTheSchema) {
         const SavedXml saved = Convert(WithSettings(EverySetting("") + layout + "<w:mailMerge>" +
                                                     Val("mainDocumentType", "catalog") + "</w:mailMerge>"));
         auto child = RXmlDocPrWriter::Children().begin();
+        std::string previous;
         for (int i = 1; i <= saved.Count("//w:docPr/*"); ++i) {
-            const std::string name = saved.Value("name(//w:docPr/*[" + std::to_string(i) + "])");
+            std::string name = saved.Value("name(//w:docPr/*[" + std::to_string(i) + "])");
+            // One that repeats, as w:activeWritingStyle does, has one place for all.
+            if (std::exchange(previous, name) == name) continue;
             child = std::find_if(child, RXmlDocPrWriter::Children().end(),
                                  [&](const auto& row) { return row.element == name; });
             ASSERT_NE(child, RXmlDocPrWriter::Children().end()) << name << " out of order with " << layout;
@@ -256,18 +319,17 @@ TEST(Settings, AreWrittenInTheOrderOfTheSchema) {
 }
 
 TEST(Settings, EachCompatibilityOptionStandsAloneAndOffIsAbsent) {
-    for (const std::string name :
-         {"adjustLineHeightInTable", "suppressSpBfAfterPgBrk", "wrapTrailSpaces", "ulTrailSpace", "noColumnBalance",
-          "doNotUseHTMLParagraphAutoSpacing", "doNotExpandShiftReturn", "balanceSingleByteDoubleByteWidth",
-          "useFELayout", "spaceForUL", "wrapTextWithPunct", "breakWrappedTables", "alignTablesRowByRow", "noTabHangInd",
-          "useWord97LineBreakingRules", "shapeLayoutLikeWW8", "useAsianBreakRules", "dontGrowAutofit",
-          "footnoteLayoutLikeWW8"}) {
-        const auto options = [](const std::string& option) {
-            return Convert(WithSettings("<w:compat>" + option + "</w:compat>")).Markup("//w:compat/*");
-        };
+    const auto options = [](const std::string& option) {
+        return Convert(WithSettings("<w:compat>" + option + "</w:compat>")).Markup("//w:compat/*");
+    };
+    std::string all;
+    for (const SwitchRule& option : kCompatOptions) {
+        const std::string name(option.LocalName());
         EXPECT_EQ(options("<w:" + name + "/>"), "<w:" + name + "/>");
         EXPECT_EQ(options(Val(name, "off")), "");
+        all += "<w:" + name + "/>";
     }
+    EXPECT_EQ(options(all), all);
     EXPECT_EQ(Convert(WithSettings(Val("punctuationKerning", "off"))).Count("//w:punctuationKerning"), 0);
 }
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "common/builtin_styles.h"
 #include "common/language_words.h"
 #include "common/section_words.h"
 #include "common/settings_words.h"
 #include "export/content/text/range_exporter.h"
 #include "export/core/export_context.h"
 #include "export/core/settings/mail_merge_writer.h"
+#include "export/core/styles/style_cache.h"
 #include "hostapi/doc_view.h"
 #include "hostapi/range_objects.h"
 #include "hostapi/revision_tracking.h"
@@ -25,68 +27,102 @@ std::string AsUnsigned(int32_t value) {
     return std::to_string(static_cast<uint32_t>(value));
 }
 
+using W = RXmlDocPrWriter;
+
 }  // namespace
 
+// In the order of the format's schema, which readers hold to.
+const RXmlDocPrWriter::Child RXmlDocPrWriter::kChildren[] = {
+    {"w:view", &W::WriteView},
+    {"w:zoom", &W::WriteZoom},
+    {"w:removePersonalInformation", &W::WriteSwitch<DocSetting_RemovePersonalInformation>},
+    {"w:dontDisplayPageBoundaries", &W::WriteSwitch<DocSetting_DontDisplayPageBoundaries>},
+    {"w:displayBackgroundShape", &W::WriteSwitch<DocSetting_DisplayBackgroundShape>},
+    {"w:printPostScriptOverText", &W::WriteSwitch<DocSetting_PrintPostScriptOverText>},
+    {"w:printFractionalCharacterWidth", &W::WriteSwitch<DocSetting_PrintFractionalCharacterWidth>},
+    {"w:printFormsData", &W::WriteSwitch<DocSetting_PrintFormsData>},
+    {"w:embedTrueTypeFonts", &W::WriteSwitch<DocSetting_EmbedTrueTypeFonts>},
+    {"w:doNotEmbedSystemFonts", &W::WriteSwitch<DocSetting_DoNotEmbedSystemFonts>},
+    {"w:saveSubsetFonts", &W::WriteSwitch<DocSetting_SaveSubsetFonts>},
+    {"w:saveFormsData", &W::WriteSwitch<DocSetting_SaveFormsData>},
+    {"w:mirrorMargins", &W::WritePageLayout<PageLayout::MirrorMargins>},
+    {"w:alignBordersAndEdges", &W::WriteSwitch<DocSetting_AlignBordersAndEdges>},
+    {"w:bordersDontSurroundHeader", &W::WriteSwitch<DocSetting_BordersDontSurroundHeader>},
+    {"w:bordersDontSurroundFooter", &W::WriteSwitch<DocSetting_BordersDontSurroundFooter>},
+    {"w:gutterAtTop", &W::WriteSwitch<DocSetting_GutterAtTop>},
+    {"w:hideSpellingErrors", &W::WriteSwitch<DocSetting_HideSpellingErrors>},
+    {"w:hideGrammaticalErrors", &W::WriteSwitch<DocSetting_HideGrammaticalErrors>},
+    {"w:activeWritingStyle", &W::WriteWritingStyles},
+    {"w:proofState", &W::WriteProofState},
+    {"w:formsDesign", &W::WriteSwitch<DocSetting_FormsDesign>},
+    {"w:attachedTemplate", &W::WriteText<DocSetting_AttachedTemplate>},
+    {"w:linkStyles", &W::WriteSwitch<DocSetting_LinkStyles>},
+    {"w:stylePaneFormatFilter", &W::WriteStyleFilter},
+    {"w:documentType", &W::WriteDocumentType},
+    {"w:mailMerge", &W::WriteMailMerge},
+    {"w:revisionView", &W::WriteRevisionView},
+    {"w:trackRevisions", &W::WriteTrackRevisions},
+    {"w:documentProtection", &W::WriteProtection},
+    {"w:autoFormatOverride", &W::WriteSwitch<DocSetting_AutoFormatOverride>},
+    {"w:defaultTabStop", &W::WriteUnsigned<DocSetting_DefaultTabStop>},
+    {"w:autoHyphenation", &W::WriteSwitch<DocSetting_AutoHyphenation>},
+    {"w:consecutiveHyphenLimit", &W::WriteIfSet<DocSetting_ConsecutiveHyphenLimit>},
+    {"w:hyphenationZone", &W::WriteIfSet<DocSetting_HyphenationZone>},
+    {"w:doNotHyphenateCaps", &W::WriteSwitch<DocSetting_DoNotHyphenateCaps>},
+    {"w:showEnvelope", &W::WriteSwitch<DocSetting_ShowEnvelope>},
+    {"w:summaryLength", &W::WriteIfSet<DocSetting_SummaryLength>},
+    {"w:clickAndTypeStyle", &W::WriteStyle<DocSetting_ClickAndTypeStyle>},
+    {"w:defaultTableStyle", &W::WriteStyle<DocSetting_DefaultTableStyle>},
+    {"w:evenAndOddHeaders", &W::WriteEvenAndOddHeaders},
+    {"w:bookFoldRevPrinting", &W::WritePageLayout<PageLayout::BookFoldReversed>},
+    {"w:bookFoldPrinting", &W::WritePageLayout<PageLayout::BookFold>},
+    {"w:bookFoldPrintingSheets", &W::WriteBookFoldSheets},
+    {"w:drawingGridHorizontalSpacing", &W::WriteGridSpacing<DocSetting_DrawingGridHorizontalSpacing>},
+    {"w:drawingGridVerticalSpacing", &W::WriteGridSpacing<DocSetting_DrawingGridVerticalSpacing>},
+    {"w:displayHorizontalDrawingGridEvery", &W::WriteUnsigned<DocSetting_DisplayHorizontalDrawingGridEvery>},
+    {"w:displayVerticalDrawingGridEvery", &W::WriteUnsigned<DocSetting_DisplayVerticalDrawingGridEvery>},
+    {"w:useMarginsForDrawingGridOrigin", &W::WriteSwitch<DocSetting_UseMarginsForDrawingGridOrigin>},
+    {"w:drawingGridHorizontalOrigin",
+     &W::WriteGridOrigin<DocSetting_DrawingGridHorizontalOrigin, kUsualGridHorizontalOrigin>},
+    {"w:drawingGridVerticalOrigin",
+     &W::WriteGridOrigin<DocSetting_DrawingGridVerticalOrigin, kUsualGridVerticalOrigin>},
+    {"w:doNotShadeFormData", &W::WriteSwitch<DocSetting_DoNotShadeFormData>},
+    {"w:punctuationKerning", &W::WriteSwitch<DocSetting_PunctuationKerning>},
+    {"w:characterSpacingControl", &W::WriteCharacterSpacing},
+    {"w:printTwoOnOne", &W::WritePageLayout<PageLayout::TwoOnOne>},
+    {"w:strictFirstAndLastChars", &W::WriteStrictLineBreaks},
+    {"w:noLineBreaksAfter",
+     &W::WriteLineBreakCharacters<DocSetting_NoLineBreaksAfter, DocSetting_NoLineBreaksAfterLanguage>},
+    {"w:noLineBreaksBefore",
+     &W::WriteLineBreakCharacters<DocSetting_NoLineBreaksBefore, DocSetting_NoLineBreaksBeforeLanguage>},
+    {"w:webPageEncoding", &W::WriteText<DocSetting_WebPageEncoding>},
+    {"w:optimizeForBrowser", &W::WriteSwitch<DocSetting_OptimizeForBrowser>},
+    {"w:relyOnVML", &W::WriteSwitch<DocSetting_RelyOnVML>},
+    {"w:allowPNG", &W::WriteSwitch<DocSetting_AllowPNG>},
+    {"w:doNotRelyOnCSS", &W::WriteSwitch<DocSetting_DoNotRelyOnCSS>},
+    {"w:doNotSaveWebPagesAsSingleFile", &W::WriteSwitch<DocSetting_DoNotSaveWebPagesAsSingleFile>},
+    {"w:doNotOrganizeInFolder", &W::WriteSwitch<DocSetting_DoNotOrganizeInFolder>},
+    {"w:doNotUseLongFileNames", &W::WriteSwitch<DocSetting_DoNotUseLongFileNames>},
+    {"w:pixelsPerInch", &W::WriteIfSet<DocSetting_PixelsPerInch>},
+    {"w:targetScreenSz", &W::WriteTargetScreenSize},
+    {"w:savePreviewPicture", &W::WriteSwitch<DocSetting_SavePreviewPicture>},
+    {"w:validateAgainstSchema", &W::WriteSwitch<DocSetting_ValidateAgainstSchema>},
+    {"w:saveInvalidXML", &W::WriteSwitch<DocSetting_SaveInvalidXML>},
+    {"w:ignoreMixedContent", &W::WriteSwitch<DocSetting_IgnoreMixedContent>},
+    {"w:alwaysShowPlaceholderText", &W::WriteSwitch<DocSetting_AlwaysShowPlaceholderText>},
+    {"w:doNotUnderlineInvalidXML", &W::WriteSwitch<DocSetting_DoNotUnderlineInvalidXML>},
+    {"w:removeWordSchemaOnSave", &W::WriteSwitch<DocSetting_RemoveWordSchemaOnSave>},
+    {"w:useXSLTWhenSaving", &W::WriteSwitch<DocSetting_UseXSLTWhenSaving>},
+    {"w:saveThroughXSLT", &W::WriteSaveThroughXslt},
+    {"w:showXMLTags", &W::WriteSwitch<DocSetting_ShowXMLTags>},
+    {"w:alwaysMergeEmptyNamespace", &W::WriteSwitch<DocSetting_AlwaysMergeEmptyNamespace>},
+    {"w:footnotePr", &W::WriteFootnotePr},
+    {"w:endnotePr", &W::WriteEndnotePr},
+    {"w:compat", &W::WriteCompat},
+    {"w:docVars", &W::WriteDocVariables},
+};
+
 std::span<const RXmlDocPrWriter::Child> RXmlDocPrWriter::Children() {
-    using W = RXmlDocPrWriter;
-    static constexpr Child kChildren[] = {
-        {"w:view", &W::WriteView},
-        {"w:zoom", &W::WriteZoom},
-        {"w:removePersonalInformation", &W::WriteSwitch<DocSetting_RemovePersonalInformation>},
-        {"w:dontDisplayPageBoundaries", &W::WriteSwitch<DocSetting_DontDisplayPageBoundaries>},
-        {"w:displayBackgroundShape", &W::WriteSwitch<DocSetting_DisplayBackgroundShape>},
-        {"w:printFormsData", &W::WriteSwitch<DocSetting_PrintFormsData>},
-        {"w:embedTrueTypeFonts", &W::WriteSwitch<DocSetting_EmbedTrueTypeFonts>},
-        {"w:doNotEmbedSystemFonts", &W::WriteSwitch<DocSetting_DoNotEmbedSystemFonts>},
-        {"w:saveSubsetFonts", &W::WriteSwitch<DocSetting_SaveSubsetFonts>},
-        {"w:mirrorMargins", &W::WritePageLayout<PageLayout::MirrorMargins>},
-        {"w:alignBordersAndEdges", &W::WriteSwitch<DocSetting_AlignBordersAndEdges>},
-        {"w:bordersDontSurroundHeader", &W::WriteSwitch<DocSetting_BordersDontSurroundHeader>},
-        {"w:bordersDontSurroundFooter", &W::WriteSwitch<DocSetting_BordersDontSurroundFooter>},
-        {"w:gutterAtTop", &W::WriteSwitch<DocSetting_GutterAtTop>},
-        {"w:hideSpellingErrors", &W::WriteSwitch<DocSetting_HideSpellingErrors>},
-        {"w:hideGrammaticalErrors", &W::WriteSwitch<DocSetting_HideGrammaticalErrors>},
-        {"w:formsDesign", &W::WriteSwitch<DocSetting_FormsDesign>},
-        {"w:linkStyles", &W::WriteSwitch<DocSetting_LinkStyles>},
-        {"w:documentType", &W::WriteDocumentType},
-        {"w:mailMerge", &W::WriteMailMerge},
-        {"w:revisionView", &W::WriteRevisionView},
-        {"w:trackRevisions", &W::WriteTrackRevisions},
-        {"w:documentProtection", &W::WriteProtection},
-        {"w:defaultTabStop", &W::WriteUnsigned<DocSetting_DefaultTabStop>},
-        {"w:autoHyphenation", &W::WriteSwitch<DocSetting_AutoHyphenation>},
-        {"w:consecutiveHyphenLimit", &W::WriteIfSet<DocSetting_ConsecutiveHyphenLimit>},
-        {"w:hyphenationZone", &W::WriteIfSet<DocSetting_HyphenationZone>},
-        {"w:doNotHyphenateCaps", &W::WriteSwitch<DocSetting_DoNotHyphenateCaps>},
-        {"w:showEnvelope", &W::WriteSwitch<DocSetting_ShowEnvelope>},
-        {"w:summaryLength", &W::WriteIfSet<DocSetting_SummaryLength>},
-        {"w:evenAndOddHeaders", &W::WriteEvenAndOddHeaders},
-        {"w:bookFoldRevPrinting", &W::WritePageLayout<PageLayout::BookFoldReversed>},
-        {"w:bookFoldPrinting", &W::WritePageLayout<PageLayout::BookFold>},
-        {"w:bookFoldPrintingSheets", &W::WriteBookFoldSheets},
-        {"w:drawingGridHorizontalSpacing", &W::WriteGridSpacing<DocSetting_DrawingGridHorizontalSpacing>},
-        {"w:drawingGridVerticalSpacing", &W::WriteGridSpacing<DocSetting_DrawingGridVerticalSpacing>},
-        {"w:displayHorizontalDrawingGridEvery", &W::WriteUnsigned<DocSetting_DisplayHorizontalDrawingGridEvery>},
-        {"w:displayVerticalDrawingGridEvery", &W::WriteUnsigned<DocSetting_DisplayVerticalDrawingGridEvery>},
-        {"w:useMarginsForDrawingGridOrigin", &W::WriteSwitch<DocSetting_UseMarginsForDrawingGridOrigin>},
-        {"w:drawingGridHorizontalOrigin",
-         &W::WriteGridOrigin<DocSetting_DrawingGridHorizontalOrigin, kUsualGridHorizontalOrigin>},
-        {"w:drawingGridVerticalOrigin",
-         &W::WriteGridOrigin<DocSetting_DrawingGridVerticalOrigin, kUsualGridVerticalOrigin>},
-        {"w:doNotShadeFormData", &W::WriteSwitch<DocSetting_DoNotShadeFormData>},
-        {"w:punctuationKerning", &W::WriteSwitch<DocSetting_PunctuationKerning>},
-        {"w:characterSpacingControl", &W::WriteCharacterSpacing},
-        {"w:printTwoOnOne", &W::WritePageLayout<PageLayout::TwoOnOne>},
-        {"w:strictFirstAndLastChars", &W::WriteStrictLineBreaks},
-        {"w:noLineBreaksAfter",
-         &W::WriteLineBreakCharacters<DocSetting_NoLineBreaksAfter, DocSetting_NoLineBreaksAfterLanguage>},
-        {"w:noLineBreaksBefore",
-         &W::WriteLineBreakCharacters<DocSetting_NoLineBreaksBefore, DocSetting_NoLineBreaksBeforeLanguage>},
-        {"w:footnotePr", &W::WriteFootnotePr},
-        {"w:endnotePr", &W::WriteEndnotePr},
-        {"w:compat", &W::WriteCompat},
-        {"w:docVars", &W::WriteDocVariables},
-    };
     return kChildren;
 }
 
@@ -95,7 +131,8 @@ RXmlDocPrWriter::RXmlDocPrWriter(RXmlExportContext& context)
       document_(context.GetDocument()),
       writer_(context.GetWriter()),
       settings_(Query<IRSettings>(document_)),
-      first_section_(Require<IRTextStructure>(document_).GetSectionTable().GetSectionProperties(0)) {}
+      first_section_(Require<IRTextStructure>(document_).GetSectionTable().GetSectionProperties(0)),
+      style_cache_(context.GetStyleCache()) {}
 
 void RXmlDocPrWriter::Write() {
     if (!settings_) return;
@@ -132,6 +169,27 @@ void RXmlDocPrWriter::WriteGridOrigin(RXmlWriter::Name element) {
     if (const int32_t origin = settings_->Get(kSetting); origin != kUsual) {
         writer_.WriteValElement(element, AsUnsigned(origin));
     }
+}
+
+template <TextSetting kSetting>
+void RXmlDocPrWriter::WriteText(RXmlWriter::Name element) {
+    const WStr* text = settings_->Get(kSetting);
+    if (text && !text->empty()) writer_.WriteValElement(element, *text);
+}
+
+// By the name under which the style is saved, and by its number for a built-in style. A style that is not saved is
+// not named.
+template <ObjectProp<IRPropParent> kSetting>
+void RXmlDocPrWriter::WriteStyle(RXmlWriter::Name element) {
+    const auto* style = dynamic_cast<const IRStyle*>(settings_->Get(kSetting));
+    if (!style || !style_cache_.GetStyleId(style)) return;
+    const WStrView names = GetSavedStyleName(style->GetBuiltinIndex(), style->GetName());
+    writer_.WriteElement(element, [&] {
+        if (style->GetBuiltinIndex() >= 0 && style->GetBuiltinIndex() < kBuiltinStyleCount) {
+            writer_.WriteIntAttr("w:sti", style->GetBuiltinIndex());
+        }
+        writer_.WriteStringAttr("w:val", names.substr(0, std::min(names.find(u','), names.size())));
+    });
 }
 
 template <PageLayout kLayout>
@@ -283,6 +341,58 @@ void RXmlDocPrWriter::WriteSeparatorNotes(RXmlWriter::Name element, SeparatorOfK
             text_exporter.ExportRange((*part)->GetRange());
         });
     }
+}
+
+void RXmlDocPrWriter::WriteWritingStyles(RXmlWriter::Name element) {
+    const WritingStyles* styles = settings_->Get(DocSetting_ActiveWritingStyles);
+    if (!styles) return;
+    for (const WritingStyle& style : styles->entries) {
+        writer_.WriteElement(element, [&] {
+            writer_.WriteStringAttr("w:lang", style.language);
+            writer_.WriteNarrowAttr("w:vendorID", AsUnsigned(style.vendor_id));
+            writer_.WriteNarrowAttr("w:dllVersion", AsUnsigned(style.dll_version));
+            if (style.nl_check) writer_.WriteNarrowAttr("w:nlCheck", *style.nl_check ? "on" : "off");
+            writer_.WriteNarrowAttr("w:optionSet", AsUnsigned(style.option_set));
+        });
+    }
+}
+
+void RXmlDocPrWriter::WriteProofState(RXmlWriter::Name element) {
+    constexpr std::pair<std::string_view, PlainProp<ProofState>> kStates[] = {{"w:spelling", DocSetting_SpellingState},
+                                                                              {"w:grammar", DocSetting_GrammarState}};
+    const auto is_known = [&](const auto& state) { return settings_->Get(state.second) != ProofState::Unknown; };
+    if (std::ranges::none_of(kStates, is_known)) return;
+    writer_.WriteElement(element, [&] {
+        for (const auto& [attribute, setting] : kStates) {
+            const ProofState state = settings_->Get(setting);
+            if (state != ProofState::Unknown)
+                writer_.WriteNarrowAttr(attribute, LookupEnumName(kProofStates, state, "dirty"));
+        }
+    });
+}
+
+void RXmlDocPrWriter::WriteStyleFilter(RXmlWriter::Name element) {
+    if (const int32_t filter = settings_->Get(DocSetting_StylePaneFormatFilter); filter != kNoStyleFilter) {
+        writer_.WriteValElement(element, FormatHex(static_cast<uint16_t>(filter), 4));
+    }
+}
+
+void RXmlDocPrWriter::WriteTargetScreenSize(RXmlWriter::Name element) {
+    if (const TargetScreenSize size = settings_->Get(DocSetting_TargetScreenSize); size != TargetScreenSize::None) {
+        writer_.WriteValElement(element, LookupEnumName(kTargetScreenSizes, size, "800x600"));
+    }
+}
+
+void RXmlDocPrWriter::WriteSaveThroughXslt(RXmlWriter::Name element) {
+    const WStr* transform = settings_->Get(DocSetting_SaveThroughXslt);
+    const WStr* solution = settings_->Get(DocSetting_SaveThroughXsltSolution);
+    const bool has_transform = transform && !transform->empty();
+    const bool has_solution = solution && !solution->empty();
+    if (!has_transform && !has_solution) return;
+    writer_.WriteElement(element, [&] {
+        if (has_transform) writer_.WriteStringAttr("w:xslt", *transform);
+        if (has_solution) writer_.WriteStringAttr("w:solutionID", *solution);
+    });
 }
 
 void RXmlDocPrWriter::WriteDocVariables(RXmlWriter::Name element) {

@@ -12,6 +12,7 @@
 namespace wordml {
 
 class RXmlExportContext;
+class RXmlStyleCache;
 
 class RXmlDocPrWriter {
 public:
@@ -30,6 +31,8 @@ public:
     void Write();
 
 private:
+    static const Child kChildren[];
+
     template <SwitchSetting kSetting>
     void WriteSwitch(RXmlWriter::Name element);
     template <IntProp kSetting>
@@ -44,6 +47,10 @@ private:
     void WritePageLayout(RXmlWriter::Name element);
     template <TextSetting kSetting, IntProp kLanguage>
     void WriteLineBreakCharacters(RXmlWriter::Name element);
+    template <TextSetting kSetting>
+    void WriteText(RXmlWriter::Name element);
+    template <ObjectProp<IRPropParent> kSetting>
+    void WriteStyle(RXmlWriter::Name element);
 
     void WriteView(RXmlWriter::Name element);
     void WriteZoom(RXmlWriter::Name element);
@@ -63,12 +70,18 @@ private:
     void WriteSeparatorNotes(RXmlWriter::Name element, SeparatorOfKind kind);
     void WriteCompat(RXmlWriter::Name element);
     void WriteDocVariables(RXmlWriter::Name element);
+    void WriteWritingStyles(RXmlWriter::Name element);
+    void WriteProofState(RXmlWriter::Name element);
+    void WriteStyleFilter(RXmlWriter::Name element);
+    void WriteTargetScreenSize(RXmlWriter::Name element);
+    void WriteSaveThroughXslt(RXmlWriter::Name element);
 
     RXmlExportContext& context_;
     IRDocument& document_;
     RXmlWriter& writer_;
     const IRSettings* settings_;
     BagPtr first_section_;
+    const RXmlStyleCache& style_cache_;
 };
 
 }  // namespace wordml

@@ -14,10 +14,8 @@
 namespace wordml {
 namespace {
 
-// A built-in style has its English name, whatever the document calls it.
 WStrView GetStyleName(const IRStyle& style) {
-    const WStrView builtin_name = GetBuiltinStyleName(style.GetBuiltinIndex());
-    return builtin_name.empty() ? WStrView(style.GetName()) : builtin_name;
+    return GetSavedStyleName(style.GetBuiltinIndex(), style.GetName());
 }
 
 // The host keeps a style's aliases in its name, behind a comma. A built-in style that its name does not make known

@@ -15,6 +15,7 @@
 #include "import/text/body/section_properties.h"
 #include "import/text/settings/compat_handler.h"
 #include "import/text/settings/mail_merge_reader.h"
+#include "import/text/styles/style_context.h"
 #include "model/para_props.h"
 
 namespace wordml {
@@ -51,6 +52,27 @@ constexpr Rule<SwitchSetting> kSwitches[] = {
     {tok::w::formsDesign, DocSetting_FormsDesign},
     {tok::w::linkStyles, DocSetting_LinkStyles},
     {tok::w::showEnvelope, DocSetting_ShowEnvelope},
+    {tok::w::printPostScriptOverText, DocSetting_PrintPostScriptOverText},
+    {tok::w::printFractionalCharacterWidth, DocSetting_PrintFractionalCharacterWidth},
+    {tok::w::saveFormsData, DocSetting_SaveFormsData},
+    {tok::w::autoFormatOverride, DocSetting_AutoFormatOverride},
+    {tok::w::savePreviewPicture, DocSetting_SavePreviewPicture},
+    {tok::w::optimizeForBrowser, DocSetting_OptimizeForBrowser},
+    {tok::w::relyOnVML, DocSetting_RelyOnVML},
+    {tok::w::allowPNG, DocSetting_AllowPNG},
+    {tok::w::doNotRelyOnCSS, DocSetting_DoNotRelyOnCSS},
+    {tok::w::doNotSaveWebPagesAsSingleFile, DocSetting_DoNotSaveWebPagesAsSingleFile},
+    {tok::w::doNotOrganizeInFolder, DocSetting_DoNotOrganizeInFolder},
+    {tok::w::doNotUseLongFileNames, DocSetting_DoNotUseLongFileNames},
+    {tok::w::validateAgainstSchema, DocSetting_ValidateAgainstSchema},
+    {tok::w::saveInvalidXML, DocSetting_SaveInvalidXML},
+    {tok::w::ignoreMixedContent, DocSetting_IgnoreMixedContent},
+    {tok::w::alwaysShowPlaceholderText, DocSetting_AlwaysShowPlaceholderText},
+    {tok::w::doNotUnderlineInvalidXML, DocSetting_DoNotUnderlineInvalidXML},
+    {tok::w::removeWordSchemaOnSave, DocSetting_RemoveWordSchemaOnSave},
+    {tok::w::useXSLTWhenSaving, DocSetting_UseXSLTWhenSaving},
+    {tok::w::showXMLTags, DocSetting_ShowXMLTags},
+    {tok::w::alwaysMergeEmptyNamespace, DocSetting_AlwaysMergeEmptyNamespace},
 };
 
 // Each attribute of w:revisionView hides its kind of marks by being off.
@@ -65,12 +87,30 @@ constexpr Rule<IntProp> kNumbers[] = {
     {tok::w::consecutiveHyphenLimit, DocSetting_ConsecutiveHyphenLimit},
     {tok::w::hyphenationZone, DocSetting_HyphenationZone},
     {tok::w::summaryLength, DocSetting_SummaryLength},
+    {tok::w::pixelsPerInch, DocSetting_PixelsPerInch},
     {tok::w::drawingGridHorizontalSpacing, DocSetting_DrawingGridHorizontalSpacing},
     {tok::w::drawingGridVerticalSpacing, DocSetting_DrawingGridVerticalSpacing},
     {tok::w::drawingGridHorizontalOrigin, DocSetting_DrawingGridHorizontalOrigin},
     {tok::w::drawingGridVerticalOrigin, DocSetting_DrawingGridVerticalOrigin},
     {tok::w::displayHorizontalDrawingGridEvery, DocSetting_DisplayHorizontalDrawingGridEvery},
     {tok::w::displayVerticalDrawingGridEvery, DocSetting_DisplayVerticalDrawingGridEvery},
+};
+
+constexpr Rule<TextSetting> kTexts[] = {
+    {tok::w::attachedTemplate, DocSetting_AttachedTemplate},
+    {tok::w::webPageEncoding, DocSetting_WebPageEncoding},
+};
+
+// Each names a style of its type by the name that the document saved it under.
+struct StyleRule {
+    Token element;
+    ObjectProp<IRPropParent> setting;
+    StyleType type;
+};
+
+constexpr StyleRule kStyles[] = {
+    {tok::w::clickAndTypeStyle, DocSetting_ClickAndTypeStyle, StyleType::Paragraph},
+    {tok::w::defaultTableStyle, DocSetting_DefaultTableStyle, StyleType::Table},
 };
 
 constexpr Rule<bool RXmlImportSettings::*> kLayoutFlags[] = {
@@ -102,6 +142,11 @@ constexpr UnstatedValue kUnstatedValues[] = {
     {DocSetting_ConsecutiveHyphenLimit, 0},
     {DocSetting_HyphenationZone, 0},
     {DocSetting_SummaryLength, 0},
+    {DocSetting_PixelsPerInch, 0},
+    {DocSetting_StylePaneFormatFilter, kNoStyleFilter},
+    {DocSetting_TargetScreenSize, TargetScreenSize::None},
+    {DocSetting_SpellingState, ProofState::Unknown},
+    {DocSetting_GrammarState, ProofState::Unknown},
     {DocSetting_BookFoldPrintingSheets, kAllBookFoldSheets},
     {DocSetting_DrawingGridHorizontalSpacing, kUsualGridSpacing},
     {DocSetting_DrawingGridVerticalSpacing, kUsualGridSpacing},
@@ -132,6 +177,10 @@ constexpr TextSetting kUnstatedTexts[] = {
     DocSetting_OdsoUdl,
     DocSetting_OdsoTable,
     DocSetting_DataSource,
+    DocSetting_AttachedTemplate,
+    DocSetting_WebPageEncoding,
+    DocSetting_SaveThroughXslt,
+    DocSetting_SaveThroughXsltSolution,
 };
 
 // Text without a number leaves a setting as it is: a zoom or a tab stop of 0 is nothing that the file meant.
@@ -233,6 +282,22 @@ private:
     Token note_pr_ = tok::w::footnotePr;
 };
 
+// The built-in number finds a style whatever the document calls it; else the name, and last the identifier, which
+// some writers put in its place. A style of another type that has the name is passed over.
+IRStyle* FindNamedStyle(RXmlImportContext& context, const XmlRoAttr& element, StyleType type) {
+    const auto name = element.FindText(tok::w::val);
+    const auto* sheet = Query<IRStyleSheet>(context.GetDocument());
+    if (!name || !sheet) return nullptr;
+    const auto of_type = [type](IRStyle* style) { return style && style->GetType() == type ? style : nullptr; };
+    const auto builtin = ParseWholeInt32(element.FindText(tok::w::sti).value_or(u""));
+    if (builtin && *builtin >= 0 && *builtin < sti::kUser) {
+        if (IRStyle* style = of_type(sheet->GetBuiltinStyle(*builtin))) return style;
+    }
+    if (IRStyle* style = of_type(sheet->FindStyle(*name))) return style;
+    const RXmlStyleContext& styles = context.GetStyleContext();
+    return styles.GetRecord(styles.FindStyleIndex(*name), type).style;
+}
+
 }  // namespace
 
 void RXmlDocPrHandler::ReadUnstated(RXmlImportContext& context) {
@@ -247,6 +312,8 @@ void RXmlDocPrHandler::ReadUnstated(RXmlImportContext& context) {
     for (const TextSetting setting : kUnstatedTexts) settings->Set(setting, WStr());
     settings->Set(DocSetting_FieldMapData, nullptr);
     settings->Set(DocSetting_DocVariables, nullptr);
+    settings->Set(DocSetting_ActiveWritingStyles, nullptr);
+    for (const StyleRule& rule : kStyles) settings->Set(rule.setting, nullptr);
     PresenceSwitches(kPresenceSwitches).Flush(*settings, ImportMode::WholeDocument);
     ReadEmptyCompat(*settings);
 }
@@ -255,6 +322,7 @@ RXmlDocPrHandler::RXmlDocPrHandler(RXmlImportContext& context)
     : RXmlElementHandler(context), settings_(Query<IRSettings>(context.GetDocument())), switches_(kPresenceSwitches) {}
 
 bool RXmlDocPrHandler::StartElement(Token, const XmlRoAttr&) {
+    writing_styles_ = MakeRef<WritingStyles>();
     return settings_ && !(context_.GetImportFlags().Options() & ImportFlags::kContentOnly);
 }
 
@@ -286,6 +354,19 @@ void RXmlDocPrHandler::OnAttributes(Token token, const XmlRoAttr& element) {
         case tok::w::mailMerge: return ReadMailMerge(element, *settings_);
         case tok::w::revisionView: return ReadRevisionView(element);
         case tok::w::docVars: return ReadDocVariables(element);
+        case tok::w::proofState: return ReadProofState(element);
+        case tok::w::activeWritingStyle: return ReadWritingStyle(element);
+        case tok::w::stylePaneFormatFilter: return ReadStyleFilter(element);
+        case tok::w::targetScreenSz:
+            if (const auto size = FindEnumValue(kTargetScreenSizes, element.FindText(tok::w::val).value_or(u""))) {
+                settings_->Set(DocSetting_TargetScreenSize, *size);
+            }
+            return;
+        case tok::w::saveThroughXSLT:
+            settings_->Set(DocSetting_SaveThroughXslt, WStr(element.FindText(tok::w::xslt).value_or(u"")));
+            settings_->Set(DocSetting_SaveThroughXsltSolution,
+                           WStr(element.FindText(tok::w::solutionID).value_or(u"")));
+            return;
         case tok::w::documentProtection: context_.GetDocSettings().protection = ReadDocumentProtection(element); return;
         case tok::w::trackRevisions:
             if (element.IsOn()) context_.SetDocPrTrackRevisions();
@@ -296,12 +377,22 @@ void RXmlDocPrHandler::OnAttributes(Token token, const XmlRoAttr& element) {
 
 void RXmlDocPrHandler::EndElement(Token) {
     switches_.Flush(*settings_, context_.GetImportFlags().Mode());
+    if (!writing_styles_->entries.empty()) settings_->Set(DocSetting_ActiveWritingStyles, std::move(writing_styles_));
 }
 
 void RXmlDocPrHandler::ReadByRule(Token token, const XmlRoAttr& element) {
     switches_.Read(token, element);
     for (const auto& [name, setting] : kSwitches) {
         if (name == token) settings_->Set(setting, setting.Translate(element.IsOn()));
+    }
+    for (const auto& [name, setting] : kTexts) {
+        if (name == token) settings_->Set(setting, WStr(element.FindText(tok::w::val).value_or(u"")));
+    }
+    for (const auto& [name, setting, type] : kStyles) {
+        if (name != token) continue;
+        if (IRStyle* style = FindNamedStyle(context_, element, type)) {
+            settings_->Set(setting, RefPtr<IRPropParent>(style));
+        }
     }
     for (const auto& [name, flag] : kLayoutFlags) {
         if (name == token) context_.GetDocSettings().*flag = element.IsOn();
@@ -328,6 +419,39 @@ void RXmlDocPrHandler::ReadDocVariables(const XmlRoAttr& variables) {
         if (value) read->entries.emplace_back(*name, *value);
     }
     if (!read->entries.empty()) settings_->Set(DocSetting_DocVariables, std::move(read));
+}
+
+// Either state may be left out, and an unknown word says nothing.
+void RXmlDocPrHandler::ReadProofState(const XmlRoAttr& state) {
+    constexpr std::pair<Token, PlainProp<ProofState>> kStates[] = {{tok::w::spelling, DocSetting_SpellingState},
+                                                                   {tok::w::grammar, DocSetting_GrammarState}};
+    for (const auto& [attribute, setting] : kStates) {
+        if (const auto word = state.FindText(attribute)) settings_->Set(setting, LookupEnumValue(kProofStates, *word));
+    }
+}
+
+// A style without its language, which it is for, is none.
+void RXmlDocPrHandler::ReadWritingStyle(const XmlRoAttr& style) {
+    const auto language = style.FindText(tok::w::lang);
+    if (!language || language->empty()) return;
+    writing_styles_->entries.push_back({
+        .language = WStr(*language),
+        .vendor_id = style.FindInt(tok::w::vendorID).value_or(0),
+        .dll_version = style.FindInt(tok::w::dllVersion).value_or(0),
+        .nl_check = style.FindBool(tok::w::nlCheck),
+        .option_set = style.FindInt(tok::w::optionSet).value_or(0),
+    });
+}
+
+// Two bytes in hexadecimal. Anything else is no filter.
+void RXmlDocPrHandler::ReadStyleFilter(const XmlRoAttr& filter) {
+    const WStrView digits = filter.FindText(tok::w::val).value_or(u"");
+    constexpr size_t kDigits = 4;
+    const auto is_hex = [](char16_t c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+    };
+    if (digits.size() != kDigits || !std::ranges::all_of(digits, is_hex)) return;
+    settings_->Set(DocSetting_StylePaneFormatFilter, static_cast<int32_t>(ParseHex32(digits)));
 }
 
 void RXmlDocPrHandler::ReadZoom(const XmlRoAttr& zoom) {

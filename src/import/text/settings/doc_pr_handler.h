@@ -25,12 +25,16 @@ private:
     void ReadByRule(Token token, const XmlRoAttr& element);
     void ReadRevisionView(const XmlRoAttr& view);
     void ReadDocVariables(const XmlRoAttr& variables);
+    void ReadProofState(const XmlRoAttr& state);
+    void ReadWritingStyle(const XmlRoAttr& style);
+    void ReadStyleFilter(const XmlRoAttr& filter);
     void ReadZoom(const XmlRoAttr& zoom);
     void ReadBookFoldSheets(const XmlRoAttr& sheets);
     void ReadLineBreakCharacters(const XmlRoAttr& element, TextSetting setting, IntProp language);
 
     IRSettings* settings_;
     PresenceSwitches switches_;
+    RefPtr<WritingStyles> writing_styles_;  // of this w:docPr, which the setting takes at its end
 };
 
 }  // namespace wordml
