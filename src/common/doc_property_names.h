@@ -16,7 +16,8 @@ struct DocPropElement {
     bool is_written = true;
 };
 
-// In the order of the format's schema, which is the order of output. o:Version, written last, is the host's.
+// In the order of the format's schema, which is the order of output. o:Version, written last, is the document's, or
+// else the host's.
 inline constexpr DocPropElement kDocPropElements[] = {
     {"Title", DocProp_Title, DocPropForm::Text},
     {"Subject", DocProp_Subject, DocPropForm::Text},
@@ -42,6 +43,7 @@ inline constexpr DocPropElement kDocPropElements[] = {
     {"Lines", DocProp_Lines, DocPropForm::Integer},
     {"Paragraphs", DocProp_Paragraphs, DocPropForm::Integer},
     {"CharactersWithSpaces", DocProp_CharactersWithSpaces, DocPropForm::Integer},
+    {"Version", DocProp_Version, DocPropForm::Text, false},
 };
 
 // A custom property's name is its element's. What no XML name may hold is written as _xHHHH_.

@@ -23,16 +23,16 @@ TEST(DocProperties, BuiltinOnesReachTheHostTyped) {
     TestDocument document(
         Root(Builtin(Element("Title", " a ") + Element("Title", "b") + Element("Pages", "12abc") +
                      Element("Revision", "7") + Element("TotalTime", "2160") + Element("Created", "soon") +
-                     Element("AppName", "x") + Element("Version", "12") + "<o:Author/>")));
-    const BuiltinProperties expected = {{DocProp_Title, u" a "},
-                                        {DocProp_Pages, 12},
-                                        {DocProp_Revision, u"7"},
-                                        {DocProp_TotalTime, DateValue{3.5}},
-                                        {DocProp_AppName, u"x"}};
+                     Element("AppName", "x") + Element("Version", "11.5606") + "<o:Author/>")));
+    const BuiltinProperties expected = {{DocProp_Title, u" a "},  {DocProp_Pages, 12},
+                                        {DocProp_Revision, u"7"}, {DocProp_TotalTime, DateValue{3.5}},
+                                        {DocProp_AppName, u"x"},  {DocProp_Version, u"11.5606"}};
     EXPECT_TRUE(Require<IRPropertyStore>(document).SaveProperties().builtin == expected);
     EXPECT_EQ(document.Save().Markup("//o:DocumentProperties/*"),
               Element("Title", " a ") + Element("Revision", "7") + Element("TotalTime", "2160") +
-                  Element("Pages", "12") + Element("Version", "11"));
+                  Element("Pages", "12") + Element("Version", "11.5606"));
+    // A document that states no version gets the host's.
+    EXPECT_EQ(Convert(Root(Builtin("<o:Version/>"))).Markup("//o:DocumentProperties/*"), Element("Version", "11"));
 }
 
 // In the order of the format's schema, whatever the order of the file that was read.

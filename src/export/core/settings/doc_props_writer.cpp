@@ -58,8 +58,12 @@ void RXmlDocPropsWriter::WriteDocumentProperties() {
                 writer.WriteElement("o:" + std::string(row.local_name), [&] { writer.WriteText(*text); });
             }
         }
-        const int32_t version = context_.GetDocument().GetApplication().GetVersion();
-        writer.WriteElement("o:Version", [&] { writer.WriteIntText(version); });
+        const auto version = properties.find(DocProp_Version);
+        const auto* text = version == properties.end() ? nullptr : std::get_if<WStr>(&version->second);
+        writer.WriteElement("o:Version", [&] {
+            if (text && !text->empty()) return writer.WriteText(*text);
+            writer.WriteIntText(context_.GetDocument().GetApplication().GetVersion());
+        });
     });
 }
 
