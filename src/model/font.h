@@ -27,8 +27,9 @@ struct FontRecord {
     FontFamily family = FontFamily::Auto;
     bool true_type = true;  // unless w:notTrueType says otherwise
     uint8_t charset = 0;
-    std::array<uint8_t, 10> panose{};
-    std::array<uint32_t, 6> signature{};  // four words of Unicode subsets, then two of code pages
+    // Nothing where the document did not say: a font that it only names has neither.
+    std::optional<std::array<uint8_t, 10>> panose;
+    std::optional<std::array<uint32_t, 6>> signature;  // four words of Unicode subsets, then two of code pages
 
     // Only a host sets these: how it has settled the alternative name.
     bool ignore_alt_name = false;

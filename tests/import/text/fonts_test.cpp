@@ -21,8 +21,9 @@ TEST(Fonts, ADeclaredFontReachesTheHostAndComesBack) {
     ASSERT_TRUE(font);
     EXPECT_EQ(font->charset, 2);
     EXPECT_EQ(font->family, FontFamily::Swiss);
-    EXPECT_EQ(font->panose[9], 0xAB);
-    EXPECT_EQ(font->signature[0], 0xE0002AFF);
+    ASSERT_TRUE(font->panose && font->signature);
+    EXPECT_EQ(font->panose->at(9), 0xAB);
+    EXPECT_EQ(font->signature->at(0), 0xE0002AFF);
     EXPECT_EQ(document.Save().Markup("//w:font[@w:name='Wingdings']"), kWingdings);
 }
 
@@ -46,6 +47,23 @@ TEST(Fonts, DefaultsFindDeclaredFontsAndAddTheOthers) {
     EXPECT_EQ(saved.Markup("//w:defaultFonts"), defaults);
     EXPECT_EQ(saved.Value("//w:font[@w:name='Wingdings']/w:charset/@w:val"), "02");
     EXPECT_EQ(saved.Count("//w:font[@w:name='Other']"), 1);
+}
+
+// A font that the document only names has no classification nor signature to write, unless the export knows the font;
+// what a declaration leaves out stays out.
+TEST(Fonts, WhatNoDeclarationSaysIsNotWrittenAsZeros) {
+    const std::string run = "<w:r><w:rPr><w:rFonts w:ascii='Undeclared'/></w:rPr><w:t>x</w:t></w:r>";
+    const SavedXml saved = Convert(
+        Body("<w:p>" + run + "</w:p>",
+             "<w:fonts><w:defaultFonts w:ascii='Times New Roman'/><w:font w:name='Bare'><w:family w:val='Roman'/>"
+             "</w:font><w:font w:name='Partial'><w:sig w:usb-0='00000003'/></w:font></w:fonts>"));
+    EXPECT_EQ(saved.Markup("//w:font[@w:name='Undeclared']/*"),
+              "<w:charset w:val='00'/><w:family w:val='Auto'/><w:pitch w:val='default'/>");
+    EXPECT_EQ(saved.Markup("//w:font[@w:name='Bare']/*"),
+              "<w:charset w:val='00'/><w:family w:val='Roman'/><w:pitch w:val='default'/>");
+    EXPECT_EQ(saved.Value("//w:font[@w:name='Partial']/w:sig/@w:usb-0"), "00000003");
+    EXPECT_EQ(saved.Value("//w:font[@w:name='Times New Roman']/w:panose-1/@w:val"), "02020603050405020304");
+    EXPECT_EQ(saved.Value("//w:font[@w:name='Times New Roman']/w:sig/@w:usb-0"), "20007A87");
 }
 
 TEST(Fonts, ALongNameIsCutForTheHost) {

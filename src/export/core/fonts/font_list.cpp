@@ -16,16 +16,16 @@ const std::array<FontRecord, kSeedCount>& GetSeeds() {
             .face_name = u"Times New Roman",
             .pitch = FontPitch::Variable,
             .family = FontFamily::Roman,
-            .panose = {2, 2, 6, 3, 5, 4, 5, 2, 3, 4},
-            .signature = {0x20007A87, 0x80000000, 0x00000008, 0, 0x000001FF, 0},
+            .panose = std::array<uint8_t, 10>{2, 2, 6, 3, 5, 4, 5, 2, 3, 4},
+            .signature = std::array<uint32_t, 6>{0x20007A87, 0x80000000, 0x00000008, 0, 0x000001FF, 0},
         },
         {
             .face_name = u"宋体",
             .alt_name = u"SimSun",
             .pitch = FontPitch::Variable,
             .charset = kGb2312Charset,
-            .panose = {2, 1, 6, 0, 3, 1, 1, 1, 1, 1},
-            .signature = {0x00000003, 0x080E0000, 0x00000010, 0, 0x00040001, 0},
+            .panose = std::array<uint8_t, 10>{2, 1, 6, 0, 3, 1, 1, 1, 1, 1},
+            .signature = std::array<uint32_t, 6>{0x00000003, 0x080E0000, 0x00000010, 0, 0x00040001, 0},
         },
     }};
     return seeds;
@@ -47,10 +47,18 @@ void RXmlFontList::Fill(IRDocument& document) {
 
 void RXmlFontList::AddFont(const FontRecord& font) {
     for (size_t place = 0; place < kSeedCount; ++place) {
-        if (records_[place]->face_name == font.face_name) {
+        const FontRecord& seed = GetSeeds()[place];
+        if (seed.face_name != font.face_name) continue;
+        if (font.panose && font.signature) {
             records_[place] = &font;
-            return;
+        } else {
+            // What the document leaves unsaid of a fixed font is known all the same.
+            FontRecord& completed = completed_.emplace_back(font);
+            if (!completed.panose) completed.panose = seed.panose;
+            if (!completed.signature) completed.signature = seed.signature;
+            records_[place] = &completed;
         }
+        return;
     }
     records_.push_back(&font);
 }

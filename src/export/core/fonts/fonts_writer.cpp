@@ -25,9 +25,9 @@ constexpr DefaultFontRule kDefaultFonts[] = {
 
 constexpr std::string_view kSignatureWords[] = {"w:usb-0", "w:usb-1", "w:usb-2", "w:usb-3", "w:csb-0", "w:csb-1"};
 
-std::string FormatPanose(const FontRecord& font) {
+std::string FormatPanose(const std::array<uint8_t, 10>& panose) {
     std::string digits;
-    for (const uint8_t byte : font.panose) digits += FormatHex(byte, 2);
+    for (const uint8_t byte : panose) digits += FormatHex(byte, 2);
     return digits;
 }
 
@@ -67,14 +67,15 @@ void RXmlFontsWriter::WriteFont(const FontRecord& font) {
     writer.WriteElement("w:font", [&] {
         writer.WriteStringAttr("w:name", font.face_name);
         if (!font.alt_name.empty()) writer.WriteValElement("w:altName", font.alt_name);
-        writer.WriteValElement("w:panose-1", FormatPanose(font));
+        if (font.panose) writer.WriteValElement("w:panose-1", FormatPanose(*font.panose));
         writer.WriteValElement("w:charset", FormatHex(font.charset, 2));
         writer.WriteValElement("w:family", LookupEnumName(kFontFamilies, font.family, "Decorative"));
         if (!font.true_type) writer.WriteEmptyElement("w:notTrueType");
         writer.WriteValElement("w:pitch", LookupEnumName(kFontPitches, font.pitch, "default"));
+        if (!font.signature) return;
         writer.WriteElement("w:sig", [&] {
-            for (size_t i = 0; i < font.signature.size(); ++i) {
-                writer.WriteUIntAttr(kSignatureWords[i], font.signature[i], NumberMode::Hex8);
+            for (size_t i = 0; i < font.signature->size(); ++i) {
+                writer.WriteUIntAttr(kSignatureWords[i], (*font.signature)[i], NumberMode::Hex8);
             }
         });
     });

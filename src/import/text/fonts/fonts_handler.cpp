@@ -25,15 +25,20 @@ constexpr DefaultFontRule kDefaultFonts[] = {
 constexpr Token kSignatureWords[] = {tok::w::usb_0, tok::w::usb_1, tok::w::usb_2,
                                      tok::w::usb_3, tok::w::csb_0, tok::w::csb_1};
 
+// A w:sig without any of its words says nothing.
 void ReadSignature(const XmlRoAttr& sig, FontRecord& font) {
-    for (size_t i = 0; i < font.signature.size(); ++i) {
-        if (const auto word = sig.FindText(kSignatureWords[i])) font.signature[i] = ParseHex32(*word);
+    for (size_t i = 0; i < std::size(kSignatureWords); ++i) {
+        const auto word = sig.FindText(kSignatureWords[i]);
+        if (!word) continue;
+        if (!font.signature) font.signature.emplace();
+        (*font.signature)[i] = ParseHex32(*word);
     }
 }
 
 void ReadPanose(WStrView digits, FontRecord& font) {
-    for (size_t i = 0; i < font.panose.size() && 2 * i < digits.size(); ++i) {
-        font.panose[i] = static_cast<uint8_t>(ParseHex32(digits.substr(2 * i, 2)));
+    auto& panose = font.panose.emplace();
+    for (size_t i = 0; i < panose.size() && 2 * i < digits.size(); ++i) {
+        panose[i] = static_cast<uint8_t>(ParseHex32(digits.substr(2 * i, 2)));
     }
 }
 
