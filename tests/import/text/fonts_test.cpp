@@ -1,4 +1,5 @@
 #include "hostapi/font_table.h"
+#include "hostapi/settings.h"
 #include "support/fixture.h"
 
 namespace wordml::test {
@@ -64,6 +65,16 @@ TEST(Fonts, WhatNoDeclarationSaysIsNotWrittenAsZeros) {
     EXPECT_EQ(saved.Value("//w:font[@w:name='Partial']/w:sig/@w:usb-0"), "00000003");
     EXPECT_EQ(saved.Value("//w:font[@w:name='Times New Roman']/w:panose-1/@w:val"), "02020603050405020304");
     EXPECT_EQ(saved.Value("//w:font[@w:name='Times New Roman']/w:sig/@w:usb-0"), "20007A87");
+}
+
+// A hint that the format lacks leaves the host's as it is.
+TEST(Fonts, AnUnknownHintIsNone) {
+    TestDocument document(Body(P("host")));
+    auto& settings = Require<IRSettings>(document);
+    settings.Set(DocSetting_DefaultFontsHint, FontHint::Fareast);
+    ASSERT_EQ(document.Import(Fonts("<w:defaultFonts w:hint='latin'/>"), ImportFlags::Of(ImportMode::Insert1), 0),
+              Result::Ok);
+    EXPECT_EQ(settings.Get(DocSetting_DefaultFontsHint), FontHint::Fareast);
 }
 
 TEST(Fonts, ALongNameIsCutForTheHost) {

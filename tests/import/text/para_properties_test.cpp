@@ -85,6 +85,8 @@ TEST(ParaPropertiesImport, EachElementStoresItsPropertiesAndNoOthers) {
         {"<w:shd w:val='solid' w:color='' w:fill='FFFFFF'/>",
          {{ParaProp_ShadingPattern, ShadingPattern::Solid}, {ParaProp_ShadingFill, {0xFFFFFFFF}}}},
         {"<w:listPr><w:ilvl w:val='12'/></w:listPr><w:framePr w:w='0' w:x='100'/>", {{ParaProp_ListObject, nullptr}}},
+        // A word that the format lacks sets nothing, rather than its table's first entry.
+        {"<w:textAlignment w:val='middle'/><w:textDirection w:val='rl-tb'/>", {}},
     };
     for (auto [xml, expected] : cases) {
         expected.push_back({ParaProp_Tabs, {}});
@@ -142,6 +144,17 @@ TEST(ParaPropertiesImport, AFrameHasItsSizeAndPlace) {
                                                            {FrameProp_Y, frame_y::kOutside},
                                                            {FrameProp_AnchorLock, true}}));
     EXPECT_EQ(*PropBagFind(document.ParagraphAt(0), ParaProp_DropCap), (DropCap{DropCapKind::Margin, 1}));
+}
+
+// An alignment or wrapping that the format lacks is as if it were not there: the position stands.
+TEST(ParaPropertiesImport, AFrameReadsAWordItDoesNotKnowAsNone) {
+    const std::string known = "<w:framePr w:w='100' w:hanchor='page' w:vanchor='text' w:x='7' w:y='9'/>";
+    TestDocument document(
+        Body(Paragraph("<w:framePr w:w='100' w:wrap='wide' w:hanchor='page' w:vanchor='text' "
+                       "w:x='7' w:x-align='middle' w:y='9' w:y-align='middle'/>")));
+    EXPECT_EQ(PropBagFind(FrameOf(document.ParagraphAt(0)), FrameProp_X), 7);
+    EXPECT_EQ(PropBagFind(FrameOf(document.ParagraphAt(0)), FrameProp_Y), 9);
+    EXPECT_EQ(document.Save().Markup("//w:framePr"), Convert(Body(Paragraph(known))).Markup("//w:framePr"));
 }
 
 TEST(ParaPropertiesImport, AFrameKeepsEveryKindOfWrapping) {

@@ -79,7 +79,7 @@ TEST(RunPropertiesImport, EachElementStoresItsPropertiesAndNoOthers) {
         {"<w:kern/><w:u w:color='FF0000'/><w:fitText w:val='0'/><w:rStyle w:val='none'/>", {}},
         // A word that the format lacks sets nothing, rather than its table's first entry.
         {"<w:effect w:val='glow'/><w:vertAlign w:val='low'/><w:em w:val='star'/><w:u w:val='wiggle'/>"
-         "<w:highlight w:val='pink'/>",
+         "<w:highlight w:val='pink'/><w:rFonts w:hint='latin'/>",
          {}},
     };
     for (const auto& [xml, expected] : cases) {

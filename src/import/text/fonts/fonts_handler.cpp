@@ -97,7 +97,8 @@ XmlAttrHandler* RXmlFontsHandler::EnterSubElement(Token token) {
 
 void RXmlFontsHandler::OnAttributes(Token, const XmlRoAttr& attributes) {
     auto* settings = Query<IRSettings>(context_.GetDocument());
-    if (const auto hint = attributes.FindEnum(tok::w::hint, kFontHints); hint && settings) {
+    const auto word = attributes.FindText(tok::w::hint);
+    if (const auto hint = word ? FindEnumValue(kFontHints, *word) : std::nullopt; hint && settings) {
         settings->Set(DocSetting_DefaultFontsHint, *hint);
     }
     for (const auto& [attribute, script] : kDefaultFonts) {

@@ -104,25 +104,30 @@ constexpr PropertyRule kParaRules[] = {
     {tok::w::ind, ReadIndents},
     {tok::w::contextualSpacing, ReadOnOff<ParaProp_ContextualSpacing>},
     {tok::w::suppressOverlap, ReadOnOff<ParaProp_SuppressOverlap>},
-    {tok::w::textDirection, ReadWord<ParaProp_TextDirection, kSectionTextFlows>},
+    {tok::w::textDirection, ReadKnownWord<ParaProp_TextDirection, kSectionTextFlows>},
     {tok::w::jc, ReadWord<ParaProp_Jc, kJustifications>},
-    {tok::w::textAlignment, ReadWord<ParaProp_TextAlignment, kTextAlignments>},
+    {tok::w::textAlignment, ReadKnownWord<ParaProp_TextAlignment, kTextAlignments>},
     {tok::w::outlineLvl, ReadOutlineLevel},
 };
 
+// A word that its table lacks is as if the attribute were not there.
+template <class T, size_t N>
+std::optional<T> FindKnownWord(const XmlRoAttr& element, Token attribute, const REnumNameMap<T, N>& words) {
+    const auto word = element.FindText(attribute);
+    return word ? FindEnumValue(words, *word) : std::nullopt;
+}
+
 void ReadFramePosition(const XmlRoAttr& element, BagPtr& frame) {
-    const auto find_anchor = [&element](Token attribute) {
-        return FindEnumValue(kFrameAnchors, element.FindText(attribute).value_or(u""));
-    };
+    const auto find_anchor = [&element](Token attribute) { return FindKnownWord(element, attribute, kFrameAnchors); };
     PropBagSetIfPresent(frame, FrameProp_HAnchor, find_anchor(tok::w::hanchor));
     PropBagSetIfPresent(frame, FrameProp_VAnchor, find_anchor(tok::w::vanchor));
 
     PropBagSet(frame, FrameProp_X, element.FindInt(tok::w::x).value_or(0));
-    PropBagSetIfPresent(frame, FrameProp_X, element.FindEnum(tok::w::x_align, kFrameXAligns));
+    PropBagSetIfPresent(frame, FrameProp_X, FindKnownWord(element, tok::w::x_align, kFrameXAligns));
 
     const auto y = element.FindInt(tok::w::y);
     PropBagSetIfPresent(frame, FrameProp_Y, y == kOutsideAsY ? frame_y::kOutside : y);
-    PropBagSetIfPresent(frame, FrameProp_Y, element.FindEnum(tok::w::y_align, kFrameYAligns));
+    PropBagSetIfPresent(frame, FrameProp_Y, FindKnownWord(element, tok::w::y_align, kFrameYAligns));
 }
 
 }  // namespace
@@ -150,7 +155,7 @@ void ReadFrame(const XmlRoAttr& frame_pr, FrameProps& frame) {
     if (!bag) bag = PropBagCreate(GetFramePropSchema());
     PropBagSet(bag, FrameProp_Width, FrameSize::Pack(width.value_or(0), width.has_value()));
     PropBagSet(bag, FrameProp_Height, FrameSize::Pack(frame_pr.FindInt(tok::w::h).value_or(0), has_exact_height));
-    PropBagSet(bag, FrameProp_Wrap, frame_pr.FindEnum(tok::w::wrap, kFrameWraps).value_or(FrameWrap::Around));
+    PropBagSet(bag, FrameProp_Wrap, FindKnownWord(frame_pr, tok::w::wrap, kFrameWraps).value_or(FrameWrap::Around));
     PropBagSet(bag, FrameProp_HSpace, frame_pr.FindInt(tok::w::hspace).value_or(0));
     PropBagSet(bag, FrameProp_VSpace, frame_pr.FindInt(tok::w::vspace).value_or(0));
     PropBagSet(bag, FrameProp_AnchorLock, frame_pr.FindBool(tok::w::anchor_lock).value_or(false));

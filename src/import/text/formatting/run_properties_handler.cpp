@@ -108,7 +108,8 @@ void RXmlrPrHandler::ReadFonts(const XmlRoAttr& element) {
     for (const auto& [attribute, prop] : kFontAttributes) {
         if (const auto name = element.FindText(attribute)) PropBagSetIfPresent(run_, prop, context_.AddFont(*name));
     }
-    PropBagSetIfPresent(run_, SpanProp_FontHint, element.FindEnum(tok::w::hint, kFontHints));
+    const auto hint = element.FindText(tok::w::hint);
+    PropBagSetIfPresent(run_, SpanProp_FontHint, hint ? FindEnumValue(kFontHints, *hint) : std::nullopt);
 }
 
 void RXmlrPrHandler::ReadFitText(const XmlRoAttr& element) {
