@@ -64,7 +64,11 @@ TEST(Fonts, WhatNoDeclarationSaysIsNotWrittenAsZeros) {
               "<w:charset w:val='00'/><w:family w:val='Roman'/><w:pitch w:val='default'/>");
     EXPECT_EQ(saved.Value("//w:font[@w:name='Partial']/w:sig/@w:usb-0"), "00000003");
     EXPECT_EQ(saved.Value("//w:font[@w:name='Times New Roman']/w:panose-1/@w:val"), "02020603050405020304");
-    EXPECT_EQ(saved.Value("//w:font[@w:name='Times New Roman']/w:sig/@w:usb-0"), "20007A87");
+    EXPECT_EQ(saved.Value("//w:font[@w:name='Times New Roman']/w:family/@w:val"), "Roman");
+    // One that the document declares in part keeps what it says, and is given the rest.
+    const SavedXml partial = Convert(Fonts("<w:font w:name='Times New Roman'><w:family w:val='Swiss'/></w:font>"));
+    EXPECT_EQ(partial.Value("//w:font[@w:name='Times New Roman']/w:family/@w:val"), "Swiss");
+    EXPECT_EQ(partial.Value("//w:font[@w:name='Times New Roman']/w:sig/@w:usb-0"), "20007A87");
 }
 
 // A hint that the format lacks leaves the host's as it is.

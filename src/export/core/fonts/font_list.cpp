@@ -31,6 +31,12 @@ const std::array<FontRecord, kSeedCount>& GetSeeds() {
     return seeds;
 }
 
+// As a font that the document names and does not declare.
+bool SaysOnlyItsName(const FontRecord& font) {
+    return font.alt_name.empty() && font.pitch == FontPitch::Default && font.family == FontFamily::Auto &&
+           font.true_type && font.charset == 0 && !font.panose && !font.signature;
+}
+
 }  // namespace
 
 RXmlFontList::RXmlFontList() {
@@ -49,6 +55,7 @@ void RXmlFontList::AddFont(const FontRecord& font) {
     for (size_t place = 0; place < kSeedCount; ++place) {
         const FontRecord& seed = GetSeeds()[place];
         if (seed.face_name != font.face_name) continue;
+        if (SaysOnlyItsName(font)) return;
         if (font.panose && font.signature) {
             records_[place] = &font;
         } else {
