@@ -229,12 +229,14 @@ TEST(ParagraphExport, AFrameIsSavedAgainstThatOfTheStyle) {
               "w:x-align='left' w:y-align='top' w:h-rule='auto'/>");
 }
 
-// A paragraph that says it has no drop cap keeps that against its style's, and says it again.
+// A paragraph that says it has no drop cap keeps that against its style's, and says it again. One that says so in a
+// word that the format lacks says nothing.
 TEST(ParagraphExport, NoDropCapStandsAgainstTheStyles) {
     const std::string styles =
         Styles(Style("paragraph", "D", "<w:pPr><w:framePr w:drop-cap='drop' w:lines='3' w:wrap='around'/></w:pPr>"));
     TestDocument document(Body(Formatted("<w:pStyle w:val='D'/><w:framePr w:drop-cap='none' w:wrap='around'/>") +
-                                   Formatted("<w:pStyle w:val='D'/>"),
+                                   Formatted("<w:pStyle w:val='D'/>") +
+                                   Formatted("<w:pStyle w:val='D'/><w:framePr w:drop-cap='huge' w:wrap='around'/>"),
                                styles));
     EXPECT_EQ(PropBagFind(document.ParagraphAt(0), ParaProp_DropCap)->kind, DropCapKind::None);
     EXPECT_EQ(PropBagFind(document.ParagraphAt(document.Find(u"text") + 5), ParaProp_DropCap)->kind, DropCapKind::Drop);

@@ -87,6 +87,7 @@ TEST(ParaPropertiesImport, EachElementStoresItsPropertiesAndNoOthers) {
         {"<w:listPr><w:ilvl w:val='12'/></w:listPr><w:framePr w:w='0' w:x='100'/>", {{ParaProp_ListObject, nullptr}}},
         // A word that the format lacks sets nothing, rather than its table's first entry.
         {"<w:textAlignment w:val='middle'/><w:textDirection w:val='rl-tb'/>", {}},
+        {"<w:shd w:val='zigzag' w:fill='FFFFFF'/>", {{ParaProp_ShadingFill, {0xFFFFFFFF}}}},
     };
     for (auto [xml, expected] : cases) {
         expected.push_back({ParaProp_Tabs, {}});

@@ -28,7 +28,8 @@ std::optional<RXmlColorRecord> FindColor(const XmlRoAttr& element, Token attribu
 
 void ParseShadingElement(const XmlRoAttr& element, const ShadingProps& props, BagPtr& bag) {
     if (const auto color = FindColor(element, tok::w::color, kAutoLineColor)) PropBagSet(bag, props.color, *color);
-    PropBagSetIfPresent(bag, props.pattern, element.FindEnum(tok::w::val, kShadingPatterns));
+    const auto pattern = element.FindText(tok::w::val);
+    PropBagSetIfPresent(bag, props.pattern, pattern ? FindEnumValue(kShadingPatterns, *pattern) : std::nullopt);
     if (const auto fill = FindColor(element, tok::w::fill, kAutoFillColor)) PropBagSet(bag, props.fill, *fill);
 }
 

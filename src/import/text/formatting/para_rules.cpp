@@ -142,7 +142,7 @@ void ReadStyleIndents(const XmlRoAttr& ind, BagPtr& paragraph) {
 }
 
 void ReadFrame(const XmlRoAttr& frame_pr, FrameProps& frame) {
-    const auto stated = frame_pr.FindEnum(tok::w::drop_cap, kDropCapKinds);
+    const auto stated = FindKnownWord(frame_pr, tok::w::drop_cap, kDropCapKinds);
     frame.states_drop_cap = stated.has_value();
     const DropCapKind drop_cap = stated.value_or(DropCapKind::None);
     if (drop_cap != DropCapKind::None) frame.drop_cap = {drop_cap, frame_pr.FindInt(tok::w::lines).value_or(1)};
