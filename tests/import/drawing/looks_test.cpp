@@ -178,7 +178,7 @@ TEST(ShapeLooks, Text) {
 
 TEST(Background, TakesItsColorAndItsFill) {
     TestDocument document(
-        Root("<w:bgPict><w:background w:bgcolor='#00FF00'/><v:background fill='t' fillcolor='?'>"
+        Root("<w:bgPict><w:background w:bgcolor='#00FF00'/><v:background fill='t' fillcolor='?' o:bwmode='white'>"
              "<v:fill type='tile' src='wordml://1.png'/></v:background>" +
              BinData("wordml://1.png", kOnePixelPng) + "</w:bgPict>"));
     const IRShape* background = Require<IRDocDrawing>(document).GetBackgroundShape();
@@ -186,6 +186,7 @@ TEST(Background, TakesItsColorAndItsFill) {
     EXPECT_EQ(background->FindProperty(ShapeProp_FillColor), 0xFF00FF00);
     EXPECT_EQ(background->FindProperty(ShapeProp_FillType), ShapeFillType::Tile);
     EXPECT_TRUE(PropBagHas(background->GetProperties(), ShapeProp_FillPicture));
+    EXPECT_EQ(background->FindProperty(ShapeProp_BlackWhiteMode), BlackWhiteMode::White);
 }
 
 TEST(ShapeDefaults, ReachTheDocumentWithoutAnyText) {

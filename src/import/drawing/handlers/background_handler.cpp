@@ -5,6 +5,7 @@
 #include "import/drawing/attributes/attribute_rules.h"
 #include "import/drawing/drawing_context.h"
 #include "import/drawing/handlers/bin_data_handler.h"
+#include "vml/shape_words.h"
 
 namespace wordml {
 namespace {
@@ -35,8 +36,14 @@ XmlAttrHandler* RXmlBkpictHandler::EnterSubElement(Token token) {
 
 void RXmlBkpictHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
     ReadAttributes(attributes, kBackgroundRules, *background_);
-    const XmlRoAttr* fill = FindChildElement(attributes, tok::v::fill);
-    if (fill && token == tok::v::background) fill_.ReadVmlFillAttributes(*fill);
+    if (token != tok::v::background) return;
+    // How the page prints in black and white, which Word states for every background it saves. A word that the format
+    // lacks states nothing.
+    const auto mode = attributes.FindText(tok::o::bwmode);
+    if (const auto known = mode ? FindEnumValue(vml::kBlackWhiteModes, *mode) : std::nullopt) {
+        background_->SetProperty(ShapeProp_BlackWhiteMode, *known);
+    }
+    if (const XmlRoAttr* fill = FindChildElement(attributes, tok::v::fill)) fill_.ReadVmlFillAttributes(*fill);
 }
 
 void RXmlBkpictHandler::EndElement(Token) {

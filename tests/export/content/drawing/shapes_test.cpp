@@ -247,6 +247,15 @@ TEST(BackgroundOut, BlackIsAColorAndThePartPrecedesTheFill) {
               "<v:background id='_x0000_s1025'><v:fill src='wordml://image1.png' type='tile'/></v:background>");
 }
 
+TEST(BackgroundOut, KeepsHowItPrintsInBlackAndWhite) {
+    const std::pair<std::string, std::string> kCases[] = {{"white", "white"}, {"grayScale", "grayScale"}, {"pale", ""}};
+    for (const auto& [mode, saved] : kCases) {
+        const std::string background = "<w:bgPict><w:background w:bgcolor='#FFCC99'/><v:background o:bwmode='" + mode +
+                                       "' fillcolor='#fc9'/></w:bgPict>";
+        EXPECT_EQ(Convert(Root(background)).Value("//v:background/@o:bwmode"), saved) << mode;
+    }
+}
+
 TEST(BackgroundOut, APageThatIsNotFilledHasNone) {
     EXPECT_EQ(Convert(Root("<w:bgPict><v:background><v:fill on='f'/></v:background></w:bgPict>")).Count("//w:bgPict"),
               0);
