@@ -60,6 +60,11 @@ inline constexpr auto kCombineBrackets = LoadEnumTable<CombineBrackets>({
     {"curly", CombineBrackets::Curly},
 });
 
+inline constexpr auto kCombineKinds = LoadEnumTable<bool>({
+    {"lines", false},
+    {"letters", true},
+});
+
 inline constexpr auto kBreakTypes = LoadEnumTable<char16_t>(
     {
         {"page", ch::kPageBreak},

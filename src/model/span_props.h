@@ -51,16 +51,20 @@ enum class MathScript { Roman, Script, Fraktur, DoubleStruck, SansSerif, Monospa
 enum class AsianLayoutKind : uint8_t { None, Vertical, Combine };
 enum class CombineBrackets : uint8_t { None, Round, Square, Angle, Curly };
 
-// The kind in the low byte, then four bits for the brackets and four for the compression of vertical text.
+// The kind in the low byte, then four bits for the brackets and four for the compression of vertical text, then one
+// that says that combined text is combined by letters rather than by lines.
 struct AsianLayout {
     uint32_t word = 0;
 
-    static constexpr AsianLayout Pack(AsianLayoutKind kind, CombineBrackets brackets, bool vert_compress) {
-        return {static_cast<uint32_t>(kind) | static_cast<uint32_t>(brackets) << 8 | uint32_t{vert_compress} << 12};
+    static constexpr AsianLayout Pack(AsianLayoutKind kind, CombineBrackets brackets, bool vert_compress,
+                                      bool by_letters = false) {
+        return {static_cast<uint32_t>(kind) | static_cast<uint32_t>(brackets) << 8 | uint32_t{vert_compress} << 12 |
+                uint32_t{by_letters} << 16};
     }
     constexpr AsianLayoutKind Kind() const { return static_cast<AsianLayoutKind>(word & 0xFF); }
     constexpr CombineBrackets Brackets() const { return static_cast<CombineBrackets>(word >> 8 & 0xF); }
     constexpr bool IsVertCompressed() const { return (word >> 12 & 0xF) == 1; }
+    constexpr bool CombinesLetters() const { return (word >> 16 & 1) == 1; }
 };
 
 inline constexpr int32_t kTwipsPerHalfPoint = 10;
@@ -130,6 +134,7 @@ inline constexpr BoolProp SpanProp_WebHidden{0xE0000058};
 inline constexpr PlainProp<TextEffect> SpanProp_TextEffect{0xE0000059};
 inline constexpr BoolProp SpanProp_SpecVanish{
     0xE000005A};  // a paragraph mark that leaves its paragraph joined to the next
+inline constexpr IntProp SpanProp_AsianLayoutId{0xE000005B};  // which runs share one East Asian layout
 
 inline constexpr ShadingProps kSpanShading{SpanProp_ShadingColor, SpanProp_ShadingFill, SpanProp_ShadingPattern};
 

@@ -66,7 +66,7 @@ TEST_F(Program, StartsTheFontEngineOnlyForFitTextAndGetsByWithoutFonts) {
     EXPECT_EQ(Output(), "");
     EXPECT_EQ(Run(convert + "fit.xml out.xml"), 0);
     EXPECT_THAT(Output(), HasSubstr("none.conf"));
-    EXPECT_EQ(SavedXml(work_.Read("out.xml")).Value("//w:r/w:rPr/w:spacing/@w:val"), "100");
+    EXPECT_EQ(SavedXml(work_.Read("out.xml")).Value("//w:r/w:rPr/w:fitText/@w:val"), "500");
 }
 
 TEST_F(Program, AFailureIsOneLineThatNamesTheFileAndLeavesTheOldOutput) {

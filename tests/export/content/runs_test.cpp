@@ -41,13 +41,16 @@ std::string SaveRuns(const std::string& content) {
     return Convert(Body(Paragraph(content))).Markup("//wx:sect/w:p/w:r");
 }
 
+// A break's clearing and a symbol are the run's content: without formatting, the run has no w:rPr.
 TEST(RunExport, EachSpecialCharacterGetsARunOfItsOwn) {
-    const std::string bold = "<w:rPr><w:b/></w:rPr>";
-    for (const std::string element : {"<w:tab/>", "<w:noBreakHyphen/>", "<w:softHyphen/>", "<w:br w:type='page'/>",
-                                      "<w:br w:type='column'/>", "<w:br w:type='text-wrapping' w:clear='all'/>",
-                                      "<w:sym w:font='Wingdings' w:char='002A'/>", "<w:sym w:char='F0E0'/>"}) {
-        EXPECT_EQ(SaveRuns(InRun(bold + "<w:t>a(</w:t>" + element + "<w:t>b</w:t>")),
-                  InRun(bold + "<w:t>a(</w:t>") + InRun(bold + element) + InRun(bold + "<w:t>b</w:t>"));
+    for (const std::string format : {"<w:rPr><w:b/></w:rPr>", ""}) {
+        for (const std::string element : {"<w:tab/>", "<w:noBreakHyphen/>", "<w:softHyphen/>", "<w:br w:type='page'/>",
+                                          "<w:br w:type='column'/>", "<w:br w:type='text-wrapping' w:clear='all'/>",
+                                          "<w:sym w:font='Wingdings' w:char='002A'/>", "<w:sym w:char='F0E0'/>"}) {
+            EXPECT_EQ(SaveRuns(InRun(format + "<w:t>a(</w:t>" + element + "<w:t>b</w:t>")),
+                      InRun(format + "<w:t>a(</w:t>") + InRun(format + element) + InRun(format + "<w:t>b</w:t>"))
+                << format << element;
+        }
     }
 }
 

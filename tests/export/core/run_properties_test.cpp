@@ -46,15 +46,22 @@ TEST(RunExport, Values) {
         {"<w:bdr w:val='none' w:sz='8' w:color='FF0000'/>", "<w:bdr w:val='nil'/>"},
         {"<w:bdr w:val='single'/>", "<w:bdr w:val='single' w:space='0' w:color='auto'/>"},
         {"<w:shd w:val='clear'/>", "<w:shd w:val='clear' w:color='auto' w:fill='auto'/>"},
-        {"<w:fitText w:val='1000' w:id='-7'/>"},
-        {"<w:asianLayout w:id='5' w:vert='on' w:vert-compress='on'/>",
-         "<w:asianLayout w:id='0' w:vert='on' w:vert-compress='on'/>"},
-        {"<w:asianLayout w:id='5'/>", ""},
+        {"<w:asianLayout w:id='5' w:vert='on' w:vert-compress='on'/>"},
+        {"<w:asianLayout w:id='-5' w:combine='letters' w:combine-brackets='square'/>"},
+        {"<w:asianLayout w:combine='lines'/>", "<w:asianLayout w:id='0' w:combine='lines'/>"},
+        {"<w:asianLayout w:id='5'/>"},
     };
-    // Fitted text is scaled and spaced, which may split its run.
-    const std::string but_layout = "[not(../w:fitText) or self::w:fitText[not(preceding::w:fitText)]]";
     for (const auto& [in, out] : cases) {
-        EXPECT_EQ(Convert(Body(Formatted("", in))).Markup(kRunProps + but_layout), out) << in;
+        EXPECT_EQ(Convert(Body(Formatted("", in))).Markup(kRunProps), out) << in;
+    }
+}
+
+// The layout scales and spaces fitted text in the host, and switches its kerning off; the file says only the width.
+TEST(RunExport, FittedTextKeepsOnlyItsWidth) {
+    for (const std::string fit : {"<w:fitText w:val='1000' w:id='-7'/>", "<w:fitText w:val='9000' w:id='-7'/>"}) {
+        TestDocument document(Body(Formatted("", "<w:b/>" + fit)));
+        ASSERT_TRUE(PropBagHas(document.RunAt(0), SpanProp_Spacing)) << fit;
+        EXPECT_EQ(document.Save().Markup(kRunProps), "<w:b/>" + fit);
     }
 }
 
@@ -105,6 +112,7 @@ TEST(RunExport, AFormattingChangeLeavesTheRunsLookAsItIs) {
         {"", "<w:rFonts w:ascii='Old'/>", "<w:rFonts w:ascii='Default' w:hint='default'/>"},
         {"", "<w:sz w:val='30'/>", "<w:sz w:val='40'/>"},
         {"", "<w:color w:val='0000FF'/><w:highlight w:val='red'/>", ""},
+        {"", "<w:asianLayout w:id='3' w:vert='on'/>", ""},
         {"<w:i w:val='off'/>", "", "<w:i w:val='off'/>"},
     };
     for (const auto& [now, former, out] : cases) {

@@ -1,5 +1,6 @@
 #include "hostapi/revision_tracking.h"
 #include "hostapi/settings.h"
+#include "hostapi/text_service.h"
 #include "import/fittext/app_options_schema.h"
 #include "model/span_props.h"
 #include "support/fixture.h"
@@ -93,19 +94,25 @@ TEST(FitText, SpacesAndIdeographsCountAsTheSettingsSay) {
 }
 
 TEST(FitText, SpreadsBySpacingAndCompressesByScale) {
-    const std::tuple<std::string, int, const char*, const char*> cases[] = {
-        {"", 1000, "<w:spacing w:val='196'/>", "<w:spacing w:val='0'/>"},
-        {"", 200, "<w:spacing w:val='1'/><w:w w:val='48'/>", "<w:spacing w:val='0'/><w:w w:val='48'/>"},
-        {"", 20, "<w:spacing w:val='0'/><w:w w:val='15'/>", "<w:spacing w:val='-41'/><w:w w:val='15'/>"},
-        {"<w:w w:val='50'/>", 1001, "<w:spacing w:val='196'/><w:w w:val='100'/>",
-         "<w:spacing w:val='1'/><w:w w:val='100'/>"},
+    struct Fitted {
+        int32_t spacing;
+        std::optional<int32_t> scale;
+    };
+    const std::tuple<std::string, int, Fitted, Fitted> cases[] = {
+        {"", 1000, {196, std::nullopt}, {0, std::nullopt}},
+        {"", 200, {1, 48}, {0, 48}},
+        {"", 20, {0, 15}, {-41, 15}},
+        {"<w:w w:val='50'/>", 1001, {196, 100}, {1, 100}},
     };
     for (const auto& [scale, width, first, last] : cases) {
-        const SavedXml saved = Convert(Line(Formatted(scale + FitText(width), "HiHi")));
-        const std::string stamp = "<w:kern w:val='0'/>" + FitText(width);
-        EXPECT_EQ(saved.Markup("//w:r[w:t='HiH']/w:rPr/*"), first + stamp);
-        EXPECT_EQ(saved.Markup("//w:r[w:t='i']/w:rPr/*"), last + stamp);
-        EXPECT_EQ(Convert(saved.Text()).Markup("//w:p"), saved.Markup("//w:p"));
+        TestDocument document(Line(Formatted(scale + FitText(width), "HiHi")));
+        for (const auto& [position, fitted] : {std::pair{Cp{2}, first}, std::pair{Cp{3}, last}}) {
+            const BagPtr run = document.RunAt(position);
+            EXPECT_EQ(PropBagFind(run, SpanProp_Spacing), fitted.spacing) << width << " at " << position;
+            EXPECT_EQ(PropBagFind(run, SpanProp_CharScale), fitted.scale) << width << " at " << position;
+            EXPECT_EQ(PropBagFind(run, SpanProp_KernMinSize), 0);
+            EXPECT_EQ(PropBagFind(run, SpanProp_FitTextWidth), width);
+        }
     }
 }
 
@@ -163,7 +170,10 @@ TEST(FitText, DeletedTextIsNotMeasuredAndAPairIsNotSplit) {
     TestDocument document(Line(Formatted(FitText(1000), "Hi") + deleted + Formatted(FitText(1000), "Hi")));
     EXPECT_EQ(SpacingAt(document, 0), 196);
 
-    EXPECT_THAT(Convert(Line(Formatted(FitText(1000), "a𠀋"))).Values("//w:t"), testing::ElementsAre("a", "𠀋"));
+    TestDocument pair(Line(Formatted(FitText(1000), "a𠀋")));
+    const auto iterator = Require<IRReadIteratorFactory>(pair).CreateReadIterator({0, 3});
+    ASSERT_TRUE(iterator->Next(Unit::Run));
+    EXPECT_EQ(iterator->GetRange(Unit::Run), (Range{1, 2}));
 }
 
 // DejaVu Sans lacks half-width katakana, and the host links them to the face that Fontconfig has for them, WenQuanYi

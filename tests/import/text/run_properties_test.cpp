@@ -71,6 +71,8 @@ TEST(RunPropertiesImport, EachElementStoresItsPropertiesAndNoOthers) {
         {"<w:asianLayout w:combine='lines' w:vert='off' w:vert-compress='on' w:combine-brackets='round'/>",
          {{SpanProp_AsianLayout, {0x0102}}}},
         {"<w:asianLayout w:combine='lines' w:vert='on' w:vert-compress='on'/>", {{SpanProp_AsianLayout, {0x1001}}}},
+        {"<w:asianLayout w:id='-5' w:combine='letters' w:combine-brackets='curly'/>",
+         {{SpanProp_AsianLayout, {0x10402}}, {SpanProp_AsianLayoutId, -5}}},
         {"<w:noProof/><w:webHidden w:val='off'/><w:effect w:val='ants-red'/><w:specVanish/>",
          {{SpanProp_NoProof, true},
           {SpanProp_WebHidden, false},

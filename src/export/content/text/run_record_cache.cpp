@@ -3,6 +3,8 @@
 #include "export/core/export_context.h"
 #include "export/core/props/span_pr.h"
 #include "export/core/props/span_pr_exporter.h"
+#include "hostapi/settings.h"
+#include "model/doc_settings.h"
 #include "model/span_props.h"
 
 namespace wordml {
@@ -41,6 +43,13 @@ RXmlRunRecordCache::Record RXmlRunRecordCache::Build(const BagPtr& run, const Ba
     if (!context_.IsLightExport()) {
         record->math.reset();
         record->math_run = {};
+    }
+    // The layout at the end of the import scaled and spaced the fitted text, and switched its kerning off: the file
+    // gave the width alone.
+    if (record->fit_text && Require<IRSettings>(context_.GetDocument()).IsOn(DocSetting_FitTextLaidOut)) {
+        record->scale.reset();
+        record->spacing.reset();
+        record->kern.reset();
     }
     return record;
 }

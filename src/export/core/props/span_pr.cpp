@@ -100,11 +100,18 @@ void CollectFitText(const CollectorInput& input, RXmlSpanPr& record) {
     };
 }
 
+// The id is the document's where it gave one, and tells apart neighbours that are laid out apart.
 void CollectAsianLayout(const CollectorInput& input, RXmlSpanPr& record) {
-    if (input.value.IsZero()) return;
-    const AsianLayout layout = SpanProp_AsianLayout.Unwrap(input.value);
-    const uint32_t id = input.context.GetIdCounters().asian_layout;
-    record.asian_layout = {id, layout.Kind(), layout.Brackets(), layout.IsVertCompressed()};
+    const AsianLayout layout = PropBagFind(input.bag, SpanProp_AsianLayout).value_or(AsianLayout{});
+    const auto id = PropBagFind(input.bag, SpanProp_AsianLayoutId);
+    if (layout.word == 0 && id.value_or(0) == 0) return;
+    record.asian_layout = {
+        .id = id.value_or(static_cast<int32_t>(input.context.GetIdCounters().asian_layout)),
+        .kind = layout.Kind(),
+        .by_letters = layout.CombinesLetters(),
+        .brackets = layout.Brackets(),
+        .vert_compress = layout.IsVertCompressed(),
+    };
 }
 
 // A w:sym need not name its font, and its character is not to become the placeholder that stands for it.
@@ -167,7 +174,7 @@ constexpr auto kRunCollectors = LoadCollectorMap<RXmlSpanPr>({
     {{SpanProp_LangFareast}, CollectLanguage<&RXmlLang::fareast>},
     {{SpanProp_LangBidi}, CollectLanguage<&RXmlLang::bidi>},
     {{SpanProp_FitTextWidth}, CollectFitText},
-    {{SpanProp_AsianLayout}, CollectAsianLayout},
+    {{SpanProp_AsianLayout, SpanProp_AsianLayoutId}, CollectAsianLayout},
     {{SpanProp_SymFont, SpanProp_SymChar}, CollectSymbol},
     {{SpanProp_MathStyle, SpanProp_MathAlign, SpanProp_MathBreak}, CollectMathRun},
 });
@@ -235,9 +242,16 @@ RXmlSpanPr RXmlSpanPr::BuildWithStyles(const BagPtr& run, const BagPtr& paragrap
     return record;
 }
 
-// Against a record made once: most runs have no math of their own.
+// Against a record made once: most runs have no math of their own. A symbol or a break's clearing is written in the
+// run.
 bool RXmlSpanPr::IsEmpty() const {
     static const RXmlSpanPr kEmpty;
+    if (symbol || break_clear) {
+        RXmlSpanPr properties = *this;
+        properties.symbol.reset();
+        properties.break_clear.reset();
+        return properties.IsEmpty();
+    }
     return math_run == kEmpty.math_run ? *this == kEmpty : *this == RXmlSpanPr{.math_run = math_run};
 }
 

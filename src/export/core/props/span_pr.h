@@ -37,8 +37,9 @@ struct RXmlUnderline {
 };
 
 struct RXmlAsianLayout {
-    uint32_t id = 0;
+    int32_t id = 0;
     AsianLayoutKind kind = AsianLayoutKind::None;
+    bool by_letters = false;
     CombineBrackets brackets = CombineBrackets::None;
     bool vert_compress = false;
 
@@ -82,7 +83,7 @@ struct RXmlSpanPr {
     // Also sets each toggle that a reader of the saved styles would otherwise get wrong. The paragraph may be null.
     static RXmlSpanPr BuildWithStyles(const BagPtr& run, const BagPtr& paragraph, RXmlExportContext& context);
 
-    // Whether there is no w:rPr to write. The math run properties do not count.
+    // Whether there is no w:rPr to write. The math run properties, the symbol and the break's clearing do not count.
     bool IsEmpty() const;
 
     bool operator==(const RXmlSpanPr&) const = default;

@@ -78,9 +78,9 @@ void WriteLang(const RXmlLang& lang, RXmlWriter& writer) {
 
 void WriteAsianLayout(const RXmlAsianLayout& layout, RXmlWriter& writer) {
     writer.WriteElement("w:asianLayout", [&] {
-        writer.WriteUIntAttr("w:id", layout.id, NumberMode::Decimal);
+        writer.WriteIntAttr("w:id", layout.id);
         if (layout.kind == AsianLayoutKind::Combine) {
-            writer.WriteNarrowAttr("w:combine", "lines");
+            writer.WriteNarrowAttr("w:combine", LookupEnumName(kCombineKinds, layout.by_letters));
             if (layout.brackets == CombineBrackets::None) return;
             writer.WriteNarrowAttr("w:combine-brackets", LookupEnumName(kCombineBrackets, layout.brackets, "none"));
         } else if (layout.kind == AsianLayoutKind::Vertical) {

@@ -91,9 +91,11 @@ void ReadAsianLayout(const XmlRoAttr& element, BagPtr& run) {
     const bool is_vertical = element.FindBool(tok::w::vert).value_or(false);
     const bool is_compressed = is_vertical && element.FindBool(tok::w::vert_compress).value_or(false);
     const auto brackets = element.FindEnum(tok::w::combine_brackets, kCombineBrackets).value_or(CombineBrackets::None);
-    auto kind = element.FindText(tok::w::combine) == u"lines" ? AsianLayoutKind::Combine : AsianLayoutKind::None;
+    const auto by_letters = is_vertical ? std::nullopt : element.FindEnum(tok::w::combine, kCombineKinds);
+    auto kind = by_letters ? AsianLayoutKind::Combine : AsianLayoutKind::None;
     if (is_vertical) kind = AsianLayoutKind::Vertical;
-    PropBagSet(run, SpanProp_AsianLayout, AsianLayout::Pack(kind, brackets, is_compressed));
+    PropBagSet(run, SpanProp_AsianLayout, AsianLayout::Pack(kind, brackets, is_compressed, by_letters.value_or(false)));
+    if (const auto text = element.FindText(tok::w::id)) PropBagSet(run, SpanProp_AsianLayoutId, ParseInt32(*text));
 }
 
 constexpr PropertyRule kRunRules[] = {
