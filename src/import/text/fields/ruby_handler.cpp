@@ -1,5 +1,6 @@
 #include "import/text/fields/ruby_handler.h"
 
+#include "common/language_words.h"
 #include "import/core/import_context.h"
 #include "import/core/story_slot.h"
 #include "import/text/fields/field_context.h"
@@ -47,18 +48,30 @@ private:
     XmlAttrHandler* text_ = nullptr;
 };
 
-// A w:r of the base text, which is an argument of the instruction.
+// A w:r of the base text, which is an argument of the instruction. It takes the base text's size where it says none.
 class RubyBaseRunHandler final : public RXmlrHandler {
 public:
     using RXmlrHandler::RXmlrHandler;
+
+    RubyBaseRunHandler* For(std::optional<int32_t> base_size) {
+        base_size_ = base_size;
+        return this;
+    }
 
     XmlAttrHandler* EnterSubElement(Token token) override {
         XmlAttrHandler* child = RXmlrHandler::EnterSubElement(token);
         return token == tok::w::t || token == tok::w::delText ? escaping_.Wrap(child) : child;
     }
 
+protected:
+    void OnRunPropsApplied() override {
+        RXmlStorySlot& story = context_.GetCurrentStory();
+        if (base_size_ && !PropBagHas(story.GetRunProps(), SpanProp_Size)) story.SetRunProp(SpanProp_Size, *base_size_);
+    }
+
 private:
     EscapingTextHandler escaping_;
+    std::optional<int32_t> base_size_;
 };
 
 // w:rubyBase.
@@ -66,11 +79,19 @@ class RXmlrubySubHandler final : public RXmlElementHandler {
 public:
     using RXmlElementHandler::RXmlElementHandler;
 
+    RXmlrubySubHandler* For(std::optional<int32_t> base_size) {
+        base_size_ = base_size;
+        return this;
+    }
+
     XmlAttrHandler* EnterSubElement(Token token) override {
-        return token == tok::w::r ? Child<RubyBaseRunHandler>() : nullptr;
+        return token == tok::w::r ? Child<RubyBaseRunHandler>()->For(base_size_) : nullptr;
     }
 
     void EndElement(Token) override { context_.GetCurrentStory().InsertText(u")"); }
+
+private:
+    std::optional<int32_t> base_size_;
 };
 
 // What the runs of a w:rt come to.
@@ -93,6 +114,7 @@ struct RubyText {
 
 bool RXmlrubyHandler::StartElement(Token, const XmlRoAttr&) {
     layout_ = {};
+    text_props_ = {};
     context_.GetFieldContext().BeginField(FieldType::Eq);
     return true;
 }
@@ -101,17 +123,19 @@ XmlAttrHandler* RXmlrubyHandler::EnterSubElement(Token token) {
     switch (token) {
         case tok::w::rubyPr:
         case tok::w::rt: return SimpleChild();
-        case tok::w::rubyBase: return Child<RXmlrubySubHandler>();
+        case tok::w::rubyBase: return Child<RXmlrubySubHandler>()->For(text_props_.base_size);
         default: return nullptr;
     }
 }
 
 void RXmlrubyHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
-    if (token == tok::w::rubyPr) {
-        ReadLayout(attributes);
-    } else {
-        context_.GetCurrentStory().InsertText(BuildInstructionHead(attributes));
-    }
+    if (token == tok::w::rubyPr) return ReadLayout(attributes);
+    RXmlStorySlot& story = context_.GetCurrentStory();
+    if (!text_props_.language) return story.InsertText(BuildInstructionHead(attributes));
+    const BagPtr run = story.GetRunProps();
+    story.SetRunProp(SpanProp_LangFareast, *text_props_.language);
+    story.InsertText(BuildInstructionHead(attributes));
+    story.SetRunProps(run);
 }
 
 void RXmlrubyHandler::EndElement(Token) {
@@ -128,6 +152,8 @@ void RXmlrubyHandler::ReadLayout(const XmlRoAttr& properties) {
             case tok::w::rubyAlign: layout_.alignment = LookupEnumValue(kRubyAlignments, value->GetValue()); break;
             case tok::w::hps: layout_.half_points = ToWStr(value->ToUInt()); break;
             case tok::w::hpsRaise: layout_.raise = ToWStr(value->ToUInt() / 2); break;
+            case tok::w::hpsBaseText: text_props_.base_size = SaturatingMul(value->ToUInt(), kTwipsPerHalfPoint); break;
+            case tok::w::lid: text_props_.language = FindEnumValue(kLanguages, value->GetValue()); break;
             default: break;
         }
     }

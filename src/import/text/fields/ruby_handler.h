@@ -12,6 +12,12 @@ public:
     // The font of the run that holds the next w:ruby, for a ruby text that names none.
     void SetRunFont(WStr name) { run_font_ = std::move(name); }
 
+    // What w:rubyPr says of the text beyond the instruction's switches: the field keeps it as the text's formatting.
+    struct TextProps {
+        std::optional<int32_t> base_size;  // twips
+        std::optional<int32_t> language;   // of the ruby text
+    };
+
     bool StartElement(Token token, const XmlRoAttr& attributes) override;
     XmlAttrHandler* EnterSubElement(Token token) override;
     void OnAttributes(Token token, const XmlRoAttr& attributes) override;
@@ -29,6 +35,7 @@ private:
 
     WStr run_font_;
     Layout layout_;
+    TextProps text_props_;
 };
 
 }  // namespace wordml

@@ -1,5 +1,6 @@
 #include "hostapi/field_table.h"
 #include "hostapi/text_service.h"
+#include "model/span_props.h"
 #include "support/annotations.h"
 
 namespace wordml::test {
@@ -115,6 +116,26 @@ TEST(Ruby, EachBecomesAnEquationFieldOfItsOwn) {
     EXPECT_EQ(document.Text(), R"x({EQ \* jc3 \* "font:F"\* hps20\o\al(\s\up 9(rt),B)|})x"
                                R"x({EQ \* jc0 \* hps\o\ac(\s\up (\(a\,b\)),c\\\,\))|}¶)x");
     EXPECT_THAT(TypeNames(document), ElementsAre("EQ", "EQ"));
+}
+
+// The instruction has no switch for them: the ruby text takes the language, and each base run that says no size of its
+// own takes the base text's.
+TEST(Ruby, TheLanguageAndTheBaseTextsSizeBecomeTheTextsFormatting) {
+    const std::string layout =
+        "<w:hps w:val='10'/><w:hpsRaise w:val='18'/><w:hpsBaseText w:val='21'/><w:lid w:val='JA'/>";
+    const std::string own_size = "<w:r><w:rPr><w:sz w:val='30'/></w:rPr><w:t>b</w:t></w:r>";
+    TestDocument document(Body(Para(R("x") + Ruby(layout, R("r"), R("a") + own_size) + R("y"))));
+    const auto run_at = [&](WStrView text) { return document.RunAt(document.Find(text)); };
+
+    EXPECT_EQ(PropBagFind(run_at(u"(r)"), SpanProp_LangFareast), 1041);
+    EXPECT_FALSE(PropBagHas(run_at(u"(r)"), SpanProp_Size));
+    EXPECT_EQ(PropBagFind(run_at(u"ab"), SpanProp_Size), 210);
+    EXPECT_EQ(PropBagFind(run_at(u"b)"), SpanProp_Size), 300);
+    EXPECT_FALSE(PropBagHas(run_at(u"x"), SpanProp_LangFareast));
+    EXPECT_FALSE(PropBagHas(run_at(u"y"), SpanProp_LangFareast));
+    EXPECT_FALSE(PropBagHas(run_at(u"y"), SpanProp_Size));
+    EXPECT_EQ(document.Save().Markup("//w:r[w:instrText]/w:rPr/*"),
+              "<w:lang w:fareast='JA'/><w:sz w:val='21'/><w:sz w:val='30'/>");
 }
 
 TEST(Ruby, WithoutAFontOfItsOwnItTakesTheRuns) {
