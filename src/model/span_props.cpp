@@ -3,7 +3,7 @@
 namespace wordml {
 namespace {
 
-constexpr uint32_t kSpanPropCount = 92;
+constexpr uint32_t kSpanPropCount = 95;
 constexpr int32_t kNoLanguage = 1024;
 
 constexpr PropDefault kDefaults[] = {

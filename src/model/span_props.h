@@ -135,6 +135,9 @@ inline constexpr PlainProp<TextEffect> SpanProp_TextEffect{0xE0000059};
 inline constexpr BoolProp SpanProp_SpecVanish{
     0xE000005A};  // a paragraph mark that leaves its paragraph joined to the next
 inline constexpr IntProp SpanProp_AsianLayoutId{0xE000005B};  // which runs share one East Asian layout
+inline constexpr IntProp SpanProp_BorderSpace{0xE000005C};    // twips
+inline constexpr BoolProp SpanProp_BorderShadow{0xE000005D};
+inline constexpr BoolProp SpanProp_BorderFrame{0xE000005E};
 
 inline constexpr ShadingProps kSpanShading{SpanProp_ShadingColor, SpanProp_ShadingFill, SpanProp_ShadingPattern};
 

@@ -22,7 +22,7 @@ TEST(RunExport, EveryPropertyComesInTheSchemasOrder) {
         "<w:spacing w:val='-10'/><w:w w:val='150'/>"
         "<w:kern w:val='32'/><w:position w:val='-6'/><w:sz w:val='21'/><w:sz-cs w:val='22'/>"
         "<w:highlight w:val='dark-blue'/><w:u w:val='wavy-double' w:color='0000FF'/><w:effect w:val='shimmer'/>"
-        "<w:bdr w:val='double' w:sz='4' wx:bdrwidth='30' w:space='0' w:color='336699'/>"
+        "<w:bdr w:val='double' w:sz='4' wx:bdrwidth='30' w:space='2' w:color='336699' w:shadow='on' w:frame='on'/>"
         "<w:shd w:val='pct-25' w:color='000000' w:fill='FFFFFF'/><w:vertAlign w:val='subscript'/><w:rtl/><w:cs/>"
         "<w:em w:val='under-dot'/><w:lang w:val='EN-US' w:fareast='ZH-CN' w:bidi='AR-SA'/>"
         "<w:asianLayout w:id='0' w:combine='lines' w:combine-brackets='angle'/><w:specVanish/>";

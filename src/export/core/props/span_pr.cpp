@@ -75,7 +75,10 @@ void CollectBorder(const CollectorInput& input, RXmlSpanPr& record) {
     record.border = {
         .style = PropBagFind(input.bag, SpanProp_BorderKind).value_or(BorderKind::None),
         .width = PropBagFind(input.bag, SpanProp_BorderWidth).value_or(RXmlBorder::kNoWidth),
+        .space = PropBagFind(input.bag, SpanProp_BorderSpace).value_or(0),
         .color = ColorFromRecord(PropBagFind(input.bag, SpanProp_BorderColor), input.context.GetDocument()),
+        .shadow = PropBagFind(input.bag, SpanProp_BorderShadow).value_or(false),
+        .frame = PropBagFind(input.bag, SpanProp_BorderFrame).value_or(false),
     };
 }
 

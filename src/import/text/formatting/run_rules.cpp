@@ -3,6 +3,7 @@
 #include "common/border_words.h"
 #include "common/language_words.h"
 #include "common/span_words.h"
+#include "common/unit_conversions.h"
 #include "import/text/formatting/border_parsers.h"
 
 namespace wordml {
@@ -68,6 +69,10 @@ void ReadBorder(const XmlRoAttr& element, BagPtr& run) {
     if (const auto size = element.FindInt(tok::w::sz)) {
         PropBagSet(run, SpanProp_BorderWidth, EighthPointsToTwips(*size));
     }
+    if (const auto points = element.FindInt(tok::w::space))
+        PropBagSet(run, SpanProp_BorderSpace, PointsToTwips(*points));
+    if (element.FindBool(tok::w::shadow) == true) PropBagSet(run, SpanProp_BorderShadow, true);
+    if (element.FindBool(tok::w::frame) == true) PropBagSet(run, SpanProp_BorderFrame, true);
 }
 
 void ReadShading(const XmlRoAttr& element, BagPtr& run) {
