@@ -98,6 +98,16 @@ TEST(RunExport, TrackedRunsEachTakeAnIdAndEquationTextIsNoException) {
                 ElementsAre("0", "1"));
 }
 
+// Their annotations wrap the runs; only a paragraph mark has them in its w:rPr.
+TEST(RunExport, ATrackedRunWithoutFormattingHasNoRunProperties) {
+    const std::string field = Mark("begin") + InRun("<w:delInstrText>PAGE</w:delInstrText>") + Mark("end");
+    const SavedXml saved = Convert(
+        Body(Paragraph(Tracked("Deletion", InRun("<w:delText>x</w:delText>") + field) + Tracked("Insertion", R("y")))));
+
+    EXPECT_EQ(saved.Markup("//w:r/w:rPr"), "");
+    EXPECT_THAT(saved.Values("//aml:content/w:r/w:delText | //aml:content/w:r/w:t"), ElementsAre("x", "y"));
+}
+
 // ---- Markers
 
 TEST(MarkerExport, InsideARunStartsComeBeforeEnds) {

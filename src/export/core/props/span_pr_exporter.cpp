@@ -111,6 +111,16 @@ void WriteFormatting(const RXmlSpanPr& run, RXmlWriter& writer) {
     WriteOnOff("w:specVanish", run.spec_vanish, writer);
 }
 
+// A run's insertion and deletion are the annotations around it: only a paragraph mark has them in its w:rPr.
+bool HasNothingToWrite(const RXmlSpanPr& run, SpanPrOptions options) {
+    if (run.IsEmpty()) return true;
+    if (options.revision_marks || (!run.insertion && !run.deletion)) return false;
+    RXmlSpanPr formatting = run;
+    formatting.insertion.reset();
+    formatting.deletion.reset();
+    return formatting.IsEmpty();
+}
+
 }  // namespace
 
 void WriteMathVal(std::string_view name, std::string_view word, RXmlWriter& writer) {
@@ -134,7 +144,7 @@ std::string RXmlSpanPrExporter::Markup(const RXmlSpanPr& run) {
 
 bool RXmlSpanPrExporter::Write(const RXmlSpanPr& run, SpanPrOptions options, RXmlWriter& writer) {
     if (context_.IsLightExport()) WriteMathRunPr(run.math_run, writer);
-    if (run.IsEmpty()) return false;
+    if (HasNothingToWrite(run, options)) return false;
 
     writer.WriteElement("w:rPr", [&] {
         if (options.revision_marks) {
