@@ -10,6 +10,8 @@ std::vector<PropDefault> MakeTableDefaults() {
     std::vector<PropDefault> defaults(paragraph.begin(), paragraph.end());
     defaults.push_back({TblProp_PosAnchors, TableAnchors()});
     defaults.push_back({TblProp_FixedLayout, true});
+    defaults.push_back({TblProp_CellMarginLeft, kDefaultSideMargin});
+    defaults.push_back({TblProp_CellMarginRight, kDefaultSideMargin});
     return defaults;
 }
 

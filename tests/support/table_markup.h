@@ -59,8 +59,8 @@ inline CellBoundaries BoundariesOf(TestDocument& document, WStrView text) {
 // The tables, rows, cells and paragraphs of the saved body: "[(<a.><b.>)]c." for a table of two cells and a paragraph.
 inline std::string TableOutline(const SavedXml& saved) {
     constexpr std::pair<std::string_view, std::string_view> kSigns[] = {
-        {"w:tbl", "["}, {"/w:tbl", "]"}, {"w:tr", "("}, {"/w:tr", ")"},
-        {"w:tc", "<"},  {"/w:tc", ">"},  {"/w:p", "."}, {"w:p/", "."},
+        {"w:tbl", "["}, {"/w:tbl", "]"}, {"w:tr", "("}, {"/w:tr", ")"},  {"w:tc", "<"},
+        {"/w:tc", ">"}, {"/w:p", "."},   {"w:p/", "."}, {"w:tr/", "()"},
     };
     const std::string body = saved.Markup("//w:body");
     std::string outline;

@@ -49,7 +49,7 @@ TEST(TableExport, WritesEveryPropertyInItsOrder) {
     const SavedXml saved = Convert(Body(Tbl(Grid({1000}) + Tr(TcOf(P("a"), cell), row), table)));
 
     EXPECT_EQ(saved.Markup("//w:tblPr/*"), table);
-    EXPECT_EQ(saved.Markup("//w:tblPrEx/*"), borders + shading + margins);
+    EXPECT_EQ(saved.Count("//w:tblPrEx"), 0);  // the row says what its table says
     EXPECT_EQ(saved.Markup("//w:trPr/*"), row);
     EXPECT_EQ(saved.Markup("//w:tcPr/*"), cell);
 }
@@ -78,7 +78,7 @@ TEST(TableExport, TheGridHasEveryRowsBoundaries) {
     const SavedXml saved = document.Save();
 
     EXPECT_EQ(saved.Markup("//w:tblGrid"), Grid({1000, 1000, 1000}));
-    EXPECT_EQ(saved.Markup("//w:tblW"), Width("tblW", 3000));
+    EXPECT_EQ(saved.Markup("//w:tblW"), Width("tblW", 0, "auto"));
     EXPECT_THAT(saved.Values("//w:tc[w:tcPr/w:gridSpan/@w:val=2]"), ElementsAre("b", "c"));
     EXPECT_EQ(saved.Markup("//w:trPr/*"),
               "<w:gridBefore w:val='1'/><w:gridAfter w:val='1'/>" + Width("wBefore", 1000) + Width("wAfter", 1000));
@@ -112,10 +112,10 @@ TEST(TableExport, WidthAndIndentFollowFromTheRows) {
     EXPECT_TRUE(Settles(wide));
 
     const auto nested = Convert(Body(Tbl(Tr(TcOf(Tbl(Tr(Tc("a")), Width("tblInd", 720)), Width("tcW", 5000))))));
-    EXPECT_THAT(nested.Values("//w:tblInd/@w:w"), ElementsAre("0", "720"));
+    EXPECT_THAT(nested.Values("//w:tblInd/@w:w"), ElementsAre("720"));
 
     const auto bare = Convert(Body("<w:tbl>" + Tr(Tc("a")) + "</w:tbl>"));
-    EXPECT_EQ(bare.Markup("//w:tblW | //w:tblGrid"), Width("tblW", 1000) + Grid({1000}));
+    EXPECT_EQ(bare.Markup("//w:tblPr/* | //w:tblGrid"), Width("tblW", 0, "auto") + Grid({1000}));
 
     TestDocument in_percent(Body(Tbl(Tr(Tc("a")))));
     SetRowProp(in_percent, u"a", TblProp_Width, PackWidth({2500, WidthType::Percent}));
@@ -123,6 +123,29 @@ TEST(TableExport, WidthAndIndentFollowFromTheRows) {
     const HostOnlyState host_only("a file's table is laid out in twips with a fixed layout");
     EXPECT_EQ(in_percent.Save().Markup("//w:tblW | //w:tblLayout | //w:tblGrid"),
               Width("tblW", 2500, "pct") + Grid({1000}));
+}
+
+// The columns are laid out in twips, but a width in percent or left to the content stays what the file said, and a
+// table says nothing of what its file did not.
+TEST(TableExport, AWidthKeepsItsKindAndNothingUnsaidIsWritten) {
+    const std::string cells = TcOf(P("a"), Width("tcW", 1667, "pct")) + TcOf(P("b"), Width("tcW", 0, "auto"));
+    const SavedXml saved = Convert(Body(Tbl(Grid({1905, 3906}) + Tr(cells) + Tr(cells), Width("tblW", 5000, "pct"))));
+    EXPECT_EQ(saved.Markup("//w:tblPr/*"), Width("tblW", 5000, "pct"));
+    EXPECT_THAT(saved.Values("//w:tr[1]//w:tcW/@w:type"), ElementsAre("pct", "auto"));
+    EXPECT_THAT(saved.Values("//w:tr[1]//w:tcW/@w:w"), ElementsAre("1667", "0"));
+    EXPECT_EQ(saved.Count("//w:tblPrEx | //w:tblInd | //w:tblCellMar"), 0);
+    EXPECT_EQ(saved.Count("//w:gridCol[@w:w > 0]"), 2);
+
+    TestDocument document(Body(Tbl(Tr(cells), Width("tblW", 5000, "pct"))));
+    const BagPtr row = RowOf(document, u"a");
+    EXPECT_EQ(PropBagFind(row, TblProp_Width), PackWidth({5000, WidthType::Percent}));
+    EXPECT_EQ(PropBagFind(FindCellProps(row, 0), CellProp_Width), PackWidth({1667, WidthType::Percent}));
+    EXPECT_EQ(PropBagGetValue(row, TblProp_CellMarginLeft), kDefaultSideMargin);
+    EXPECT_FALSE(PropBagHas(row, TblProp_CellMarginLeft));
+
+    const SavedXml unsized =
+        Convert(Body("<w:tbl><w:tblPr><w:jc w:val='center'/></w:tblPr>" + Tr(Tc("a")) + "</w:tbl>"));
+    EXPECT_EQ(unsized.Markup("//w:tblPr/*"), "<w:jc w:val='center'/>");
 }
 
 // A table laid out by its content stays so, before a change as after it, though its columns are saved as they lay.
@@ -138,7 +161,7 @@ TEST(TableExport, ATableIsFixedOnlyWhereItSaysSo) {
         const SavedXml saved = Convert(Body(Tbl(Tr(Tc("a")), layout + change)));
         EXPECT_EQ(saved.Count("//w:tblPr/w:tblLayout[@w:type='Fixed']"), layout.empty() ? 0 : 1) << layout + change;
         EXPECT_EQ(saved.Count("//w:tblLayout"), count) << layout + change;
-        EXPECT_EQ(saved.Markup("//w:tblPr/w:tblW"), Width("tblW", 1000)) << layout + change;
+        EXPECT_EQ(saved.Markup("//w:tblPr/w:tblW"), Width("tblW", 0, "auto")) << layout + change;
     }
     EXPECT_EQ(Convert(Body("<w:tbl>" + Tr(Tc("a")) + "</w:tbl>")).Count("//w:tblLayout"), 0);
 }
@@ -181,7 +204,7 @@ TEST(TableExport, AnIndentComesBackFromEverySaving) {
 TEST(TableExport, ARowCancelsWhatOnlyTheFirstRowHas) {
     const std::string first =
         "<w:jc w:val='center'/><w:shd w:val='solid'/><w:tblBorders><w:top w:val='single'/></w:tblBorders>" +
-        Width("tblCellSpacing", 5);
+        Width("tblCellSpacing", 5) + "<w:tblCellMar>" + Width("left", 50) + "</w:tblCellMar>";
     const SavedXml saved = Convert(Body(Tbl(Tr(Tc("a")), first) + "<w:tbl>" + Tr(Tc("b")) + "</w:tbl>"));
 
     EXPECT_EQ(saved.Markup("//w:tr[2]/w:trPr/w:tblCellSpacing | //w:tr[2]/w:trPr/w:jc"),
@@ -189,6 +212,7 @@ TEST(TableExport, ARowCancelsWhatOnlyTheFirstRowHas) {
     EXPECT_EQ(saved.Count("//w:tr[2]/w:tblPrEx/w:tblBorders/*[@w:val='nil']"), 6);
     EXPECT_EQ(saved.Value("//w:tr[2]/w:tblPrEx/w:shd/@w:val"), "clear");
     EXPECT_THAT(saved.Values("//w:tr[2]//w:tblCellMar/*/@w:w"), ElementsAre("0", "108", "0", "108"));
+    EXPECT_EQ(saved.Count("//w:tr[1]/w:tblPrEx"), 0);
     EXPECT_THAT(saved.Values("//w:tcPr/w:shd/@w:val"), ElementsAre("solid", "clear"));
 }
 
@@ -233,7 +257,7 @@ TEST(TableExport, EachRowAndCellHasItsOwnFormatAmongOnesAlike) {
                 ElementsAre("AAAAAA", "123456", "AAAAAA", "BBBBBB", "123456", "BBBBBB", "CCCCCC", "123456", "CCCCCC"));
     const std::vector<std::string> ids = saved.Values("//w:tc/w:tcPr/aml:annotation/@aml:id");
     EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), 3);
-    EXPECT_EQ(saved.Count("//w:tblPrEx"), 3);
+    EXPECT_EQ(saved.Count("//w:tblPrEx"), 2);  // the first row's are the table's
     EXPECT_EQ(saved.Count("//w:trPr"), 0);
 
     const auto height = [](int twips) { return "<w:trHeight w:val='" + std::to_string(twips) + "'/>"; };

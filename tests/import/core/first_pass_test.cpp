@@ -1,5 +1,7 @@
 // The first pass shows in the width of a table that takes all the room there is.
 
+#include "hostapi/text_structure.h"
+#include "model/table_props.h"
 #include "support/fixture.h"
 
 namespace wordml::test {
@@ -34,6 +36,18 @@ std::string Sub(const std::string& content) {
     return Wrap({"wx:sub-section"}, content);
 }
 
+// Those of the main text's tables, as they were laid out.
+std::vector<std::string> TableWidths(const std::string& content) {
+    TestDocument document(Body(content));
+    const Range main = Require<IRTextStructure>(document).GetStoryTable().GetStoryRange(StoryKind::Main);
+    std::vector<std::string> widths;
+    for (Cp position = main.start; position < main.End(); ++position) {
+        const CellBoundaries* row = PropBagFind(document.ParagraphAt(position), TblProp_ColumnPositions);
+        if (row) widths.push_back(std::to_string(row->back() - row->front()));
+    }
+    return widths;
+}
+
 TEST(FirstPass, ATableGetsTheTextWidthThatIsStatedBehindIt) {
     const struct {
         std::string content;
@@ -60,14 +74,13 @@ TEST(FirstPass, ATableGetsTheTextWidthThatIsStatedBehindIt) {
              Sect(Page(5000)),
          {"4000"}},
     };
-    for (const auto& [content, widths] : cases) {
-        EXPECT_EQ(Convert(Body(content)).Values("//w:tcW/@w:w"), widths) << content;
-    }
+    for (const auto& [content, widths] : cases) EXPECT_EQ(TableWidths(content), widths) << content;
 }
 
 TEST(FirstPass, ReachesEveryTableThatTheSecondReads) {
     const std::string table =
-        "<w:tbl><w:tblPr/><w:tblGrid/><w:tr><w:tc><w:tcPr><w:tcW w:w='100' w:type='dxa'/></w:tcPr><w:p/></w:tc>"
+        "<w:tbl><w:tblPr><w:tblW w:w='8306' w:type='dxa'/></w:tblPr><w:tblGrid/><w:tr><w:tc><w:tcPr><w:tcW w:w='100' "
+        "w:type='dxa'/></w:tcPr><w:p/></w:tc>"
         "<w:tc><w:tcPr><w:tcW w:w='200' w:type='dxa'/></w:tcPr><w:p/></w:tc></w:tr><w:tr><w:tc><w:tcPr>"
         "<w:gridSpan w:val='2'/></w:tcPr>" +
         P("wide") + "</w:tc></w:tr></w:tbl><w:p/>";

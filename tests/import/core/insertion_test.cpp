@@ -97,7 +97,8 @@ TEST(Insertion, APastedTableFitsTheTargetsTextWidth) {
     const auto width_after = [](ImportFlags flags) {
         TestDocument document(Body(P("a") + SectPr(6000, "")));
         Insert(document, "<wx:sect>" + Table(P("x")) + SectPr(12000, "") + "</wx:sect>", flags, u"a");
-        return std::stoi(document.Save().Value("//w:tcW/@w:w"));
+        const HostOnlyState host_only("an inserted table is laid out for the section that it came from");
+        return std::stoi(document.Save().Value("//w:gridCol/@w:w"));
     };
     EXPECT_EQ(width_after(kInsert) - width_after(kPaste), 6000);
 }

@@ -50,7 +50,9 @@ bool IsSameChange(const RXmlRevisionInfo& a, const RXmlRevisionInfo& b) {
 
 void SetGeometry(RXmlTblPr& record, const BagPtr& first_row, const RXmlTableRowGroup& rows, TableState state,
                  const RXmlTableGrid& grid) {
-    record.indent = RXmlWidth{ComputeTblInd(first_row, record, grid)};
+    // A table that states no indent and stands where none puts it says nothing of it.
+    const int32_t indent = ComputeTblInd(first_row, record, grid);
+    if (record.indent || indent != 0) record.indent = RXmlWidth{indent};
     record.width = ComputeTblW(rows, state, grid);
 }
 
@@ -82,20 +84,33 @@ void SetGridBeforeAfter(RXmlTrPr& record, const RXmlRowSpans& spans) {
     record.after = spans.after;
 }
 
+// What a row says of its table stands against the table's own: what it repeats is left out, and what only the table
+// has is cancelled with `none`.
+template <class T>
+void SettleException(std::optional<T>& own, const std::optional<T>& table, const T& none) {
+    if (own == table) {
+        own.reset();
+    } else if (table && !own) {
+        own = none;
+    }
+}
+
 // In the file a row inherits from its table, whose properties are those of the first row: so a row that lacks one of
 // them has to cancel it.
 void ResetRowExceptions(RXmlTrPr& row, const RXmlTblPr& table) {
     if (table.cell_spacing && !row.cell_spacing) row.cell_spacing.emplace();
     if (table.jc && !row.jc) row.jc = Justification::Left;
-    if (!table.shading && !table.cell_margins && !table.borders) return;
 
-    RXmlTblPr& exceptions = row.exceptions ? *row.exceptions : row.exceptions.emplace();
-    if (table.shading && !exceptions.shading) exceptions.shading.emplace();
-    if (table.borders && !exceptions.borders) exceptions.borders.emplace().fill(RXmlBorder());
-    if (table.cell_margins && !exceptions.cell_margins) {
-        std::ranges::transform(kDefaultCellMargins, exceptions.cell_margins.emplace().begin(),
-                               [](int32_t margin) { return RXmlWidth{margin}; });
-    }
+    RXmlTblPr exceptions = row.exceptions.value_or(RXmlTblPr());
+    RXmlTblBorders no_borders;
+    no_borders.fill(RXmlBorder());
+    RXmlCellMar default_margins;
+    std::ranges::transform(kDefaultCellMargins, default_margins.begin(),
+                           [](int32_t margin) { return RXmlWidth{margin}; });
+    SettleException(exceptions.shading, table.shading, RXmlShd());
+    SettleException(exceptions.borders, table.borders, no_borders);
+    SettleException(exceptions.cell_margins, table.cell_margins, default_margins);
+    row.exceptions = exceptions != RXmlTblPr() ? std::optional(std::move(exceptions)) : std::nullopt;
 }
 
 // No run is written for the mark that ends a row, so what starts at it goes behind the last cell, and what ends with

@@ -26,10 +26,12 @@ void CollectRowBoundaries(const BagPtr& row, std::span<const int32_t> laid_out, 
     grid.AddRow(laid_out.empty() && stored ? *stored : laid_out, FindOwnOrFormer(row, TblProp_Ind).value_or(0));
 }
 
-TableWidth GetRowWidth(const RXmlTableRow& row, TableState state) {
+// None where the row has no width, as a table without w:tblW has none.
+std::optional<TableWidth> GetRowWidth(const RXmlTableRow& row, TableState state) {
     const auto packed = state == TableState::Former ? PropBagFind(PropBagGetSubBag(row.props), TblProp_Width)
                                                     : FindOwnOrFormer(row.props, TblProp_Width);
-    const TableWidth width = UnpackWidth(packed.value_or(0));
+    if (!packed) return std::nullopt;
+    const TableWidth width = UnpackWidth(*packed);
     return width.value == 0 || width.type == WidthType::Auto ? kAutoWidth : width;
 }
 
@@ -73,11 +75,11 @@ int32_t ComputeTblInd(const BagPtr& first_row, const msxml2003::RXmlTblPr& recor
 }
 
 std::optional<TableWidth> ComputeTblW(const RXmlTableRowGroup& rows, TableState state, const RXmlTableGrid& grid) {
-    const TableWidth first = GetRowWidth(rows.front(), state);
+    const std::optional<TableWidth> first = GetRowWidth(rows.front(), state);
     const bool all_agree = std::ranges::all_of(rows, [&](const auto& row) { return GetRowWidth(row, state) == first; });
-    if (all_agree && first.type != WidthType::Twips) return first;
+    if (all_agree && (!first || first->type != WidthType::Twips)) return first;
     if (!grid.GetPositions().empty()) return TableWidth{grid.GetWidth()};
-    return all_agree ? std::optional(first) : std::nullopt;
+    return all_agree ? first : std::nullopt;
 }
 
 }  // namespace wordml

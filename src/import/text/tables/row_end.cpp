@@ -36,10 +36,14 @@ void SetPastedIndent(BagPtr& row) {
     PropBagSet(row, TblProp_Ind, SaturatingAdd(PropBagGetValue(row, TblProp_CellMarginLeft), half_border + gap));
 }
 
+// A width in percent or left to the content stays as the file gave it, and so does the want of one.
 void SetBoundaries(BagPtr& row, const PropValue& block) {
     const CellBoundaries* boundaries = TblProp_ColumnPositions.Unwrap(block);
     if (!boundaries) return;
-    PropBagSet(row, TblProp_Width, PackWidth({SaturatingSub(boundaries->back(), boundaries->front())}));
+    const auto stated = PropBagFind(row, TblProp_Width);
+    if (stated && UnpackWidth(*stated).type == WidthType::Twips) {
+        PropBagSet(row, TblProp_Width, PackWidth({SaturatingSub(boundaries->back(), boundaries->front())}));
+    }
     PropBagSet(row, PropId(TblProp_ColumnPositions), block);
 }
 
@@ -74,6 +78,13 @@ int32_t MeasureTextInset(const BagPtr& row, bool nested) {
     return margin > 0 ? margin : border.HalfDrawnWidth();
 }
 
+// A cell whose width is not in twips is as wide as the present boundaries make it.
+int32_t GetLaidOutWidth(const BagPtr& cell, const CellBoundaries* present, size_t index) {
+    const TableWidth width = UnpackWidth(PropBagGetValue(cell, CellProp_Width));
+    if (width.type == WidthType::Twips) return width.value;
+    return present && index + 1 < present->size() ? SaturatingSub((*present)[index + 1], (*present)[index]) : 0;
+}
+
 // The former boundaries lie where the former indent and insets put them, as the present ones lie by the present
 // indent and insets. The former indent is the present one unless the table's change says otherwise, and the former
 // boundaries keep no indent of their own. Those of a row pasted into a table count from the indent that it is given
@@ -104,8 +115,8 @@ void CompleteFormerRow(BagPtr& former, const BagPtr& row, const RowEndInput& inp
         start = SaturatingAdd(start, SaturatingAdd(former_indent, shift));
     }
     CellBoundaries boundaries{start};
-    for (const BagPtr& cell : cells) {
-        boundaries.push_back(SaturatingAdd(boundaries.back(), PropBagGetValue(cell, CellProp_Width)));
+    for (size_t i = 0; i < cells.size(); ++i) {
+        boundaries.push_back(SaturatingAdd(boundaries.back(), GetLaidOutWidth(cells[i], present, i)));
     }
     SetBoundaries(former, TblProp_ColumnPositions.Wrap(std::move(boundaries)));
     if (input.pasted_into_table) SetPastedIndent(former);

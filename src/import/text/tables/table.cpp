@@ -103,6 +103,8 @@ void RXmlTable::SetCellWidths() {
     const CellBoundaries* boundaries = GetBoundaries();
     if (!boundaries || boundaries->size() != cells_.size() + 1) return;
     for (size_t i = 0; i < cells_.size(); ++i) {
+        const TableWidth stated = UnpackWidth(PropBagGetValue(cells_[i], CellProp_Width));
+        if (stated.type != WidthType::Twips) continue;
         const int32_t width = PackWidth({GetGridWidth(i + 1)});
         if (PropBagGetValue(cells_[i], CellProp_Width) != width) PropBagSet(cells_[i], CellProp_Width, width);
     }

@@ -143,7 +143,7 @@ void ReadTableProp(Token token, const XmlRoAttr& element, BagPtr& bag) {
         case w::bidiVisual: PropBagSet(bag, TblProp_BidiVisual, element.IsOn()); break;
         case w::tblStyleRowBandSize: PropBagSetIfPresent(bag, TblProp_StyleRowBandSize, element.FindInt(w::val)); break;
         case w::tblStyleColBandSize: PropBagSetIfPresent(bag, TblProp_StyleColBandSize, element.FindInt(w::val)); break;
-        case w::tblW: PropBagSet(bag, TblProp_Width, PackWidth({ParseWidthAttrs(element).value})); break;
+        case w::tblW: PropBagSet(bag, TblProp_Width, PackWidth(ParseWidthAttrs(element))); break;
         case w::tblLayout: PropBagSet(bag, TblProp_FixedLayout, element.FindText(w::type) == u"Fixed"); break;
         default: ReadSharedTableProp(token, element, bag, bag);
     }
@@ -189,7 +189,6 @@ void SetDefaultCellMargins(BagPtr& table) {
 
 BagPtr CreateBareTableProps() {
     BagPtr table = PropBagCreate(GetTablePropSchema());
-    SetDefaultCellMargins(table);
     PropBagSet(table, TblProp_Width, PackWidth(kBareTableWidth));
     PropBagSet(table, TblProp_FixedLayout, false);
     return table;

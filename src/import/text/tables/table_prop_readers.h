@@ -34,7 +34,8 @@ void SetCellWidth(TableWidth width, BagPtr& bag);
 
 void SetDefaultCellMargins(BagPtr& table);
 
-// Those of a table without w:tblPr: the default margins and an automatic width, just as its saved w:tblPr will say.
+// Those of a table without w:tblPr: an automatic width, which its saved w:tblPr has to say, since a table whose
+// w:tblPr says nothing of its width takes the whole room.
 inline constexpr TableWidth kBareTableWidth{0, WidthType::Auto};
 BagPtr CreateBareTableProps();
 

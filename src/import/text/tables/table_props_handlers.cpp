@@ -118,12 +118,6 @@ void RXmlTblprHandler::EndElement(Token) {
     if (previous_ && HaveSameStyleAndPosition(previous_, bag_)) {
         PropBagSet(bag_, TblProp_Ind, PropBagGetValue(previous_, TblProp_Ind));
     }
-    SetDefaultCellMargins(bag_);
-    // So had the table before a change, which states its properties whole.
-    if (BagPtr former = PropBagGetSubBag(bag_)) {
-        SetDefaultCellMargins(former);
-        PropBagSetSubBag(bag_, std::move(former));
-    }
     if (!PropBagHas(bag_, TblProp_FixedLayout)) PropBagSet(bag_, TblProp_FixedLayout, false);
     table->SetTableTblPrBag(TakeBag());
 }
@@ -173,7 +167,10 @@ void RXmltcprHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
         ReadShading(attributes);
     } else if (token != w::tcW) {
         ReadCellProp(token, attributes, bag_);
-    } else if (table && ParseWidthAttrs(attributes).value > 0) {
+    } else if (const TableWidth width = ParseWidthAttrs(attributes); table && width.type != WidthType::Twips) {
+        // A width in percent or left to the content is kept as the file gave it; the row's boundaries lay it out.
+        PropBagSet(bag_, CellProp_Width, PackWidth(width));
+    } else if (table && width.value > 0) {
         const int32_t grid_width = table->GetCellGridWidth();
         grid_width > 0 ? PropBagSet(bag_, CellProp_Width, PackWidth({grid_width}))
                        : ReadCellProp(token, attributes, bag_);

@@ -19,7 +19,7 @@ void ExpectEntry(const BagPtr& bag, const PropEntry& entry, const std::string& m
 TEST(TableProperties, ReachTheRowsMark) {
     using enum TableAnchor;
     const std::pair<std::string, PropEntry> kTableCases[] = {
-        {"", Entry(TblProp_CellMarginLeft, 108)},
+        {"<w:tblCellMar>" + Width("left", 50) + "</w:tblCellMar>", Entry(TblProp_CellMarginLeft, 50)},
         {"", Entry(TblProp_FixedLayout, false)},
         {"<w:tblLayout w:type='Fixed'/>", Entry(TblProp_FixedLayout, true)},
         {"<w:tblLook w:val='04a0'/>", Entry(TblProp_Look, 0x04A0)},
@@ -122,7 +122,7 @@ TEST(TableChanges, WhatARowsChangeRemovedStaysRemoved) {
 TEST(TableChanges, RemovedCellMarginsGiveWayToTheUsualOnes) {
     const std::string former = "<w:tblCellMar>" + Width("left", 300) + "</w:tblCellMar>";
     const SavedXml saved = Convert(Body("<w:tbl>" + Tr(Tc("a"), FormatChange(former)) + "</w:tbl>"));
-    EXPECT_EQ(saved.Value("//w:tblPrEx/w:tblCellMar/w:left/@w:w"), "108");
+    EXPECT_EQ(saved.Value("//w:tblPr/w:tblCellMar/w:left/@w:w"), "108");
 }
 
 TEST(TableChanges, FormerPropertiesDoNotActOnTheTable) {

@@ -100,7 +100,7 @@ TEST(TableStructure, ATableInANoteWhoseReferenceIsInACellIsOutermost) {
     const std::string note = "<w:p><w:r><w:footnote>" + Tbl(Tr(Tc("n", 700))) + P("") + "</w:footnote></w:r></w:p>";
     const SavedXml saved = Convert(Body(Tbl(Tr(TcOf(note, Width("tcW", 2000)))) + P("")));
 
-    EXPECT_EQ(saved.Value("//w:footnote//w:tblInd/@w:w"), "0");
+    EXPECT_EQ(saved.Count("//w:footnote//w:tblInd"), 0);
     EXPECT_TRUE(Settles(saved));
 }
 
