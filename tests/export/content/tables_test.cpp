@@ -38,15 +38,15 @@ TEST(TableExport, WritesEveryPropertyInItsOrder) {
         shading + "<w:tblLayout w:type='Fixed'/>" + margins + "<w:tblLook w:val='04A0'/>";
     const std::string row =
         "<w:cantSplit w:val='on'/><w:trHeight w:val='300' w:h-rule='at-least'/>"
-        "<w:tblHeader w:val='on'/>" +
-        Width("tblCellSpacing", 7) + "<w:jc w:val='right'/>";
+        "<w:tblHeader w:val='on'/>";
+    const std::string as_table = Width("tblCellSpacing", 7) + "<w:jc w:val='right'/>";  // said once, of the table
     const std::string cell =
         Width("tcW", 1000) + "<w:vmerge w:val='restart'/>" +
         Edges("tcBorders", {"top", "left", "bottom", "right", "insideH", "insideV", "tl2br", "tr2bl"}, line) +
         "<w:shd w:val='solid' w:color='auto' w:fill='123456'/><w:noWrap/>" +
         Edges("tcMar", {"top", "left"}, "w:w='9' w:type='dxa'") +
         "<w:textFlow w:val='tb-rl-v'/><w:tcFitText w:val='on'/><w:vAlign w:val='both'/>";
-    const SavedXml saved = Convert(Body(Tbl(Grid({1000}) + Tr(TcOf(P("a"), cell), row), table)));
+    const SavedXml saved = Convert(Body(Tbl(Grid({1000}) + Tr(TcOf(P("a"), cell), row + as_table), table)));
 
     EXPECT_EQ(saved.Markup("//w:tblPr/*"), table);
     EXPECT_EQ(saved.Count("//w:tblPrEx"), 0);  // the row says what its table says

@@ -98,8 +98,8 @@ void SettleException(std::optional<T>& own, const std::optional<T>& table, const
 // In the file a row inherits from its table, whose properties are those of the first row: so a row that lacks one of
 // them has to cancel it.
 void ResetRowExceptions(RXmlTrPr& row, const RXmlTblPr& table) {
-    if (table.cell_spacing && !row.cell_spacing) row.cell_spacing.emplace();
-    if (table.jc && !row.jc) row.jc = Justification::Left;
+    SettleException(row.cell_spacing, table.cell_spacing, RXmlWidth());
+    SettleException(row.jc, table.jc, Justification::Left);
 
     RXmlTblPr exceptions = row.exceptions.value_or(RXmlTblPr());
     RXmlTblBorders no_borders;

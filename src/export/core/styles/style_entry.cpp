@@ -32,8 +32,11 @@ TableParts BuildTableParts(const ConditionalFormat& bags, RXmlExportContext& con
         parts.table = RXmlTblPr::Build(bags.table, context, TblPrKind::Exceptions);
         parts.table.shading.reset();
         if (parts.table == RXmlTblPr{.fixed_layout = false}) parts.table = {};
+        // What the table and its rows can both say is said once, of the table.
         parts.row = RXmlTrPr::Build(bags.table, nullptr, context);
         parts.row.exceptions.reset();
+        parts.row.jc.reset();
+        parts.row.cell_spacing.reset();
     }
     if (bags.cell) {
         parts.cell = RXmlTcPr::Build(bags.cell, PropBagGetSubBag(bags.cell), bags.table, context);

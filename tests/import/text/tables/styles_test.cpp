@@ -96,7 +96,7 @@ TEST(TableStyles, AStyleInheritsReachesTheHostAndComesBack) {
     const std::string styles =
         Style("Base", "<w:tblPr>" + margins + "</w:tblPr>" + Format("firstRow", "<w:tcPr>" + shading + "</w:tcPr>")) +
         Style("S", "<w:basedOn w:val='Base'/><w:pPr><w:keepNext/></w:pPr>" + Size(20) +
-                       "<w:tblPr><w:tblStyleRowBandSize w:val='2'/></w:tblPr>" +
+                       "<w:tblPr><w:tblStyleRowBandSize w:val='2'/><w:jc w:val='center'/></w:tblPr>" +
                        "<w:trPr><w:cantSplit/></w:trPr><w:tcPr><w:noWrap/><w:textFlow w:val='tb-rl'/></w:tcPr>" +
                        Format("firstRow", "<w:trPr><w:tblHeader/></w:trPr><w:tcPr/>") +
                        Format("lastRow", "<w:tcPr><w:vAlign w:val='center'/></w:tcPr>"));
@@ -111,10 +111,12 @@ TEST(TableStyles, AStyleInheritsReachesTheHostAndComesBack) {
 
     const SavedXml saved = document.Save();
     const std::string definition = "//w:style[@w:styleId=//w:tblStyle/@w:val]";
-    EXPECT_EQ(saved.Markup(definition + "/w:tblPr/*"), "<w:tblStyleRowBandSize w:val='2'/>" + margins);
+    EXPECT_EQ(saved.Markup(definition + "/w:tblPr/*"),
+              "<w:tblStyleRowBandSize w:val='2'/><w:jc w:val='center'/>" + margins);
     EXPECT_EQ(saved.Markup(definition + "/w:tcPr/*"), "<w:noWrap/>");
     EXPECT_EQ(saved.Markup(definition + "/w:tblStylePr[@w:type='firstRow']/w:tcPr/*"), shading);
     EXPECT_EQ(saved.Markup(definition + "/w:trPr/*"), "<w:cantSplit w:val='on'/>");
+    EXPECT_EQ(saved.Count("//w:body//w:trPr/w:jc"), 0);  // the table says it
     EXPECT_EQ(saved.Markup(definition + "/w:tblStylePr[@w:type='firstRow']/w:trPr/*"), "<w:tblHeader w:val='on'/>");
     EXPECT_EQ(saved.Count(definition + "//*[self::w:sz or self::w:textFlow]"), 0);
     EXPECT_EQ(saved.Count("//w:style[@w:type='table']//w:pStyle"), 0);
