@@ -64,7 +64,8 @@ public:
     }
 
     void EndCell() {
-        if (!EndsWithOwnParagraph()) Child<RXmlParaHandler>()->WriteEmptyParagraph();
+        const bool joins_unwritten = GetTable(context_).IsJoiningCell() && context_.GetCurrentCp() == start_;
+        if (!EndsWithOwnParagraph() && !joins_unwritten) Child<RXmlParaHandler>()->WriteEmptyParagraph();
         BagPtr props = properties_.TakeBag();
         context_.GetTableStyles().GetStyleProps(TablePart::Cell, props);
         context_.GetTableStyles().LeaveLevelsFrom(TablePart::Cell);

@@ -54,6 +54,7 @@ void RXmlTable::BeginRow() {
     }
     cell_count_ = 0;
     cells_.clear();
+    joined_cell_ = nullptr;
     row_mark_props_ = nullptr;
 }
 
@@ -74,7 +75,24 @@ int32_t RXmlTable::GetGridWidth(size_t cell_index) const {
     return SaturatingSub((*boundaries)[cell_index], (*boundaries)[cell_index - 1]);
 }
 
+void RXmlTable::JoinPreviousCell() {
+    RXmlStorySlot& story = context_.GetCurrentStory();
+    const BagPtr& last = story.GetParaProps();
+    const bool ends_cell = story.EndsWith(ch::kParagraphMark) &&
+                           PropBagGetValue(last, ParaProp_TableNesting).depth == story.GetTableDepth() &&
+                           PropBagGetValue(last, ParaProp_TableMark) == TableMark::CellEnd;
+    if (joined_cell_ || cell_count_ < 2 || cell_count_ > kMaxCellsPerRow || cells_.size() + 1 != cell_count_ ||
+        !ends_cell) {
+        return;
+    }
+    story.SetParaProp(ParaProp_TableMark, TableMark::None);
+    joined_cell_ = std::move(cells_.back());
+    cells_.pop_back();
+    --cell_count_;
+}
+
 void RXmlTable::EndCell(BagPtr cell_props) {
+    if (joined_cell_) cell_props = std::exchange(joined_cell_, nullptr);
     if (cell_count_ <= kMaxCellsPerRow) cells_.push_back(std::move(cell_props));
     context_.GetCurrentStory().SetParaProp(ParaProp_TableMark, TableMark::CellEnd);
 }

@@ -30,6 +30,11 @@ public:
 
     void BeginCell() { ++cell_count_; }
 
+    // A cell merged across in the older way, w:hmerge, becomes part of the cell before it when nothing of its own has
+    // been written yet: the mark that ended that one ends one of its paragraphs now, and it keeps its properties.
+    void JoinPreviousCell();
+    bool IsJoiningCell() const { return joined_cell_ != nullptr; }
+
     // From 1. The cells beyond the limit all count as the last within it.
     int32_t GetCellIndex() const { return static_cast<int32_t>(std::min(cell_count_, kMaxCellsPerRow)); }
 
@@ -64,6 +69,7 @@ private:
     int32_t row_count_ = 0;
     size_t cell_count_ = 0;
     std::vector<BagPtr> cells_;
+    BagPtr joined_cell_;
     BagPtr row_mark_props_;
     std::optional<Cp> last_row_end_;
 };

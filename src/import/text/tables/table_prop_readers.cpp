@@ -113,6 +113,10 @@ TableShading ParseTableShading(const XmlRoAttr& element) {
     return shading;
 }
 
+bool IsMergedWithBefore(const XmlRoAttr& hmerge) {
+    return hmerge.FindEnum(w::val, kVMerges).value_or(VMerge::Continue) == VMerge::Continue;
+}
+
 ConditionMask ParseConditions(const XmlRoAttr& element) {
     WStrView digits = element.FindText(w::val).value_or(u"");
     return TakeUInt32(digits, 2).value_or(0);

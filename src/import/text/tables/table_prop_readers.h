@@ -10,6 +10,9 @@ namespace wordml {
 // w:w and w:type. Without a type, a width of 0 is automatic.
 TableWidth ParseWidthAttrs(const XmlRoAttr& element);
 
+// w:hmerge without "restart": the cell is merged with the one before it.
+bool IsMergedWithBefore(const XmlRoAttr& hmerge);
+
 // w:cnfStyle.
 ConditionMask ParseConditions(const XmlRoAttr& element);
 

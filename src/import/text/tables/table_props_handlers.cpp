@@ -160,11 +160,13 @@ XmlAttrHandler* RXmltcprHandler::EnterSubElement(Token token) {
 }
 
 void RXmltcprHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
-    const RXmlTable* table = GetTable(context_);
+    RXmlTable* table = GetTable(context_);
     if (token == w::cnfStyle) {
         EnterLevel(context_.GetTableStyles(), TablePart::Cell, attributes);
     } else if (token == w::shd) {
         ReadShading(attributes);
+    } else if (token == w::hmerge) {
+        if (table && IsMergedWithBefore(attributes)) table->JoinPreviousCell();
     } else if (token != w::tcW) {
         ReadCellProp(token, attributes, bag_);
     } else if (const TableWidth width = ParseWidthAttrs(attributes); table && width.type != WidthType::Twips) {

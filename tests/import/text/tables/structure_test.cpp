@@ -57,6 +57,35 @@ TEST(TableStructure, OddTablesKeepTheirText) {
 
 // Widths past any page and negative columns are taken as what a page can hold, so that what is saved reads back as
 // the same table.
+// Cells merged across in the older way are one cell over their columns, which keeps their text and the first one's
+// properties. A cell that merges with none before it stays as it is.
+TEST(TableStructure, CellsMergedAcrossBecomeOne) {
+    const std::string restart = "<w:hmerge w:val='restart'/><w:vAlign w:val='center'/>";
+    const std::string merged = "<w:hmerge/>";
+    const struct {
+        std::string row;
+        std::vector<std::string> cells, spans;
+    } kCases[] = {
+        {Tc("a", 1000, restart) + Tc("b", 2000, merged) + Tc("c", 3000), {"ab", "c"}, {"2"}},
+        {Tc("a", 1000) + Tc("b", 2000, restart) + Tc("c", 3000, "<w:hmerge w:val='continue'/>"), {"a", "bc"}, {"2"}},
+        {Tc("a", 1000, restart) + Tc("b", 2000, merged) + Tc("c", 3000, merged), {"abc"}, {"3"}},
+        {Tc("a", 1000, merged) + Tc("b", 2000), {"a", "b"}, {}},
+    };
+    for (const auto& [row, cells, spans] : kCases) {
+        const std::string table = Tbl(Grid({1000, 2000, 3000}) + Tr(row) + Tr(Tc("x", 1000) + Tc("y", 5000)));
+        TestDocument document(Body(table));
+        EXPECT_EQ(PropBagFind(RowOf(document, u"a"), TblProp_CellBags)->GetCellCount(), cells.size()) << row;
+        const SavedXml saved = document.Save();
+        EXPECT_EQ(saved.Values("//w:tr[1]/w:tc"), cells) << row;
+        EXPECT_EQ(saved.Values("//w:tr[1]//w:gridSpan/@w:val"), spans) << row;
+        EXPECT_EQ(saved.Count("//w:hmerge"), 0) << row;
+    }
+    const SavedXml saved = Convert(Body(Tbl(Grid({1000, 2000}) + Tr(Tc("a", 1000, restart) + Tc("b", 2000, merged)))));
+    EXPECT_EQ(saved.Markup("//w:tblGrid | //w:tcPr/*"), Grid({3000}) + Width("tcW", 3000) +
+                                                            "<w:shd w:val='clear' w:color='auto' w:fill='auto'/>" +
+                                                            "<w:vAlign w:val='center'/>");
+}
+
 TEST(TableStructure, AbsurdWidthsSettleInOneSave) {
     const std::string cases[] = {
         Tbl(Grid({2147483647, -2147483647}) + Tr(Tc("a", 2147483647) + Tc("b"))),

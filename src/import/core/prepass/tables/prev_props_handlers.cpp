@@ -14,7 +14,7 @@ using namespace tok;
 constexpr Token kTableProps[] = {w::tblStyle, w::tblInd, w::tblBorders, w::tblCellMar, w::tblCellSpacing};
 constexpr Token kRowProps[] = {w::cnfStyle, w::tblCellSpacing};
 constexpr Token kRowPlaceProps[] = {w::gridBefore, w::gridAfter, w::wBefore};
-constexpr Token kCellProps[] = {w::cnfStyle, w::tcW, w::gridSpan, w::vmerge};
+constexpr Token kCellProps[] = {w::cnfStyle, w::tcW, w::gridSpan, w::hmerge, w::vmerge};
 constexpr Token kFirstCellProps[] = {w::tcBorders, w::tcMar};
 
 // Null in a style.
@@ -99,6 +99,9 @@ void RXmlPrevtcprHandler::OnAttributes(Token token, const XmlRoAttr& attributes)
     switch (token) {
         case w::cnfStyle: GetStyles(context_).EnterLevel(TablePart::Cell, ParseConditions(attributes)); break;
         case w::gridSpan: table->SetGridSpan(ParseColumnCount(attributes)); break;
+        case w::hmerge:
+            if (IsMergedWithBefore(attributes)) table->JoinPreviousCell();
+            break;
         case w::vmerge: table->SetMergedWithAbove(PropBagFind(bag_, CellProp_VMerge) == VMerge::Continue); break;
         default: break;
     }

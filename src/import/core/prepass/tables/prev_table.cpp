@@ -2,6 +2,7 @@
 
 #include "import/text/tables/table_prop_readers.h"
 #include "model/table_props.h"
+#include "runtime/numbers.h"
 
 namespace wordml {
 namespace {
@@ -46,7 +47,18 @@ void RXmlPrevTable::RowEnd(const BagPtr& row_props) {
 }
 
 void RXmlPrevTable::CellStart() {
+    joined_width_.reset();
     if (++cell_count_ <= kMaxCellsPerRow) row_.cells.emplace_back();
+}
+
+void RXmlPrevTable::JoinPreviousCell() {
+    if (joined_width_ || cell_count_ < 2 || cell_count_ > kMaxCellsPerRow) return;
+    const GridCell joining = row_.cells.back();
+    row_.cells.pop_back();
+    --cell_count_;
+    GridCell& joined = row_.cells.back();
+    joined.span = std::min(joined.span + joining.span, kMaxGridSpan);
+    joined_width_ = joined.width;
 }
 
 GridCell* RXmlPrevTable::GetCurrentCell() {
@@ -66,9 +78,11 @@ void RXmlPrevTable::SetCellWidthType(WidthType type) {
 }
 
 void RXmlPrevTable::CellWidth(const BagPtr& cell_props) {
-    if (GridCell* cell = GetCurrentCell())
-        cell->width = std::min(PropBagGetValue(cell_props, CellProp_Width), kWidestColumn);
-    if (IsInFirstCell()) ReadInsets(cell_props);
+    const int32_t width = PropBagGetValue(cell_props, CellProp_Width);
+    if (GridCell* cell = GetCurrentCell()) {
+        cell->width = std::min(joined_width_ ? SaturatingAdd(*joined_width_, width) : width, kWidestColumn);
+    }
+    if (IsInFirstCell() && !joined_width_) ReadInsets(cell_props);
 }
 
 void RXmlPrevTable::ShapeExtent(int32_t extent) {

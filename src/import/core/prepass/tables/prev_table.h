@@ -2,6 +2,7 @@
 #pragma once
 
 #include <bitset>
+#include <optional>
 
 #include "import/core/prepass/tables/grid_record.h"
 #include "model/property_bag.h"
@@ -21,6 +22,8 @@ public:
 
     void CellStart();
     void SetGridSpan(uint32_t columns);
+    // The latest cell, merged across into the one before it, adds its columns and its width to that one.
+    void JoinPreviousCell();
     void SetMergedWithAbove(bool merged);
     void SetCellWidthType(WidthType type);
     void CellWidth(const BagPtr& cell_props);
@@ -44,7 +47,8 @@ private:
     int32_t first_row_spacing_ = 0;
     RXmlPrevGridRecord previous_row_;
     RXmlPrevGridRecord row_;
-    size_t cell_count_ = 0;  // in this row, with those beyond the limit
+    size_t cell_count_ = 0;                // in this row, with those beyond the limit
+    std::optional<int32_t> joined_width_;  // of the cell that the latest one joins
     std::bitset<kMaxCellsPerRow> merged_with_above_;
     bool grid_changed_ = true;
     GridRecords records_;
