@@ -78,29 +78,10 @@ RXmlStyleFormat BuildCondition(const ConditionalFormat& bags, RXmlExportContext&
     return KeepTableFormat(std::move(parts), std::move(paragraph), std::move(run));
 }
 
-// A condition holds what the whole table has as well; it says only what it adds or changes.
-BagPtr WithoutWhole(const BagPtr& bag, const BagPtr& whole) {
-    BagPtr own = bag;
-    for (const PropEntry& entry : PropBagEntries(bag)) {
-        if (entry.id.Index() <= PropSubBag.Index()) continue;
-        const PropValue* value = PropBagFind(whole, entry.id);
-        if (value && PropValueEquals(entry.value, *value)) PropBagRemove(own, entry.id);
-    }
-    return own;
-}
-
-ConditionalFormat OwnFormat(const IRStyle& style, int32_t condition) {
-    const ConditionalFormat& bags = style.GetCondProps(condition);
-    const ConditionalFormat& whole = style.GetCondProps(0);
-    return {WithoutWhole(bags.table, whole.table), WithoutWhole(bags.cell, whole.cell),
-            WithoutWhole(bags.paragraph, style.GetProperties()),
-            WithoutWhole(bags.run, GetCompanionProperties(&style))};
-}
-
 void BuildTableStyle(const IRStyle& style, RXmlStyleRecords& records, RXmlExportContext& context) {
     records.format = BuildWholeTable(style, context);
     for (int32_t condition = 1; condition < kTableConditionCount; ++condition) {
-        const ConditionalFormat bags = OwnFormat(style, condition);
+        const ConditionalFormat& bags = style.GetCondProps(condition);
         if (IsEmpty(bags)) continue;
         records.conditional_formats.push_back({static_cast<TableCondition>(condition), BuildCondition(bags, context)});
     }

@@ -77,7 +77,7 @@ BagPtr RXmlTblStylePrHandler::TakePart(TablePart part) {
 std::array<ConditionalFormat, kTableConditionCount> CollectConditionalFormats(const RXmlTableStyle* style) {
     std::array<ConditionalFormat, kTableConditionCount> formats;
     for (size_t i = 0; style && i < formats.size(); ++i) {
-        const auto bag = [&](TablePart part) { return style->GetCondProps(static_cast<TableCondition>(i), part); };
+        const auto bag = [&](TablePart part) { return style->GetOwnCondProps(static_cast<TableCondition>(i), part); };
         formats[i] = {bag(TablePart::Table), bag(TablePart::Cell), bag(TablePart::Paragraph), bag(TablePart::Run)};
         // The host keeps a style's row properties with those of its table, as a row's bag holds both.
         if (const BagPtr& row = bag(TablePart::Row)) {

@@ -50,7 +50,8 @@ private:
     BagPtr TakePart(TablePart part) override;
 };
 
-// A style's formats as the host takes them, which is without the rows' properties. The style may be null.
+// A style's formats as the host takes them: what the style says of each, the rows' properties with its table's. The
+// style may be null.
 std::array<ConditionalFormat, kTableConditionCount> CollectConditionalFormats(const RXmlTableStyle* style);
 
 }  // namespace wordml

@@ -52,10 +52,11 @@ void RemoveUnstatedRunSize(BagPtr& run) {
 void RXmlTableStyles::SetConditionProps(int32_t style, int32_t base, TableCondition condition, TablePart part,
                                         BagPtr bag) {
     if (style < 0) return;
+    BagPtr own = bag;
     if (const RXmlTableStyle* base_style = GetStyle(base)) PutUnder(base_style->GetCondProps(condition, part), bag);
     RXmlTableStyle& entry = styles_[style];
     if (condition != WholeTable) PutUnder(entry.GetCondProps(WholeTable, part), bag);
-    entry.SetCondProps(condition, part, std::move(bag));
+    entry.SetCondProps(condition, part, std::move(bag), std::move(own));
 }
 
 const RXmlTableStyle* RXmlTableStyles::GetStyle(int32_t style) const {

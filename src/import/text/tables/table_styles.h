@@ -21,15 +21,23 @@ void RemoveUnstatedRunSize(BagPtr& run);
 // The bags of one table style. A bag that the style lacks is null.
 class RXmlTableStyle {
 public:
+    // With what the condition inherits, as it applies to a table.
     const BagPtr& GetCondProps(TableCondition condition, TablePart part) const {
         return bags_[static_cast<size_t>(condition)][static_cast<size_t>(part)];
     }
-    void SetCondProps(TableCondition condition, TablePart part, BagPtr bag) {
+    // What the style itself says of the condition, as the host keeps it.
+    const BagPtr& GetOwnCondProps(TableCondition condition, TablePart part) const {
+        return own_bags_[static_cast<size_t>(condition)][static_cast<size_t>(part)];
+    }
+    void SetCondProps(TableCondition condition, TablePart part, BagPtr bag, BagPtr own) {
         bags_[static_cast<size_t>(condition)][static_cast<size_t>(part)] = std::move(bag);
+        own_bags_[static_cast<size_t>(condition)][static_cast<size_t>(part)] = std::move(own);
     }
 
 private:
-    std::array<std::array<BagPtr, kTablePartCount>, kTableConditionCount> bags_;
+    using Bags = std::array<std::array<BagPtr, kTablePartCount>, kTableConditionCount>;
+    Bags bags_;
+    Bags own_bags_;
 };
 
 // Each pass has a store of its own, and its own numbers for the styles. A negative number is no style.

@@ -111,10 +111,13 @@ TEST(TableStyles, AStyleInheritsReachesTheHostAndComesBack) {
 
     const SavedXml saved = document.Save();
     const std::string definition = "//w:style[@w:styleId=//w:tblStyle/@w:val]";
-    EXPECT_EQ(saved.Markup(definition + "/w:tblPr/*"),
-              "<w:tblStyleRowBandSize w:val='2'/><w:jc w:val='center'/>" + margins);
+    // Each style says what it said itself, and leaves the rest to its base.
+    const std::string base = "//w:style[@w:styleId=" + definition + "/w:basedOn/@w:val]";
+    EXPECT_EQ(saved.Markup(definition + "/w:tblPr/*"), "<w:tblStyleRowBandSize w:val='2'/><w:jc w:val='center'/>");
+    EXPECT_EQ(saved.Markup(base + "/w:tblPr/*"), margins);
+    EXPECT_EQ(saved.Markup(base + "/w:tblStylePr[@w:type='firstRow']/w:tcPr/*"), shading);
     EXPECT_EQ(saved.Markup(definition + "/w:tcPr/*"), "<w:noWrap/>");
-    EXPECT_EQ(saved.Markup(definition + "/w:tblStylePr[@w:type='firstRow']/w:tcPr/*"), shading);
+    EXPECT_EQ(saved.Count(definition + "/w:tblStylePr[@w:type='firstRow']/w:tcPr"), 0);
     EXPECT_EQ(saved.Markup(definition + "/w:trPr/*"), "<w:cantSplit w:val='on'/>");
     EXPECT_EQ(saved.Count("//w:body//w:trPr/w:jc"), 0);  // the table says it
     EXPECT_EQ(saved.Markup(definition + "/w:tblStylePr[@w:type='firstRow']/w:trPr/*"), "<w:tblHeader w:val='on'/>");
@@ -125,6 +128,27 @@ TEST(TableStyles, AStyleInheritsReachesTheHostAndComesBack) {
     EXPECT_EQ(saved.Count(definition + "/w:tblStylePr/w:tblPr"), 0);
     EXPECT_EQ(saved.Markup(definition + "/w:tblStylePr[@w:type='lastRow']/*"),
               "<w:tcPr><w:vAlign w:val='center'/></w:tcPr>");
+}
+
+// A condition that repeats what the whole style says keeps it: it matters where a condition of lower rank says another.
+TEST(TableStyles, AConditionKeepsWhatItRepeats) {
+    const auto shade = [](const std::string& fill) {
+        return "<w:tcPr><w:shd w:val='clear' w:color='auto' w:fill='" + fill + "'/></w:tcPr>";
+    };
+    const std::string style =
+        Style("S", shade("00FF00") + Format("firstRow", shade("FF0000")) + Format("nwCell", shade("00FF00")));
+    TestDocument document(Styled(style, Tbl(Tr(Tc("a", 1000, Cnf("100000000100")), Cnf(kFirstRow)), Use("S"))));
+
+    const IRStyle* host_style = Require<IRStyleSheet>(document).FindStyle(u"S");
+    ASSERT_TRUE(host_style);
+    const auto own =
+        PropBagFind(host_style->GetCondProps(static_cast<int32_t>(TableCondition::NwCell)).cell, CellProp_Shading);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->fill, PropBagFind(FindCellProps(RowOf(document, u"a"), 0), CellProp_Shading)->fill);
+
+    const SavedXml saved = document.Save();
+    EXPECT_EQ(saved.Value("//w:tblStylePr[@w:type='nwCell']/w:tcPr/w:shd/@w:fill"), "00FF00");
+    EXPECT_EQ(saved.Value("//w:tblStylePr[@w:type='firstRow']/w:tcPr/w:shd/@w:fill"), "FF0000");
 }
 
 // A chunk's styles are its own: they change neither how the document's tables are laid out nor what they name.
