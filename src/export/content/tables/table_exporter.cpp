@@ -5,6 +5,7 @@
 #include "export/content/tables/table_nesting.h"
 #include "export/core/export_context.h"
 #include "export/core/tables/table_props_writer.h"
+#include "hostapi/style_sheet.h"
 
 namespace wordml {
 
@@ -113,6 +114,20 @@ void ResetRowExceptions(RXmlTrPr& row, const RXmlTblPr& table) {
     row.exceptions = exceptions != RXmlTblPr() ? std::optional(std::move(exceptions)) : std::nullopt;
 }
 
+// The shading that a table style states for all its cells alike, where none of its conditions or its bases' shades a
+// cell otherwise: a cell that has it needs no w:shd of its own, nor one that clears it.
+std::optional<TableShading> FindStyleCellShading(const BagPtr& table) {
+    const IRStyle* style = PropBagFind(table, TblProp_Style).value_or(nullptr);
+    const TableShading* whole = style ? PropBagFind(style->GetCondProps(0).cell, CellProp_Shading) : nullptr;
+    if (!whole) return std::nullopt;
+    for (; style && style->GetType() == StyleType::Table; style = GetParentStyle(style->GetProperties())) {
+        for (int32_t condition = 1; condition < kTableConditionCount; ++condition) {
+            if (PropBagHas(style->GetCondProps(condition).cell, CellProp_Shading)) return std::nullopt;
+        }
+    }
+    return *whole;
+}
+
 // No run is written for the mark that ends a row, so what starts at it goes behind the last cell, and what ends with
 // it behind the row.
 void WriteMarks(const std::vector<RXmlBoundary>& boundaries, BoundarySide side) {
@@ -128,10 +143,15 @@ struct RXmlTableExporter::Table {
     RXmlTableGrid grid;
     RXmlTableGrid former_grid;
     RXmlTblPr record;
+    std::optional<TableShading> style_shading;
 };
 
 RXmlTableExporter::RXmlTableExporter(RXmlExportContext& context)
-    : context_(context), range_exporter_(context), row_markup_(WriteTrPr), cell_markup_(WriteTcPr) {}
+    : context_(context),
+      range_exporter_(context),
+      row_markup_(WriteTrPr),
+      cell_markup_(WriteTcPr),
+      styled_cell_markup_(WriteStyleTcPr) {}
 
 RXmlTableExporter::~RXmlTableExporter() = default;
 
@@ -156,7 +176,7 @@ void RXmlTableExporter::WriteBlock(const RXmlTableBlock& block, StoryKind story)
 void RXmlTableExporter::WriteTable(const RXmlTableRowGroup& rows) {
     const BagPtr first_row = rows.front().ResolveProps();
     Table table{rows, BuildGrid(rows, context_.GetDocument(), depth_), BuildFormerGrid(rows),
-                RXmlTblPr::Build(first_row, context_, TblPrKind::Table)};
+                RXmlTblPr::Build(first_row, context_, TblPrKind::Table), FindStyleCellShading(first_row)};
     SetGeometry(table.record, first_row, rows, TableState::Current, table.grid);
     ChangeOriginal(table.record, [&](RXmlTblPr& original) {
         SetGeometry(original, PropBagGetSubBag(first_row), rows, TableState::Former, table.former_grid);
@@ -209,9 +229,13 @@ void RXmlTableExporter::WriteCell(const Table& table, const RXmlTableRow& row, s
     const RevisionMark* own_change = PropBagFind(row.GetCellProps(index), CellProp_Revision);
     SettleChange(record, context_, own_change && own_change->IsSet());
 
+    const TableShading* shading = PropBagFind(row.GetCellProps(index), CellProp_Shading);
+    const bool shaded_by_style = table.style_shading && shading && *shading == *table.style_shading;
+    if (shaded_by_style) record.shading.reset();
+
     RXmlWriter& writer = context_.GetWriter();
     writer.WriteElement("w:tc", [&] {
-        cell_markup_.Write(record, writer);
+        (shaded_by_style ? styled_cell_markup_ : cell_markup_).Write(record, writer);
         WriteCellContent(row.cells[index]);
     });
 }

@@ -151,6 +151,30 @@ TEST(TableStyles, AConditionKeepsWhatItRepeats) {
     EXPECT_EQ(saved.Value("//w:tblStylePr[@w:type='firstRow']/w:tcPr/w:shd/@w:fill"), "FF0000");
 }
 
+// A cell that its style shades, as it shades all its cells alike, says nothing of it: in the file, a shading of its own
+// would hide the style's. Where a condition shades some cells otherwise, a cell keeps what it shows.
+TEST(TableStyles, ACellShadedByItsStyleSaysNothingOfIt) {
+    const auto shade = [](const std::string& fill) {
+        return "<w:shd w:val='clear' w:color='auto' w:fill='" + fill + "'/>";
+    };
+    const std::string whole = "<w:tcPr>" + shade("00FF00") + "</w:tcPr>";
+    const std::string cells = Tc("a") + Tc("b", 1000, shade("0000FF")) + Tc("c", 1000, shade("00FF00"));
+    const struct {
+        std::string style;
+        std::vector<std::string> fills;
+    } kCases[] = {
+        {Style("S", whole), {"0000FF"}},
+        {Style("Base", "<w:tcPr/>" + Format("firstRow", whole)) + Style("S", "<w:basedOn w:val='Base'/>" + whole),
+         {"00FF00", "0000FF", "00FF00"}},
+        {Style("S", whole + Format("lastRow", "<w:tcPr>" + shade("FF0000") + "</w:tcPr>")),
+         {"00FF00", "0000FF", "00FF00"}},
+    };
+    for (const auto& [style, fills] : kCases) {
+        const SavedXml saved = Convert(Styled(style, Tbl(Tr(cells), Use("S"))));
+        EXPECT_EQ(saved.Values("//w:body//w:tcPr/w:shd/@w:fill"), fills) << style;
+    }
+}
+
 // A chunk's styles are its own: they change neither how the document's tables are laid out nor what they name.
 TEST(TableStyles, AChunksStylesAreNotTheDocuments) {
     const auto margin = [](int left) {
