@@ -24,13 +24,13 @@ void NumberChange(Record& record, RXmlExportContext& context) {
     if (record.revision) record.revision->info = *NumberRevision(record.revision->info, context);
 }
 
-// A style's table shading is written as that of its cells, and it has no layout: a bag that holds only the properties
-// of rows gives no w:tblPr.
+// A style's table shading is written as that of its cells, unless they have a shading of their own, which would hide
+// it. It has no layout: a bag that holds only the properties of rows gives no w:tblPr.
 TableParts BuildTableParts(const ConditionalFormat& bags, RXmlExportContext& context) {
     TableParts parts;
     if (!PropBagIsEmpty(bags.table)) {
         parts.table = RXmlTblPr::Build(bags.table, context, TblPrKind::Exceptions);
-        parts.table.shading.reset();
+        if (!PropBagHas(bags.cell, CellProp_Shading)) parts.table.shading.reset();
         if (parts.table == RXmlTblPr{.fixed_layout = false}) parts.table = {};
         // What the table and its rows can both say is said once, of the table.
         parts.row = RXmlTrPr::Build(bags.table, nullptr, context);

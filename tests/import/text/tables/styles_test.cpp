@@ -173,6 +173,12 @@ TEST(TableStyles, ACellShadedByItsStyleSaysNothingOfIt) {
         const SavedXml saved = Convert(Styled(style, Tbl(Tr(cells), Use("S"))));
         EXPECT_EQ(saved.Values("//w:body//w:tcPr/w:shd/@w:fill"), fills) << style;
     }
+
+    // The style's table shading, which its cells' own would hide, is its table's.
+    const std::string table = "<w:tblPr>" + shade("FFFF00") + "</w:tblPr>";
+    const SavedXml saved = Convert(Styled(Style("S", table + whole), Tbl(Tr(Tc("a")), Use("S"))));
+    const std::string definition = "//w:style[@w:styleId=//w:tblStyle/@w:val]";
+    EXPECT_EQ(saved.Markup(definition + "/w:tblPr/* | " + definition + "/w:tcPr/*"), shade("FFFF00") + shade("00FF00"));
 }
 
 // A chunk's styles are its own: they change neither how the document's tables are laid out nor what they name.
