@@ -62,9 +62,13 @@ inline constexpr size_t kCellEdgeCount = 8;
 inline constexpr size_t kMarginCount = 4;  // the first four edges
 
 struct TableBorders {
+    static constexpr uint32_t kAllEdges = (1u << kTableEdgeCount) - 1;
+
     std::array<TableBorder, kTableEdgeCount> edges;
+    uint32_t unstated = 0;  // a bit for each edge, by TableEdge, that the file left to the style: it has no border
 
     const TableBorder& Left() const { return edges[static_cast<size_t>(TableEdge::Left)]; }
+    bool IsStated(size_t edge) const { return !(unstated >> edge & 1); }
     bool operator==(const TableBorders&) const = default;
 };
 

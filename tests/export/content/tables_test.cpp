@@ -148,6 +148,15 @@ TEST(TableExport, AWidthKeepsItsKindAndNothingUnsaidIsWritten) {
     EXPECT_EQ(unsized.Markup("//w:tblPr/*"), "<w:jc w:val='center'/>");
 }
 
+// An edge that the file leaves out is left to the style, which a nil border would hide.
+TEST(TableExport, TheBordersAreTheEdgesThatTheFileSaid) {
+    const std::string top = "<w:top w:val='single' w:sz='4' wx:bdrwidth='10' w:space='0' w:color='auto'/>";
+    const std::string borders = "<w:tblBorders>" + top + "<w:insideV w:val='nil'/></w:tblBorders>";
+    const SavedXml saved = Convert(Body(Tbl(Tr(Tc("a")) + Tr(Tc("b")), borders)));
+    EXPECT_EQ(saved.Markup("//w:tblPr/w:tblBorders"), borders);
+    EXPECT_EQ(saved.Count("//w:tblPrEx"), 0);
+}
+
 // A table laid out by its content stays so, before a change as after it, though its columns are saved as they lay.
 TEST(TableExport, ATableIsFixedOnlyWhereItSaysSo) {
     const std::string fixed = "<w:tblLayout w:type='Fixed'/>";
@@ -209,7 +218,7 @@ TEST(TableExport, ARowCancelsWhatOnlyTheFirstRowHas) {
 
     EXPECT_EQ(saved.Markup("//w:tr[2]/w:trPr/w:tblCellSpacing | //w:tr[2]/w:trPr/w:jc"),
               Width("tblCellSpacing", 0) + "<w:jc w:val='left'/>");
-    EXPECT_EQ(saved.Count("//w:tr[2]/w:tblPrEx/w:tblBorders/*[@w:val='nil']"), 6);
+    EXPECT_EQ(saved.Markup("//w:tr[2]/w:tblPrEx/w:tblBorders/*"), "<w:top w:val='nil'/>");  // the edge that it said
     EXPECT_EQ(saved.Value("//w:tr[2]/w:tblPrEx/w:shd/@w:val"), "clear");
     EXPECT_THAT(saved.Values("//w:tr[2]//w:tblCellMar/*/@w:w"), ElementsAre("0", "108", "0", "108"));
     EXPECT_EQ(saved.Count("//w:tr[1]/w:tblPrEx"), 0);

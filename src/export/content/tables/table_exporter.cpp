@@ -104,7 +104,9 @@ void ResetRowExceptions(RXmlTrPr& row, const RXmlTblPr& table) {
 
     RXmlTblPr exceptions = row.exceptions.value_or(RXmlTblPr());
     RXmlTblBorders no_borders;
-    no_borders.fill(RXmlBorder());
+    for (size_t edge = 0; edge < no_borders.size(); ++edge) {
+        if (table.borders && (*table.borders)[edge]) no_borders[edge] = RXmlBorder();
+    }
     RXmlCellMar default_margins;
     std::ranges::transform(kDefaultCellMargins, default_margins.begin(),
                            [](int32_t margin) { return RXmlWidth{margin}; });

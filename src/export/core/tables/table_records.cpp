@@ -18,7 +18,9 @@ std::optional<RXmlTblBorders> CollectTableBorders(const BagPtr& table, IRDocumen
     const TableBorders* stored = PropBagFind(table, TblProp_Borders);
     if (!stored) return std::nullopt;
     RXmlTblBorders borders;
-    for (size_t edge = 0; edge < borders.size(); ++edge) borders[edge] = BuildBorder(stored->edges[edge], document);
+    for (size_t edge = 0; edge < borders.size(); ++edge) {
+        if (stored->IsStated(edge)) borders[edge] = BuildBorder(stored->edges[edge], document);
+    }
     return borders;
 }
 

@@ -28,9 +28,12 @@ TableBorder ParseTableBorder(const XmlRoAttr& element) {
 }
 
 TableBorders ParseTableBorders(const XmlRoAttr& element, const TableBorders* inherited) {
-    TableBorders borders = inherited ? *inherited : TableBorders();
+    TableBorders borders = inherited ? *inherited : TableBorders{.unstated = TableBorders::kAllEdges};
     for (size_t edge = 0; edge < borders.edges.size(); ++edge) {
-        if (const XmlRoAttr* border = element.Find(kEdgeTokens[edge])) borders.edges[edge] = ParseTableBorder(*border);
+        if (const XmlRoAttr* border = element.Find(kEdgeTokens[edge])) {
+            borders.edges[edge] = ParseTableBorder(*border);
+            borders.unstated &= ~(1u << edge);
+        }
     }
     return borders;
 }
