@@ -232,12 +232,13 @@ void RXmlTableExporter::WriteCell(const Table& table, const RXmlTableRow& row, s
     SettleChange(record, context_, own_change && own_change->IsSet());
 
     const TableShading* shading = PropBagFind(row.GetCellProps(index), CellProp_Shading);
-    const bool shaded_by_style = table.style_shading && shading && *shading == *table.style_shading;
-    if (shaded_by_style) record.shading.reset();
+    if (table.style_shading && shading && *shading == *table.style_shading) record.shading.reset();
+    // A cell of a table that names a style takes the style's shading where it has none, which a clear one would hide.
+    const bool leaves_to_style = !record.shading && (table.record.style || table.style_shading);
 
     RXmlWriter& writer = context_.GetWriter();
     writer.WriteElement("w:tc", [&] {
-        (shaded_by_style ? styled_cell_markup_ : cell_markup_).Write(record, writer);
+        (leaves_to_style ? styled_cell_markup_ : cell_markup_).Write(record, writer);
         WriteCellContent(row.cells[index]);
     });
 }

@@ -174,6 +174,10 @@ TEST(TableStyles, ACellShadedByItsStyleSaysNothingOfIt) {
         EXPECT_EQ(saved.Values("//w:body//w:tcPr/w:shd/@w:fill"), fills) << style;
     }
 
+    // Nor does a cell that has no shading clear the style's, which it shows.
+    const std::string banded = Style("S", Format("firstRow", "<w:tcPr>" + shade("FF0000") + "</w:tcPr>"));
+    EXPECT_EQ(Convert(Styled(banded, Tbl(Tr(Tc("a")), Use("S")))).Count("//w:body//w:shd"), 0);
+
     // The style's table shading, which its cells' own would hide, is its table's.
     const std::string table = "<w:tblPr>" + shade("FFFF00") + "</w:tblPr>";
     const SavedXml saved = Convert(Styled(Style("S", table + whole), Tbl(Tr(Tc("a")), Use("S"))));
