@@ -143,6 +143,13 @@ TEST(TableExport, AWidthKeepsItsKindAndNothingUnsaidIsWritten) {
     EXPECT_EQ(PropBagGetValue(row, TblProp_CellMarginLeft), kDefaultSideMargin);
     EXPECT_FALSE(PropBagHas(row, TblProp_CellMarginLeft));
 
+    // Before a change as after it: a change of the table is one of each cell too.
+    const std::string former = FormatChange("<w:tblPr>" + Width("tblW", 2500, "pct") + "</w:tblPr>");
+    const std::string pct_row = Tr(TcOf(P("a"), Width("tcW", 2500, "pct")) + TcOf(P("b"), Width("tcW", 2500, "pct")));
+    const SavedXml changed = Convert(Body(Tbl(pct_row, Width("tblW", 5000, "pct") + former)));
+    EXPECT_THAT(changed.Values("//w:tcPr//w:tcW/@w:type"), ElementsAre("pct", "pct", "pct", "pct"));
+    EXPECT_EQ(changed.Value("//w:tblPr//aml:content/w:tblW/@w:w"), "2500");
+
     const SavedXml unsized =
         Convert(Body("<w:tbl><w:tblPr><w:jc w:val='center'/></w:tblPr>" + Tr(Tc("a")) + "</w:tbl>"));
     EXPECT_EQ(unsized.Markup("//w:tblPr/*"), "<w:jc w:val='center'/>");

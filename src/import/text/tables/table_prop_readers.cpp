@@ -169,7 +169,13 @@ void ReadRowProp(Token token, const XmlRoAttr& element, BagPtr& bag) {
 
 void ReadCellProp(Token token, const XmlRoAttr& element, BagPtr& bag) {
     switch (token) {
-        case w::tcW: SetCellWidth(ParseWidthAttrs(element), bag); break;
+        case w::tcW: {
+            // A width in percent or left to the content is kept as the file gave it, for the boundaries to lay out.
+            const TableWidth width = ParseWidthAttrs(element);
+            width.type == WidthType::Twips ? SetCellWidth(width, bag)
+                                           : PropBagSet(bag, CellProp_Width, PackWidth(width));
+            break;
+        }
         case w::vmerge:
             PropBagSet(bag, CellProp_VMerge, element.FindEnum(w::val, kVMerges).value_or(VMerge::Continue));
             break;

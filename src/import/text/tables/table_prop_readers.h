@@ -32,7 +32,7 @@ void ReadRowProp(Token token, const XmlRoAttr& element, BagPtr& bag);
 
 void ReadCellProp(Token token, const XmlRoAttr& element, BagPtr& bag);
 
-// The w:w of a w:tcW, read by ParseWidthAttrs: a cell keeps only a width of some twips.
+// The w:w of a w:tcW, read by ParseWidthAttrs, as the first pass takes it: only a width of some twips.
 void SetCellWidth(TableWidth width, BagPtr& bag);
 
 void SetDefaultCellMargins(BagPtr& table);

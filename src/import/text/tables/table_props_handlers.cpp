@@ -170,8 +170,7 @@ void RXmltcprHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
     } else if (token != w::tcW) {
         ReadCellProp(token, attributes, bag_);
     } else if (const TableWidth width = ParseWidthAttrs(attributes); table && width.type != WidthType::Twips) {
-        // A width in percent or left to the content is kept as the file gave it; the row's boundaries lay it out.
-        PropBagSet(bag_, CellProp_Width, PackWidth(width));
+        ReadCellProp(token, attributes, bag_);
     } else if (table && width.value > 0) {
         const int32_t grid_width = table->GetCellGridWidth();
         grid_width > 0 ? PropBagSet(bag_, CellProp_Width, PackWidth({grid_width}))
