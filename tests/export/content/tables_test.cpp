@@ -143,12 +143,20 @@ TEST(TableExport, AWidthKeepsItsKindAndNothingUnsaidIsWritten) {
     EXPECT_EQ(PropBagGetValue(row, TblProp_CellMarginLeft), kDefaultSideMargin);
     EXPECT_FALSE(PropBagHas(row, TblProp_CellMarginLeft));
 
-    // Before a change as after it: a change of the table is one of each cell too.
+    // Before a change as after it. A change of the table is one of each cell too, whose width is kept, so that no
+    // cell is written as changed; a cell's own change keeps the kind of its former width.
+    const std::string pct = Width("tcW", 2500, "pct");
     const std::string former = FormatChange("<w:tblPr>" + Width("tblW", 2500, "pct") + "</w:tblPr>");
-    const std::string pct_row = Tr(TcOf(P("a"), Width("tcW", 2500, "pct")) + TcOf(P("b"), Width("tcW", 2500, "pct")));
-    const SavedXml changed = Convert(Body(Tbl(pct_row, Width("tblW", 5000, "pct") + former)));
-    EXPECT_THAT(changed.Values("//w:tcPr//w:tcW/@w:type"), ElementsAre("pct", "pct", "pct", "pct"));
+    const SavedXml changed =
+        Convert(Body(Tbl(Tr(TcOf(P("a"), pct) + TcOf(P("b"), pct)), Width("tblW", 5000, "pct") + former)));
+    EXPECT_THAT(changed.Values("//w:tcPr//w:tcW/@w:type"), ElementsAre("pct", "pct"));
+    EXPECT_EQ(changed.Count("//w:tcPr/aml:annotation"), 0);
     EXPECT_EQ(changed.Value("//w:tblPr//aml:content/w:tblW/@w:w"), "2500");
+    const std::string cell_change = FormatChange(pct + "<w:vAlign w:val='center'/>");
+    const SavedXml cell_changed =
+        Convert(Body(Tbl(Tr(TcOf(P("a"), pct + "<w:vAlign w:val='bottom'/>" + cell_change) + TcOf(P("b"), pct)),
+                         Width("tblW", 5000, "pct"))));
+    EXPECT_THAT(cell_changed.Values("//w:tcPr//w:tcW/@w:type"), ElementsAre("pct", "pct", "pct"));
 
     const SavedXml unsized =
         Convert(Body("<w:tbl><w:tblPr><w:jc w:val='center'/></w:tblPr>" + Tr(Tc("a")) + "</w:tbl>"));

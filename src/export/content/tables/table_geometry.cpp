@@ -26,10 +26,12 @@ void CollectRowBoundaries(const BagPtr& row, std::span<const int32_t> laid_out, 
     grid.AddRow(laid_out.empty() && stored ? *stored : laid_out, FindOwnOrFormer(row, TblProp_Ind).value_or(0));
 }
 
-// None where the row has no width, as a table without w:tblW has none.
+// None where the row has no width, as a table without w:tblW has none. A row without a change of its own was before
+// the change as it is.
 std::optional<TableWidth> GetRowWidth(const RXmlTableRow& row, TableState state) {
-    const auto packed = state == TableState::Former ? PropBagFind(PropBagGetSubBag(row.props), TblProp_Width)
-                                                    : FindOwnOrFormer(row.props, TblProp_Width);
+    const BagPtr former = PropBagGetSubBag(row.props);
+    const auto packed = state == TableState::Former && former ? PropBagFind(former, TblProp_Width)
+                                                              : FindOwnOrFormer(row.props, TblProp_Width);
     if (!packed) return std::nullopt;
     const TableWidth width = UnpackWidth(*packed);
     return width.value == 0 || width.type == WidthType::Auto ? kAutoWidth : width;
