@@ -78,6 +78,8 @@ struct ShapeHandle {
     static constexpr uint32_t kXRangeCalculated = 0x80;
     static constexpr uint32_t kYRangeCalculated = 0x200;
     static constexpr uint32_t kPolarCalculated = 0x800;
+    // A position is a reference unless this flag says that it is a plain number.
+    static constexpr uint32_t kPositionConstant = 0x2000;
 
     using Pair = std::array<int32_t, 2>;
 

@@ -78,8 +78,7 @@ RVmlElement ConvertFormulas(std::span<const ShapeFormula> formulas) {
 
 // ---- Handles
 
-// Nothing tells a position that is a number from one that is a reference, so the references are kept to the ranges
-// that a handle can refer to.
+// A position without its flag of a plain number is a reference, kept to the ranges that a handle can refer to.
 constexpr int32_t kHandleFormulaCount = 128;
 
 std::string FormatHandleReference(int32_t value, int32_t formula_count) {
@@ -92,7 +91,8 @@ std::string FormatHandleReference(int32_t value, int32_t formula_count) {
     return FormatInteger(value);
 }
 
-std::string FormatHandlePosition(int32_t value) {
+std::string FormatHandlePosition(int32_t value, bool constant) {
+    if (constant) return FormatInteger(value);
     if (value < ShapeHandle::kTopLeft || value > ShapeHandle::kCenter) {
         return FormatHandleReference(value, kHandleFormulaCount);
     }
@@ -120,7 +120,9 @@ RVmlElement ConvertHandle(const ShapeHandle& handle) {
     using enum FormulaBuiltin;
     const std::string polar = FormatHandlePair(handle, handle.polar, ShapeHandle::kPolarCalculated, {XCenter, YCenter});
     RVmlElement element{"v:h"};
-    element.Add("position", FormatHandlePosition(handle.position[0]) + ',' + FormatHandlePosition(handle.position[1]));
+    constexpr uint32_t kConstant = ShapeHandle::kPositionConstant;
+    element.Add("position", FormatHandlePosition(handle.position[0], handle.flags & kConstant) + ',' +
+                                FormatHandlePosition(handle.position[1], handle.flags & kConstant << 1));
     element.Add("polar", polar);
     element.Add(polar.empty() ? "xrange" : "radiusrange",
                 FormatHandlePair(handle, handle.x_range, ShapeHandle::kXRangeCalculated, {XCenter, XCenter}));

@@ -48,11 +48,20 @@ TEST(ShapeGeometry, FormulasHandlesAndTheTextRectangle) {
             {"<v:handles><v:h position='#0,Center' polar='xCenter,7' xrange='@2,@3' yrange='height'/>"
              "<v:h radiusrange='0,#1,2'/></v:handles>",
              {{ShapeProp_Handles, {{0xB80, {256, 2}, {2, 7}, {5, 6}, {1, 0}}, {0x100, {}, {}, {0, 257}}}}}},
+            {"<v:handles><v:h position='100,#4'/><v:h position='@97,2'/></v:handles>",
+             {{ShapeProp_Handles, {{0x2000, {100, 260}}, {0x4000, {100, 2}}}}}},
             {"<v:path textboxrect='0,@1,width,#4'/>", {{ShapeProp_TextRect, {0, MakeFormulaCoordinate(1), 322, 4}}}},
             {"<v:path textboxrect='0,0,1,1;0,0,2,2' v='m1,1'/>", {}},
         },
         "</v:shape>");
     ExpectShapeProps("<v:oval ", {{"path='m1,1'", {}}}, "/>");
+}
+
+TEST(ShapeGeometry, AHandleKeepsAPositionThatIsAPlainNumber) {
+    const SavedXml saved = TestDocument(Body(Pict("<v:shape><v:handles><v:h position='100,260'/><v:h position='@97,2'/>"
+                                                  "<v:h position='#0,center'/></v:handles></v:shape>")))
+                               .Save();
+    EXPECT_EQ(saved.Values("//v:h/@position"), (std::vector<std::string>{"100,260", "@97,2", "#0,center"}));
 }
 
 TEST(ShapeGeometry, APolylineIsMeasuredFromItsCorner) {

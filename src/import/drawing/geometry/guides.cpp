@@ -69,10 +69,14 @@ int32_t EncodeHandleField(Parameter parameter) {
     }
 }
 
-int32_t ParseHandlePosition(WStrView text) {
+// Sets the flag of a plain number, which would otherwise read back as a reference.
+int32_t ParseHandlePosition(WStrView text, uint32_t constant_flag, uint32_t& flags) {
     const std::optional<Parameter> parameter = ParseNumberedParameter(text);
-    if (parameter) return Encode<ShapeHandle>(*parameter);
-    return FindEnumValueIgnoringCase(vml::kHandlePositions, text).value_or(vml::kHandlePositions.default_value);
+    if (!parameter) {
+        return FindEnumValueIgnoringCase(vml::kHandlePositions, text).value_or(vml::kHandlePositions.default_value);
+    }
+    if (parameter->kind == ParameterKind::Constant) flags |= constant_flag;
+    return Encode<ShapeHandle>(*parameter);
 }
 
 std::vector<WStrView> FindPair(const XmlRoAttr& attributes, Token attribute) {
@@ -108,7 +112,10 @@ std::optional<ShapeFormula> ParseVmlFormula(WStrView equation) {
 
 ShapeHandle ReadVmlHandle(const XmlRoAttr& attributes) {
     ShapeHandle handle;
-    std::ranges::transform(FindPair(attributes, tok::v::position), handle.position.begin(), ParseHandlePosition);
+    const std::vector<WStrView> position = FindPair(attributes, tok::v::position);
+    for (size_t i = 0; i < position.size(); ++i) {
+        handle.position[i] = ParseHandlePosition(position[i], ShapeHandle::kPositionConstant << i, handle.flags);
+    }
     for (const auto& [attribute, pair, first_flag] : kHandlePairs) {
         const std::vector<WStrView> entries = FindPair(attributes, attribute);
         for (size_t i = 0; i < entries.size(); ++i) {
