@@ -42,4 +42,14 @@ FieldType FieldTypeFromInstruction(WStrView instruction) {
     return FieldTypeFromKeyword(instruction.substr(0, length));
 }
 
+bool HasLinkUpdateSwitch(WStrView switches) {
+    size_t start = 0;
+    while (start < switches.size()) {
+        const size_t end = std::min(switches.find(u' ', start), switches.size());
+        if (EqualsIgnoreCase(switches.substr(start, end - start), "\\a")) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 }  // namespace wordml

@@ -35,4 +35,7 @@ FieldType FieldTypeFromKeyword(WStrView keyword);
 // By the instruction's first word.
 FieldType FieldTypeFromInstruction(WStrView instruction);
 
+// Whether the switches, separated by blanks, hold the one that a LINK updates itself by, \a.
+bool HasLinkUpdateSwitch(WStrView switches);
+
 }  // namespace wordml

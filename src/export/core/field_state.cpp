@@ -49,7 +49,7 @@ bool RXmlFieldState::IsStrayMark(char16_t mark, Cp position) const {
 
 std::optional<WStrView> RXmlFieldState::FindObjectFieldCode(WStrView start) const {
     for (auto field = fields_.rbegin(); field != fields_.rend(); ++field) {
-        if (field->is_object && field->code.starts_with(start)) return field->code;
+        if (field->keeps_code && field->code.starts_with(start)) return field->code;
     }
     return std::nullopt;
 }
@@ -60,7 +60,8 @@ bool RXmlFieldState::IsObjectFieldCode() const {
 }
 
 void RXmlFieldState::AppendFieldCodeText(WStrView text) {
-    if (const std::optional<size_t> field = FindCodeField()) fields_[*field].code += text;
+    const std::optional<size_t> field = FindCodeField();
+    if (field && fields_[*field].keeps_code) fields_[*field].code += text;
 }
 
 std::optional<RXmlFieldState::OpenField> RXmlFieldState::ResolveFieldMark(Cp begin) const {
@@ -70,7 +71,11 @@ std::optional<RXmlFieldState::OpenField> RXmlFieldState::ResolveFieldMark(Cp beg
 
     const FieldMarks marks = field->GetMarks();
     const WStrView type = field->GetTypeName();
-    return OpenField{marks.separator, marks.end, EqualsIgnoreCase(type, "EMBED") || EqualsIgnoreCase(type, "SHAPE")};
+    const bool is_object = EqualsIgnoreCase(type, "EMBED") || EqualsIgnoreCase(type, "SHAPE");
+    return OpenField{.separator = marks.separator,
+                     .end = marks.end,
+                     .is_object = is_object,
+                     .keeps_code = is_object || EqualsIgnoreCase(type, "LINK")};
 }
 
 // The result of a field that stands in another's code is text of its own, as the file gives it, and is read back so.

@@ -11,14 +11,16 @@
 
 namespace wordml {
 
-// An object field (EMBED or SHAPE) is not written as a field: its object stands for it and carries its code.
+// An object field (EMBED or SHAPE) is not written as a field: its object stands for it and carries its code. A LINK
+// field is written, and its object carries its code as well.
 class RXmlFieldState {
     struct OpenField {
         std::optional<Cp> separator;
         Cp end = 0;
         bool is_object = false;
         bool is_separated = false;
-        WStr code;  // of an object field
+        bool keeps_code = false;
+        WStr code;  // of a field that keeps it
     };
 
 public:
@@ -49,10 +51,10 @@ public:
     bool InFieldCode() const { return FindCodeField().has_value(); }
     bool IsObjectFieldCode() const;
 
-    // A code may come in several runs.
+    // A code may come in several runs. Only a field whose object carries its code keeps it.
     void AppendFieldCodeText(WStrView text);
 
-    // The code of the innermost open object field whose code starts so. An object's field may hold another.
+    // The code of the innermost open object or link field whose code starts so. An object's field may hold another.
     std::optional<WStrView> FindObjectFieldCode(WStrView start) const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/field_types.h"
 #include "export/content/drawing/shape_rect.h"
 #include "export/core/export_context.h"
 #include "export/core/field_state.h"
@@ -69,17 +70,49 @@ std::optional<WStrView> FindFieldCodes(const RXmlFieldState& fields, const vml::
     return code->substr(std::min(prefix.size(), code->size()));
 }
 
+// The end of the first argument of a code: its closing quote, or the blank behind it.
+size_t FindArgumentEnd(WStrView code) {
+    const bool quoted = code.starts_with(u'"');
+    for (size_t i = quoted ? 1 : 0; i < code.size(); ++i) {
+        if (code[i] == u'\\') {
+            ++i;
+        } else if (code[i] == (quoted ? u'"' : u' ')) {
+            return quoted ? i + 1 : i;
+        }
+    }
+    return code.size();
+}
+
+struct LinkCodes {
+    bool updates_always = false;
+    std::optional<WStrView> stored;  // the codes of the object's own
+};
+
+// A link's code goes on with its source and a blank; then the \a that an UpdateMode of Always gave where the stored
+// codes had none, and the stored codes.
+LinkCodes SplitLinkCodes(WStrView code) {
+    constexpr WStrView kOwnSwitch = u" \\a";
+    code.remove_prefix(FindArgumentEnd(code));
+    if (code.starts_with(u' ')) code.remove_prefix(1);
+    const bool own_switch = code == kOwnSwitch || code.starts_with(WStr(kOwnSwitch) + u' ');
+    if (own_switch) code.remove_prefix(std::min(kOwnSwitch.size() + 1, code.size()));
+    return {.updates_always = own_switch || HasLinkUpdateSwitch(code),
+            .stored = code.empty() ? std::nullopt : std::optional(code)};
+}
+
 void WriteOleObject(const vml::RVmlOleData& ole, RXmlExportContext& context) {
     RXmlWriter& writer = context.GetWriter();
+    std::optional<WStrView> codes = FindFieldCodes(context.GetFieldState(), ole);
+    const LinkCodes link = ole.link && codes ? SplitLinkCodes(*codes) : LinkCodes{};
+    if (ole.link) codes = link.stored;
     writer.WriteElement("o:OLEObject", [&] {
         writer.WriteNarrowAttr("Type", ole.link ? "Link" : "Embed");
         writer.WriteStringAttr("ProgID", ole.prog_id);
         writer.WriteStringAttr("ShapeID", ole.shape_id);
         writer.WriteNarrowAttr("DrawAspect", ole.aspect_type);
         writer.WriteStringAttr(ole.link ? "Moniker" : "ObjectID", ole.link ? ole.link_source : ole.object_id);
-        if (const auto codes = FindFieldCodes(context.GetFieldState(), ole)) {
-            writer.WriteElement("o:WordFieldCodes", [&] { writer.WriteText(*codes); });
-        }
+        if (link.updates_always) writer.WriteNarrowAttr("UpdateMode", "Always");
+        if (codes) writer.WriteElement("o:WordFieldCodes", [&] { writer.WriteText(*codes); });
     });
 }
 

@@ -182,10 +182,9 @@ void RXmlRunExporter::FlushText(WStrView text, const Record& record) {
     RXmlFieldState& fields = context_.GetFieldState();
     if (!fields.InFieldCode()) {
         WriteTextRun(text, record);
-    } else if (fields.IsObjectFieldCode()) {
-        fields.AppendFieldCodeText(text);
     } else {
-        WriteInstrText(text, record);
+        fields.AppendFieldCodeText(text);
+        if (!fields.IsObjectFieldCode()) WriteInstrText(text, record);
     }
 }
 

@@ -15,21 +15,6 @@ RXmlOleObject::RXmlOleObject(RXmlDrawingContext& drawing, const XmlRoAttr& eleme
       is_link_(!moniker_.empty() && EqualsIgnoreCase(GetText(tok::o::Type), "Link")),
       storage_(is_link_ ? std::nullopt : drawing.OpenOleObjectStorage(GetText(tok::o::ObjectID))) {}
 
-namespace {
-
-// The field codes stored with a link may hold its \a already.
-bool HasUpdateSwitch(WStrView codes) {
-    size_t start = 0;
-    while (start < codes.size()) {
-        const size_t end = std::min(codes.find(u' ', start), codes.size());
-        if (EqualsIgnoreCase(codes.substr(start, end - start), "\\a")) return true;
-        start = end + 1;
-    }
-    return false;
-}
-
-}  // namespace
-
 WStr RXmlOleObject::GetFieldInstruction() const {
     const XmlRoAttr* element = FindChildElement(element_, tok::o::WordFieldCodes);
     const WStrView codes = element ? element->FindText(kTextToken).value_or(u"") : u"";
@@ -37,7 +22,8 @@ WStr RXmlOleObject::GetFieldInstruction() const {
     instruction.append(GetText(tok::o::ProgID)).append(u" ");
     if (is_link_) {
         instruction.append(EscapeFieldArgument(moniker_)).append(u" ");
-        if (EqualsIgnoreCase(GetText(tok::o::UpdateMode), "Always") && !HasUpdateSwitch(codes)) {
+        // The field codes stored with a link may hold its \a already.
+        if (EqualsIgnoreCase(GetText(tok::o::UpdateMode), "Always") && !HasLinkUpdateSwitch(codes)) {
             instruction.append(u" \\a ");
         }
     }

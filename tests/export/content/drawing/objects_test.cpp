@@ -100,6 +100,38 @@ TEST(ObjectsOut, ALinkStaysInOneFieldAndNeedsNoData) {
     }
 }
 
+// The LINK field is written, and the object keeps what its code says of the link.
+TEST(ObjectsOut, ALinkKeepsItsUpdateModeAndItsFieldCodes) {
+    struct Case {
+        std::string attributes;
+        std::string codes;  // none without its element
+        std::string update_mode;
+        std::vector<std::string> saved_codes;
+    };
+    const Case kCases[] = {
+        {"Moniker='C:\\a.xls' UpdateMode='Always'", "", "Always", {}},
+        {"Moniker='C:\\a b.xls' UpdateMode='Always'",
+         "<o:WordFieldCodes>\\f 0</o:WordFieldCodes>",
+         "Always",
+         {"\\f 0"}},
+        {"Moniker='a\\\"\\ b' UpdateMode='Always'",
+         "<o:WordFieldCodes>\\a \\p</o:WordFieldCodes>",
+         "Always",
+         {"\\a \\p"}},
+        {"Moniker='a' UpdateMode='OnCall'", "<o:WordFieldCodes>\\p</o:WordFieldCodes>", "", {"\\p"}},
+        {"Moniker='a'", "", "", {}},
+    };
+    for (const auto& [attributes, codes, update_mode, saved_codes] : kCases) {
+        SCOPED_TRACE(attributes + codes);
+        const SavedXml saved = Convert(Body(Pict(Frame("s") + "<o:OLEObject Type='Link' ProgID='Sheet.8' ShapeID='s' " +
+                                                 attributes + ">" + codes + "</o:OLEObject>")));
+        EXPECT_EQ(saved.Value("//o:OLEObject/@UpdateMode"), update_mode);
+        EXPECT_EQ(saved.Values("//o:WordFieldCodes"), saved_codes);
+        EXPECT_EQ(saved.Count("//w:instrText"), 1);
+        EXPECT_TRUE(Settles(saved));
+    }
+}
+
 // A package keeps what it links to in its own data: without that data, only the link is left to write.
 TEST(ObjectsOut, ALinkedPackageIsWrittenAsEmbeddedWhenItHasData) {
     const std::string link =
