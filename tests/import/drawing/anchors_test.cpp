@@ -32,7 +32,7 @@ TEST(Anchors, KindAndPlaceInTheText) {
         {"<v:shape type='#_x0000_t75' style='position:absolute'/>", 75, "<8>¶"},
         {"<v:shape type='#_x0000_t75' o:bullet='t'/>", 75, "<8>¶"},
         {"<v:shapetype id='art' o:spt='136'/><v:shape type='#art'/>", 136, "<1>¶"},
-        {"<v:shape type='#_x0000_t959'/><v:arc/>", 0, "<8>¶"},
+        {"<v:shape type='#_x0000_t959'/><v:arc/>", 0, "<8><8>¶"},
         {"<v:rect o:hr='t'><w10:wrap type='none'/></v:rect>", 1, "<1>¶"},
         {"<v:oval><w10:wrap type='none'/></v:oval>", 3, in_shape_field},
         {"<v:group><v:rect/><w10:wrap type='none'/></v:group>", 203, in_shape_field},

@@ -57,6 +57,31 @@ TEST(ShapeGeometry, FormulasHandlesAndTheTextRectangle) {
     ExpectShapeProps("<v:oval ", {{"path='m1,1'", {}}}, "/>");
 }
 
+TEST(ShapeGeometry, AnArcIsThePartOfTheEllipseInItsBox) {
+    const std::string box = "style='position:absolute;width:20pt;height:10pt' strokecolor='red'";
+    const std::pair<std::string, const char*> kCases[] = {
+        {"", "wr0,0,21600,21600,10800,0,21600,10800nfewr0,0,21600,21600,10800,0,21600,10800l10800,10800nsxe"},
+        {"startAngle='-90' endAngle='45.5'",
+         "wr0,0,21600,21600,0,10800,18503,3230nfewr0,0,21600,21600,0,10800,18503,3230l10800,10800nsxe"},
+        {"startAngle='180' endAngle='90'",
+         "ar0,0,21600,21600,10800,21600,21600,10800nfear0,0,21600,21600,10800,21600,21600,10800l10800,10800nsxe"},
+        {"endAngle='360'", "wr0,0,21600,21600,10800,0,10800,21600wa0,0,21600,21600,10800,21600,10800,0xe"},
+        {"startAngle='nan' endAngle='1e999'",
+         "wr0,0,21600,21600,10800,0,21600,10800nfewr0,0,21600,21600,10800,0,21600,10800l10800,10800nsxe"},
+        {"path='m0,0l5,5e'", "m0,0l5,5e"},
+    };
+    for (const auto& [angles, path] : kCases) {
+        TestDocument document(Body(Pict("<v:arc " + box + ' ' + angles + "/>")));
+        const IRShape& shape = ShapeAt(document);
+        EXPECT_EQ(shape.GetShapeType(), ShapeKind::Custom) << angles;
+        EXPECT_EQ(BoundsOf(shape), (Rect{0, 0, 400, 200})) << angles;
+        EXPECT_EQ(shape.FindProperty(ShapeProp_LineColor), 0xFF0000) << angles;
+        const SavedXml saved = document.Save();
+        EXPECT_EQ(saved.Value("//v:shape/@path"), path) << angles;
+        EXPECT_TRUE(Settles(saved)) << angles;
+    }
+}
+
 TEST(ShapeGeometry, AHandleKeepsAPositionThatIsAPlainNumber) {
     const SavedXml saved = TestDocument(Body(Pict("<v:shape><v:handles><v:h position='100,260'/><v:h position='@97,2'/>"
                                                   "<v:h position='#0,center'/></v:handles></v:shape>")))
@@ -111,7 +136,7 @@ TEST(ShapeGeometry, AGroupHoldsItsShapesInItsOwnUnits) {
     TestDocument document(
         Body(Pict("<v:group style='position:absolute;width:1in;height:1in' coordorigin='10,20' coordsize='300,400'>"
                   "<v:rect alt='a' style='" +
-                  box + "90'/><v:arc/><v:oval style='" + box +
+                  box + "90'/><v:VMLFrame/><v:oval style='" + box +
                   "-45'/>"
                   "<v:group style='" +
                   box + "90'><v:line from='1,2' to='3,4'/></v:group></v:group>")));

@@ -1,8 +1,11 @@
 #include "import/drawing/geometry/points.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "common/vml_value.h"
+#include "model/shape_types.h"
 
 namespace wordml {
 namespace {
@@ -80,6 +83,28 @@ Polyline ReadCurvePoints(const XmlRoAttr& curve) {
         coordinates.insert(coordinates.end(), {point.x, point.y});
     }
     return TracePoints(coordinates, u'c');
+}
+
+WStr TraceArc(const XmlRoAttr& arc) {
+    constexpr int32_t kRadius = kShapeCoordSize / 2;
+    const auto angle = [&](Token attribute, double missing) {
+        const double degrees = ParseVmlValue(arc.FindText(attribute).value_or(u"")).number.value_or(missing);
+        return std::isfinite(degrees) ? degrees : missing;
+    };
+    const double start = angle(tok::v::startAngle, 0);
+    const double end = angle(tok::v::endAngle, 90);
+    const auto point = [](double degrees) {
+        const double radians = degrees * std::numbers::pi / 180;
+        return ToWStr(kRadius + std::lround(kRadius * std::sin(radians))) + u',' +
+               ToWStr(kRadius - std::lround(kRadius * std::cos(radians)));
+    };
+    const WStr box = ToWStr(kShapeCoordSize) + u',' + ToWStr(kShapeCoordSize);
+    const auto segment = [&](WStrView command, double from, double to) {
+        return WStr(command) + u"0,0," + box + u',' + point(from) + u',' + point(to);
+    };
+    if (std::abs(end - start) >= 360) return segment(u"wr", 0, 180) + segment(u"wa", 180, 360) + u"xe";
+    const WStr line = segment(end < start ? u"ar" : u"wr", start, end);
+    return line + u"nfe" + line + u'l' + ToWStr(kRadius) + u',' + ToWStr(kRadius) + u"nsxe";
 }
 
 }  // namespace wordml

@@ -97,6 +97,7 @@ RXmlShape::RXmlShape(RXmlImportContext& context, RXmlAnchor& anchor, RXmlShape* 
     if (kind == ShapeKind::Line) style_.box = AddEdges(style_.box, ReadLinePoints(attributes));
     SetKind(kind);
     if (kind == ShapeKind::Custom) ReadPolyline(attributes);
+    if (path_.empty() && attributes.GetToken() == tok::v::arc) path_ = TraceArc(attributes);
     ReadCoordinateSpace(shape_type && !attributes.Find(tok::v::coordsize) ? *shape_type : attributes);
 }
 

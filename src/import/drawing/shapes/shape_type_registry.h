@@ -34,10 +34,11 @@ private:
     std::map<WStr, RXmlShapeType, std::less<>> types_;
 };
 
-// The elements that are read as shapes. v:arc is not.
+// The elements that are read as shapes.
 constexpr bool IsShapeElement(Token token) {
     return token == tok::v::shape || token == tok::v::line || token == tok::v::polyline || token == tok::v::rect ||
-           token == tok::v::roundrect || token == tok::v::oval || token == tok::v::curve || token == tok::v::image;
+           token == tok::v::roundrect || token == tok::v::oval || token == tok::v::curve || token == tok::v::image ||
+           token == tok::v::arc;
 }
 
 }  // namespace wordml
