@@ -28,7 +28,7 @@ inline constexpr IntProp ShapeProp_ZIndex{
 inline constexpr BoolProp ShapeProp_Hidden{0xE0000003};
 inline constexpr PlainProp<ConnectorType> ShapeProp_ConnectorType{0xE0000004};
 inline constexpr BoolProp ShapeProp_PreferRelative{0xE0000007};
-inline constexpr PlainProp<BlackWhiteMode> ShapeProp_BlackWhiteMode{0xE0000008};  // read only for the page background
+inline constexpr PlainProp<BlackWhiteMode> ShapeProp_BlackWhiteMode{0xE0000008};
 inline constexpr BlockProp<WStr> ShapeProp_AltText{0xF0000009};
 inline constexpr IntProp ShapeProp_Rotation{0xE000000A};           // fixed
 inline constexpr BlockProp<Rect> ShapeProp_ChildRect{0x0000000B};  // in the coordinate space of the shape's group

@@ -30,6 +30,7 @@ constexpr AttributeRule kShapeAttributes[] = {
     {"o:connectortype", ShapeProp_ConnectorType, FormatWord<kConnectorTypes>},
     {"o:preferrelative", ShapeProp_PreferRelative, FormatBool},
     {"o:button", ShapeProp_Button, FormatBool},
+    {"o:bwmode", ShapeProp_BlackWhiteMode, FormatWord<kBlackWhiteModes>},
 };
 
 constexpr AttributeRule kColorAttributes[] = {

@@ -68,6 +68,8 @@ TEST(ShapeLooks, Attributes) {
               {ShapeProp_Button, true},
               {ShapeProp_PreferRelative, false},
               {ShapeProp_ConnectorType, ConnectorType::Elbow}}},
+            {"o:bwmode='grayScale'", {{ShapeProp_BlackWhiteMode, BlackWhiteMode::GrayScale}}},
+            {"o:bwmode='undrawn'", {}},
             {"style='rotation:-30; visibility : hidden;z-index:-5;mso-wrap-style:none'",
              {{ShapeProp_Rotation, -30 * kFixedOne},
               {ShapeProp_Hidden, true},

@@ -10,6 +10,7 @@
 #include "import/drawing/shapes/anchor.h"
 #include "model/rotation.h"
 #include "vml/anchor_words.h"
+#include "vml/shape_words.h"
 
 namespace wordml {
 namespace {
@@ -71,6 +72,7 @@ constexpr AttributeRule kShapeRules[] = {
     {tok::v::title, ShapeProp_Title, SetTextProperty},
     {tok::v::alt, ShapeProp_AltText, SetTextProperty},
     {tok::o::button, ShapeProp_Button, SetBoolProperty},
+    {tok::o::bwmode, ShapeProp_BlackWhiteMode, SetEnumProperty<vml::kBlackWhiteModes>},
 };
 
 Rect AddEdges(Rect a, Rect b) {

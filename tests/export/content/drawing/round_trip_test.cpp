@@ -106,9 +106,9 @@ TEST(DrawingRoundTrip, Kinds) {
 }
 
 TEST(DrawingRoundTrip, Looks) {
-    ExpectSameAgain(
-        Rectangle("href='#mark' title='t' alt='a' o:button='t' o:preferrelative='f' fillcolor='red' "
-                  "strokecolor='#123456' strokeweight='1mm'"));
+    ExpectSameAgain(Rectangle(
+        "href='#mark' title='t' alt='a' o:button='t' o:preferrelative='f' o:bwmode='grayScale' fillcolor='red' "
+        "strokecolor='#123456' strokeweight='1mm'"));
     ExpectSameAgain(Rectangle("href='http://example.org/?a&amp;b#c'"));
     for (const char* child : {
              "<v:fill type='gradientRadial' angle='-45' color2='fill darken(153)' method='linear sigma' focus='-50%'"
