@@ -105,6 +105,7 @@ void RXmlShapeHandler::TakeLateType() {
     const RXmlShapeType* type = drawing_.GetShapeTypes().Find(gathered_.late_type);
     if (!type) return;
     shape_->TakeLateType(type->kind, type->element.get());
+    if (level_ == ShapeLevel::TopLevel) drawing_.CurrentAnchor()->TakeKind(type->kind);
     gathered_.shape_type = type->element;
     gathered_.filled_by_default = type->filled;
     if (!type->stroked && !gathered_.stroked_stated) gathered_.properties.SetProperty(ShapeProp_Stroked, false);

@@ -20,9 +20,8 @@ bool IsPositionedAbsolutely(const XmlRoAttr& attributes) {
     });
 }
 
-bool CanBeInline(const XmlRoAttr& attributes, ShapeKind kind) {
-    if (attributes.FindBool(tok::o::bullet).value_or(false)) return false;
-    return IsInlineKind(kind) || (kind == ShapeKind::Rectangle && attributes.FindBool(tok::o::hr).value_or(false));
+bool CanBeInline(bool bullet, bool rule, ShapeKind kind) {
+    return !bullet && (IsInlineKind(kind) || (kind == ShapeKind::Rectangle && rule));
 }
 
 }  // namespace
@@ -39,7 +38,14 @@ Rect RotatedBounds(const IRShape& shape, Rect bounds) {
 RXmlAnchor::RXmlAnchor(RXmlImportContext& context, const XmlRoAttr& attributes, ShapeKind kind)
     : context_(context),
       inline_by_style_(!IsPositionedAbsolutely(attributes)),
-      inline_(inline_by_style_ && CanBeInline(attributes, kind)) {}
+      bullet_(attributes.FindBool(tok::o::bullet).value_or(false)),
+      rule_(attributes.FindBool(tok::o::hr).value_or(false)) {
+    TakeKind(kind);
+}
+
+void RXmlAnchor::TakeKind(ShapeKind kind) {
+    inline_ = inline_by_style_ && CanBeInline(bullet_, rule_, kind);
+}
 
 void RXmlAnchor::CreateHostItem() {
     RXmlStorySlot& story = context_.GetCurrentStory();

@@ -20,6 +20,9 @@ public:
     // Whether the style leaves the drawing in the flow of the text.
     bool IsInlineByStyle() const { return inline_by_style_; }
 
+    // A type declared after the shape may give it another kind before its character is written.
+    void TakeKind(ShapeKind kind);
+
     // Writes the drawing's character into the current story.
     void CreateHostItem();
 
@@ -44,7 +47,9 @@ public:
 private:
     RXmlImportContext& context_;
     const bool inline_by_style_;
-    const bool inline_;  // among the host's inline drawings
+    const bool bullet_;
+    const bool rule_;
+    bool inline_ = false;  // among the host's inline drawings
 
     IRAnchorItem* item_ = nullptr;
     ShapeLayer layer_ = ShapeLayer::Body;
