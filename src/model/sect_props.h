@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "model/border.h"
 #include "model/number_format.h"
@@ -36,10 +37,17 @@ struct RXmlColumnsRecord {
     bool equal_width = true;
     std::array<uint16_t, kMaxColumns> widths{};
     std::array<uint16_t, kMaxColumns - 1> spacings{};  // the first also serves columns of equal width
+    // The spacing that listed columns state for columns of equal width, which they would become again.
+    std::optional<uint16_t> equal_spacing;
     bool separator = false;
     bool right_to_left = false;  // of the whole section
 
     bool operator==(const RXmlColumnsRecord&) const = default;
+    size_t Hash() const {
+        const size_t lengths =
+            HashCombine(HashBytes(widths.data(), widths.size()), HashBytes(spacings.data(), spacings.size()));
+        return HashCombine(lengths, size_t{count} << 16 | equal_spacing.value_or(0));
+    }
 };
 
 struct RXmlLineNumberRecord {

@@ -58,6 +58,18 @@ TEST_F(GridPaper, CellsAreDrawnOnceInTheOddHeader) {
     EXPECT_EQ(saved.Value("//v:rect[@filled='f']/@id"), "_x0000_s1426");
 }
 
+// The sign of a top or bottom margin says that it is exact, and the grid fills the same space.
+TEST_F(GridPaper, AnExactMarginTakesTheSameSpace) {
+    const std::string group = "//w:pPr//v:group";
+    const std::vector<std::string> cells = document_.Save().Values(group + "/@* | " + group + "/v:rect/@style");
+    Set(SectProp_MarginTop, -1440);
+    Set(SectProp_MarginBottom, -2000);
+    const SavedXml saved = document_.Save();
+
+    EXPECT_EQ(saved.Values(group + "/@* | " + group + "/v:rect/@style"), cells);
+    EXPECT_THAT(saved.Values("//w:pPr//w:pgMar/@w:top | //w:pPr//w:pgMar/@w:bottom"), ElementsAre("-1440", "-2000"));
+}
+
 TEST_F(GridPaper, TheFirstParagraphsBecomeCaptions) {
     const SavedXml saved = document_.Save();
 

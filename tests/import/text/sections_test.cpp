@@ -52,7 +52,7 @@ TEST(Sections, EachSimpleChildSetsItsPropertiesAndNoOthers) {
         {"<w:type w:val='other'/><w:docGrid w:type='other'/>", {{0x08, 2}, {0x1E, 1}}},
         {"<w:pgSz w:w='0' w:h='900' w:orient='landscape' w:code='9'/>", {{0x0B, 1}, {0x0C, 900}, {0x34, 1}, {0x55, 9}}},
         {"<w:pgMar w:top='-1' w:bottom='-2147483648' w:left='-3' w:right='4' w:gutter='5' w:header='6' w:footer='7'/>",
-         {{0x0D, 1}, {0x0E, INT32_MAX}, {0x0F, -3}, {0x10, 4}, {0x11, 5}, {0x13, 6}, {0x14, 7}}},
+         {{0x0D, -1}, {0x0E, INT32_MIN}, {0x0F, -3}, {0x10, 4}, {0x11, 5}, {0x13, 6}, {0x14, 7}}},
         {"<w:paperSrc w:first='1' w:other='2'/>", {{0x42, 1}, {0x43, 2}}},
         {"<w:pgBorders w:z-order='back' w:display='not-first-page' w:offset-from='page'/>",
          {{0x48, 1}, {0x49, 1}, {0x4A, 2}}},
@@ -104,6 +104,13 @@ TEST(Sections, ColumnsAreEqualOrListedUpToTheLimit) {
     EXPECT_EQ(listed.count, 45);
     EXPECT_THAT(listed.widths, testing::Each(9));
     EXPECT_THAT(listed.spacings, testing::Each(2));
+    EXPECT_FALSE(listed.equal_spacing);
+
+    // Listed columns keep the spacing that they would have if they were made equal again.
+    const RXmlColumnsRecord spaced =
+        ReadBlock(SectProp_Columns, "<w:cols w:space='500' w:equalWidth='off'><w:col w:w='3' w:space='4'/></w:cols>");
+    EXPECT_EQ(spaced.equal_spacing, 500);
+    EXPECT_EQ(spaced.spacings[0], 4);
 }
 
 TEST(Sections, RightToLeftIsKeptWhereverTheColumnsStand) {

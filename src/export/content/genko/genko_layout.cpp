@@ -1,5 +1,7 @@
 #include "export/content/genko/genko_layout.h"
 
+#include <cstdlib>
+
 namespace wordml {
 namespace {
 
@@ -43,16 +45,19 @@ void Transpose(GenkoLayout& layout) {
 
 }  // namespace
 
+// The sign of the top or bottom margin says only that it is exact.
 GenkoRect GetGenkoTextArea(const msxml2003::RXmlGenkoGrid& grid, const msxml2003::RXmlPgMar& margins) {
-    return {margins.left, margins.top, int64_t{grid.GetPageWidth()} - margins.left - margins.right,
-            int64_t{grid.GetPageHeight()} - margins.top - margins.bottom};
+    const int64_t top = std::abs(int64_t{margins.top});
+    const int64_t bottom = std::abs(int64_t{margins.bottom});
+    return {margins.left, top, int64_t{grid.GetPageWidth()} - margins.left - margins.right,
+            int64_t{grid.GetPageHeight()} - top - bottom};
 }
 
 // On a landscape page the lines stand upright: the same layout, mirrored at the diagonal.
 GenkoLayout LayOutGenkoGrid(const msxml2003::RXmlGenkoGrid& grid, const msxml2003::RXmlPgMar& margins) {
-    if (!grid.IsLandscape() && grid.orientation != PageOrientation::Portrait) return {{margins.left, margins.top}};
-
     GenkoLayout layout{GetGenkoTextArea(grid, margins)};
+    if (!grid.IsLandscape() && grid.orientation != PageOrientation::Portrait)
+        return {{layout.frame.left, layout.frame.top}};
     if (!IsUsableCount(grid.lines)) return layout;
 
     if (grid.IsLandscape()) Transpose(layout);

@@ -119,6 +119,7 @@ void WritePageNumbering(RXmlWriter& writer, const RXmlPgNumType& numbering) {
 }
 
 void WriteUnequalColumns(RXmlWriter& writer, const RXmlColumnsRecord& columns) {
+    if (columns.equal_spacing) writer.WriteIntAttr("w:space", *columns.equal_spacing);
     writer.WriteNarrowAttr("w:equalWidth", "off");
     const size_t count = std::min<size_t>(columns.count, columns.widths.size());
     for (size_t i = 0; i < count; ++i) {

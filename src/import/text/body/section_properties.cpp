@@ -1,7 +1,6 @@
 #include "import/text/body/section_properties.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "common/number_format_words.h"
 #include "common/section_words.h"
@@ -42,10 +41,6 @@ int32_t NotZero(int32_t value) {
     return value == 0 ? 1 : value;
 }
 
-int32_t WithoutSign(int32_t value) {
-    return Saturate(std::abs(int64_t{value}));
-}
-
 struct NumberRule {
     Token element;
     Token attribute;
@@ -57,8 +52,9 @@ constexpr NumberRule kNumbers[] = {
     {tok::w::pgSz, tok::w::w, SectProp_PageWidth, NotZero},
     {tok::w::pgSz, tok::w::h, SectProp_PageHeight, NotZero},
     {tok::w::pgSz, tok::w::code, SectProp_PaperCode},
-    {tok::w::pgMar, tok::w::top, SectProp_MarginTop, WithoutSign},
-    {tok::w::pgMar, tok::w::bottom, SectProp_MarginBottom, WithoutSign},
+    // A negative top or bottom margin is exact: the text does not move for a tall header or footer.
+    {tok::w::pgMar, tok::w::top, SectProp_MarginTop},
+    {tok::w::pgMar, tok::w::bottom, SectProp_MarginBottom},
     {tok::w::pgMar, tok::w::left, SectProp_MarginLeft},
     {tok::w::pgMar, tok::w::right, SectProp_MarginRight},
     {tok::w::pgMar, tok::w::header, SectProp_HeaderDistance},
@@ -178,7 +174,10 @@ void ReadColumns(const XmlRoAttr& element, BagPtr& section) {
     columns.spacings[0] = ReadShort(element, tok::w::space, columns.spacings[0]);
     columns.count = static_cast<uint8_t>(std::clamp(element.FindInt(tok::w::num).value_or(1), 1, UINT8_MAX));
     columns.separator = element.FindBool(tok::w::sep).value_or(false);
-    if (!columns.equal_width) ReadUnequalColumns(element, columns);
+    if (!columns.equal_width) {
+        if (const auto space = element.FindInt(tok::w::space)) columns.equal_spacing = static_cast<uint16_t>(*space);
+        ReadUnequalColumns(element, columns);
+    }
     PropBagSet(section, SectProp_Columns, columns);
 }
 
