@@ -31,6 +31,8 @@ inline constexpr int32_t kUser = 4094;  // this and above: not built in
 struct StyleFlags {
     bool auto_redefine = false;
     bool hidden = false;
+    // Table styles are hidden from the host's lists of styles whatever the document says: this is whether it hid one.
+    bool table_hidden = false;
     bool in_use = false;    // set by the host for a style that the document defines
     bool excluded = false;  // set by the host for a style that is never saved
     bool locked = false;

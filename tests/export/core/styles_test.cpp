@@ -74,16 +74,21 @@ TEST(StyleExport, NamesAndFlags) {
     }
 }
 
-TEST(StyleExport, OnlyAnUnlinkedParagraphStyleIsHidden) {
-    TestDocument document(Body("", Styles(Style("paragraph", "Alone") + Style("paragraph", "P", "<w:link w:val='C'/>") +
-                                          Style("character", "C", "<w:link w:val='P'/>"))));
-    for (const WStrView name : {u"Alone", u"P", u"C"}) {
-        FindStyle(document, name).SetFlags({.auto_redefine = true, .hidden = true, .in_use = true});
-    }
+// The host hides every table style from its lists, and keeps apart whether the document hid it.
+TEST(StyleExport, EveryKindOfStyleKeepsItsHidden) {
+    const std::string hidden = "<w:hidden/>";
+    TestDocument document(
+        Body("", Styles(Style("paragraph", "Alone", hidden) + Style("paragraph", "P", "<w:link w:val='C'/>" + hidden) +
+                        Style("character", "C", "<w:link w:val='P'/>" + hidden) + Style("character", "Own", hidden) +
+                        Style("table", "T", hidden) + Style("table", "Shown") + Style("paragraph", "Plain"))));
+    EXPECT_TRUE(FindStyle(document, u"Shown").GetFlags().hidden);
+    EXPECT_FALSE(FindStyle(document, u"Shown").GetFlags().table_hidden);
+    EXPECT_TRUE(FindStyle(document, u"T").GetFlags().table_hidden);
+    FindStyle(document, u"Plain").SetFlags({.auto_redefine = true, .hidden = true, .in_use = true});
     const SavedXml saved = document.Save();
 
-    EXPECT_THAT(saved.Values("//w:style[w:hidden]/w:name/@w:val"), ElementsAre("Alone"));
-    EXPECT_EQ(saved.Count("//w:autoRedefine"), 3);
+    EXPECT_THAT(saved.Values("//w:style[w:hidden]/w:name/@w:val"), ElementsAre("Alone", "P", "C", "Own", "T", "Plain"));
+    EXPECT_EQ(saved.Markup(StylePath("Plain") + "/*"), "<w:name w:val='Plain'/><w:autoRedefine/><w:hidden/>");
     EXPECT_EQ(saved.Value(StylePath("P") + "/w:link/@w:val"), saved.Value(StylePath("C") + "/@w:styleId"));
     EXPECT_EQ(saved.Value(StylePath("C") + "/w:link/@w:val"), saved.Value(StylePath("P") + "/@w:styleId"));
 }

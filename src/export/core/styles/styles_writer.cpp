@@ -41,11 +41,11 @@ void WriteReferences(const IRStyle& style, const RXmlStyleCache& cache, RXmlWrit
     write("w:link", style.GetLinked());
 }
 
-void WriteFlags(const IRStyle& style, bool is_linked, RXmlWriter& writer) {
+void WriteFlags(const IRStyle& style, RXmlWriter& writer) {
     const StyleFlags flags = style.GetFlags();
-    const bool can_hide = !is_linked && style.GetType() != StyleType::Character && style.GetType() != StyleType::Table;
+    const bool is_hidden = style.GetType() == StyleType::Table ? flags.table_hidden : flags.hidden;
     if (flags.auto_redefine) writer.WriteEmptyElement("w:autoRedefine");
-    if (flags.hidden && can_hide) writer.WriteEmptyElement("w:hidden");
+    if (is_hidden) writer.WriteEmptyElement("w:hidden");
     if (flags.semi_hidden) writer.WriteEmptyElement("w:semiHidden");
     if (flags.locked) writer.WriteEmptyElement("w:locked");
     if (flags.personal) writer.WriteEmptyElement("w:personal");
@@ -102,7 +102,7 @@ void RXmlStylesWriter::WriteStyle(const RXmlStyleEntry& entry) {
         if (style.IsDefault()) writer.WriteNarrowAttr("w:default", "on");
         WriteNames(style, writer);
         WriteReferences(style, cache, writer);
-        WriteFlags(style, cache.FindEntry(style.GetLinked()) != nullptr, writer);
+        WriteFlags(style, writer);
         const RXmlStyleRecords records = entry.BuildRecords(context_);
         WriteFormat(records.format);
         for (const RXmlStyleCondEntry& conditional : records.conditional_formats) WriteConditionalFormat(conditional);

@@ -123,6 +123,7 @@ IRStyle* RXmlStyleDefiner::DefineTableStyle(RXmlStyleRecord& record,
 
     StyleFlags flags = GetDisplayFlags(record);
     flags.hidden = true;
+    flags.table_hidden = record.hidden;
     flags.locked = record.locked;
     const Outcome outcome = FindOrCreateStyle(record, flags);
     if (!outcome.style) return nullptr;
