@@ -23,9 +23,9 @@ constexpr PartNameForm GetPartNameForm(PictureType type) {
         case PictureType::Emf: return {"06", ".emz", true};
         case PictureType::Wmf: return {"08", ".wmz", true};
         case PictureType::Jpeg: return {"02", ".jpg"};
-        case PictureType::Png:
-        case PictureType::Bitmap:
-        case PictureType::Tiff: return {"03", ".png"};
+        case PictureType::Png: return {"03", ".png"};
+        case PictureType::Bitmap: return {"03", ".bmp"};
+        case PictureType::Tiff: return {"03", ".tif"};
         case PictureType::Gif: return {"01", ".gif"};
         default: return {"02", ".png"};
     }

@@ -16,10 +16,11 @@ struct PartKind {
     bool compressed = false;
 };
 
-// Any other name, a GIF's too, is taken for that of a PNG.
+// Any other name is taken for that of a PNG.
 constexpr PartKind kPartKinds[] = {
-    {u"jpg", PictureType::Jpeg}, {u"wmf", PictureType::Wmf},       {u"wmz", PictureType::Wmf, true},
-    {u"emf", PictureType::Emf},  {u"emz", PictureType::Emf, true},
+    {u"jpg", PictureType::Jpeg},   {u"wmf", PictureType::Wmf},       {u"wmz", PictureType::Wmf, true},
+    {u"emf", PictureType::Emf},    {u"emz", PictureType::Emf, true}, {u"gif", PictureType::Gif},
+    {u"bmp", PictureType::Bitmap}, {u"tif", PictureType::Tiff},      {u"tiff", PictureType::Tiff},
 };
 
 PartKind KindOfPart(WStrView name) {

@@ -201,6 +201,24 @@ TEST(PicturesOut, ABulletIsNamedByItsTypeAndSizedByItsBytes) {
     EXPECT_THAT(saved.Values("//w:lvlPicBulletId/@w:val"), ElementsAre("0", "0"));
 }
 
+// The name is all that tells a reader what the bytes are.
+TEST(PicturesOut, EachKindOfBulletKeepsItsKind) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"a.gif", "wordml://01000401.gif"}, {"a.jpg", "wordml://02000401.jpg"}, {"a.png", "wordml://03000401.png"},
+        {"a.bmp", "wordml://03000401.bmp"}, {"a.tif", "wordml://03000401.tif"}, {"a.tiff", "wordml://03000401.tif"},
+        {"a.emf", "wordml://06000401.emz"}, {"a.wmf", "wordml://08000401.wmz"},
+    };
+    for (const auto& [name, saved_name] : cases) {
+        const SavedXml saved = Convert(
+            Body("<w:p><w:pPr><w:listPr><w:ilfo w:val='1'/></w:listPr></w:pPr></w:p>",
+                 "<w:lists><w:listPicBullet w:listPicBulletId='0'><w:pict>" + BinData("wordml://" + name, kBulletGif) +
+                     "</w:pict></w:listPicBullet><w:listDef w:listDefId='0'><w:lvl w:ilvl='0'>"
+                     "<w:lvlPicBulletId w:val='0'/></w:lvl></w:listDef>"
+                     "<w:list w:ilfo='1'><w:ilst w:val='0'/></w:list></w:lists>"));
+        EXPECT_EQ(saved.Value("//w:listPicBullet//w:binData/@w:name"), saved_name) << name;
+    }
+}
+
 Bytes Expanded(const std::string& base64) {
     size_t budget = SIZE_MAX;
     return ZlibInflate(DecodeBase64(FromUtf8(base64)), DeflateFormat::Gzip, SIZE_MAX, budget).value_or(Bytes());
