@@ -22,9 +22,9 @@ inline constexpr auto kViewKinds = LoadEnumTable<ViewKind>(
         {"print", ViewKind::Print},
         {"web", ViewKind::Web},
         {"outline", ViewKind::Outline},
-        {"none", ViewKind::Normal},
-        {"masterPages", ViewKind::Outline},
-        {"master-pages", ViewKind::Outline},
+        {"master-pages", ViewKind::MasterPages},
+        {"masterPages", ViewKind::MasterPages},
+        {"none", ViewKind::None},
     },
     ViewKind::Print);
 

@@ -13,7 +13,7 @@ namespace wordml {
 
 class IRRangeObject;
 
-enum class ViewKind { Normal, Print, Web, Outline };
+enum class ViewKind { Normal, Print, Web, Outline, MasterPages, None };
 enum class ZoomKind { None, FullPage, BestFit, TextFit };
 enum class DocumentType { NotSpecified, Letter, Email };
 enum class CharacterSpacing { DontCompress, CompressPunctuation, CompressPunctuationAndKana };
