@@ -6,8 +6,12 @@
 namespace wordml {
 namespace {
 
+bool HasText(const WStr* text) {
+    return text && !text->empty();
+}
+
 void WriteText(RXmlWriter& writer, RXmlWriter::Name element, const WStr* text) {
-    if (text && !text->empty()) writer.WriteValElement(element, *text);
+    if (HasText(text)) writer.WriteValElement(element, *text);
 }
 
 void WriteUnsigned(RXmlWriter& writer, RXmlWriter::Name element, uint32_t value) {
@@ -24,11 +28,16 @@ void WriteFieldMapEntry(RXmlWriter& writer, const FieldMapData& entry) {
     });
 }
 
+// Only where it describes something: an empty one says no more than its absence.
 void WriteOdso(RXmlWriter& writer, const IRSettings& settings) {
+    const WStr* udl = settings.Get(DocSetting_OdsoUdl);
+    const WStr* table = settings.Get(DocSetting_OdsoTable);
+    const FieldMapDatas* map = settings.Get(DocSetting_FieldMapData);
+    if (!HasText(udl) && !HasText(table) && !map) return;
     writer.WriteElement("w:odso", [&] {
-        WriteText(writer, "w:udl", settings.Get(DocSetting_OdsoUdl));
-        WriteText(writer, "w:table", settings.Get(DocSetting_OdsoTable));
-        if (const FieldMapDatas* map = settings.Get(DocSetting_FieldMapData)) {
+        WriteText(writer, "w:udl", udl);
+        WriteText(writer, "w:table", table);
+        if (map) {
             for (const FieldMapData& entry : map->entries) WriteFieldMapEntry(writer, entry);
         }
     });
@@ -48,7 +57,10 @@ void WriteMailMerge(RXmlWriter& writer, const IRSettings& settings) {
         WriteText(writer, "w:connectString", settings.Get(DocSetting_MailMergeConnectString));
         WriteText(writer, "w:query", settings.Get(DocSetting_MailMergeQuery));
         if (settings.IsOn(DocSetting_MailMergeViewMergedData)) writer.WriteEmptyElement("w:viewMergedData");
-        WriteUnsigned(writer, "w:activeRecord", settings.Get(DocSetting_MailMergeActiveRecord));
+        // The first record is what a file without one means.
+        if (const int32_t record = settings.Get(DocSetting_MailMergeActiveRecord)) {
+            WriteUnsigned(writer, "w:activeRecord", static_cast<uint32_t>(record));
+        }
         WriteOdso(writer, settings);
     });
 }
