@@ -103,6 +103,20 @@ TEST(NoteSeparators, AHostWithoutOneWritesTheEmptySeparator) {
     EXPECT_EQ(stated.Save().Markup("//w:docPr/w:footnotePr/*"), Note("footnote", "separator", kSeparatorLine));
 }
 
+// The empty separator of one kind of notes turns the host's separators off, but the other kind, which the document
+// leaves to the reader, gains none.
+TEST(NoteSeparators, AnEmptyOneGivesTheOtherKindNone) {
+    for (const auto& [kind, other] :
+         {std::pair<std::string, std::string>("footnote", "endnote"), {"endnote", "footnote"}}) {
+        const std::string notes = "<w:" + kind + "Pr>" + Note(kind, "separator", "<w:p/>") + "</w:" + kind + "Pr>";
+        TestDocument document(WithSettings(notes));
+        EXPECT_FALSE(Require<IRSettings>(document).IsOn(DocSetting_NoteSeparator)) << kind;
+        const SavedXml saved = document.Save();
+        EXPECT_EQ(saved.Markup("//w:docPr/w:" + kind + "Pr"), notes);
+        EXPECT_EQ(saved.Count("//w:docPr/w:" + other + "Pr"), 0) << kind;
+    }
+}
+
 // A paste keeps the target's separators, and the pasted ones reach no story.
 TEST(NoteSeparators, APasteLeavesTheTargetsAlone) {
     TestDocument document(Body(P("text")));

@@ -295,14 +295,20 @@ void RXmlDocPrWriter::WriteCharacterSpacing(RXmlWriter::Name element) {
 }
 
 // The separators that the document states are written as they are. Where it states none, the host's word is the
-// default separator, unless the host has none, which an empty separator says.
+// default separator, unless the host has none, which an empty separator says: of the other kind of notes where the
+// document states those, so that these gain none.
+bool RXmlDocPrWriter::HasSeparators(SeparatorOfKind kind, SeparatorOfKind other) const {
+    if (StatesSeparators(kind)) return true;
+    return !settings_->IsOn(DocSetting_NoteSeparator) && !StatesSeparators(other);
+}
+
 void RXmlDocPrWriter::WriteFootnotePr(RXmlWriter::Name element) {
-    if (settings_->IsOn(DocSetting_NoteSeparator) && !StatesSeparators(&NoteSeparatorRule::footnote)) return;
+    if (!HasSeparators(&NoteSeparatorRule::footnote, &NoteSeparatorRule::endnote)) return;
     writer_.WriteElement(element, [&] { WriteSeparatorNotes("w:footnote", &NoteSeparatorRule::footnote); });
 }
 
 void RXmlDocPrWriter::WriteEndnotePr(RXmlWriter::Name element) {
-    const bool has_notes = !settings_->IsOn(DocSetting_NoteSeparator) || StatesSeparators(&NoteSeparatorRule::endnote);
+    const bool has_notes = HasSeparators(&NoteSeparatorRule::endnote, &NoteSeparatorRule::footnote);
     const EndnotePos position = PropBagFind(first_section_, SectProp_EndnotePos).value_or(EndnotePos::DocumentEnd);
     if (!has_notes && position == EndnotePos::DocumentEnd) return;
     writer_.WriteElement(element, [&] {

@@ -67,6 +67,7 @@ private:
     void WriteEndnotePr(RXmlWriter::Name element);
     using SeparatorOfKind = NoteSeparatorProp NoteSeparatorRule::*;
     bool StatesSeparators(SeparatorOfKind kind) const;
+    bool HasSeparators(SeparatorOfKind kind, SeparatorOfKind other) const;
     void WriteSeparatorNotes(RXmlWriter::Name element, SeparatorOfKind kind);
     void WriteCompat(RXmlWriter::Name element);
     void WriteDocVariables(RXmlWriter::Name element);
