@@ -232,8 +232,7 @@ TEST(Settings, AllThatIsWrittenComesBack) {
         EXPECT_EQ(
             Convert(WithSettings("<w:mailMerge>" + Val("mainDocumentType", "catalog") + data_type + "</w:mailMerge>"))
                 .Markup("//w:docPr/w:mailMerge/*[position() < 3] | //w:docPr/w:mailMerge/following-sibling::*[1]"),
-            Val("mainDocumentType", "catalog") + Val("activeRecord", "0") +
-                "<w:documentProtection w:enforcement='off'/>")
+            Val("mainDocumentType", "catalog") + "<w:documentProtection w:enforcement='off'/>")
             << data_type;
     }
 }
@@ -425,6 +424,34 @@ TEST(Settings, LineBreakCharactersKeepTheirLanguage) {
     }
 }
 
+// A set that the file leaves out is the reader's own, which an empty set would replace; an empty one that it states
+// allows a break anywhere.
+TEST(Settings, LineBreakCharactersAreWrittenOnlyAsStated) {
+    const std::string after = "<w:noLineBreaksAfter w:lang='ZH-CN' w:val='(['/>";
+    const std::string before = "<w:noLineBreaksBefore w:lang='ZH-CN' w:val=''/>";
+    for (const std::string& rules : {after, before, after + before}) {
+        TestDocument document(WithSettings(rules));
+        const auto& settings = Require<IRSettings>(document);
+        EXPECT_EQ(settings.Get(DocSetting_NoLineBreaksMode), LineBreakRules::Custom);
+        EXPECT_EQ(settings.Get(DocSetting_NoLineBreaksBefore) != nullptr, rules.find(before) != std::string::npos);
+        EXPECT_EQ(document.Save().Markup("//w:noLineBreaksAfter | //w:noLineBreaksBefore"), rules);
+    }
+}
+
+TEST(Settings, EveryViewComesBackAsItsOwn) {
+    const std::pair<std::string, ViewKind> cases[] = {
+        {"none", ViewKind::None},       {"print", ViewKind::Print},
+        {"outline", ViewKind::Outline}, {"master-pages", ViewKind::MasterPages},
+        {"normal", ViewKind::Normal},   {"web", ViewKind::Web},
+    };
+    for (const auto& [word, kind] : cases) {
+        TestDocument document(WithSettings(Val("view", word)));
+        EXPECT_EQ(Require<IRSettings>(document).Get(DocSetting_View), kind) << word;
+        EXPECT_EQ(document.Save().Value("//w:view/@w:val"), word);
+    }
+    EXPECT_EQ(Convert(WithSettings(Val("view", "masterPages"))).Value("//w:view/@w:val"), "master-pages");
+}
+
 TEST(Settings, AnImportOfContentOnlyLeavesThemAlone) {
     TestDocument document;
     document.Import(WithSettings(Val("defaultTabStop", "720") + "<w:documentProtection w:edit='forms'/>"),
@@ -474,13 +501,17 @@ TEST(MailMerge, SurvivesBeingSavedTwice) {
                   Repeat("<w:fieldMapData>" + Val("type", "db-column") + field + "</w:fieldMapData>", 30) +
                   "</w:odso>");
     EXPECT_EQ(Convert(once.Text()).Markup("//w:mailMerge"), once.Markup("//w:mailMerge"));
-    // One without a field map gains none, also when its w:odso is saved and read again.
+    // One without a field map gains none, nor a description of its source or an active record where it has none.
     for (const std::string odso : {"", "<w:odso/>"}) {
-        const SavedXml saved =
-            Convert(WithSettings("<w:mailMerge>" + Val("mainDocumentType", "catalog") + odso + "</w:mailMerge>"));
-        EXPECT_EQ(saved.Count("//w:fieldMapData"), 0) << odso;
-        EXPECT_TRUE(Settles(saved)) << odso;
+        TestDocument document(WithSettings("<w:mailMerge>" + Val("mainDocumentType", "catalog") + odso +
+                                           Val("activeRecord", "0") + "</w:mailMerge>"));
+        EXPECT_EQ(Require<IRSettings>(document).Get(DocSetting_MailMergeActiveRecord), 0);
+        EXPECT_EQ(document.Save().Markup("//w:mailMerge/*"), Val("mainDocumentType", "catalog")) << odso;
     }
+    EXPECT_EQ(Convert(WithSettings("<w:mailMerge>" + Val("mainDocumentType", "catalog") +
+                                   "<w:odso><w:table w:val='t'/></w:odso></w:mailMerge>"))
+                  .Markup("//w:mailMerge/*"),
+              Val("mainDocumentType", "catalog") + "<w:odso><w:table w:val='t'/></w:odso>");
     EXPECT_EQ(Convert(WithSettings("<w:mailMerge>" + Val("mainDocumentType", "x") + head + "</w:mailMerge>"))
                   .Count("//w:mailMerge"),
               0);

@@ -204,13 +204,16 @@ void RXmlDocPrWriter::WriteStrictLineBreaks(RXmlWriter::Name element) {
     if (settings_->Get(DocSetting_NoLineBreaksMode) == LineBreakRules::Strict) writer_.WriteEmptyElement(element);
 }
 
+// Each set that the document holds, an empty one too, which allows a break anywhere. One that it does not hold is left
+// to the reader's own characters, which an empty set would replace.
 template <TextSetting kSetting, IntProp kLanguage>
 void RXmlDocPrWriter::WriteLineBreakCharacters(RXmlWriter::Name element) {
     if (settings_->Get(DocSetting_NoLineBreaksMode) != LineBreakRules::Custom) return;
     const WStr* characters = settings_->Get(kSetting);
+    if (!characters) return;
     writer_.WriteElement(element, [&] {
         writer_.WriteNarrowAttr("w:lang", LookupEnumName(kLanguages, settings_->Get(kLanguage)), "");
-        writer_.WriteStringAttr("w:val", characters ? *characters : WStrView());
+        writer_.WriteStringAttr("w:val", *characters);
     });
 }
 

@@ -169,9 +169,13 @@ constexpr SwitchSetting kUnstatedSwitches[] = {
     DocSetting_HasFitText,
 };
 
-constexpr TextSetting kUnstatedTexts[] = {
+// A set of line-break characters that the file does not state is none, not an empty one.
+constexpr TextSetting kUnstatedLineBreakCharacters[] = {
     DocSetting_NoLineBreaksBefore,
     DocSetting_NoLineBreaksAfter,
+};
+
+constexpr TextSetting kUnstatedTexts[] = {
     DocSetting_MailMergeQuery,
     DocSetting_MailMergeConnectString,
     DocSetting_OdsoUdl,
@@ -310,6 +314,7 @@ void RXmlDocPrHandler::ReadUnstated(RXmlImportContext& context) {
     for (const auto& [element, setting] : kSwitches) settings->Set(setting, setting.Translate(false));
     for (const auto& [attribute, setting] : kRevisionViewHides) settings->Set(setting, setting.Translate(false));
     for (const TextSetting setting : kUnstatedTexts) settings->Set(setting, WStr());
+    for (const TextSetting setting : kUnstatedLineBreakCharacters) settings->SetValue(setting, {});
     settings->Set(DocSetting_FieldMapData, nullptr);
     settings->Set(DocSetting_DocVariables, nullptr);
     settings->Set(DocSetting_ActiveWritingStyles, nullptr);
@@ -468,7 +473,7 @@ void RXmlDocPrHandler::ReadBookFoldSheets(const XmlRoAttr& sheets) {
 
 // A language outside the table is none.
 void RXmlDocPrHandler::ReadLineBreakCharacters(const XmlRoAttr& element, TextSetting setting, IntProp language) {
-    if (const auto characters = element.FindText(tok::w::val)) settings_->Set(setting, WStr(*characters));
+    settings_->Set(setting, WStr(element.FindText(tok::w::val).value_or(u"")));
     const auto tag = element.FindText(tok::w::lang);
     settings_->Set(language, tag ? FindEnumValue(kLanguages, *tag).value_or(0) : 0);
     settings_->Set(DocSetting_NoLineBreaksMode, LineBreakRules::Custom);
