@@ -59,7 +59,11 @@ TEST(ParagraphExport, Values) {
         {"<w:framePr w:drop-cap='margin' w:wrap='around' w:hanchor='margin' w:vanchor='margin'/>"},
         {"<w:framePr w:h='90' w:wrap='around' w:hanchor='text' w:vanchor='page' w:x-align='center' "
          "w:y-align='bottom'/>"},
-        {"<w:framePr w:w='90'/>", "<w:framePr w:w='90' w:wrap='around' w:hanchor='text' w:vanchor='margin' w:y='0'/>"},
+        // What the frame leaves out, which the schema gives no default, it does not gain.
+        {"<w:framePr w:w='90'/>"},
+        {"<w:framePr w:h-rule='exact'/>"},
+        {"<w:framePr w:w='90' w:wrap='around' w:y='0'/>"},
+        {"<w:framePr w:w='90' w:h='0' w:h-rule='auto'/>", "<w:framePr w:w='90'/>"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(Convert(Body(Formatted(in))).Markup(kParaProps), out) << in;
 }
@@ -216,7 +220,7 @@ TEST(ParagraphExport, AFrameIsSavedAgainstThatOfTheStyle) {
     const SavedXml saved = document.Save();
     EXPECT_EQ(saved.Markup("//w:style/w:pPr/w:framePr"),
               frame + "<w:framePr w:w='300' w:wrap='around' w:hanchor='page' w:vanchor='text' w:y='7'/>" +
-                  "<w:framePr w:drop-cap='margin' w:lines='2' w:wrap='around' w:hanchor='text' w:vanchor='margin'/>");
+                  "<w:framePr w:drop-cap='margin' w:lines='2'/>");
     EXPECT_EQ(saved.Markup("//w:body//w:framePr"), moved);
 
     // A paragraph that a host takes out of its style's frame says so.

@@ -26,8 +26,11 @@ BagPtr WithoutEqualValues(const BagPtr& frame, const BagPtr& other) {
     return rest;
 }
 
+// Each that the frame holds, also where it is the default.
 void Restore(const BagPtr& frame, std::initializer_list<PropId> ids, BagPtr& rest) {
-    for (const PropId id : ids) PropBagSet(rest, id, PropBagGetValue(frame, id));
+    for (const PropId id : ids) {
+        if (PropBagHas(frame, id)) PropBagSet(rest, id, PropBagGetValue(frame, id));
+    }
 }
 
 BagPtr SubtractStyleFrame(const BagPtr& frame, const BagPtr& style_frame) {
@@ -38,7 +41,8 @@ BagPtr SubtractStyleFrame(const BagPtr& frame, const BagPtr& style_frame) {
     return rest;
 }
 
-// The format's defaults for the wrapping, the anchors and y are not the host's, so those are always written.
+// The schema gives the wrapping, the anchors and y no default, so those that the frame states are written though they
+// are the host's; those that it leaves out are left out again.
 BagPtr SubtractDefaults(const BagPtr& frame, bool has_drop_cap) {
     BagPtr rest = WithoutEqualValues(frame, PropBagCreate(GetFramePropSchema()));
     Restore(frame, {FrameProp_Wrap, FrameProp_HAnchor, FrameProp_VAnchor}, rest);
@@ -54,7 +58,7 @@ BagPtr CancelFrame(const BagPtr& style_frame) {
     };
     cancel(FrameProp_X, kNoFramePosition);
     cancel(FrameProp_Width, FrameSize::Pack(0, true));
-    cancel(FrameProp_Height, FrameSize::Pack(0, true));
+    cancel(FrameProp_Height, FrameSize::Pack(0, false));
     cancel(FrameProp_HSpace, 0);
     cancel(FrameProp_VSpace, 0);
     PropBagSet(frame, FrameProp_Y, kNoFramePosition);
@@ -91,7 +95,8 @@ void CollectPosition(const BagPtr& frame, RXmlFramePr& record) {
     record.anchor_lock = PropBagFind(frame, FrameProp_AnchorLock) == true;
 }
 
-// The format has no minimum width, and a height without a rule is a minimum.
+// The format has no minimum width, and a height without a rule is a minimum. An exact rule without a height is kept
+// as it was stated.
 void CollectSize(const BagPtr& frame, RXmlFramePr& record) {
     const auto width = PropBagFind(frame, FrameProp_Width);
     if (width && (width->IsExact() || width->Size() == 0)) record.width = width->Size();
@@ -99,7 +104,7 @@ void CollectSize(const BagPtr& frame, RXmlFramePr& record) {
     const auto height = PropBagFind(frame, FrameProp_Height);
     if (!height) return;
     if (height->Size() == 0) {
-        record.height_rule = LineRule::Auto;
+        record.height_rule = height->IsExact() ? LineRule::Exact : LineRule::Auto;
     } else {
         record.height = height->Size();
         if (height->IsExact()) record.height_rule = LineRule::Exact;

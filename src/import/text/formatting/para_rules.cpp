@@ -155,7 +155,7 @@ void ReadFrame(const XmlRoAttr& frame_pr, FrameProps& frame) {
     if (!bag) bag = PropBagCreate(GetFramePropSchema());
     PropBagSet(bag, FrameProp_Width, FrameSize::Pack(width.value_or(0), width.has_value()));
     PropBagSet(bag, FrameProp_Height, FrameSize::Pack(frame_pr.FindInt(tok::w::h).value_or(0), has_exact_height));
-    PropBagSet(bag, FrameProp_Wrap, FindKnownWord(frame_pr, tok::w::wrap, kFrameWraps).value_or(FrameWrap::Around));
+    PropBagSetIfPresent(bag, FrameProp_Wrap, FindKnownWord(frame_pr, tok::w::wrap, kFrameWraps));
     PropBagSet(bag, FrameProp_HSpace, frame_pr.FindInt(tok::w::hspace).value_or(0));
     PropBagSet(bag, FrameProp_VSpace, frame_pr.FindInt(tok::w::vspace).value_or(0));
     PropBagSet(bag, FrameProp_AnchorLock, frame_pr.FindBool(tok::w::anchor_lock).value_or(false));
