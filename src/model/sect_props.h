@@ -41,6 +41,7 @@ struct RXmlColumnsRecord {
     std::optional<uint16_t> equal_spacing;
     bool separator = false;
     bool right_to_left = false;  // of the whole section
+    bool is_stated = true;       // false where only the direction is, and the columns are what a file leaves out
 
     bool operator==(const RXmlColumnsRecord&) const = default;
     size_t Hash() const {

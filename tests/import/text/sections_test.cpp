@@ -117,7 +117,12 @@ TEST(Sections, RightToLeftIsKeptWhereverTheColumnsStand) {
     const RXmlColumnsRecord two{.count = 2, .spacings = {720}, .right_to_left = true};
     EXPECT_EQ(ReadBlock(SectProp_Columns, "<w:cols w:num='2'/><w:bidi/>"), two);
     EXPECT_EQ(ReadBlock(SectProp_Columns, "<w:bidi/><w:cols w:num='2'/>"), two);
-    EXPECT_EQ(ReadBlock(SectProp_Columns, "<w:bidi/>"), (RXmlColumnsRecord{.spacings = {720}, .right_to_left = true}));
+    EXPECT_EQ(ReadBlock(SectProp_Columns, "<w:bidi/>"),
+              (RXmlColumnsRecord{.spacings = {720}, .right_to_left = true, .is_stated = false}));
+    // Only columns that the section states are saved, though they are the default.
+    for (const std::string sect_pr : {"<w:bidi w:val='on'/>", "<w:cols w:space='720'/><w:bidi w:val='on'/>"}) {
+        EXPECT_EQ(Convert(Body(P("x") + "<w:sectPr>" + sect_pr + "</w:sectPr>")).Markup("//w:sectPr/*"), sect_pr);
+    }
 }
 
 TEST(Sections, PageBordersAndLineNumbersAreRecords) {

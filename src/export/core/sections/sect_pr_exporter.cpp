@@ -222,7 +222,7 @@ void RXmlSectPrExporter::WriteChildren(const RXmlSectPr& record) {
     if (record.borders) WritePageBorders(writer, *record.borders);
     if (record.line_numbering) WriteLineNumbering(writer, *record.line_numbering);
     if (record.page_numbering) WritePageNumbering(writer, *record.page_numbering);
-    if (record.columns) WriteColumns(writer, *record.columns);
+    if (record.columns && record.columns->is_stated) WriteColumns(writer, *record.columns);
     if (record.forms_protected) writer.WriteValElement("w:formProt", *record.forms_protected ? "on" : "off");
     if (record.v_align != SectionVAlign::Top)
         writer.WriteValElement("w:vAlign", WordOf(kSectionVAligns, record.v_align));

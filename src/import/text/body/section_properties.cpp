@@ -185,6 +185,7 @@ void ReadBidi(const XmlRoAttr& element, BagPtr& section) {
     if (!element.IsOn()) return;
     const RXmlColumnsRecord* earlier = PropBagFind(section, SectProp_Columns);
     RXmlColumnsRecord columns = earlier ? *earlier : CreateSingleColumn();
+    if (!earlier) columns.is_stated = false;
     columns.right_to_left = true;
     PropBagSet(section, SectProp_Columns, columns);
 }
