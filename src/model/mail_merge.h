@@ -27,6 +27,7 @@ struct FieldMapData {
 // Which column of the data source feeds each of the thirty address fields.
 struct FieldMapDatas final : IRPropObject {
     std::array<FieldMapData, 30> entries;
+    size_t stated = entries.size();  // how many of them the document states, from the first
 };
 
 }  // namespace wordml

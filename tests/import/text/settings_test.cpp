@@ -512,6 +512,14 @@ TEST(MailMerge, SurvivesBeingSavedTwice) {
                                    "<w:odso><w:table w:val='t'/></w:odso></w:mailMerge>"))
                   .Markup("//w:mailMerge/*"),
               Val("mainDocumentType", "catalog") + "<w:odso><w:table w:val='t'/></w:odso>");
+    // A map keeps as many fields as the document states, an empty one among them, and gains no others, nor a column
+    // that a field does not name.
+    const std::string fields = "<w:fieldMapData/><w:fieldMapData>" + Val("column", "4") + "</w:fieldMapData>";
+    TestDocument mapped(WithSettings("<w:mailMerge>" + Val("mainDocumentType", "catalog") + "<w:linkToQuery/><w:odso>" +
+                                     fields + "</w:odso></w:mailMerge>"));
+    EXPECT_EQ(Require<IRSettings>(mapped).Get(DocSetting_FieldMapData)->stated, 2u);
+    EXPECT_EQ(mapped.Save().Markup("//w:mailMerge/*"),
+              Val("mainDocumentType", "catalog") + "<w:linkToQuery/><w:odso>" + fields + "</w:odso>");
     EXPECT_EQ(Convert(WithSettings("<w:mailMerge>" + Val("mainDocumentType", "x") + head + "</w:mailMerge>"))
                   .Count("//w:mailMerge"),
               0);

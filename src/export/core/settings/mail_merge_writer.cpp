@@ -1,5 +1,7 @@
 #include "export/core/settings/mail_merge_writer.h"
 
+#include <span>
+
 #include "common/language_words.h"
 #include "common/settings_words.h"
 
@@ -23,7 +25,8 @@ void WriteFieldMapEntry(RXmlWriter& writer, const FieldMapData& entry) {
         if (entry.kind) writer.WriteValElement("w:type", entry.kind == MergeFieldKind::Null ? "null" : "db-column");
         if (entry.name) writer.WriteValElement("w:name", *entry.name);
         if (entry.mapped_name) writer.WriteValElement("w:mappedName", *entry.mapped_name);
-        WriteUnsigned(writer, "w:column", entry.column == FieldMapData::kNoColumn ? 0 : entry.column.value_or(0));
+        if (entry.column)
+            WriteUnsigned(writer, "w:column", entry.column == FieldMapData::kNoColumn ? 0 : *entry.column);
         if (entry.language) writer.WriteValElement("w:lid", LookupEnumName(kLanguages, *entry.language));
     });
 }
@@ -38,7 +41,9 @@ void WriteOdso(RXmlWriter& writer, const IRSettings& settings) {
         WriteText(writer, "w:udl", udl);
         WriteText(writer, "w:table", table);
         if (map) {
-            for (const FieldMapData& entry : map->entries) WriteFieldMapEntry(writer, entry);
+            for (const FieldMapData& entry : std::span(map->entries).first(map->stated)) {
+                WriteFieldMapEntry(writer, entry);
+            }
         }
     });
 }
@@ -50,6 +55,7 @@ void WriteMailMerge(RXmlWriter& writer, const IRSettings& settings) {
     if (type == MergeDocumentType::None) return;
     writer.WriteElement("w:mailMerge", [&] {
         writer.WriteValElement("w:mainDocumentType", LookupEnumName(kMergeDocumentTypes, type, "form-letters"));
+        if (settings.IsOn(DocSetting_MailMergeLinkToQuery)) writer.WriteEmptyElement("w:linkToQuery");
         // The schema asks for a kind of source, but one that the file did not name is not made up.
         if (const MergeDataType source = settings.Get(DocSetting_MailMergeDataType); source != MergeDataType::None) {
             writer.WriteValElement("w:dataType", LookupEnumName(kMergeDataTypes, source, "file"));

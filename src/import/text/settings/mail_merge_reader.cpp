@@ -44,6 +44,7 @@ RefPtr<FieldMapDatas> ReadFieldMapData(const XmlRoAttr& odso) {
             *entry++ = ReadFieldMapEntry(*child);
         }
     }
+    map->stated = static_cast<size_t>(entry - map->entries.begin());
     return map;
 }
 
