@@ -163,6 +163,15 @@ TEST(TableExport, AWidthKeepsItsKindAndNothingUnsaidIsWritten) {
     EXPECT_EQ(unsized.Markup("//w:tblPr/*"), "<w:jc w:val='center'/>");
 }
 
+TEST(TableExport, ATableKeepsEveryAlignmentOfAParagraph) {
+    for (const char* jc : {"both", "distribute", "thai-distribute", "list-tab", "low-kashida", "high-kashida"}) {
+        const std::string markup = std::string("<w:jc w:val='") + jc + "'/>";
+        EXPECT_EQ(Convert(Body(Tbl(Tr(Tc("a")), markup))).Markup("//w:tblPr/w:jc"), markup);
+    }
+    // A word that is no alignment is the default, which is not written.
+    EXPECT_EQ(Convert(Body(Tbl(Tr(Tc("a")), "<w:jc w:val='sideways'/>"))).Count("//w:jc"), 0);
+}
+
 // An edge that the file leaves out is left to the style, which a nil border would hide.
 TEST(TableExport, TheBordersAreTheEdgesThatTheFileSaid) {
     const std::string top = "<w:top w:val='single' w:sz='4' wx:bdrwidth='10' w:space='0' w:color='auto'/>";

@@ -61,10 +61,9 @@ CellSpacing ReadTblCellSpacing(const XmlRoAttr& element) {
     return {gap, gap};
 }
 
-// The other alignments are a paragraph's alone.
+// A table takes every alignment that a paragraph does; a word that is none of them is left.
 Justification ParseTableJc(WStrView word) {
-    const auto jc = FindEnumValue(kJustifications, word);
-    return jc && *jc <= Justification::Both ? *jc : Justification();
+    return FindEnumValue(kJustifications, word).value_or(Justification::Left);
 }
 
 // A number wins over a word.

@@ -30,6 +30,8 @@ TEST(TableProperties, ReachTheRowsMark) {
         {"<w:tblpPr w:tblpYSpec='bottom' w:tblpY='-5'/>", Entry(TblProp_PosY, TablePosY{-5})},
         {"<w:tblpPr w:topFromText='7'/>", Entry(TblProp_TopFromText, 7)},
         {"<w:bidiVisual/><w:jc w:val='right'/>", Entry(TblProp_Jc, Justification::Left)},
+        {"<w:jc w:val='thai-distribute'/>", Entry(TblProp_Jc, Justification::ThaiDistribute)},
+        {"<w:jc w:val='sideways'/>", Entry(TblProp_Jc, Justification::Left)},
         {Width("tblCellSpacing", 10), Entry(TblProp_CellSpacing, {20, 20})},
         {Width("tblInd", -108), Entry(TblProp_Ind, -108)},
     };
