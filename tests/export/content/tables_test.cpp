@@ -64,6 +64,13 @@ TEST(TableExport, APositionSaysOnlyTheAnchorsThatTheFileSaid) {
     EXPECT_EQ(saved.Markup("//w:tblpPr"), "<w:tblpPr w:horzAnchor='text'/>");
 }
 
+// The schema lets a table that is not placed say that it keeps off others, and a style may place it later.
+TEST(TableExport, AnOverlapIsKeptWithoutAPosition) {
+    const SavedXml saved = Convert(Body(Tbl(Tr(Tc("a")), "<w:tblOverlap w:val='Never'/>")));
+    EXPECT_EQ(saved.Markup("//w:tblPr/w:tblOverlap"), "<w:tblOverlap w:val='Never'/>");
+    EXPECT_EQ(Convert(Body(Tbl(Tr(Tc("a")), "<w:tblOverlap w:val='Overlap'/>"))).Count("//w:tblOverlap"), 0);
+}
+
 TEST(TableExport, ACellThatMayWrapSaysOffAsTheSchemaSpellsIt) {
     const SavedXml saved = Convert(Body(Tbl(Tr(Tc("a", 1000, "<w:noWrap w:val='off'/>")))));
     EXPECT_EQ(saved.Markup("//w:noWrap"), "<w:noWrap w:val='off'/>");

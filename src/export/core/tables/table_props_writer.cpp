@@ -68,7 +68,7 @@ void WriteTblpPr(const RXmlTblpPr& position, RXmlWriter& writer) {
 void WriteTblPrBody(const RXmlTblPr& record, TblPrKind kind, RXmlWriter& writer) {
     if (record.style) writer.WriteValElement("w:tblStyle", *record.style);
     if (record.position) WriteTblpPr(*record.position, writer);
-    if (record.position && record.never_overlap == true) writer.WriteValElement("w:tblOverlap", "Never");
+    if (record.never_overlap == true) writer.WriteValElement("w:tblOverlap", "Never");
     WriteFlag("w:bidiVisual", record.bidi_visual == true, writer);
     WriteVal("w:tblStyleRowBandSize", record.row_band_size, writer);
     WriteVal("w:tblStyleColBandSize", record.col_band_size, writer);
