@@ -32,12 +32,12 @@ int32_t TableBorder::DrawnBorderWidth() const {
 
 const PropBagSchema& GetTablePropSchema() {
     static const std::vector<PropDefault> kDefaults = MakeTableDefaults();
-    static const PropBagSchema kSchema{TblProp_Look.Index() + 1, kDefaults};
+    static const PropBagSchema kSchema{TblProp_DivId.Index() + 1, kDefaults};
     return kSchema;
 }
 
 const PropBagSchema& GetCellPropSchema() {
-    static constexpr PropBagSchema kSchema{CellProp_FitText.Index() + 1, {}};
+    static constexpr PropBagSchema kSchema{CellProp_CnfStyle.Index() + 1, {}};
     return kSchema;
 }
 

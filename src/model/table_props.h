@@ -150,6 +150,9 @@ inline constexpr PlainProp<IRStyle*> TblProp_Style{0xE000006E};
 inline constexpr IntProp TblProp_IndAlt{0xE000006F};
 // The bits of w:tblLook: which of its style's conditional formats the table takes.
 inline constexpr IntProp TblProp_Look{0xE0000070};
+// The conditional formats of its table's style that a row or a cell says it has, as its w:cnfStyle gave them.
+inline constexpr IntProp TblProp_CnfStyle{0xE0000071};
+inline constexpr IntProp TblProp_DivId{0xE0000072};  // the row's block of a web page
 
 inline constexpr PlainProp<VMerge> CellProp_VMerge{0xE0000004};
 inline constexpr PlainProp<CellVAlign> CellProp_VAlign{0xE0000005};
@@ -171,6 +174,7 @@ inline constexpr BlockProp<TableBorder> CellProp_BorderInsideH{0x00000017};
 inline constexpr BlockProp<TableBorder> CellProp_BorderInsideV{0x00000018};
 inline constexpr BlockProp<RevisionMark> CellProp_Revision{0x00000019};  // ParaProp_Revision's index is taken here
 inline constexpr BoolProp CellProp_FitText{0xE000001A};
+inline constexpr IntProp CellProp_CnfStyle{0xE000001B};
 
 // These three are in the order of TableEdge.
 using MarginProps = std::array<IntProp, kMarginCount>;

@@ -64,6 +64,22 @@ TEST(TableExport, APositionSaysOnlyTheAnchorsThatTheFileSaid) {
     EXPECT_EQ(saved.Markup("//w:tblpPr"), "<w:tblpPr w:horzAnchor='text'/>");
 }
 
+// Which conditions of its style a row or cell has, and the block of a web page that a row stands in.
+TEST(TableExport, ARowAndACellKeepTheirConditionsAndBlock) {
+    const std::string row = "<w:cnfStyle w:val='100000000000'/><w:divId w:val='7'/>";
+    const std::string cell = "<w:cnfStyle w:val='001000000001'/>";
+    const SavedXml saved =
+        Convert(Body(Tbl(Tr(TcOf(P("a"), cell + Width("tcW", 1000)), row) + Tr(Tc("b")), "<w:tblLook w:val='04a0'/>")));
+    EXPECT_EQ(saved.Markup("//w:tr[1]/w:trPr/*"), row);
+    EXPECT_EQ(saved.Markup("//w:tr[1]/w:tc/w:tcPr/w:cnfStyle"), cell);
+    EXPECT_EQ(saved.Count("//w:tr[2]//w:cnfStyle | //w:tr[2]//w:divId"), 0);
+
+    // What a row had before a change of its format says nothing of them, as the file said nothing.
+    const SavedXml changed = Convert(Body(Tbl(Tr(Tc("a"), row + "<w:cantSplit/>" + FormatChange("")))));
+    EXPECT_EQ(changed.Markup("//w:trPr/w:cnfStyle | //w:trPr/w:divId"), row);
+    EXPECT_EQ(changed.Count("//aml:content//w:cnfStyle | //aml:content//w:divId"), 0);
+}
+
 // The schema lets a table that is not placed say that it keeps off others, and a style may place it later.
 TEST(TableExport, AnOverlapIsKeptWithoutAPosition) {
     const SavedXml saved = Convert(Body(Tbl(Tr(Tc("a")), "<w:tblOverlap w:val='Never'/>")));

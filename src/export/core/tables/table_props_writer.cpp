@@ -102,7 +102,19 @@ void WriteRowMark(const std::optional<RXmlRevisionInfo>& info, RevisionType type
     EndAnnotation(writer, AnnotationContent::With);
 }
 
+// Twelve binary digits, the first condition first.
+void WriteCnfStyle(std::optional<ConditionMask> conditions, RXmlWriter& writer) {
+    if (!conditions) return;
+    std::string digits(12, '0');
+    for (size_t digit = 0; digit < digits.size(); ++digit) {
+        if (*conditions >> (digits.size() - 1 - digit) & 1) digits[digit] = '1';
+    }
+    writer.WriteValElement("w:cnfStyle", digits);
+}
+
 void WriteTrPrBody(const RXmlTrPr& record, RXmlWriter& writer) {
+    WriteCnfStyle(record.cnf_style, writer);
+    WriteVal("w:divId", record.div_id, writer);
     if (record.before) writer.WriteValElement("w:gridBefore", record.before->columns);
     if (record.after) writer.WriteValElement("w:gridAfter", record.after->columns);
     if (record.before) WriteWidth(RXmlWidth{record.before->width}, "w:wBefore", writer);
@@ -121,6 +133,7 @@ void WriteTrPrBody(const RXmlTrPr& record, RXmlWriter& writer) {
 enum class UnsetShading { Clear, Inherited };
 
 void WriteTcPrBody(const RXmlTcPr& record, UnsetShading unset, RXmlWriter& writer) {
+    WriteCnfStyle(record.cnf_style, writer);
     WriteWidth(record.width, "w:tcW", writer);
     WriteVal("w:gridSpan", record.grid_span, writer);
     if (const std::string_view merge = LookupEnumName(kVMerges, record.vmerge.value_or(VMerge::None)); !merge.empty()) {

@@ -147,6 +147,8 @@ RXmlTblPr RXmlTblPr::Build(const BagPtr& table, RXmlExportContext& context, TblP
 
 RXmlTrPr RXmlTrPr::Build(const BagPtr& row, const BagPtr& mark, RXmlExportContext& context) {
     RXmlTrPr record{
+        .cnf_style = PropBagFind(row, TblProp_CnfStyle),
+        .div_id = PropBagFind(row, TblProp_DivId),
         .cant_split = PropBagFind(row, TblProp_CantSplit).value_or(false),
         .height = PropBagFind(row, TblProp_RowHeight),
         .header = PropBagFind(row, TblProp_Header).value_or(false),
@@ -168,6 +170,7 @@ RXmlTrPr RXmlTrPr::Build(const BagPtr& row, const BagPtr& mark, RXmlExportContex
 RXmlTcPr RXmlTcPr::Build(const BagPtr& cell, const BagPtr& former_cell, const BagPtr& row, RXmlExportContext& context) {
     IRDocument& document = context.GetDocument();
     RXmlTcPr record{
+        .cnf_style = PropBagFind(cell, CellProp_CnfStyle),
         .vmerge = PropBagFind(cell, CellProp_VMerge),
         .borders = CollectCellBorders(cell, document),
         .shading = CollectShading(cell, CellProp_Shading, document),

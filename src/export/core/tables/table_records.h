@@ -4,6 +4,7 @@
 #include "export/core/props/border.h"
 #include "export/core/props/revision.h"
 #include "export/core/props/shading.h"
+#include "model/table_condition.h"
 #include "model/table_props.h"
 
 namespace wordml::msxml2003 {
@@ -62,6 +63,8 @@ struct GridSpan {
 };
 
 struct RXmlTrPr {
+    std::optional<ConditionMask> cnf_style;
+    std::optional<int32_t> div_id;
     std::optional<GridSpan> before;
     std::optional<GridSpan> after;
     bool cant_split = false;
@@ -82,6 +85,7 @@ struct RXmlTrPr {
 };
 
 struct RXmlTcPr {
+    std::optional<ConditionMask> cnf_style;
     std::optional<RXmlWidth> width;
     std::optional<int32_t> grid_span;
     std::optional<VMerge> vmerge;

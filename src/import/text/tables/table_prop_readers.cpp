@@ -162,6 +162,7 @@ void ReadRowProp(Token token, const XmlRoAttr& element, BagPtr& bag) {
         case w::trHeight: PropBagSet(bag, TblProp_RowHeight, ParseRowHeight(element)); break;
         case w::wBefore: PropBagSet(bag, TblProp_WidthBefore, PackWidth(ParseWidthAttrs(element))); break;
         case w::wAfter: PropBagSet(bag, TblProp_WidthAfter, PackWidth(ParseWidthAttrs(element))); break;
+        case w::divId: PropBagSetIfPresent(bag, TblProp_DivId, element.FindInt(w::val)); break;
         default: break;
     }
 }

@@ -145,6 +145,7 @@ void RXmltrprHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
     const RXmlTable* table = GetTable(context_);
     if (token == w::cnfStyle) {
         EnterLevel(context_.GetTableStyles(), TablePart::Row, attributes);
+        PropBagSet(bag_, TblProp_CnfStyle, ParseConditions(attributes));
     } else if (table || token != w::tblCellMar) {
         ReadRowProp(token, attributes, bag_);
         ReadSharedTableProp(token, attributes, table ? table->GetTableProps() : nullptr, bag_);
@@ -163,6 +164,7 @@ void RXmltcprHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
     RXmlTable* table = GetTable(context_);
     if (token == w::cnfStyle) {
         EnterLevel(context_.GetTableStyles(), TablePart::Cell, attributes);
+        PropBagSet(bag_, CellProp_CnfStyle, ParseConditions(attributes));
     } else if (token == w::shd) {
         ReadShading(attributes);
     } else if (token == w::hmerge) {
