@@ -123,6 +123,7 @@ inline constexpr BorderProp ParaProp_BorderBetween{0x00000035};
 inline constexpr BorderProp ParaProp_BorderBar{0x0000004B};  // a line in the margin beside the paragraph
 inline constexpr PlainProp<SectionTextFlow> ParaProp_TextDirection{0xE000004C};
 inline constexpr BoolProp ParaProp_SuppressOverlap{0xE000004D};  // a frame that others may not overlap
+inline constexpr IntProp ParaProp_CnfStyle{0xE000004E};  // the conditions of its table's style, as TblProp_CnfStyle
 inline constexpr IntProp ParaProp_IndLeftLtr{0xE0000036};
 inline constexpr IntProp ParaProp_IndLeft{0xE0000037};
 inline constexpr IntProp ParaProp_IndLeftChars{0xE0000038};

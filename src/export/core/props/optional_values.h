@@ -3,6 +3,7 @@
 
 #include "export/core/xml_writer.h"
 #include "model/enum_name_map.h"
+#include "model/table_condition.h"
 
 namespace wordml {
 
@@ -36,6 +37,16 @@ void WriteVal(std::string_view name, std::optional<T> value, const REnumNameMap<
 
 inline void WriteOnOff(std::string_view name, std::optional<bool> on, RXmlWriter& writer) {
     if (on) writer.WriteOnOffElement(name, *on);
+}
+
+// The conditions of a table style that a paragraph, row or cell has: twelve binary digits, the first condition first.
+inline void WriteCnfStyle(std::optional<ConditionMask> conditions, RXmlWriter& writer) {
+    if (!conditions) return;
+    std::string digits(12, '0');
+    for (size_t digit = 0; digit < digits.size(); ++digit) {
+        if (*conditions >> (digits.size() - 1 - digit) & 1) digits[digit] = '1';
+    }
+    writer.WriteValElement("w:cnfStyle", digits);
 }
 
 }  // namespace wordml

@@ -50,6 +50,10 @@ void CollectOutlineLevel(const CollectorInput& input, RXmlParaPr& record) {
     record.outline_level = level > 0 ? level - 1 : kBodyTextOutlineLevel;
 }
 
+void CollectCnfStyle(const CollectorInput& input, RXmlParaPr& record) {
+    record.cnf_style = static_cast<ConditionMask>(ParaProp_CnfStyle.Unwrap(input.value));
+}
+
 void CollectBorders(const CollectorInput& input, RXmlParaPr& record) {
     for (size_t i = 0; i < std::size(kParaBorders); ++i) {
         if (const RXmlBorderRecord* border = PropBagFind(input.bag, kParaBorders[i].prop)) {
@@ -141,6 +145,7 @@ constexpr auto kParaCollectors = LoadCollectorMap<RXmlParaPr>({
     {{ParaProp_WordWrap}, CollectWordWrap},
     {{ParaProp_Jc, ParaProp_JcLtr}, CollectJc},
     {{ParaProp_OutlineLvl}, CollectOutlineLevel},
+    {{ParaProp_CnfStyle}, CollectCnfStyle},
     {{ParaProp_BorderTop, ParaProp_BorderLeft, ParaProp_BorderBottom, ParaProp_BorderRight, ParaProp_BorderBetween,
       ParaProp_BorderBar},
      CollectBorders},

@@ -9,6 +9,7 @@
 #include "export/core/props/list_pr.h"
 #include "export/core/props/shading.h"
 #include "export/core/props/tab_sets.h"
+#include "model/table_condition.h"
 
 namespace wordml {
 
@@ -95,6 +96,7 @@ struct RXmlParaPr {
     std::optional<Justification> jc;
     std::optional<TextAlignment> text_alignment;
     std::optional<int32_t> outline_level;
+    std::optional<ConditionMask> cnf_style;
 
     std::optional<RXmlFormatRevision<RXmlParaPr>> format_change;
 };

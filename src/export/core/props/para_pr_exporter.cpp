@@ -108,6 +108,7 @@ void WriteChildren(const RXmlParaPr& paragraph, RXmlWriter& writer) {
     WriteVal("w:textDirection", paragraph.text_direction, kSectionTextFlows, "lr-tb", writer);
     WriteVal("w:textAlignment", paragraph.text_alignment, kTextAlignments, "auto", writer);
     WriteVal("w:outlineLvl", paragraph.outline_level, writer);
+    WriteCnfStyle(paragraph.cnf_style, writer);
 }
 
 }  // namespace

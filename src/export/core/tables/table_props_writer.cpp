@@ -102,16 +102,6 @@ void WriteRowMark(const std::optional<RXmlRevisionInfo>& info, RevisionType type
     EndAnnotation(writer, AnnotationContent::With);
 }
 
-// Twelve binary digits, the first condition first.
-void WriteCnfStyle(std::optional<ConditionMask> conditions, RXmlWriter& writer) {
-    if (!conditions) return;
-    std::string digits(12, '0');
-    for (size_t digit = 0; digit < digits.size(); ++digit) {
-        if (*conditions >> (digits.size() - 1 - digit) & 1) digits[digit] = '1';
-    }
-    writer.WriteValElement("w:cnfStyle", digits);
-}
-
 void WriteTrPrBody(const RXmlTrPr& record, RXmlWriter& writer) {
     WriteCnfStyle(record.cnf_style, writer);
     WriteVal("w:divId", record.div_id, writer);

@@ -155,8 +155,11 @@ void RXmlpprHandler::ReadStyle(const XmlRoAttr& element) {
 void RXmlpprHandler::ReadCnfStyle(const XmlRoAttr& element) {
     RXmlTableStyles& tables = context_.GetTableStyles();
     auto digits = element.FindText(tok::w::val);
-    if (!digits || has_cnf_style_ || !tables.IsInStyledTable()) return;
-    has_cnf_style_ = tables.EnterLevel(TablePart::Paragraph, TakeUInt32(*digits, 2).value_or(0));
+    if (!digits) return;
+    const ConditionMask conditions = TakeUInt32(*digits, 2).value_or(0);
+    if (mode_ == ParaPropsMode::Paragraph) PropBagSet(paragraph_, ParaProp_CnfStyle, static_cast<int32_t>(conditions));
+    if (has_cnf_style_ || !tables.IsInStyledTable()) return;
+    has_cnf_style_ = tables.EnterLevel(TablePart::Paragraph, conditions);
 }
 
 void RXmlpprHandler::ApplyList(const ListReference& reference) {
