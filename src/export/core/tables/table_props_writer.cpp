@@ -108,7 +108,7 @@ void WriteTrPrBody(const RXmlTrPr& record, RXmlWriter& writer) {
     if (record.before) writer.WriteValElement("w:gridBefore", record.before->columns);
     if (record.after) writer.WriteValElement("w:gridAfter", record.after->columns);
     if (record.before) WriteWidth(RXmlWidth{record.before->width}, "w:wBefore", writer);
-    if (record.after) WriteWidth(RXmlWidth{record.after->width}, "w:wAfter", writer);
+    WriteWidth(record.after ? RXmlWidth{record.after->width} : record.width_after, "w:wAfter", writer);
     WriteFlag("w:cantSplit", record.cant_split, writer);
     if (record.height) WriteRowHeight(*record.height, writer);
     WriteFlag("w:tblHeader", record.header, writer);
