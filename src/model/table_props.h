@@ -153,6 +153,8 @@ inline constexpr IntProp TblProp_Look{0xE0000070};
 // The conditional formats of its table's style that a row or a cell says it has, as its w:cnfStyle gave them.
 inline constexpr IntProp TblProp_CnfStyle{0xE0000071};
 inline constexpr IntProp TblProp_DivId{0xE0000072};  // the row's block of a web page
+// Its table's alignment, kept by a row that has another, as TblProp_Jc is.
+inline constexpr PlainProp<Justification> TblProp_TableJc{0xE0000073};
 
 inline constexpr PlainProp<VMerge> CellProp_VMerge{0xE0000004};
 inline constexpr PlainProp<CellVAlign> CellProp_VAlign{0xE0000005};

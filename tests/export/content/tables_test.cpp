@@ -246,6 +246,25 @@ TEST(TableExport, ALookIsWrittenOnceWhateverTheChanges) {
     EXPECT_EQ(saved.Count("//w:tblPrEx/w:tblLook"), 0);
 }
 
+// The table keeps its own alignment where its first row has another, and the rows say only what differs from it.
+TEST(TableExport, ATableKeepsAnAlignmentThatItsFirstRowDoesNotHave) {
+    const auto jc = [](const char* word) { return std::string("<w:jc w:val='") + word + "'/>"; };
+    const struct {
+        std::string table, first_row, second_row, saved_table, saved_rows;
+    } kCases[] = {
+        {jc("center"), jc("right"), "", jc("center"), jc("right")},
+        {jc("center"), jc("right"), jc("right"), jc("center"), jc("right") + jc("right")},
+        {"", jc("right"), "", jc("right"), jc("left")},
+        {jc("center"), jc("center"), jc("right"), jc("center"), jc("right")},
+        {"<w:bidiVisual/>" + jc("center"), jc("right"), "", jc("center"), jc("right")},
+    };
+    for (const auto& c : kCases) {
+        const SavedXml saved = Convert(Body(Tbl(Tr(Tc("a"), c.first_row) + Tr(Tc("b"), c.second_row), c.table)));
+        EXPECT_EQ(saved.Markup("//w:tblPr/w:jc"), c.saved_table) << c.table << c.first_row;
+        EXPECT_EQ(saved.Markup("//w:trPr/w:jc"), c.saved_rows) << c.table << c.first_row;
+    }
+}
+
 // The spacing is kept doubled in 16 bits, and a negative one lays out as none.
 TEST(TableExport, ACellSpacingIsSavedAsItWasTaken) {
     const std::pair<int64_t, std::string> kCases[] = {{-20, ""}, {20, "20"}, {40000, "16383"}, {2147483647, "16383"}};

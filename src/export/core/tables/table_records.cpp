@@ -54,9 +54,9 @@ std::optional<RXmlWidth> CollectCellSpacing(const BagPtr& table) {
     return stored ? std::optional(RXmlWidth{stored->horizontal / 2}) : std::nullopt;
 }
 
-std::optional<Justification> CollectJc(const BagPtr& table) {
-    const Justification jc = MirrorIfBidi(PropBagFind(table, TblProp_Jc).value_or(Justification::Left), table);
-    return PropBagHas(table, TblProp_Jc) && jc != Justification::Left ? std::optional(jc) : std::nullopt;
+std::optional<Justification> CollectJc(const BagPtr& table, PlainProp<Justification> prop = TblProp_Jc) {
+    const Justification jc = MirrorIfBidi(PropBagFind(table, prop).value_or(Justification::Left), table);
+    return PropBagHas(table, prop) && jc != Justification::Left ? std::optional(jc) : std::nullopt;
 }
 
 std::optional<RXmlWidth> CollectIndent(const BagPtr& table) {
@@ -126,7 +126,8 @@ RXmlTblPr RXmlTblPr::Build(const BagPtr& table, RXmlExportContext& context, TblP
     record.bidi_visual = PropBagFind(table, TblProp_BidiVisual);
     record.row_band_size = CollectBandSize(table, TblProp_StyleRowBandSize);
     record.col_band_size = CollectBandSize(table, TblProp_StyleColBandSize);
-    record.jc = CollectJc(table);
+    // The first row stands for its table, unless the table's alignment is not the row's.
+    record.jc = CollectJc(table, PropBagHas(table, TblProp_TableJc) ? TblProp_TableJc : TblProp_Jc);
     record.cell_spacing = CollectCellSpacing(table);
     record.indent = CollectIndent(table);
     if (kind == TblPrKind::Exceptions) {

@@ -47,10 +47,18 @@ void SetBoundaries(BagPtr& row, const PropValue& block) {
     PropBagSet(row, PropId(TblProp_ColumnPositions), block);
 }
 
+// A row whose alignment is not its table's keeps the table's too, for the table to be saved with. Where either has
+// a change of its format, the alignments before it decide, and the row stands for its table as before.
 void InheritFromTable(BagPtr& row, const BagPtr& table) {
+    const auto own_jc = PropBagFind(row, TblProp_Jc);
+    const auto table_jc = PropBagFind(table, TblProp_Jc);
+    const bool changed = PropBagGetSubBag(row) || PropBagGetSubBag(table);
     PropBagMergeMissing(table, row);
     PropBagSetSubBag(row, nullptr);
     if (const auto jc = PropBagFind(row, TblProp_Jc)) PropBagSet(row, TblProp_Jc, MirrorIfBidi(*jc, row));
+    if (own_jc && table_jc && own_jc != table_jc && !changed) {
+        PropBagSet(row, TblProp_TableJc, MirrorIfBidi(*table_jc, row));
+    }
     const CellSpacing* spacing = PropBagFind(row, TblProp_CellSpacing);
     if (spacing && spacing->horizontal == 0) PropBagRemove(row, TblProp_CellSpacing);
 }
