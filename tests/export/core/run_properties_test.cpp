@@ -56,6 +56,23 @@ TEST(RunExport, Values) {
     }
 }
 
+// Brackets that combine nothing yet are kept as the document gave them, with no id that it did not give, and a
+// second save writes the same.
+TEST(RunExport, AnAsianLayoutKeepsItsBracketsAloneAndSettles) {
+    const std::string cases[] = {
+        "<w:asianLayout w:combine-brackets='round'/>",
+        "<w:asianLayout w:id='2' w:vert='on' w:combine-brackets='curly'/>",
+    };
+    for (const std::string& layout : cases) {
+        TestDocument document(Body(Formatted("", layout)));
+        EXPECT_EQ(PropBagFind(document.RunAt(0), SpanProp_AsianLayout).value_or(AsianLayout{}).Brackets(),
+                  layout.find("round") != std::string::npos ? CombineBrackets::Round : CombineBrackets::Curly);
+        const SavedXml once = document.Save();
+        EXPECT_EQ(once.Markup(kRunProps), layout);
+        EXPECT_EQ(Convert(once.Text()).Markup(kRunProps), layout);
+    }
+}
+
 // The layout scales and spaces fitted text in the host, and switches its kerning off; the file says only the width.
 TEST(RunExport, FittedTextKeepsOnlyItsWidth) {
     for (const std::string fit : {"<w:fitText w:val='1000' w:id='-7'/>", "<w:fitText w:val='9000' w:id='-7'/>"}) {

@@ -103,13 +103,16 @@ void CollectFitText(const CollectorInput& input, RXmlSpanPr& record) {
     };
 }
 
-// The id is the document's where it gave one, and tells apart neighbours that are laid out apart.
+// The id is the document's where it gave one, and tells apart neighbours that are laid out apart. A layout that
+// neither combines nor stands upright, only brackets, gets none that the document did not give.
 void CollectAsianLayout(const CollectorInput& input, RXmlSpanPr& record) {
     const AsianLayout layout = PropBagFind(input.bag, SpanProp_AsianLayout).value_or(AsianLayout{});
-    const auto id = PropBagFind(input.bag, SpanProp_AsianLayoutId);
+    auto id = PropBagFind(input.bag, SpanProp_AsianLayoutId);
     if (layout.word == 0 && id.value_or(0) == 0) return;
+    if (!id && layout.Kind() != AsianLayoutKind::None)
+        id = static_cast<int32_t>(input.context.GetIdCounters().asian_layout);
     record.asian_layout = {
-        .id = id.value_or(static_cast<int32_t>(input.context.GetIdCounters().asian_layout)),
+        .id = id,
         .kind = layout.Kind(),
         .by_letters = layout.CombinesLetters(),
         .brackets = layout.Brackets(),

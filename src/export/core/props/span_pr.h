@@ -37,7 +37,7 @@ struct RXmlUnderline {
 };
 
 struct RXmlAsianLayout {
-    int32_t id = 0;
+    std::optional<int32_t> id;
     AsianLayoutKind kind = AsianLayoutKind::None;
     bool by_letters = false;
     CombineBrackets brackets = CombineBrackets::None;

@@ -78,15 +78,16 @@ void WriteLang(const RXmlLang& lang, RXmlWriter& writer) {
 
 void WriteAsianLayout(const RXmlAsianLayout& layout, RXmlWriter& writer) {
     writer.WriteElement("w:asianLayout", [&] {
-        writer.WriteIntAttr("w:id", layout.id);
+        if (layout.id) writer.WriteIntAttr("w:id", *layout.id);
         if (layout.kind == AsianLayoutKind::Combine) {
             writer.WriteNarrowAttr("w:combine", LookupEnumName(kCombineKinds, layout.by_letters));
-            if (layout.brackets == CombineBrackets::None) return;
-            writer.WriteNarrowAttr("w:combine-brackets", LookupEnumName(kCombineBrackets, layout.brackets, "none"));
         } else if (layout.kind == AsianLayoutKind::Vertical) {
             writer.WriteNarrowAttr("w:vert", "on");
             if (layout.vert_compress) writer.WriteNarrowAttr("w:vert-compress", "on");
         }
+        // The brackets are kept also where nothing is combined yet, as the document gave them.
+        if (layout.brackets != CombineBrackets::None)
+            writer.WriteNarrowAttr("w:combine-brackets", LookupEnumName(kCombineBrackets, layout.brackets, "none"));
     });
 }
 
