@@ -525,5 +525,27 @@ TEST(MailMerge, SurvivesBeingSavedTwice) {
               0);
 }
 
+// A column is kept as the document wrote it, at either end of its range and where it stands for none.
+TEST(MailMerge, AFieldKeepsItsColumnAtTheEndsOfItsRange) {
+    const struct {
+        std::string in;
+        uint32_t column;
+        std::string out;
+    } cases[] = {
+        {"0", 0, "0"},
+        {"4294967295", FieldMapData::kNoColumn, "4294967295"},
+        {"-1", FieldMapData::kNoColumn, "4294967295"},
+    };
+    for (const auto& [in, column, out] : cases) {
+        TestDocument document(WithSettings("<w:mailMerge>" + Val("mainDocumentType", "catalog") +
+                                           "<w:odso><w:fieldMapData>" + Val("column", in) +
+                                           "</w:fieldMapData></w:odso></w:mailMerge>"));
+        EXPECT_EQ(Require<IRSettings>(document).Get(DocSetting_FieldMapData)->entries[0].column, column) << in;
+        const SavedXml once = document.Save();
+        EXPECT_EQ(once.Markup("//w:fieldMapData/*"), Val("column", out)) << in;
+        EXPECT_EQ(Convert(once.Text()).Markup("//w:mailMerge"), once.Markup("//w:mailMerge")) << in;
+    }
+}
+
 }  // namespace
 }  // namespace wordml::test

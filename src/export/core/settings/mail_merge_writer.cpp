@@ -25,8 +25,8 @@ void WriteFieldMapEntry(RXmlWriter& writer, const FieldMapData& entry) {
         if (entry.kind) writer.WriteValElement("w:type", entry.kind == MergeFieldKind::Null ? "null" : "db-column");
         if (entry.name) writer.WriteValElement("w:name", *entry.name);
         if (entry.mapped_name) writer.WriteValElement("w:mappedName", *entry.mapped_name);
-        if (entry.column)
-            WriteUnsigned(writer, "w:column", entry.column == FieldMapData::kNoColumn ? 0 : *entry.column);
+        // No column is written as the document wrote it, not as 0, which would name the first.
+        if (entry.column) WriteUnsigned(writer, "w:column", *entry.column);
         if (entry.language) writer.WriteValElement("w:lid", LookupEnumName(kLanguages, *entry.language));
     });
 }
