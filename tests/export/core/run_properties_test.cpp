@@ -73,6 +73,27 @@ TEST(RunExport, AnAsianLayoutKeepsItsBracketsAloneAndSettles) {
     }
 }
 
+// A size past the largest that the host holds, or one given with a sign, is kept as that largest, so that it settles.
+TEST(RunExport, ASizeAtTheEndOfItsRangeSettles) {
+    const struct {
+        std::string element;
+        const IntProp& prop;
+        std::string value;
+    } cases[] = {
+        {"kern", SpanProp_KernMinSize, "4294967295"},
+        {"sz", SpanProp_Size, "4294967295"},
+        {"sz-cs", SpanProp_SizeCs, "-1"},
+    };
+    for (const auto& [element, prop, value] : cases) {
+        TestDocument document(Body(Formatted("", "<w:" + element + " w:val='" + value + "'/>")));
+        EXPECT_EQ(PropBagFind(document.RunAt(0), prop), INT32_MAX) << element;
+        const std::string largest = "<w:" + element + " w:val='214748364'/>";
+        const SavedXml once = document.Save();
+        EXPECT_EQ(once.Markup(kRunProps), largest) << element;
+        EXPECT_EQ(Convert(once.Text()).Markup(kRunProps), largest) << element;
+    }
+}
+
 // The layout scales and spaces fitted text in the host, and switches its kerning off; the file says only the width.
 TEST(RunExport, FittedTextKeepsOnlyItsWidth) {
     for (const std::string fit : {"<w:fitText w:val='1000' w:id='-7'/>", "<w:fitText w:val='9000' w:id='-7'/>"}) {

@@ -1,5 +1,7 @@
 #include "import/text/formatting/run_rules.h"
 
+#include <algorithm>
+
 #include "common/border_words.h"
 #include "common/language_words.h"
 #include "common/span_words.h"
@@ -24,6 +26,15 @@ void ReadHalfPoints(const XmlRoAttr& element, BagPtr& run) {
     if (const auto size = element.FindInt(tok::w::val)) PropBagSet(run, Prop, SaturatingMul(*size, kTwipsPerHalfPoint));
 }
 
+// A size has no sign: one past the largest that the host holds becomes that largest, not a negative size.
+template <const IntProp& Prop>
+void ReadSizeHalfPoints(const XmlRoAttr& element, BagPtr& run) {
+    if (const auto text = element.FindText(tok::w::val)) {
+        const uint32_t size = std::min<uint32_t>(ParseUInt32(*text), INT32_MAX);
+        PropBagSet(run, Prop, SaturatingMul(static_cast<int32_t>(size), kTwipsPerHalfPoint));
+    }
+}
+
 void ReadSpacing(const XmlRoAttr& element, BagPtr& run) {
     if (const auto twips = element.FindInt(tok::w::val)) {
         PropBagSet(run, SpanProp_Spacing, static_cast<int16_t>(*twips));
@@ -32,7 +43,7 @@ void ReadSpacing(const XmlRoAttr& element, BagPtr& run) {
 
 void ReadKern(const XmlRoAttr& element, BagPtr& run) {
     if (element.Find(tok::w::val)) PropBagSet(run, SpanProp_Kern, true);
-    ReadHalfPoints<SpanProp_KernMinSize>(element, run);
+    ReadSizeHalfPoints<SpanProp_KernMinSize>(element, run);
 }
 
 void ReadHighlight(const XmlRoAttr& element, BagPtr& run) {
@@ -125,8 +136,8 @@ constexpr PropertyRule kRunRules[] = {
     {tok::w::w, ReadNumber<SpanProp_CharScale>},
     {tok::w::kern, ReadKern},
     {tok::w::position, ReadHalfPoints<SpanProp_Position>},
-    {tok::w::sz, ReadHalfPoints<SpanProp_Size>},
-    {tok::w::sz_cs, ReadHalfPoints<SpanProp_SizeCs>},
+    {tok::w::sz, ReadSizeHalfPoints<SpanProp_Size>},
+    {tok::w::sz_cs, ReadSizeHalfPoints<SpanProp_SizeCs>},
     {tok::w::highlight, ReadHighlight},
     {tok::w::u, ReadUnderline},
     {tok::w::effect, ReadKnownWord<SpanProp_TextEffect, kTextEffects>},
