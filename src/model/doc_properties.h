@@ -37,6 +37,7 @@ enum DocPropId : uint32_t {
     DocProp_PresentationFormat = 0x01020032,
     DocProp_HyperlinkBase = 0x01020037,
     DocProp_Version = 0x01020038,  // of the application that saved the document, as it wrote it
+    DocProp_Guid = 0x01020039,
 };
 
 // A moment in local time. The editing time is one too, counted from the start of 1900.

@@ -29,8 +29,8 @@ TEST(DocProperties, BuiltinOnesReachTheHostTyped) {
                                         {DocProp_AppName, u"x"},  {DocProp_Version, u"11.5606"}};
     EXPECT_TRUE(Require<IRPropertyStore>(document).SaveProperties().builtin == expected);
     EXPECT_EQ(document.Save().Markup("//o:DocumentProperties/*"),
-              Element("Title", " a ") + Element("Revision", "7") + Element("TotalTime", "2160") +
-                  Element("Pages", "12") + Element("Version", "11.5606"));
+              Element("Title", " a ") + Element("Revision", "7") + Element("AppName", "x") +
+                  Element("TotalTime", "2160") + Element("Pages", "12") + Element("Version", "11.5606"));
     // A document that states no version gets the host's.
     EXPECT_EQ(Convert(Root(Builtin("<o:Version/>"))).Markup("//o:DocumentProperties/*"), Element("Version", "11"));
 }
@@ -39,17 +39,31 @@ TEST(DocProperties, BuiltinOnesReachTheHostTyped) {
 TEST(DocProperties, AreWrittenInTheOrderOfTheSchema) {
     const std::string date = "2005-01-15T23:30:00Z";
     const std::string in_order[] = {
-        Element("Title", "t"),        Element("Subject", "s"),
-        Element("Author", "a"),       Element("Keywords", "k"),
-        Element("Description", "d"),  Element("LastAuthor", "l"),
-        Element("Revision", "3"),     Element("TotalTime", "4"),
-        Element("LastPrinted", date), Element("Created", date),
-        Element("LastSaved", date),   Element("Pages", "5"),
-        Element("Words", "6"),        Element("Characters", "7"),
-        Element("Category", "c"),     Element("Manager", "m"),
-        Element("Company", "o"),      Element("HyperlinkBase", "h"),
-        Element("Bytes", "8"),        Element("Lines", "9"),
-        Element("Paragraphs", "10"),  Element("CharactersWithSpaces", "11"),
+        Element("Title", "t"),
+        Element("Subject", "s"),
+        Element("Author", "a"),
+        Element("Keywords", "k"),
+        Element("Description", "d"),
+        Element("LastAuthor", "l"),
+        Element("Revision", "3"),
+        Element("AppName", "w"),
+        Element("TotalTime", "4"),
+        Element("LastPrinted", date),
+        Element("Created", date),
+        Element("LastSaved", date),
+        Element("Pages", "5"),
+        Element("Words", "6"),
+        Element("Characters", "7"),
+        Element("Category", "c"),
+        Element("PresentationFormat", "p"),
+        Element("Manager", "m"),
+        Element("Company", "o"),
+        Element("Guid", "g"),
+        Element("HyperlinkBase", "h"),
+        Element("Bytes", "8"),
+        Element("Lines", "9"),
+        Element("Paragraphs", "10"),
+        Element("CharactersWithSpaces", "11"),
     };
     std::string read;
     std::string written;
@@ -92,6 +106,44 @@ TEST(DocProperties, CustomOnesKeepTheirNamesTypesAndOrder) {
     EXPECT_EQ(ToUtf8(custom[1].name), "My Prop");
     EXPECT_EQ(ToUtf8(custom[3].name), "_x0041_");
     EXPECT_EQ(document.Save().Markup("//o:CustomDocumentProperties/*"), kept);
+}
+
+// The other types of the vocabulary are held as the host's integers, numbers and dates, and saved under the type
+// of those; a value that does not read as its type is kept as text.
+TEST(DocProperties, CustomOnesOfOtherTypesKeepTheirValues) {
+    const struct {
+        std::string type;
+        std::string text;
+        DocPropValue value;  // a date is only checked for being one
+        std::string saved;
+    } cases[] = {
+        {"i4", "42", 42, Element("P", "42", "float")},
+        {"ui1", "-7", -7, Element("P", "-7", "float")},
+        {"ui4", "4294967295", 4294967295.0, Element("P", "4294967295", "float")},
+        {"i8", "18446744073709551617", u"18446744073709551617", Element("P", "18446744073709551617", "string")},
+        {"int", "4.5", u"4.5", Element("P", "4.5", "string")},
+        {"r8", "2.25", 2.25, Element("P", "2.25", "float")},
+        {"number", "many", u"many", Element("P", "many", "string")},
+        {"dateTime.iso8601tz", "2005-01-15T23:30:00Z", DateValue{},
+         Element("P", "2005-01-15T23:30:00Z", "dateTime.tz")},
+        {"date.iso8601", "2005-01-15", DateValue{}, Element("P", "2005-01-15T00:00:00Z", "dateTime.tz")},
+        {"uuid", "{0E3A6C4B-6F0B-4D1B-9C2E-7A1D2B3C4D5E}", u"{0E3A6C4B-6F0B-4D1B-9C2E-7A1D2B3C4D5E}",
+         Element("P", "{0E3A6C4B-6F0B-4D1B-9C2E-7A1D2B3C4D5E}", "string")},
+    };
+    setenv("TZ", "UTC", 1);
+    tzset();
+    for (const auto& [type, text, value, saved] : cases) {
+        TestDocument document(Root(Custom(Element("P", text, type))));
+        const auto custom = Require<IRPropertyStore>(document).SaveProperties().custom;
+        ASSERT_EQ(custom.size(), 1) << type;
+        EXPECT_EQ(custom[0].value.index(), value.index()) << type;
+        if (!std::holds_alternative<DateValue>(value)) {
+            EXPECT_TRUE(custom[0].value == value) << type;
+        }
+        EXPECT_EQ(document.Save().Markup("//o:CustomDocumentProperties/*"), saved) << type;
+    }
+    unsetenv("TZ");
+    tzset();
 }
 
 TEST(DocProperties, NoCustomNameMakesTheFileIllFormed) {
