@@ -7,7 +7,7 @@
 namespace wordml {
 
 // What the name of a binary part says of its picture. The bytes may well be of another kind.
-enum class PictureType { Unknown = 0, Emf = 2, Wmf = 3, Jpeg = 5, Png = 6, Bitmap = 7, Tiff = 8, Gif = 9 };
+enum class PictureType { Unknown = 0, Emf = 2, Wmf = 3, Pict = 4, Jpeg = 5, Png = 6, Bitmap = 7, Tiff = 8, Gif = 9 };
 
 class IRPictureData : public IRPropObject {
 public:

@@ -97,7 +97,7 @@ TEST(Pictures, AMetafileIsExpandedOnlyToItsStatedSize) {
     const Bytes metafile(1000, 7);
     const Bytes gzip = ZlibCompress(metafile, DeflateFormat::Gzip);
     EXPECT_EQ(ImportedBytes("a.wmz", gzip), metafile);
-    EXPECT_EQ(ImportedBytes("a.WMZ", gzip), gzip);
+    EXPECT_EQ(ImportedBytes("a.WMZ", gzip), metafile);
 
     Bytes with_fields = gzip;
     with_fields[3] = 0x1E;

@@ -27,6 +27,7 @@ constexpr PartNameForm GetPartNameForm(PictureType type) {
         case PictureType::Bitmap: return {"03", ".bmp"};
         case PictureType::Tiff: return {"03", ".tif"};
         case PictureType::Gif: return {"01", ".gif"};
+        case PictureType::Pict: return {"02", ".pct"};
         default: return {"02", ".png"};
     }
 }

@@ -16,16 +16,18 @@ struct PartKind {
     bool compressed = false;
 };
 
-// Any other name is taken for that of a PNG.
+// In lower case, which a name need not be in. Any other name is taken for that of a PNG.
 constexpr PartKind kPartKinds[] = {
-    {u"jpg", PictureType::Jpeg},   {u"wmf", PictureType::Wmf},       {u"wmz", PictureType::Wmf, true},
-    {u"emf", PictureType::Emf},    {u"emz", PictureType::Emf, true}, {u"gif", PictureType::Gif},
-    {u"bmp", PictureType::Bitmap}, {u"tif", PictureType::Tiff},      {u"tiff", PictureType::Tiff},
+    {u"jpg", PictureType::Jpeg},      {u"jpeg", PictureType::Jpeg},  {u"wmf", PictureType::Wmf},
+    {u"wmz", PictureType::Wmf, true}, {u"emf", PictureType::Emf},    {u"emz", PictureType::Emf, true},
+    {u"gif", PictureType::Gif},       {u"bmp", PictureType::Bitmap}, {u"tif", PictureType::Tiff},
+    {u"tiff", PictureType::Tiff},     {u"pct", PictureType::Pict},   {u"pict", PictureType::Pict},
 };
 
 PartKind KindOfPart(WStrView name) {
+    const WStr extension = ToLowerAscii(name.substr(name.find_last_of(u'.') + 1));
     for (const PartKind& kind : kPartKinds) {
-        if (name.ends_with(kind.extension)) return kind;
+        if (extension == kind.extension) return kind;
     }
     return {};
 }

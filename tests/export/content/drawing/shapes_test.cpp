@@ -204,9 +204,11 @@ TEST(PicturesOut, ABulletIsNamedByItsTypeAndSizedByItsBytes) {
 // The name is all that tells a reader what the bytes are.
 TEST(PicturesOut, EachKindOfBulletKeepsItsKind) {
     const std::pair<std::string, std::string> cases[] = {
-        {"a.gif", "wordml://01000401.gif"}, {"a.jpg", "wordml://02000401.jpg"}, {"a.png", "wordml://03000401.png"},
-        {"a.bmp", "wordml://03000401.bmp"}, {"a.tif", "wordml://03000401.tif"}, {"a.tiff", "wordml://03000401.tif"},
-        {"a.emf", "wordml://06000401.emz"}, {"a.wmf", "wordml://08000401.wmz"},
+        {"a.gif", "wordml://01000401.gif"},   {"a.jpg", "wordml://02000401.jpg"},  {"a.png", "wordml://03000401.png"},
+        {"a.bmp", "wordml://03000401.bmp"},   {"a.tif", "wordml://03000401.tif"},  {"a.tiff", "wordml://03000401.tif"},
+        {"a.emf", "wordml://06000401.emz"},   {"a.wmf", "wordml://08000401.wmz"},  {"a.pct", "wordml://02000401.pct"},
+        {"a.PICT", "wordml://02000401.pct"},  {"A.JPEG", "wordml://02000401.jpg"}, {"a.Gif", "wordml://01000401.gif"},
+        {"a.jpg.x", "wordml://03000401.png"},
     };
     for (const auto& [name, saved_name] : cases) {
         const SavedXml saved = Convert(
@@ -233,13 +235,14 @@ TEST(PicturesOut, ACompressedMetafileStaysCompressedUnderItsOwnName) {
     const Bytes wmf = metafile("\xD7\xCD\xC6\x9A\0\0\0\0\0\0\x64\0\xC8\0\x64\0"s);
     const Bytes emf = metafile("\1\0\0\0"s + std::string(28, 0) + "\xEC\x09\0\0\xF6\x04\0\0 EMF"s);
     const auto part = [](const std::string& name, const Bytes& bytes) {
-        return BinData(name, EncodeBase64(name.ends_with('z') ? ZlibCompress(bytes, DeflateFormat::Gzip) : bytes));
+        const bool compressed = name.ends_with('z') || name.ends_with('Z');
+        return BinData(name, EncodeBase64(compressed ? ZlibCompress(bytes, DeflateFormat::Gzip) : bytes));
     };
     const SavedXml saved = Convert(
         Body(Pict(part("wordml://a.emz", emf) + Picture("wordml://a.emz")) +
                  Pict(part("wordml://b.wmf", wmf) + Picture("wordml://b.wmf")) +
                  "<w:p><w:pPr><w:listPr><w:ilfo w:val='1'/></w:listPr></w:pPr></w:p>",
-             "<w:lists><w:listPicBullet w:listPicBulletId='0'><w:pict>" + part("wordml://c.wmz", wmf) +
+             "<w:lists><w:listPicBullet w:listPicBulletId='0'><w:pict>" + part("wordml://c.WMZ", wmf) +
                  "</w:pict></w:listPicBullet><w:listDef w:listDefId='0'><w:lvl w:ilvl='0'>"
                  "<w:lvlPicBulletId w:val='0'/></w:lvl></w:listDef><w:list w:ilfo='1'><w:ilst w:val='0'/></w:list>"
                  "</w:lists>"));
