@@ -80,6 +80,15 @@ inline constexpr auto kMergeDataTypes = LoadEnumTable<MergeDataType>({
     {"ODSO", MergeDataType::Odso},
 });
 
+inline constexpr auto kMergeDestinations = LoadEnumTable<MergeDestination>(
+    {
+        {"new-document", MergeDestination::NewDocument},
+        {"printer", MergeDestination::Printer},
+        {"email", MergeDestination::Email},
+        {"fax", MergeDestination::Fax},
+    },
+    MergeDestination::None);
+
 inline constexpr auto kMergeFieldKinds = LoadEnumTable<MergeFieldKind>({
     {"null", MergeFieldKind::Null},
     {"db-column", MergeFieldKind::DbColumn},

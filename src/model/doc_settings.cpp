@@ -3,7 +3,7 @@
 namespace wordml {
 namespace {
 
-constexpr uint32_t kDocSettingCount = 313;
+constexpr uint32_t kDocSettingCount = 323;
 
 // A setting that the filter neither reads nor writes.
 constexpr PropDefault Unnamed(uint32_t index, int32_t value) {
@@ -34,6 +34,7 @@ constexpr PropDefault kDefaults[] = {
     {DocSetting_NoLineBreaksAfterLanguage, 2052},
     {DocSetting_NoLineBreaksBeforeLanguage, 2052},
     {DocSetting_StylePaneFormatFilter, kNoStyleFilter},
+    {DocSetting_MailMergeDestination, MergeDestination::None},
 
     Unnamed(24, 2052),
     Unnamed(30, 1),

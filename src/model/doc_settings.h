@@ -241,6 +241,19 @@ inline constexpr ObjectProp<WritingStyles> DocSetting_ActiveWritingStyles{0xB002
 // Styles that the document names by their saved names: null for none.
 inline constexpr ObjectProp<IRPropParent> DocSetting_ClickAndTypeStyle{0xB0020137};
 inline constexpr ObjectProp<IRPropParent> DocSetting_DefaultTableStyle{0xB0020138};
+// More of the mail merge and of its data source. An empty text, or a number of 0, is one that the document does not
+// set.
+inline constexpr SwitchSetting DocSetting_MailMergeDefaultSql{0xE0020139};
+inline constexpr TextSetting DocSetting_MailMergeHeaderSource{0xF002013A};
+inline constexpr SwitchSetting DocSetting_MailMergeDoNotSuppressBlankLines{0xE002013B};
+inline constexpr PlainProp<MergeDestination> DocSetting_MailMergeDestination{0xE002013C};
+inline constexpr TextSetting DocSetting_MailMergeAddressFieldName{0xF002013D};
+inline constexpr TextSetting DocSetting_MailMergeSubject{0xF002013E};
+inline constexpr SwitchSetting DocSetting_MailMergeAsAttachment{0xE002013F};
+inline constexpr IntProp DocSetting_MailMergeCheckErrors{0xE0020140};
+// The source that w:odso names, which need not be the one of DocSetting_DataSource.
+inline constexpr TextSetting DocSetting_OdsoSource{0xF0020141};
+inline constexpr ObjectProp<OdsoDetails> DocSetting_OdsoDetails{0xB0020142};
 
 const PropBagSchema& GetDocSettingsSchema();
 

@@ -525,6 +525,37 @@ TEST(MailMerge, SurvivesBeingSavedTwice) {
               0);
 }
 
+// Every child of w:mailMerge and of w:odso, each with a value that is not what its absence means.
+TEST(MailMerge, KeepsAllThatItStatesOfItsSource) {
+    const std::string fields = "<w:fieldMapData>" + Val("type", "address-block") + Val("name", "A") +
+                               Val("column", "0") + Val("lid", "XX-YY") + Val("dynamicAddress", "1") +
+                               "</w:fieldMapData><w:fieldMapData>" + Val("type", "mapped") + Val("lid", "DE") +
+                               "</w:fieldMapData><w:fieldMapData>" + Val("type", "salutation") +
+                               "</w:fieldMapData><w:fieldMapData>" + Val("type", "barcode") + "</w:fieldMapData>";
+    const std::string recipients = "<w:recipientData>" + Val("active", "0") + Val("column", "1") +
+                                   Val("uniqueTag", "AAA=") + "</w:recipientData><w:recipientData>" +
+                                   Val("hash", "-12345") + "</w:recipientData>";
+    const std::string odso = "<w:odso>" + Val("udl", "u") + Val("table", "t") + Val("src", "c:\\b.mdb") +
+                             Val("filter", "0000000A") + Val("sort", "FFFFFFFF") + fields + Val("colDelim", "9") +
+                             Val("jdsoType", "5") + Val("fHdr", "1") + recipients + "</w:odso>";
+    const std::string merge = Val("mainDocumentType", "email") + "<w:linkToQuery/>" + Val("dataType", "ODSO") +
+                              "<w:defaultSQL/>" + Val("dataSource", "c:\\a.mdb") + Val("headerSource", "h.doc") +
+                              "<w:doNotSuppressBlankLines/>" + Val("destination", "fax") +
+                              Val("addressFieldName", "Mail") + Val("mailSubject", "Hello") + "<w:mailAsAttachment/>" +
+                              Val("checkErrors", "2") + odso;
+    TestDocument document(WithSettings("<w:mailMerge>" + merge + "</w:mailMerge>"));
+
+    const auto& settings = Require<IRSettings>(document);
+    EXPECT_EQ(*settings.Get(DocSetting_DataSource), u"c:\\a.mdb");
+    EXPECT_EQ(*settings.Get(DocSetting_OdsoSource), u"c:\\b.mdb");
+    EXPECT_EQ(settings.Get(DocSetting_MailMergeDestination), MergeDestination::Fax);
+    const FieldMapData& unknown = settings.Get(DocSetting_FieldMapData)->entries[0];
+    EXPECT_EQ(unknown.kind, MergeFieldKind::AddressBlock);
+    EXPECT_EQ(unknown.language, std::nullopt);
+    EXPECT_EQ(settings.Get(DocSetting_OdsoDetails)->recipients.at(1).hash, -12345);
+    EXPECT_EQ(document.Save().Markup("//w:mailMerge/*"), merge);
+}
+
 // A column is kept as the document wrote it, at either end of its range and where it stands for none.
 TEST(MailMerge, AFieldKeepsItsColumnAtTheEndsOfItsRange) {
     const struct {

@@ -159,14 +159,16 @@ constexpr UnstatedValue kUnstatedValues[] = {
     {DocSetting_MailMergeMainDocumentType, MergeDocumentType::None},
     {DocSetting_MailMergeDataType, MergeDataType::None},
     {DocSetting_MailMergeActiveRecord, 0},
+    {DocSetting_MailMergeDestination, MergeDestination::None},
+    {DocSetting_MailMergeCheckErrors, 0},
     {DocSetting_DefaultFontsHint, FontHint::Default},
 };
 
 // The switches that the tables above and that of w:compat leave out.
 constexpr SwitchSetting kUnstatedSwitches[] = {
-    DocSetting_MailMergeLinkToQuery,
-    DocSetting_MailMergeViewMergedData,
-    DocSetting_HasFitText,
+    DocSetting_MailMergeLinkToQuery,  DocSetting_MailMergeViewMergedData,
+    DocSetting_MailMergeDefaultSql,   DocSetting_MailMergeDoNotSuppressBlankLines,
+    DocSetting_MailMergeAsAttachment, DocSetting_HasFitText,
 };
 
 // A set of line-break characters that the file does not state is none, not an empty one.
@@ -181,6 +183,10 @@ constexpr TextSetting kUnstatedTexts[] = {
     DocSetting_OdsoUdl,
     DocSetting_OdsoTable,
     DocSetting_DataSource,
+    DocSetting_OdsoSource,
+    DocSetting_MailMergeHeaderSource,
+    DocSetting_MailMergeAddressFieldName,
+    DocSetting_MailMergeSubject,
     DocSetting_AttachedTemplate,
     DocSetting_WebPageEncoding,
     DocSetting_SaveThroughXslt,
@@ -316,6 +322,7 @@ void RXmlDocPrHandler::ReadUnstated(RXmlImportContext& context) {
     for (const TextSetting setting : kUnstatedTexts) settings->Set(setting, WStr());
     for (const TextSetting setting : kUnstatedLineBreakCharacters) settings->SetValue(setting, {});
     settings->Set(DocSetting_FieldMapData, nullptr);
+    settings->Set(DocSetting_OdsoDetails, nullptr);
     settings->Set(DocSetting_DocVariables, nullptr);
     settings->Set(DocSetting_ActiveWritingStyles, nullptr);
     for (const StyleRule& rule : kStyles) settings->Set(rule.setting, nullptr);
