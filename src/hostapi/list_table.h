@@ -22,6 +22,11 @@ struct ListDefinitionProps {
     WStr name;
     const IRStyle* style = nullptr;       // the list style that this definition defines
     const IRStyle* list_style = nullptr;  // the list style whose definition gives this one its levels
+    // A list style that the document names and lacks, by the name that it gave: the link is kept, and the definition
+    // has the levels that it states.
+    WStr missing_style;
+    WStr missing_list_style;
+    bool states_levels = true;  // false for a definition that a file gives no w:lvl
 };
 
 // A definition or a list. It lives as long as the document. A level must be below the count.

@@ -1,3 +1,4 @@
+#include "hostapi/list_table.h"
 #include "model/list_level.h"
 #include "model/para_props.h"
 #include "support/formatting.h"
@@ -122,6 +123,26 @@ TEST(ListExport, ListStylesAndTheDefinitionsThatDefineAndNameThemComeBack) {
     EXPECT_EQ(saved.Value("//w:listDef[@w:listDefId=" + defining + "]/w:lvl[@w:ilvl=0]/w:nfc/@w:val"), "4");
     EXPECT_EQ(saved.Markup("//w:listDef[@w:listDefId=" + linked + "]/*"),
               "<w:plt w:val='Multilevel'/><w:listStyleLink w:val='" + id + "'/>");
+}
+
+// A link to a list style that the document lacks is kept, with or without styles, and gains no levels; a definition
+// that states levels besides keeps them.
+TEST(ListExport, ALinkToAListStyleThatTheDocumentLacksIsKept) {
+    const std::string levels = Level(0, Plain("<w:nfc w:val='4'/>"));
+    const std::string definitions[] = {
+        "<w:plt w:val='Multilevel'/><w:listStyleLink w:val='gone'/>",
+        "<w:plt w:val='Multilevel'/><w:styleLink w:val='gone'/>" + levels,
+        "<w:plt w:val='Multilevel'/><w:listStyleLink w:val='gone'/>" + levels,
+    };
+    for (const std::string& styles : {std::string(), Styles("")}) {
+        for (const std::string& definition : definitions) {
+            TestDocument document(Body(Formatted(Numbered(1)), Lists(Definition(0, definition) + List(1, 0)) + styles));
+            const ListDefinitionProps& props =
+                Require<IRListTable>(document).EnumDefinitions().at(0)->GetDefinitionProps();
+            EXPECT_FALSE(props.style || props.list_style) << definition;
+            EXPECT_EQ(document.Save().Markup("//w:listDef/*"), definition) << definition << styles;
+        }
+    }
 }
 
 TEST(ListExport, OnlyTheListsInUseAreSavedAndNumberedAsTheyAreMet) {

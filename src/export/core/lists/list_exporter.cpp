@@ -103,11 +103,19 @@ void RXmlListExporter::WriteDefinition(const RXmlListDefRecord& definition, int3
         writer.WriteValElement("w:plt", LookupEnumName(kListTypes, type));
         WriteHex("w:tmpl", props.template_code, writer);
         if (!props.name.empty()) writer.WriteValElement("w:name", props.name);
-        if (const auto style = styles.GetStyleId(props.style)) writer.WriteValElement("w:styleLink", *style);
+        if (const auto style = styles.GetStyleId(props.style)) {
+            writer.WriteValElement("w:styleLink", *style);
+        } else if (!props.missing_style.empty()) {
+            writer.WriteValElement("w:styleLink", props.missing_style);
+        }
         // The levels are those of the list style, and stand in its definition.
         if (const auto style = styles.GetStyleId(props.list_style)) {
             writer.WriteValElement("w:listStyleLink", *style);
             return;
+        }
+        if (!props.missing_list_style.empty()) {
+            writer.WriteValElement("w:listStyleLink", props.missing_list_style);
+            if (!props.states_levels) return;
         }
         for (int32_t level = 0; level < std::ssize(definition.levels); ++level) {
             WriteLevel(definition.levels[level], level);

@@ -92,9 +92,11 @@ void RXmlListStore::ResolveDeferredLevelLists() {
     }
 }
 
+// Until the styles are read, every list style that the definitions name is one that the document lacks.
 void RXmlListStore::EndLists() {
     FollowListStyleLinks();
     ResolveDeferredLevelLists();
+    LinkListStyles(nullptr);
 }
 
 // The definition keeps its own place, so that its lists are saved as naming the list style again.
@@ -121,15 +123,17 @@ const RXmlListStore::Definition* RXmlListStore::FindLevelSource(const Definition
     return source;
 }
 
-void RXmlListStore::LinkListStyles(const RXmlStyleContext& styles) {
-    const auto find = [&styles](const std::optional<WStr>& id) -> const IRStyle* {
-        return id ? styles.GetRecord(styles.FindStyleIndex(*id), StyleType::List).style : nullptr;
+void RXmlListStore::LinkListStyles(const RXmlStyleContext* styles) {
+    const auto find = [styles](const std::optional<WStr>& id) -> const IRStyle* {
+        return id && styles ? styles->GetRecord(styles->FindStyleIndex(*id), StyleType::List).style : nullptr;
     };
     for (auto& [id, definition] : definitions_) {
         if (!definition.object || (!definition.style_link && !definition.list_style_link)) continue;
         ListDefinitionProps props = definition.object->GetDefinitionProps();
         props.style = find(definition.style_link);
         props.list_style = find(definition.list_style_link);
+        props.missing_style = props.style ? WStr() : definition.style_link.value_or(WStr());
+        props.missing_list_style = props.list_style ? WStr() : definition.list_style_link.value_or(WStr());
         definition.object->SetDefinitionProps(props);
     }
 }

@@ -62,8 +62,8 @@ public:
     // Once all the lists are read: the definitions that name a list style get its levels, and the levels their lists.
     void EndLists();
 
-    // Once the styles are defined: tells the definitions which list styles they define and name.
-    void LinkListStyles(const RXmlStyleContext& styles);
+    // Tells the definitions which list styles they define and name: once the styles are defined, or with none.
+    void LinkListStyles(const RXmlStyleContext* styles);
 
 private:
     struct DeferredLevel {

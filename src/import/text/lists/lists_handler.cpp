@@ -33,13 +33,14 @@ public:
         const auto id = attributes.FindInt(tok::w::listDefId);
         if (!id) return false;
         id_ = *id;
-        props_ = {};
+        props_ = {.states_levels = false};
         created_ = false;
         return true;
     }
 
     XmlAttrHandler* EnterSubElement(Token token) override {
         if (token != tok::w::lvl) return SimpleChild();
+        props_.states_levels = true;
         RXmlListStore::Definition& definition = EnsureDefinition();
         auto* level = Child<RXmlLvlHandler>();
         level->SetTarget(definition.object, definition.level_styles);

@@ -222,7 +222,7 @@ XmlAttrHandler* RXmlStylesHandler::EnterSubElement(Token token) {
 
 void RXmlStylesHandler::EndElement(Token) {
     context_.GetStyleContext().EndStyles();
-    context_.GetLists().LinkListStyles(context_.GetStyleContext());
+    context_.GetLists().LinkListStyles(&context_.GetStyleContext());
 }
 
 }  // namespace wordml
