@@ -554,6 +554,11 @@ TEST(MailMerge, KeepsAllThatItStatesOfItsSource) {
     EXPECT_EQ(unknown.language, std::nullopt);
     EXPECT_EQ(settings.Get(DocSetting_OdsoDetails)->recipients.at(1).hash, -12345);
     EXPECT_EQ(document.Save().Markup("//w:mailMerge/*"), merge);
+    // Either source alone stays alone.
+    for (const std::string& source : {Val("dataSource", "a"), "<w:odso>" + Val("src", "a") + "</w:odso>"}) {
+        const std::string only = Val("mainDocumentType", "catalog") + source;
+        EXPECT_EQ(Convert(WithSettings("<w:mailMerge>" + only + "</w:mailMerge>")).Markup("//w:mailMerge/*"), only);
+    }
 }
 
 // A column is kept as the document wrote it, at either end of its range and where it stands for none.
