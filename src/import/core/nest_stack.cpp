@@ -23,8 +23,9 @@ void RXmlNestStack::PopLevel() {
 void RXmlNestStack::Stamp(BagPtr& paragraph) const {
     if (frames_.empty() && depths_.empty()) return;
     StampOwn(paragraph);
+    // The frame before a change is the one that the change states, which may be another or none.
     if (BagPtr former = PropBagGetSubBag(paragraph)) {
-        StampOwn(former);
+        PropBagSet(former, ParaProp_TableNesting, PropBagGetValue(paragraph, ParaProp_TableNesting));
         PropBagSetSubBag(paragraph, std::move(former));
     }
 }

@@ -21,7 +21,7 @@ public:
     void PopLevel();
     int32_t GetDepth() const { return depths_.empty() ? 0 : depths_.back(); }
 
-    // Writes into a paragraph's bag, and into its former formatting, what the paragraph stands in.
+    // Writes into a paragraph's bag what the paragraph stands in, and into its former formatting the tables.
     void Stamp(BagPtr& paragraph) const;
 
 private:

@@ -200,7 +200,14 @@ BagPtr CollectWithRevisions(BagPtr paragraph, RXmlParaPr& record, RXmlExportCont
             return original;
         });
     }
-    if (record.format_change) DetachPropertyBag(paragraph);
+    if (record.format_change) {
+        // The paragraph stands in its own frame, or in none, whatever frame it had before.
+        const BagPtr own = paragraph;
+        DetachPropertyBag(paragraph);
+        for (const PropId id : {PropId(ParaProp_BlockGroup), PropId(ParaProp_DropCap)}) {
+            if (!PropBagHas(own, id)) PropBagRemove(paragraph, id);
+        }
+    }
     CollectFormatting(paragraph, record, context);
     record.list.CollectRevisions(paragraph, context);
     return paragraph;

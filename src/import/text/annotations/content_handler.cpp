@@ -80,7 +80,7 @@ void RXmlContentHandler::EndElement(Token token) {
 
 XmlAttrHandler* RXmlContentHandler::GetTextHandler() {
     BagPtr props = TakeRunProps();
-    if (!props) props = PropBagCreate(GetSpanPropSchema());
+    if (!props) props = enclosing_run_ ? enclosing_run_ : PropBagCreate(GetSpanPropSchema());
     run_properties_.StoreRevisionMarks(props);
     context_.GetCurrentStory().SetRunProps(std::move(props));
     return Child<RXmlTextHandler>();

@@ -15,6 +15,9 @@ public:
     // What the content's own w:rPr said, or null.
     BagPtr TakeRunProps();
 
+    // Those of the run in which the annotation stands, or null outside a run.
+    void SetRunProps(BagPtr run) { enclosing_run_ = std::move(run); }
+
     bool StartElement(Token token, const XmlRoAttr& attributes) override;
     XmlAttrHandler* EnterSubElement(Token token) override;
     void OnAttributes(Token token, const XmlRoAttr& attributes) override;
@@ -25,6 +28,9 @@ protected:
     virtual XmlAttrHandler* GetTextHandler();
 
     RXmlrPrHandler& run_properties_;
+
+private:
+    BagPtr enclosing_run_;
 };
 
 }  // namespace wordml

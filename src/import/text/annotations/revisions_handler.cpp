@@ -157,7 +157,10 @@ bool RXmlRevisionsHandler::StartElement(Token, const XmlRoAttr& attributes) {
 }
 
 XmlAttrHandler* RXmlRevisionsHandler::EnterSubElement(Token token) {
-    return token == tok::aml::content ? Child<RXmlContentHandler>() : nullptr;
+    if (token != tok::aml::content) return nullptr;
+    auto* content = Child<RXmlContentHandler>();
+    content->SetRunProps(run_props_);
+    return content;
 }
 
 // A commented range ends at the comment's mark, so "Word.Comment.End" has nothing to do.

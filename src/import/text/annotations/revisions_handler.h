@@ -2,6 +2,7 @@
 #pragma once
 
 #include "import/core/element_handler.h"
+#include "model/property_bag.h"
 #include "model/revision_mark.h"
 
 namespace wordml {
@@ -15,10 +16,16 @@ class RXmlRevisionsHandler : public RXmlElementHandler {
 public:
     using RXmlElementHandler::RXmlElementHandler;
 
+    // For an annotation inside a run: the text that its content holds without a run of its own has these properties.
+    void SetRunProps(BagPtr run) { run_props_ = std::move(run); }
+
     // The annotation's record is the stack's current one from the start to the end.
     bool StartElement(Token token, const XmlRoAttr& attributes) override;
     XmlAttrHandler* EnterSubElement(Token token) override;
     void EndElement(Token token) override;
+
+private:
+    BagPtr run_props_;
 };
 
 }  // namespace wordml

@@ -11,6 +11,8 @@
 #include "import/text/styles/para_style_registry.h"
 #include "import/text/styles/style_context.h"
 #include "import/text/tables/table_styles.h"
+#include "model/frame_atom.h"
+#include "model/frame_props.h"
 
 namespace wordml {
 namespace {
@@ -44,6 +46,16 @@ BagPtr GetUnformattedProps(const BagPtr& paragraph, IRStyle* style) {
 }
 
 }  // namespace
+
+BagPtr MergeFrameProps(const BagPtr& style, const BagPtr& own) {
+    if (PropBagIsEmpty(style) && PropBagIsEmpty(own)) return nullptr;
+    BagPtr frame = PropBagCreate(GetFramePropSchema());
+    PropBagMergeInto(style, frame);
+    PropBagMergeInto(own, frame);
+    PropBagSet(frame, FrameProp_X,
+               PropBagFindInherited(own, FrameProp_X).value_or(PropBagGetValue(style, FrameProp_X)));
+    return frame;
+}
 
 // w:listPr.
 class RXmlpprHandler::RXmlListPrHandler final : public RXmlElementHandler {
@@ -183,6 +195,15 @@ void RXmlpprHandler::StoreTabs() {
     }
 }
 
+// The frame that the paragraph had, which its text does not stand in now: the paragraph's own is the one in force.
+void RXmlpprHandler::KeepFormerFrame() {
+    const BagPtr& style = context_.GetStyleContext().GetFrameProps(style_index_);
+    if (const BagPtr frame = MergeFrameProps(style, frame_.bag)) {
+        PropBagSet(paragraph_, ParaProp_BlockGroup, MakeRef<RFrameAtom>(frame));
+    }
+    if (frame_.drop_cap.kind != DropCapKind::None) PropBagSet(paragraph_, ParaProp_DropCap, frame_.drop_cap);
+}
+
 void RXmlpprHandler::CompleteFormatRevision(BagPtr& changed) {
     RXmlStyleContext& styles = context_.GetStyleContext();
     IRStyle* default_style = styles.GetDefaultParaStyle();
@@ -190,6 +211,7 @@ void RXmlpprHandler::CompleteFormatRevision(BagPtr& changed) {
     const BagPtr stated = changed;
     UndoDroppedProps(paragraph_, GetUnformattedProps(stated, new_style ? new_style : default_style), changed);
     if (!PropBagGetParent(paragraph_)) PropBagSetParent(paragraph_, default_style);
+    KeepFormerFrame();
 
     const RXmlTableStyles& tables = context_.GetTableStyles();
     if (tables.IsInStyledTable()) {

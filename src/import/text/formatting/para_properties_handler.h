@@ -18,6 +18,9 @@ struct FrameProps {
     bool states_drop_cap = false;  // w:drop-cap is given, "none" included
 };
 
+// The paragraph's own frame properties over its style's; null when neither has any.
+BagPtr MergeFrameProps(const BagPtr& style, const BagPtr& own);
+
 class RXmlpprHandler final : public RXmlElementHandler {
 public:
     explicit RXmlpprHandler(RXmlImportContext& context, ParaPropsMode mode = ParaPropsMode::Paragraph);
@@ -59,6 +62,7 @@ private:
     void ReadCnfStyle(const XmlRoAttr& element);
     void ApplyList(const ListReference& reference);
     void StoreTabs();
+    void KeepFormerFrame();
     void CompleteFormatRevision(BagPtr& changed);
 
     const ParaPropsMode mode_;

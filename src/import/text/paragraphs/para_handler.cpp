@@ -22,17 +22,6 @@ namespace {
 constexpr Token kParagraphChildren[] = {tok::aml::annotation, tok::w::br, tok::w::permStart, tok::w::permEnd,
                                         tok::wx::sub_section};
 
-// The paragraph's own frame properties over its style's; null when neither has any.
-BagPtr MergeFrameProps(const BagPtr& style, const BagPtr& own) {
-    if (PropBagIsEmpty(style) && PropBagIsEmpty(own)) return nullptr;
-    BagPtr frame = PropBagCreate(GetFramePropSchema());
-    PropBagMergeInto(style, frame);
-    PropBagMergeInto(own, frame);
-    PropBagSet(frame, FrameProp_X,
-               PropBagFindInherited(own, FrameProp_X).value_or(PropBagGetValue(style, FrameProp_X)));
-    return frame;
-}
-
 }  // namespace
 
 RXmlParaHandler::RXmlParaHandler(RXmlImportContext& context)
@@ -113,9 +102,15 @@ BagPtr RXmlParaHandler::TakeParaProps() {
     return paragraph;
 }
 
+// A mark without properties of its own is still changed by an insertion or a deletion around its paragraph.
 void RXmlParaHandler::WriteMark(RXmlStorySlot& story) {
-    const BagPtr& mark = properties_.GetMarkRunProps().TakeRecord();
-    story.SetRunProps(mark ? mark : no_mark_props_);
+    RXmlrPrHandler& mark_props = properties_.GetMarkRunProps();
+    BagPtr mark = mark_props.TakeRecord();
+    if (!mark) {
+        mark = no_mark_props_;
+        mark_props.StoreRevisionMarks(mark);
+    }
+    story.SetRunProps(std::move(mark));
     if (properties_.HasSectionBreak() && story.InsertChar(ch::kSectionBreak)) return;
     story.InsertParagraphMark();
 }

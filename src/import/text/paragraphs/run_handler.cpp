@@ -151,7 +151,7 @@ XmlAttrHandler* RXmlrHandler::EnterContent(Token token) {
         case tok::w::pict: return EnterPicture();
         case tok::w::footnote:
         case tok::w::endnote: return context_.IsPictureBlocked() ? nullptr : Child<RXmlFootEndNoteHandler>();
-        case tok::aml::annotation: return context_.IsPictureBlocked() ? nullptr : Child<RXmlRevisionsHandler>();
+        case tok::aml::annotation: return EnterAnnotation();
         case tok::w::footnoteRef:
         case tok::w::endnoteRef: context_.GetCurrentStory().InsertChar(ch::kNoteReference); return nullptr;
         case tok::w::annotationRef:  // the mark with which a comment's text begins
@@ -176,6 +176,14 @@ XmlAttrHandler* RXmlrHandler::EnterText(Token token) {
         text->FeedFieldInstruction(is_deleted);
     }
     return text;
+}
+
+// A change within the run holds the run's text, with its properties.
+XmlAttrHandler* RXmlrHandler::EnterAnnotation() {
+    if (context_.IsPictureBlocked()) return nullptr;
+    auto* annotation = Child<RXmlRevisionsHandler>();
+    annotation->SetRunProps(context_.GetCurrentStory().GetRunProps());
+    return annotation;
 }
 
 XmlAttrHandler* RXmlrHandler::EnterRuby() {

@@ -47,6 +47,7 @@ private:
     XmlAttrHandler* EnterText(Token token);
     XmlAttrHandler* EnterPicture();
     XmlAttrHandler* EnterRuby();
+    XmlAttrHandler* EnterAnnotation();
     void ImportSymbol(const XmlRoAttr& attributes);
     WStr GetAsciiFontName();
 

@@ -82,6 +82,41 @@ TEST(Revisions, TextThatAChangeHoldsWithoutARunIsKept) {
     EXPECT_EQ(Outline(document.Save()), "a Insertion new Deletion old");
 }
 
+TEST(Revisions, TextThatAChangeHoldsInARunHasTheRunsFormatting) {
+    TestDocument document(
+        Body(Para("<w:r><w:rPr><w:b/></w:rPr><w:t>a</w:t>" + Annotation("Insertion", kByAnn, "<w:t>new</w:t>") +
+                  Annotation("Deletion", kByBob, "<w:delText>old</w:delText>") + "<w:t>z</w:t></w:r>" +
+                  Annotation("Insertion", kByAnn, "<w:t>bare</w:t>"))));
+
+    for (const WStrView text : {u"a", u"new", u"old", u"z"}) {
+        EXPECT_EQ(PropBagFind(document.RunAt(document.Find(text)), SpanProp_Bold), Toggle::On) << ToUtf8(text);
+    }
+    EXPECT_FALSE(PropBagHas(document.RunAt(document.Find(u"bare")), SpanProp_Bold));
+    EXPECT_EQ(MarksAt(document, u"new"), (RevisionMarks{.insertion = {0, MarksAt(document, u"new").insertion.date}}));
+    EXPECT_EQ(MarksAt(document, u"old"), (RevisionMarks{.deletion = {1, 0.0}}));
+    EXPECT_EQ(MarksAt(document, u"z"), RevisionMarks());
+
+    const SavedXml saved = document.Save();
+    EXPECT_EQ(saved.Count("//aml:annotation//w:r[w:rPr/w:b]"), 2);
+    EXPECT_EQ(saved.Count("//aml:annotation//w:r[not(w:rPr)]/w:t[.='bare']"), 1);
+}
+
+// Its runs and its mark: a reader takes the mark of a paragraph that stands in the insertion to be inserted too.
+TEST(Revisions, AParagraphInAChangeHasItsMarkChanged) {
+    for (const std::string type : {"Insertion", "Deletion"}) {
+        TestDocument document(Body(Annotation(type, kByAnn, P("new")) + P("old")));
+        const Cp first_mark = document.Find(u"\r");
+        const RevisionMarks* marks = PropBagFind(document.RunAt(first_mark), SpanProp_RevisionMarks);
+        ASSERT_TRUE(marks) << type;
+        EXPECT_TRUE((type == "Insertion" ? marks->insertion : marks->deletion).IsSet()) << type;
+        EXPECT_FALSE(PropBagHas(document.RunAt(document.Find(u"old") + 3), SpanProp_RevisionMarks)) << type;
+
+        const SavedXml saved = document.Save();
+        EXPECT_EQ(saved.Count("//w:p[1]/w:pPr/w:rPr/aml:annotation[@w:type='Word." + type + "']"), 1) << type;
+        EXPECT_EQ(saved.Count("//w:p[2]/w:pPr"), 0) << type;
+    }
+}
+
 TEST(Revisions, LinksAndChangesHoldOneAnother) {
     const std::string link = "<w:hlink w:dest='d'>";
     TestDocument document(Body(Para(Annotation("Deletion", kByAnn, link + R("outer") + "</w:hlink>") + link +
@@ -102,6 +137,26 @@ TEST(Revisions, FormattingChangesKeepTheFormerProperties) {
     EXPECT_EQ(saved.Value("//w:p/w:pPr/w:jc/@w:val"), "center");
     EXPECT_EQ(saved.Value("//w:p/w:pPr/aml:annotation[@aml:author='Ann']//w:jc/@w:val"), "right");
     EXPECT_EQ(saved.Count("//w:r/w:rPr[w:b]/aml:annotation[@aml:author='Bob']//w:i"), 1);
+}
+
+// A frame that the change took away, or brought, stands only on its own side of the change.
+TEST(Revisions, AFormattingChangeKeepsTheFrameOfEachSide) {
+    const std::string frame = "<w:framePr w:w='2000' w:h='500' w:wrap='around' w:x='500'/>";
+    const auto paragraph = [](const std::string& now, const std::string& before) {
+        return Para("<w:pPr>" + now + "<w:jc w:val='center'/>" +
+                    Annotation("Formatting", kByAnn, "<w:pPr>" + before + "<w:jc w:val='right'/></w:pPr>") +
+                    "</w:pPr>" + R("x")) +
+               P("y");
+    };
+    const struct { std::string now, before; } kCases[] = {{"", frame}, {frame, ""}, {frame, frame}};
+    for (const auto& [now, before] : kCases) {
+        const SavedXml saved = Convert(Body(paragraph(now, before)));
+        EXPECT_EQ(saved.Count("//w:p/w:pPr/w:framePr[@w:w='2000'][@w:x='500']"), now.empty() ? 0 : 1) << now;
+        EXPECT_EQ(saved.Count("//w:pPr/aml:annotation//w:pPr/w:framePr[@w:w='2000'][@w:x='500']"),
+                  before.empty() ? 0 : 1)
+            << before;
+        EXPECT_EQ(saved.Count("//w:framePr"), (now.empty() ? 0 : 1) + (before.empty() ? 0 : 1)) << now << before;
+    }
 }
 
 TEST(Revisions, FormerTablePropertiesStandBareOrInTheirElement) {
