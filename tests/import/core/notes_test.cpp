@@ -70,12 +70,13 @@ TEST(Notes, OnlyTheCustomMarkJoinsTheNotesRun) {
     }
 }
 
+// In the paragraph of its reference, which it does not end.
 TEST(Notes, ARefusedNoteLeavesItsTextInTheEnclosingStory) {
     const std::string endnote = "<w:r><w:endnote>" + P("inner") + "</w:endnote></w:r>";
     TestDocument document(Body(Para(FootnoteRun(Para(R("a") + endnote + FootnoteRun(P("too")) + R("b"))) + R("end"))));
 
     EXPECT_EQ(document.Text(), "<2>end¶");
-    EXPECT_THAT(TextsOf(document, RangeKind::FootnoteText), ElementsAre("ainner¶too¶b¶"));
+    EXPECT_THAT(TextsOf(document, RangeKind::FootnoteText), ElementsAre("ainnertoob¶"));
     EXPECT_THAT(document.Objects(RangeKind::Endnote), testing::IsEmpty());
 }
 

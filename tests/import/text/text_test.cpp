@@ -164,6 +164,23 @@ TEST(Text, SymbolsAndBreaksCarryTheirOwnProperties) {
     EXPECT_EQ(document.Save().Value("//w:sym/@w:font"), "Wingdings");
 }
 
+// A text box holds no note: the note's text joins the paragraph of its reference, which keeps its properties.
+TEST(Text, ANoteWhereNoneCanStandKeepsItsTextInTheParagraphOfItsReference) {
+    const std::string note =
+        "<w:r><w:footnote><w:p><w:pPr><w:jc w:val='center'/></w:pPr><w:r><w:footnoteRef/>"
+        "</w:r><w:r><w:t>one</w:t></w:r></w:p>" +
+        P("two") + "</w:footnote></w:r>";
+    TestDocument document(
+        Body("<w:p><w:r><w:pict><v:rect style='width:9pt;height:9pt'><v:textbox><w:txbxContent>"
+             "<w:p><w:pPr><w:jc w:val='right'/></w:pPr>" +
+             R("box") + note + R("after") + "</w:p></w:txbxContent></v:textbox></v:rect></w:pict></w:r></w:p>"));
+
+    EXPECT_EQ(document.Text(StoryKind::TextBoxes), "boxone<11>twoafter¶");
+    EXPECT_EQ(document.Text(StoryKind::Footnotes), "");
+    EXPECT_EQ(PropBagFind(document.ParagraphAt(document.Find(u"box")), ParaProp_Jc), Justification::Right);
+    EXPECT_EQ(document.Save().Count("//w:txbxContent/w:p"), 1);
+}
+
 TEST(Text, ADeletionInAStyledTableStaysDeleted) {
     TestDocument document(Body(
         "<w:tbl><w:tblPr><w:tblStyle w:val='t'/></w:tblPr><w:tr><w:tc><w:p><aml:annotation w:type='Word.Deletion' "

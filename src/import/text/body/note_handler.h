@@ -5,15 +5,18 @@
 
 namespace wordml {
 
-// Where no note can stand, its paragraphs stay in the enclosing story.
+// Where no note can stand, its text stays in the paragraph of its reference.
 class RXmlFootEndNoteHandler final : public RXmlBlockHandler {
 public:
     explicit RXmlFootEndNoteHandler(RXmlImportContext& context) : RXmlBlockHandler(context, kStoryChildren) {}
 
     bool StartElement(Token token, const XmlRoAttr& attributes) override;
+    XmlAttrHandler* EnterSubElement(Token token) override;
     void EndElement(Token token) override;
 
 private:
+    class RXmlInlineParaHandler;
+
     bool has_begun_ = false;
 };
 

@@ -152,8 +152,13 @@ XmlAttrHandler* RXmlrHandler::EnterContent(Token token) {
         case tok::w::footnote:
         case tok::w::endnote: return context_.IsPictureBlocked() ? nullptr : Child<RXmlFootEndNoteHandler>();
         case tok::aml::annotation: return EnterAnnotation();
-        case tok::w::footnoteRef:
-        case tok::w::endnoteRef: context_.GetCurrentStory().InsertChar(ch::kNoteReference); return nullptr;
+        case tok::w::footnoteRef:  // the mark with which a note's text begins
+        case tok::w::endnoteRef:
+            if (const StoryKind story = context_.GetCurrentStoryIndex();
+                story == StoryKind::Footnotes || story == StoryKind::Endnotes) {
+                context_.GetCurrentStory().InsertChar(ch::kNoteReference);
+            }
+            return nullptr;
         case tok::w::annotationRef:  // the mark with which a comment's text begins
             if (context_.GetCurrentStoryIndex() == StoryKind::Comments) {
                 context_.GetCurrentStory().InsertChar(ch::kCommentMark);
