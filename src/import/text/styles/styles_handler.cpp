@@ -23,6 +23,12 @@ void KeepFrame(const BagPtr& frame, DropCap drop_cap, BagPtr& paragraph) {
     if (drop_cap.kind != DropCapKind::None) PropBagSet(paragraph, ParaProp_DropCap, drop_cap);
 }
 
+// With the formatting before a tracked change of the source, which a merge leaves out.
+void MergeWithChange(const BagPtr& source, BagPtr& destination) {
+    PropBagMergeInto(source, destination);
+    if (BagPtr former = PropBagGetSubBag(source)) PropBagSetSubBag(destination, std::move(former));
+}
+
 // w:latentStyles.
 class RXmlLatentStylesHandler final : public RXmlElementHandler {
 public:
@@ -184,8 +190,8 @@ private:
     void DefineTableStyle() {
         whole_table_.FlushTableStyleProps();
         auto formats = CollectConditionalFormats(context_.GetTableStyles().GetStyle(record_.index));
-        PropBagMergeInto(std::exchange(formats.front().paragraph, nullptr), record_.paragraph);
-        PropBagMergeInto(std::exchange(formats.front().run, nullptr), record_.run);
+        MergeWithChange(std::exchange(formats.front().paragraph, nullptr), record_.paragraph);
+        MergeWithChange(std::exchange(formats.front().run, nullptr), record_.run);
         Register(styles_.GetDefiner().DefineTableStyle(record_, formats));
     }
 

@@ -1,5 +1,6 @@
 #include "hostapi/style_sheet.h"
 #include "model/span_props.h"
+#include "support/annotations.h"
 #include "support/table_markup.h"
 
 namespace wordml::test {
@@ -186,6 +187,25 @@ TEST(TableStyles, ACellShadedByItsStyleSaysNothingOfIt) {
 }
 
 // A chunk's styles are its own: they change neither how the document's tables are laid out nor what they name.
+// A change of the style itself, in its whole table or in a condition.
+TEST(TableStyles, AStylesFormattingChangesAreKept) {
+    const auto change = [](const std::string& element, const std::string& now, const std::string& before) {
+        return "<" + element + ">" + now +
+               Annotation("Formatting", kByAnn, "<" + element + ">" + before + "</" + element + ">") + "</" + element +
+               ">";
+    };
+    const std::string style =
+        Style("t", change("w:pPr", "<w:jc w:val='center'/>", "<w:jc w:val='right'/>") +
+                       change("w:rPr", "<w:b/>", "<w:caps/>") +
+                       Format("firstRow", change("w:rPr", "<w:u w:val='single'/>", "<w:strike/>")));
+    const SavedXml saved = Convert(Styled(style, P("x")));
+
+    const std::string table_style = "//w:style[@w:type='table'][w:name/@w:val='t']";
+    EXPECT_EQ(saved.Value(table_style + "/w:pPr/aml:annotation//w:jc/@w:val"), "right");
+    EXPECT_EQ(saved.Count(table_style + "/w:rPr[w:b]/aml:annotation//w:caps"), 1);
+    EXPECT_EQ(saved.Count(table_style + "/w:tblStylePr/w:rPr[w:u]/aml:annotation//w:strike"), 1);
+}
+
 TEST(TableStyles, AChunksStylesAreNotTheDocuments) {
     const auto margin = [](int left) {
         return Style("T", "<w:tblPr><w:tblCellMar>" + Width("left", left) + "</w:tblCellMar></w:tblPr>");
