@@ -172,7 +172,8 @@ TEST(ParagraphExport, AChangeOfStyleOrListLeavesTheParagraphsLookAsItIs) {
         std::string former;
         std::string out;
     } cases[] = {
-        {styled, "<w:jc w:val='right'/>", centered},
+        {styled, "<w:jc w:val='right'/>", ""},  // the style's, which the paragraph need not state
+        {"", "<w:jc w:val='right'/><w:ind w:left='5'/>", ""},
         {centered, styled, centered},
         {"<w:pStyle w:val='Numbered'/>", "<w:ind w:left='5'/>", "<w:ind w:left='720'/>"},
         {"<w:listPr><w:ilvl w:val='0'/><w:ilfo w:val='1'/></w:listPr>", "<w:ind w:left='5'/>", "<w:ind w:left='720'/>"},

@@ -134,8 +134,9 @@ TEST(RunExport, AFormattingChangeHoldsTheFormerProperties) {
     const std::string change = Tracked("Formatting", "<w:rPr><w:i/><w:sz w:val='30'/></w:rPr>");
     const SavedXml saved = Convert(Body(Formatted("", "<w:b/><w:sz w:val='30'/>" + change), Styles("")));
 
-    // The former properties have a companion for their parent, which is not saved and so must not be named.
-    EXPECT_EQ(saved.Markup(kRunProps), "<w:b/><w:i w:val='off'/><w:sz w:val='30'/>" + change);
+    // The former properties have a companion for their parent, which is not saved and so must not be named. The
+    // italic that the change took away is off without a word.
+    EXPECT_EQ(saved.Markup(kRunProps), "<w:b/><w:sz w:val='30'/>" + change);
 }
 
 TEST(RunExport, AFormattingChangeLeavesTheRunsLookAsItIs) {
@@ -148,7 +149,8 @@ TEST(RunExport, AFormattingChangeLeavesTheRunsLookAsItIs) {
         std::string out;
     } cases[] = {
         {"", "<w:rFonts w:ascii='Old'/>", "<w:rFonts w:ascii='Default' w:hint='default'/>"},
-        {"", "<w:sz w:val='30'/>", "<w:sz w:val='40'/>"},
+        {"", "<w:sz w:val='30'/>", ""},  // the style's size, which the run need not state
+        {"", "<w:w w:val='150'/><w:i w:val='off'/>", ""},
         {"", "<w:color w:val='0000FF'/><w:highlight w:val='red'/>", ""},
         {"", "<w:asianLayout w:id='3' w:vert='on'/>", ""},
         {"<w:i w:val='off'/>", "", "<w:i w:val='off'/>"},

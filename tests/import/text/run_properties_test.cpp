@@ -179,14 +179,15 @@ TEST(RunPropertiesImport, ATrackedChangeKeepsTheFormerPropertiesAndWhatDiffers) 
     EXPECT_EQ(GetParentStyle(former)->GetName(), u"C");
 }
 
-// Without styles a size that the change took away falls back on the host's default, which is what the run shows.
+// Without styles a size that the change took away falls back on the host's default, which is what the run shows, and
+// which a reader takes without a word.
 TEST(RunPropertiesImport, ATrackedChangeWithoutStylesUndoesASizeToTheDefault) {
     TestDocument document(
         WithRun("<w:b/><aml:annotation w:type='Word.Formatting' aml:author='A'><aml:content>"
                 "<w:rPr><w:sz w:val='28'/></w:rPr></aml:content></aml:annotation>"));
     EXPECT_EQ(PropBagFind(document.RunAt(0), SpanProp_Size), kDefaultFontSize);
     EXPECT_EQ(PropBagFind(PropBagGetSubBag(document.RunAt(0)), SpanProp_Size), 280);
-    EXPECT_EQ(document.Save().Markup("//w:body//w:r/w:rPr/w:sz"), "<w:sz w:val='20'/>");
+    EXPECT_EQ(document.Save().Markup("//w:body//w:r/w:rPr/w:sz"), "");
 }
 
 }  // namespace

@@ -191,9 +191,24 @@ void CollectFormatting(const BagPtr& paragraph, RXmlParaPr& record, RXmlExportCo
     if (const IRStyle* style = GetParentStyle(paragraph)) DropStyleTypography(*style, record);
 }
 
+// A property that a change took away holds again as the style gives it, which the paragraph states only to lay it over
+// the former properties: a reader takes it so without a word.
+void DropRestoredStyleValues(const BagPtr& own, const BagPtr& former, BagPtr& current) {
+    static const BagPtr kUnformatted = PropBagCreate(GetParaPropSchema());
+    const IRStyle* style = GetParentStyle(own);
+    for (const PropEntry& entry : PropBagEntries(own)) {
+        if (entry.id.Index() <= PropSubBag.Index() || !PropBagHas(former, entry.id)) continue;
+        const PropValue* styled = style ? PropBagFindInherited(style->GetProperties(), entry.id) : nullptr;
+        if (PropValueEquals(entry.value, styled ? *styled : PropBagGetValue(kUnformatted, entry.id))) {
+            PropBagRemove(current, entry.id);
+        }
+    }
+}
+
 // Gives the properties that are in force now.
 BagPtr CollectWithRevisions(BagPtr paragraph, RXmlParaPr& record, RXmlExportContext& context) {
-    if (const BagPtr former = PropBagGetSubBag(paragraph)) {
+    const BagPtr former = PropBagGetSubBag(paragraph);
+    if (former) {
         record.format_change = BuildFormatRevision(PropBagFind(paragraph, ParaProp_Revision), context, [&] {
             RXmlParaPr original;
             CollectFormatting(former, original, context);
@@ -207,6 +222,7 @@ BagPtr CollectWithRevisions(BagPtr paragraph, RXmlParaPr& record, RXmlExportCont
         for (const PropId id : {PropId(ParaProp_BlockGroup), PropId(ParaProp_DropCap)}) {
             if (!PropBagHas(own, id)) PropBagRemove(paragraph, id);
         }
+        DropRestoredStyleValues(own, former, paragraph);
     }
     CollectFormatting(paragraph, record, context);
     record.list.CollectRevisions(paragraph, context);

@@ -185,12 +185,40 @@ constexpr auto kRunCollectors = LoadCollectorMap<RXmlSpanPr>({
     {{SpanProp_MathStyle, SpanProp_MathAlign, SpanProp_MathBreak}, CollectMathRun},
 });
 
+// What a run has of its styles alone: its character style's chain, else its paragraph style's, else the schema's.
+PropValue GetStyleValue(PropId id, const IRStyle* character_style, const IRStyle* paragraph_style) {
+    if (const PropValue* value =
+            character_style ? PropBagFindInherited(character_style->GetProperties(), id) : nullptr) {
+        return *value;
+    }
+    for (size_t depth = 0; paragraph_style && depth < kMaxStyleDepth; ++depth) {
+        if (const PropValue* value = PropBagFind(GetCompanionProperties(paragraph_style), id)) return *value;
+        paragraph_style = GetParentStyle(paragraph_style->GetProperties());
+    }
+    static const BagPtr kUnformatted = PropBagCreate(GetSpanPropSchema());
+    return PropBagGetValue(kUnformatted, id);
+}
+
+// A property that a change took away holds again as the styles give it, which the run states only to lay it over
+// the former properties: a reader takes it so without a word.
+void DropRestoredStyleValues(const BagPtr& run, const BagPtr& former, const IRStyle* paragraph_style, BagPtr& current) {
+    const IRStyle* character_style = GetParentStyle(run);
+    for (const PropEntry& entry : PropBagEntries(run)) {
+        if (entry.id.Index() <= PropSubBag.Index() || !PropBagHas(former, entry.id)) continue;
+        if (PropValueEquals(entry.value, GetStyleValue(entry.id, character_style, paragraph_style))) {
+            PropBagRemove(current, entry.id);
+        }
+    }
+}
+
 // All but the insertion and the deletion, which the formatting before a change does not repeat.
-void CollectFormatting(const BagPtr& run, const RevisionMarks* marks, RXmlSpanPr& record, RXmlExportContext& context) {
-    if (const BagPtr former = marks ? PropBagGetSubBag(run) : nullptr) {
+void CollectFormatting(const BagPtr& run, const RevisionMarks* marks, const IRStyle* paragraph_style,
+                       RXmlSpanPr& record, RXmlExportContext& context) {
+    const BagPtr former = marks ? PropBagGetSubBag(run) : nullptr;
+    if (former) {
         record.format_change = BuildFormatRevision(&marks->formatting, context, [&] {
             RXmlSpanPr original;
-            CollectFormatting(former, PropBagFind(former, SpanProp_RevisionMarks), original, context);
+            CollectFormatting(former, PropBagFind(former, SpanProp_RevisionMarks), paragraph_style, original, context);
             return original;
         });
     }
@@ -201,7 +229,19 @@ void CollectFormatting(const BagPtr& run, const RevisionMarks* marks, RXmlSpanPr
     if (!record.format_change) return DispatchProperties(kRunCollectors, run, record, context);
     BagPtr current = run;
     DetachPropertyBag(current);
+    DropRestoredStyleValues(run, former, paragraph_style, current);
     DispatchProperties(kRunCollectors, current, record, context);
+}
+
+RXmlSpanPr BuildRecord(const BagPtr& run, const IRStyle* paragraph_style, RXmlExportContext& context) {
+    RXmlSpanPr record;
+    const RevisionMarks* marks = PropBagFind(run, SpanProp_RevisionMarks);
+    if (marks) {
+        record.insertion = DescribeRevision(marks->insertion, context);
+        record.deletion = DescribeRevision(marks->deletion, context);
+    }
+    CollectFormatting(run, marks, paragraph_style, record, context);
+    return record;
 }
 
 // What the styles give a run: its character style and that style's bases, or else its paragraph style's chain.
@@ -229,18 +269,11 @@ void DropNeedlessOff(RXmlSpanPr& record, const IRStyle* paragraph_style, const I
 }  // namespace
 
 RXmlSpanPr RXmlSpanPr::Build(const BagPtr& run, RXmlExportContext& context) {
-    RXmlSpanPr record;
-    const RevisionMarks* marks = PropBagFind(run, SpanProp_RevisionMarks);
-    if (marks) {
-        record.insertion = DescribeRevision(marks->insertion, context);
-        record.deletion = DescribeRevision(marks->deletion, context);
-    }
-    CollectFormatting(run, marks, record, context);
-    return record;
+    return BuildRecord(run, nullptr, context);
 }
 
 RXmlSpanPr RXmlSpanPr::BuildWithStyles(const BagPtr& run, const BagPtr& paragraph, RXmlExportContext& context) {
-    RXmlSpanPr record = Build(run, context);
+    RXmlSpanPr record = BuildRecord(run, GetParentStyle(paragraph), context);
     const RXmlStyleCache& styles = context.GetStyleCache();
     ResolveToggles(record, styles.GetToggleChain(GetParentStyle(paragraph)),
                    styles.GetToggleChain(GetParentStyle(run)));

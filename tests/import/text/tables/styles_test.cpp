@@ -203,6 +203,7 @@ TEST(TableStyles, AStylesFormattingChangesAreKept) {
     const std::string table_style = "//w:style[@w:type='table'][w:name/@w:val='t']";
     EXPECT_EQ(saved.Value(table_style + "/w:pPr/aml:annotation//w:jc/@w:val"), "right");
     EXPECT_EQ(saved.Count(table_style + "/w:rPr[w:b]/aml:annotation//w:caps"), 1);
+    EXPECT_EQ(saved.Count(table_style + "/w:rPr/w:caps"), 0);  // what the change took away is not said to be off
     EXPECT_EQ(saved.Count(table_style + "/w:tblStylePr/w:rPr[w:u]/aml:annotation//w:strike"), 1);
 }
 
