@@ -55,7 +55,8 @@ void RPeripheralComment::WriteAttributes(const Entry& comment) {
     RXmlWriter& writer = GetContext().GetWriter();
     writer.WriteUIntAttr("aml:id", comment.id, NumberMode::Decimal);
     writer.WriteStringAttr("aml:author", author.name);
-    writer.WriteNarrowAttr("aml:createdate", FormatXmlDateTime(comment.info.date));
+    // A comment without a date gets none, as a tracked change does: the zero date is no date to any reader.
+    if (comment.info.date != 0.0) writer.WriteNarrowAttr("aml:createdate", FormatXmlDateTime(comment.info.date));
     writer.WriteNarrowAttr("w:type", "Word.Comment");
     if (!author.initials.empty()) writer.WriteStringAttr("w:initials", author.initials);
 }

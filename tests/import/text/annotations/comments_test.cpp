@@ -35,7 +35,7 @@ TEST(Comments, InitialsAreTheAuthorsAndADateMayBeMissing) {
 
     EXPECT_THAT(saved.Values("//@w:initials"), ElementsAre("A", "A"));
     EXPECT_EQ(saved.Count("//aml:annotation[@w:type='Word.Comment'][not(@w:initials)]"), 1);
-    EXPECT_EQ(saved.Value("//@aml:createdate"), "1899-12-31T00:00:00Z");
+    EXPECT_EQ(saved.Count("//@aml:createdate"), 0);  // not the zero date
 
     // A tracked change names its author without initials; the author's first comment gives them.
     const std::string insertion = Annotation("Insertion", "aml:id='5' aml:author='Cy'", R("new"));
