@@ -106,6 +106,13 @@ const RevisionMark* FindFormatChange(const BagPtr& bag) {
     return PropBagGetSubBag(bag) ? PropBagFind(bag, ParaProp_Revision) : nullptr;
 }
 
+// A row that stands for its table may have a change of its own, and then keeps the table's apart.
+const RevisionMark* FindTableChange(const BagPtr& table) {
+    if (!PropBagGetSubBag(table)) return nullptr;
+    const RevisionMark* kept = PropBagFind(table, TblProp_TableRevision);
+    return kept ? kept : PropBagFind(table, ParaProp_Revision);
+}
+
 const RevisionMark* FindCellChange(const BagPtr& cell, const BagPtr& row) {
     const RevisionMark* own = PropBagFind(cell, CellProp_Revision);
     return own && own->IsSet() ? own : PropBagFind(row, ParaProp_Revision);
@@ -138,7 +145,7 @@ RXmlTblPr RXmlTblPr::Build(const BagPtr& table, RXmlExportContext& context, TblP
         record.look = PropBagFind(table, TblProp_Look);
     }
     // A change says nothing of the look, which is read only where the table states it.
-    record.revision = DescribeFormatRevision(FindFormatChange(table), context, [&] {
+    record.revision = DescribeFormatRevision(FindTableChange(table), context, [&] {
         RXmlTblPr former = Build(PropBagGetSubBag(table), context, kind);
         former.look.reset();
         return former;

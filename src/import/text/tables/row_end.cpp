@@ -49,7 +49,13 @@ void SetBoundaries(BagPtr& row, const PropValue& block) {
 
 // A row whose alignment is not its table's keeps the table's too, for the table to be saved with. Where either has
 // a change of its format, the alignments before it decide, and the row stands for its table as before.
+// A row with a change of its own keeps its table's apart, for the table to be saved with.
 void InheritFromTable(BagPtr& row, const BagPtr& table) {
+    const RevisionMark* own_change = PropBagFind(row, ParaProp_Revision);
+    const RevisionMark* table_change = PropBagGetSubBag(table) ? PropBagFind(table, ParaProp_Revision) : nullptr;
+    if (own_change && table_change && *own_change != *table_change) {
+        PropBagSet(row, TblProp_TableRevision, *table_change);
+    }
     const auto own_jc = PropBagFind(row, TblProp_Jc);
     const auto table_jc = PropBagFind(table, TblProp_Jc);
     const bool changed = PropBagGetSubBag(row) || PropBagGetSubBag(table);

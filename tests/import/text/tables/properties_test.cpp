@@ -121,6 +121,18 @@ TEST(TableChanges, WhatARowsChangeRemovedStaysRemoved) {
     EXPECT_THAT(saved.Values("//w:tcPr/aml:annotation/@aml:author"), testing::ElementsAre("Ann", "Bob"));
 }
 
+// The host keeps the table's properties with its first row's, and its change there too.
+TEST(TableChanges, ATableAndItsFirstRowKeepTheAuthorsOfTheirOwnChanges) {
+    const SavedXml saved =
+        Convert(Body(Tbl(Tr(Tc("a"), "<w:cantSplit/>" + FormatChange("<w:trHeight w:val='500'/>", "Bob")) + Tr(Tc("b")),
+                         FormatChange("<w:tblInd w:w='300' w:type='dxa'/>", "Ann"))));
+
+    EXPECT_EQ(saved.Value("//w:tblPr/aml:annotation/@aml:author"), "Ann");
+    EXPECT_EQ(saved.Value("//w:tblPr/aml:annotation//w:tblInd/@w:w"), "300");
+    EXPECT_EQ(saved.Value("//w:tr[1]/w:trPr/aml:annotation/@aml:author"), "Bob");
+    EXPECT_EQ(saved.Value("//w:tr[1]/w:trPr/aml:annotation//w:trHeight/@w:val"), "500");
+}
+
 TEST(TableChanges, RemovedCellMarginsGiveWayToTheUsualOnes) {
     const std::string former = "<w:tblCellMar>" + Width("left", 300) + "</w:tblCellMar>";
     const SavedXml saved = Convert(Body("<w:tbl>" + Tr(Tc("a"), FormatChange(former)) + "</w:tbl>"));
