@@ -162,6 +162,14 @@ TEST(RunExport, AFormattingChangeLeavesTheRunsLookAsItIs) {
     }
 }
 
+// The former properties hold those of the paragraph's style, which the run has now as well.
+TEST(RunExport, APresentFormattingStatesNothingThatOnlyTheStyleGives) {
+    const std::string head = Styles(Style("paragraph", "Big", "<w:rPr><w:sz w:val='40'/></w:rPr>"));
+    const std::string change = Tracked("Formatting", "<w:rPr><w:b/></w:rPr>");
+    const SavedXml saved = Convert(Body(Formatted("<w:pStyle w:val='Big'/>", "<w:i w:val='off'/>" + change), head));
+    EXPECT_EQ(saved.Markup("//w:body//w:r/w:rPr/w:*"), "<w:i w:val='off'/>");
+}
+
 TEST(RunExport, AStyleThatAChangeTookAwayStaysAway) {
     const std::string change = Tracked("Formatting", "<w:rPr><w:rStyle w:val='Loud'/></w:rPr>");
     const SavedXml saved = Convert(Body(Formatted("", "<w:i/>" + change), Styles(Style("character", "Loud"))));

@@ -191,12 +191,12 @@ void CollectFormatting(const BagPtr& paragraph, RXmlParaPr& record, RXmlExportCo
     if (const IRStyle* style = GetParentStyle(paragraph)) DropStyleTypography(*style, record);
 }
 
-// A property that a change took away holds again as the style gives it, which the paragraph states only to lay it over
-// the former properties: a reader takes it so without a word.
-void DropRestoredStyleValues(const BagPtr& own, const BagPtr& former, BagPtr& current) {
+// What the paragraph has from before a change, or states only to undo what the change took away, need not be said
+// where its style gives it: a reader takes it so without a word.
+void DropStyleValues(const BagPtr& former, const IRStyle* style, BagPtr& current) {
     static const BagPtr kUnformatted = PropBagCreate(GetParaPropSchema());
-    const IRStyle* style = GetParentStyle(own);
-    for (const PropEntry& entry : PropBagEntries(own)) {
+    const BagPtr detached = current;
+    for (const PropEntry& entry : PropBagEntries(detached)) {
         if (entry.id.Index() <= PropSubBag.Index() || !PropBagHas(former, entry.id)) continue;
         const PropValue* styled = style ? PropBagFindInherited(style->GetProperties(), entry.id) : nullptr;
         if (PropValueEquals(entry.value, styled ? *styled : PropBagGetValue(kUnformatted, entry.id))) {
@@ -222,7 +222,7 @@ BagPtr CollectWithRevisions(BagPtr paragraph, RXmlParaPr& record, RXmlExportCont
         for (const PropId id : {PropId(ParaProp_BlockGroup), PropId(ParaProp_DropCap)}) {
             if (!PropBagHas(own, id)) PropBagRemove(paragraph, id);
         }
-        DropRestoredStyleValues(own, former, paragraph);
+        DropStyleValues(former, GetParentStyle(own), paragraph);
     }
     CollectFormatting(paragraph, record, context);
     record.list.CollectRevisions(paragraph, context);

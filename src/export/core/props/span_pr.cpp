@@ -199,11 +199,12 @@ PropValue GetStyleValue(PropId id, const IRStyle* character_style, const IRStyle
     return PropBagGetValue(kUnformatted, id);
 }
 
-// A property that a change took away holds again as the styles give it, which the run states only to lay it over
-// the former properties: a reader takes it so without a word.
-void DropRestoredStyleValues(const BagPtr& run, const BagPtr& former, const IRStyle* paragraph_style, BagPtr& current) {
-    const IRStyle* character_style = GetParentStyle(run);
-    for (const PropEntry& entry : PropBagEntries(run)) {
+// What the run has from before a change, or states only to undo what the change took away, need not be said where
+// the styles give it: a reader takes it so without a word.
+void DropStyleValues(const BagPtr& former, const IRStyle* character_style, const IRStyle* paragraph_style,
+                     BagPtr& current) {
+    const BagPtr detached = current;
+    for (const PropEntry& entry : PropBagEntries(detached)) {
         if (entry.id.Index() <= PropSubBag.Index() || !PropBagHas(former, entry.id)) continue;
         if (PropValueEquals(entry.value, GetStyleValue(entry.id, character_style, paragraph_style))) {
             PropBagRemove(current, entry.id);
@@ -229,7 +230,7 @@ void CollectFormatting(const BagPtr& run, const RevisionMarks* marks, const IRSt
     if (!record.format_change) return DispatchProperties(kRunCollectors, run, record, context);
     BagPtr current = run;
     DetachPropertyBag(current);
-    DropRestoredStyleValues(run, former, paragraph_style, current);
+    DropStyleValues(former, GetParentStyle(run), paragraph_style, current);
     DispatchProperties(kRunCollectors, current, record, context);
 }
 
