@@ -117,6 +117,16 @@ TEST(Revisions, AParagraphInAChangeHasItsMarkChanged) {
     }
 }
 
+// The elements of deleted text and code do not delete it: a reader takes them so outside a deletion.
+TEST(Revisions, DeletedTextOutsideADeletionIsText) {
+    TestDocument document(Body(Para(FieldChar("begin") + "<w:r><w:delInstrText>PAGE</w:delInstrText></w:r>" +
+                                    FieldChar("end") + "<w:r><w:delText>plain</w:delText></w:r>")));
+
+    EXPECT_EQ(document.Text(), "{PAGE|}plain¶");
+    EXPECT_EQ(MarksAt(document, u"plain"), RevisionMarks());
+    EXPECT_EQ(Outline(document.Save()), "begin PAGE separate end plain");
+}
+
 TEST(Revisions, LinksAndChangesHoldOneAnother) {
     const std::string link = "<w:hlink w:dest='d'>";
     TestDocument document(Body(Para(Annotation("Deletion", kByAnn, link + R("outer") + "</w:hlink>") + link +
