@@ -82,6 +82,15 @@ int32_t RIOMediaPool::GetObjectId(const IREmbeddedObject& object) {
     return entry->second;
 }
 
+void RIOMediaPool::KeepPackedControl(const IREmbeddedObject& control, SharedBytes packed) {
+    packed_controls_[&control] = std::move(packed);
+}
+
+SharedBytes RIOMediaPool::TakePackedControl(const IREmbeddedObject& control) {
+    auto entry = packed_controls_.extract(&control);
+    return entry ? std::move(entry.mapped()) : nullptr;
+}
+
 // The parts of picture bullets and of controls have names of digits alone.
 WStr RIOMediaPool::MakePartName(WStrView extension) {
     constexpr WStrView kPrefix = u"wordml://image";

@@ -28,6 +28,13 @@ public:
     // The number in the name of the object's data part.
     int32_t GetObjectId(const IREmbeddedObject& object);
 
+    // A control's compound file as the document's OLE data, which is written first, holds it: compressed, for the
+    // control's own part to unpack instead of making it anew.
+    void KeepPackedControl(const IREmbeddedObject& control, SharedBytes packed);
+
+    // That kept, once; else null.
+    SharedBytes TakePackedControl(const IREmbeddedObject& control);
+
     // Each is true the first time only. Ask when writing, not when converting: the drawings in a text box are converted
     // later than the shapes that follow the box in its group, but written earlier.
     bool ClaimPart(const RVMLBlipData& part) { return written_parts_.insert(&part).second; }
@@ -41,6 +48,7 @@ private:
     std::unordered_map<const Bytes*, RVMLBlipData> pictures_;
     std::map<PatternNumber, RVMLBlipData> patterns_;
     std::unordered_map<const IREmbeddedObject*, int32_t> object_ids_;
+    std::unordered_map<const IREmbeddedObject*, SharedBytes> packed_controls_;
     std::unordered_set<const RVMLBlipData*> written_parts_;  // each has a name of its own
     std::set<ShapeKind> written_types_;
 };

@@ -7,6 +7,7 @@
 #include "hostapi/embedded_objects.h"
 #include "hostapi/range_objects.h"
 #include "runtime/compression.h"
+#include "vml/media_pool.h"
 
 namespace wordml {
 namespace {
@@ -17,13 +18,15 @@ std::span<IREmbeddedObject* const> QueryEmbeddedObjects(IRDocument& document) {
 }
 
 // The length of the object's own compound file, with the low byte first, and then that file compressed.
-Bytes PackStorage(const Storage& storage) {
-    const Bytes file = WriteCompoundFile(storage);
+constexpr size_t kLengthBytes = sizeof(uint32_t);
+
+SharedBytes PackFile(const Bytes& file) {
     Bytes packed = ZlibCompress(file, DeflateFormat::Zlib);
-    uint8_t length[sizeof(uint32_t)];
-    for (size_t i = 0; i < sizeof(length); ++i) length[i] = static_cast<uint8_t>(file.size() >> 8 * i);
+    uint8_t length[kLengthBytes];
+    for (size_t i = 0; i < kLengthBytes; ++i) length[i] = static_cast<uint8_t>(file.size() >> 8 * i);
     packed.insert(packed.begin(), std::begin(length), std::end(length));
-    return packed;
+    packed.shrink_to_fit();  // the room for the worst case is kept as long as the export
+    return std::make_shared<const Bytes>(std::move(packed));
 }
 
 EmbeddedObjectsPresent Classify(std::span<IREmbeddedObject* const> objects) {
@@ -37,6 +40,13 @@ EmbeddedObjectsPresent Classify(std::span<IREmbeddedObject* const> objects) {
 }
 
 }  // namespace
+
+Bytes UnpackFile(ByteView packed) {
+    size_t length = 0;
+    for (size_t i = 0; i < kLengthBytes; ++i) length |= size_t{packed[i]} << 8 * i;
+    size_t budget = length;
+    return ZlibInflate(packed.subspan(kLengthBytes), DeflateFormat::Zlib, length, budget).value();
+}
 
 EmbeddedObjectsPresent ScanEmbeddedObjects(IRDocument& document) {
     return Classify(QueryEmbeddedObjects(document));
@@ -60,10 +70,10 @@ void RXmlDocOleDataExporter::Write() {
         object->SetObjectNumber(context_.GetIdCounters().shapes.Next());
         const Storage* storage = object->GetStorage();
         if (!storage) continue;
-        const Bytes packed = object->GetObjectType() == EmbeddedObjectType::Control
-                                 ? PackStorage(MakeControlStorage(*storage, object->GetControlName()))
-                                 : PackStorage(*storage);
-        root.streams.push_back({GetObjectStreamName(*object), std::make_shared<const Bytes>(packed)});
+        const bool is_control = object->GetObjectType() == EmbeddedObjectType::Control;
+        SharedBytes packed = PackFile(is_control ? MakeControlFile(*object) : WriteCompoundFile(*storage));
+        if (is_control) context_.GetMediaPool().KeepPackedControl(*object, packed);
+        root.streams.push_back({GetObjectStreamName(*object), std::move(packed)});
     }
     RXmlWriter& writer = context_.GetWriter();
     writer.WriteElement("w:docOleData", [&] { WriteBinaryPart(u"oledata.mso", WriteCompoundFile(root), writer); });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/text.h"
+#include "runtime/bytes.h"
 
 namespace wordml {
 
@@ -17,6 +18,9 @@ EmbeddedObjectsPresent ScanEmbeddedObjects(IRDocument& document);
 
 // Only those of the shapes that are anchored in the range.
 EmbeddedObjectsPresent ScanEmbeddedObjects(IRDocument& document, Range range);
+
+// A compound file as the document's OLE data holds it again, such as that of a control for its own part.
+Bytes UnpackFile(ByteView packed);
 
 class RXmlDocOleDataExporter {
 public:

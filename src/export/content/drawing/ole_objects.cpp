@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/field_types.h"
+#include "export/content/drawing/doc_ole_data.h"
 #include "export/content/drawing/shape_rect.h"
 #include "export/core/export_context.h"
 #include "export/core/field_state.h"
@@ -40,8 +41,6 @@ Bytes EncodeControlName(WStrView name) {
     return bytes;
 }
 
-}  // namespace
-
 // The name replaces any that the control has saved; information of the control's own stays.
 Storage MakeControlStorage(Storage storage, WStrView name) {
     std::vector<StorageStream>& streams = storage.streams;
@@ -55,8 +54,6 @@ Storage MakeControlStorage(Storage storage, WStrView name) {
     }
     return storage;
 }
-
-namespace {
 
 // ---- The elements
 
@@ -138,6 +135,10 @@ void WriteOleObjects(const vml::RVmlShape& shape, RXmlExportContext& context) {
 
 }  // namespace
 
+Bytes MakeControlFile(const IREmbeddedObject& control) {
+    return WriteCompoundFile(MakeControlStorage(*control.GetStorage(), control.GetControlName()));
+}
+
 // A package holds the file that it links to; one read from a link has nothing of the kind.
 bool IsLinkedObject(const IREmbeddedObject& object) {
     const bool is_package = object.GetProgID() == u"Package" && object.GetStorage();
@@ -172,10 +173,10 @@ void PrepareControl(IRShape& shape, vml::RVmlShape& vml_shape, vml::RIOMediaPool
     control.width = rect.Width() / kTwipsPerPixel;
     control.height = rect.Height() / kTwipsPerPixel;
     control.shape_id = vml_shape.id;
-    if (const Storage* storage = object->GetStorage()) {
+    if (object->GetStorage()) {
         control.data = u"wordml://" + ToWStr(pool.GetObjectId(*object)) + u".mso";
-        vml_shape.ocx_part =
-            vml::RVMLOcxBinData{control.data, WriteCompoundFile(MakeControlStorage(*storage, control.name))};
+        const SharedBytes packed = pool.TakePackedControl(*object);
+        vml_shape.ocx_part = vml::RVMLOcxBinData{control.data, packed ? UnpackFile(*packed) : MakeControlFile(*object)};
     }
 }
 

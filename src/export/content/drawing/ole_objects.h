@@ -17,9 +17,9 @@ class RIOMediaPool;
 // A package with data counts as embedded, even one that the host calls a link.
 bool IsLinkedObject(const IREmbeddedObject& object);
 
-// A control's storage as it is saved, in its own part and in the document's OLE data alike, so that a file read again
-// gives the same storage.
-Storage MakeControlStorage(Storage storage, WStrView name);
+// A control's compound file as it is saved, in its own part and in the document's OLE data alike, so that a file read
+// again gives the same storage. The control must have a storage.
+Bytes MakeControlFile(const IREmbeddedObject& control);
 
 // The object's `ObjectID`, which is the name of its stream in the document's OLE data.
 WStr GetObjectStreamName(const IREmbeddedObject& object);

@@ -4,6 +4,8 @@
 #include "export/content/drawing/shape_rect.h"
 #include "hostapi/drawing.h"
 #include "hostapi/embedded_objects.h"
+#include "runtime/compression.h"
+#include "runtime/limits.h"
 #include "support/drawings.h"
 
 namespace wordml::test {
@@ -175,6 +177,35 @@ TEST(ObjectsOut, AControlCarriesItsDataAndItsName) {
     EXPECT_EQ(GetStream(*data, u"contents"), "state");
     EXPECT_EQ(GetStream(*data, u"\x03OCXNAME"), std::string("B\0o\0x\0\0\0", 8));
     EXPECT_EQ(GetStream(*data, u"\x03ObjInfo"), std::string("\0\x12\3\0\4\0", 6));
+}
+
+// Beside an object, a control is written into the document's OLE data as well, before its own part.
+TEST(ObjectsOut, AControlBesideAnObjectHasOneFileInItsPartAndInTheOleData) {
+    const auto control = [](const std::string& name) {
+        return Pict(BinData("wordml://c.mso", EncodeBase64(WriteCompoundFile(MakeStorage(u"contents", "state")))) +
+                    Frame("a") + "<w:ocx w:data='wordml://c.mso' w:name='" + name + "'/>");
+    };
+    const SavedXml saved = Convert(Body(control("Box") + Embed("e", "") + control("Tick"), OleData({})));
+    const auto ole_data = ReadCompoundFile(DecodeBase64(FromUtf8(saved.Value("//w:docOleData/w:binData"))));
+    ASSERT_TRUE(ole_data);
+    std::vector<Bytes> files;  // the length of each, and then the file compressed
+    for (const StorageStream& stream : ole_data->streams) {
+        size_t budget = kMaxExpandedBytes;
+        files.push_back(ZlibInflate(ByteView(*stream.bytes).subspan(4), DeflateFormat::Zlib, budget, budget).value());
+    }
+    ASSERT_EQ(files.size(), 3);
+
+    for (const std::string name : {"Box", "Tick"}) {
+        const std::string part = saved.Value("//w:ocx[@w:name='" + name + "']/@w:data");
+        const Bytes file = DecodeBase64(FromUtf8(saved.Value("//w:binData[@w:name='" + part + "']")));
+        const auto storage = ReadCompoundFile(file);
+        ASSERT_TRUE(storage);
+        EXPECT_EQ(GetStream(*storage, u"contents"), "state");
+        std::string low_byte_first;
+        for (const char letter : name + '\0') low_byte_first += {letter, '\0'};
+        EXPECT_EQ(GetStream(*storage, u"\x03OCXNAME"), low_byte_first);
+        EXPECT_EQ(std::ranges::count(files, file), 1) << name;
+    }
 }
 
 TEST(ShapeRect, IsScaledAndTurnedWithItsGroup) {
