@@ -12,9 +12,11 @@ namespace {
 
 constexpr const char* kLibraryName = "libwordml_filter.so";
 
+// The filter is linked to bind its own symbols at once, so that a library that lacks one fails here. Those of the
+// libraries that it brings along are bound as they are first called, unless a library asks otherwise: most never are.
 void* Open() {
     const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / WORDML_BIN_TO_LIB;
-    void* handle = dlopen((folder / kLibraryName).c_str(), RTLD_NOW | RTLD_NODELETE);
+    void* handle = dlopen((folder / kLibraryName).c_str(), RTLD_LAZY | RTLD_NODELETE);
     if (!handle) throw Failure(kLibraryName, dlerror());
     return handle;
 }
