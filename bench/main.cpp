@@ -7,7 +7,9 @@
 //   peak_MB     the most memory in use; limit_MB is three times the file's size plus 50 MB
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -70,11 +72,19 @@ void Convert(benchmark::State& state, const DocumentKind& kind) {
     const std::string quarter = Generate(kind, 4);
     const double size = static_cast<double>(std::filesystem::file_size(full)) / 1e6;
     double peak = 0;
+    // Each run saves under a name of its own, removed once all have run: saving over a file would time the file
+    // system's freeing of the one before (on a disk that discards freed blocks, some 15 ms for 20 MB).
+    std::vector<std::string> outputs;
     const auto convert = [&](const std::string& file) -> Work {
-        return [&] { peak = std::max(peak, RunProgram({WORDML_PROGRAM, "convert", file, file + ".out"})); };
+        return [&] {
+            outputs.push_back(file + "." + std::to_string(outputs.size()) + ".out");
+            peak = std::max(peak, RunProgram({WORDML_PROGRAM, "convert", file, outputs.back()}));
+        };
     };
     for ([[maybe_unused]] auto iteration : state) {
         const auto times = BestTimes({convert(full), Yardstick(full), convert(quarter)});
+        for (const std::string& output : outputs) std::filesystem::remove(output);
+        outputs.clear();
         state.SetIterationTime(times[0]);
         state.counters = {{"file_MB", size},
                           {"parses", times[0] / times[1]},
