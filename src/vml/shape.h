@@ -24,6 +24,7 @@ struct RVmlZorAnchorInfo {
     AnchorWrapType wrap_type = AnchorWrapType::None;
     AnchorWrapSide wrap_side = AnchorWrapSide::Both;
     bool locked = false;
+    bool wrap_stated = false;  // of a shape in line: that a w10:wrap said so, which its SHAPE field remembers
 };
 
 struct RVmlZorTextBox {

@@ -94,15 +94,15 @@ void RVmlShapeWriter::WriteStartTag(const RVmlShape& shape) {
     WriteAttributes(shape.element);
 }
 
-// A picture is in line with the text by its style alone; any other shape has to say so.
+// A shape in line with the text says so by its style alone. Word adds a w10:wrap of the type none to one that is not a
+// picture, and locks its anchor; both are written where the document had them.
 void RVmlShapeWriter::WriteWrap(const RVmlShape& shape) {
     if (!shape.anchor) return;
     const AnchorWrapType type = shape.anchor->wrap_type;
     const bool is_inline = type == AnchorWrapType::Inline;
-    if (is_inline && shape.kind == ShapeKind::PictureFrame) return;
 
     RVmlElement wrap{"w10:wrap"};
-    if (type != AnchorWrapType::None) {
+    if (is_inline ? shape.anchor->wrap_stated : type != AnchorWrapType::None) {
         wrap.Add("type", LookupEnumName(kWrapTypes, is_inline ? AnchorWrapType::None : type));
     }
     wrap.Add("side", LookupEnumName(kWrapSides, shape.anchor->wrap_side));

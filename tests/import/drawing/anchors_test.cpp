@@ -75,7 +75,7 @@ TEST(Anchors, ACustomShapeTypeGivesItsGeometryAndLook) {
     const std::string expected =
         "<v:shape id='_x0000_s1025' style='width:0.05pt;height:0' coordsize='100,100' adj='7,6' "
         "strokecolor='#0000FF' path='m0,0l100,100e'><v:fill color2='#FF0000' type='gradient'/>"
-        "<v:stroke dashstyle='dot' joinstyle='round'/><w10:wrap type='none'/><w10:anchorlock/></v:shape>";
+        "<v:stroke dashstyle='dot' joinstyle='round'/></v:shape>";
     for (const std::string& xml : {type + shape, shape + type}) {
         EXPECT_EQ(Convert(Body(Pict(xml))).Markup("//v:shape"), expected) << xml;
     }

@@ -27,7 +27,7 @@ RVmlZorAnchorInfo FillAnchorInfo(IRShape& shape, const IRAnchorItem& frame) {
         .top_percent = frame.GetProperty(AnchorProp_TopPercent),
         .wrap_type = wrap_type,
         .wrap_side = frame.GetProperty(AnchorProp_WrapSide),
-        .locked = frame.GetProperty(AnchorProp_AnchorLock) || wrap_type == AnchorWrapType::Inline,
+        .locked = frame.GetProperty(AnchorProp_AnchorLock),
     };
 }
 

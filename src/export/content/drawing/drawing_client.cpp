@@ -12,6 +12,7 @@
 #include "export/content/drawing/shape_rect.h"
 #include "export/content/text/range_exporter.h"
 #include "export/core/export_context.h"
+#include "export/core/field_state.h"
 #include "hostapi/range_objects.h"
 #include "runtime/numbers.h"
 #include "vml/value_text.h"
@@ -60,6 +61,11 @@ void SetupHorizontalRule(IRShape& shape, vml::RVmlShape& vml_shape) {
     }
 }
 
+// The import gives a shape in line with the text such a field where its w10:wrap said so, as Word does.
+bool IsInShapeField(const RXmlFieldState& fields) {
+    return fields.FindObjectFieldCode(u" SHAPE").has_value() || fields.FindObjectFieldCode(u"SHAPE").has_value();
+}
+
 }  // namespace
 
 // Every shape takes a number of the export's sequence, though its name has that of the host's table.
@@ -78,6 +84,9 @@ void RXmlDgClientInterpret::PrepareShape(IRShape& shape, vml::RVmlShape& vml_sha
 
 void RXmlDgClientInterpret::InterpretAnchor(IRShape& shape, vml::RVmlShape& vml_shape) {
     InterpretShapeAnchor(shape, context_.GetDocument(), vml_shape);
+    if (vml_shape.anchor && vml_shape.anchor->wrap_type == AnchorWrapType::Inline) {
+        vml_shape.anchor->wrap_stated = IsInShapeField(context_.GetFieldState());
+    }
 }
 
 BagPtr RXmlDgClientInterpret::GetDefaultShapeProperties() {

@@ -37,12 +37,33 @@ TEST(ShapesOut, AFloatingShapeSaysOnlyWhatWasSet) {
     EXPECT_EQ(saved.Count("//w:shapeDefaults | //w:bgPict | //w:docOleData"), 0);
 }
 
-TEST(ShapesOut, AnInlineShapeSaysSoAndLosesItsField) {
-    const SavedXml saved = Convert(Body(Pict("<v:oval style='width:5pt;height:6pt'><w10:wrap type='none'/></v:oval>")));
-    EXPECT_EQ(
-        saved.Markup("//w:body//w:r/*/*"),
-        "<v:oval id='_x0000_s1025' style='width:5pt;height:6pt'><w10:wrap type='none'/><w10:anchorlock/></v:oval>");
-    EXPECT_EQ(saved.Count("//w:fldChar | //w:instrText"), 0);
+// Word writes a shape in line with a w10:wrap and a lock, which are kept where they were and not added.
+TEST(ShapesOut, AnInlineShapeSaysSoOnlyAsTheDocumentDid) {
+    const struct {
+        std::string in;
+        std::string out;
+    } cases[] = {
+        {"<v:oval style='width:5pt;height:6pt'/>", ""},
+        {"<v:oval style='width:5pt;height:6pt'><w10:wrap type='none'/></v:oval>", "<w10:wrap type='none'/>"},
+        {"<v:oval style='width:5pt;height:6pt'><w10:anchorlock/></v:oval>", "<w10:anchorlock/>"},
+        {"<v:oval style='width:5pt;height:6pt'><w10:wrap type='none'/><w10:anchorlock/></v:oval>",
+         "<w10:wrap type='none'/><w10:anchorlock/>"},
+        {"<v:group style='width:5pt;height:6pt' coordsize='5,6'><v:oval style='width:5;height:6'/>"
+         "<w10:wrap type='none'/><w10:anchorlock/></v:group>",
+         "<w10:wrap type='none'/><w10:anchorlock/>"},
+        {"<v:shape type='#_x0000_t75' style='width:5pt;height:6pt'><w10:anchorlock/></v:shape>", "<w10:anchorlock/>"},
+    };
+    for (const auto& [in, out] : cases) {
+        const SavedXml saved = Convert(Body(Pict(in)));
+        EXPECT_EQ(saved.Markup("//w:body//w:pict/*/w10:*"), out) << in;
+        EXPECT_EQ(saved.Count("//w:fldChar | //w:instrText | //w:fldSimple"), 0) << in;
+    }
+
+    // A SHAPE field that the document writes itself is the same.
+    const SavedXml saved =
+        Convert(Body("<w:p><w:fldSimple w:instr='SHAPE  \\* MERGEFORMAT'><w:r><w:pict>"
+                     "<v:oval style='width:5pt;height:6pt'/></w:pict></w:r></w:fldSimple></w:p>"));
+    EXPECT_EQ(saved.Markup("//w:pict/*/w10:*"), "<w10:wrap type='none'/>");
 }
 
 TEST(ShapesOut, TheZIndexIsTheShapesRank) {
