@@ -85,6 +85,33 @@ TEST(Anchors, ACustomShapeTypeGivesItsGeometryAndLook) {
     EXPECT_EQ(ShapeAt(unstroked).FindProperty(ShapeProp_Filled), true);
 }
 
+// A member is finished at its end tag, before the group has declared the types that follow it.
+TEST(Anchors, AMemberTakesATypeThatItsGroupDeclaresBehindIt) {
+    const std::string types =
+        "<v:shapetype id='tri' o:spt='5' adj='5000' path='m@0,l,21600r21600,xe'/>"
+        "<v:shapetype id='own' coordsize='100,100' o:spt='100' path='m,l100,100e' adj='5,6' stroked='f'>"
+        "<v:fill type='gradient' color2='green'/></v:shapetype>";
+    const std::string members =
+        "<v:shape type='#tri' style='width:10;height:10'/>"
+        "<v:group style='width:10;height:10'><v:shape type='#own' style='width:10;height:10'/>"
+        "</v:group>";
+    for (const std::string& content :
+         {members + types, "<v:group style='width:10;height:10'>" + members + "</v:group>" +
+                               "<v:group style='width:1;height:1'>" + types + "</v:group>"}) {
+        const SavedXml saved = Convert(Body(Pict("<v:group style='width:10pt;height:10pt'>" + content + "</v:group>")));
+        EXPECT_EQ(saved.Value("(//v:shape)[1]/@type"), "#_x0000_t5") << content;
+        EXPECT_EQ(saved.Value("(//v:shape)[2]/@path"), "m0,0l100,100e") << content;
+        EXPECT_EQ(saved.Value("(//v:shape)[2]/@adj"), "5,6") << content;
+        EXPECT_EQ(saved.Value("(//v:shape)[2]/@stroked"), "f") << content;
+        EXPECT_EQ(saved.Markup("(//v:shape)[2]/v:fill"), "<v:fill color2='#008000' type='gradient'/>") << content;
+    }
+
+    // Only the drawing that declares a type knows it.
+    TestDocument document(Body(Pict("<v:group style='width:10pt;height:10pt'><v:shape type='#tri'/></v:group>") +
+                               Pict("<v:group style='width:10pt;height:10pt'>" + types + "</v:group>")));
+    EXPECT_EQ(ShapeAt(document).GetChildren().GetShapes()[0]->GetShapeType(), ShapeKind::Custom);
+}
+
 // Its preset draws neither, so that the type written with it keeps the shape as the document left it.
 TEST(Anchors, AnUndeclaredPictureFrameIsNeitherFilledNorStroked) {
     const SavedXml saved = Convert(Body(Pict("<v:shape type='#_x0000_t75' style='width:10pt;height:10pt'/>")));

@@ -5,6 +5,7 @@
 #include "import/core/prepass/prev_content_handlers.h"
 #include "import/core/prepass/tables/prev_table_context.h"
 #include "import/core/section_tree.h"
+#include "import/drawing/drawing_context.h"
 #include "import/drawing/geometry/points.h"
 #include "import/drawing/shapes/shape_type_registry.h"
 #include "model/rotation.h"
@@ -51,7 +52,7 @@ public:
 
     XmlAttrHandler* EnterSubElement(Token token) override {
         if (token == tok::v::textbox) return Child<RXmlPrevTextboxHandler>();
-        return token == tok::w10::wrap ? SimpleChild() : nullptr;
+        return token == tok::w10::wrap || (in_group_ && token == tok::v::shapetype) ? SimpleChild() : nullptr;
     }
 };
 
@@ -74,7 +75,8 @@ bool RXmlPrevDrawingHandler::StartElement(Token token, const XmlRoAttr& attribut
     return true;
 }
 
-void RXmlPrevDrawingHandler::OnAttributes(Token, const XmlRoAttr& attributes) {
+void RXmlPrevDrawingHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
+    if (token == tok::v::shapetype) return context_.GetDrawing().GetShapeTypes().DeclareInGroup(attributes);
     wrap_ = FindEnumValue(vml::kWrapTypes, attributes.FindText(tok::w10::type).value_or(u""));
 }
 
@@ -85,13 +87,14 @@ void RXmlPrevDrawingHandler::EndElement(Token) {
 
 bool RXmlPrevGroupHandler::StartElement(Token token, const XmlRoAttr& attributes) {
     ordinal_ = context_.GetElementOrdinal();
+    if (!in_group_) context_.GetDrawing().GetShapeTypes().BeginGroup(ordinal_);
     return RXmlPrevDrawingHandler::StartElement(token, attributes);
 }
 
 XmlAttrHandler* RXmlPrevGroupHandler::EnterSubElement(Token token) {
     if (token == tok::v::group) return Child<RXmlPrevGroupHandler>(/*in_group=*/true);
     if (IsShapeElement(token)) return Child<RXmlPrevShapeHandler>(/*in_group=*/true);
-    return token == tok::w10::wrap ? SimpleChild() : nullptr;
+    return token == tok::w10::wrap || token == tok::v::shapetype ? SimpleChild() : nullptr;
 }
 
 void RXmlPrevGroupHandler::EndElement(Token token) {

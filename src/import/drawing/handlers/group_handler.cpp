@@ -15,6 +15,7 @@ bool RXmlGroupHandler::StartElement(Token, const XmlRoAttr& attributes) {
         // The w10:wrap that calls for the field stands behind the group's shapes, so the first pass has looked for it.
         field_.emplace(context_, run_props_);
         if (context_.GetSections().GetGroupRecord(context_.GetElementOrdinal())) field_->BeginShapeField();
+        drawing.GetShapeTypes().RegisterGroupTypes(context_.GetElementOrdinal());
         drawing.PushAnchor(attributes, ShapeKind::Group).CreateHostItem();
     }
     drawing.CurrentAnchor()->PushShape(attributes, ShapeKind::Group).CreateHostShape();

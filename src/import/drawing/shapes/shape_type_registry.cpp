@@ -1,5 +1,7 @@
 #include "import/drawing/shapes/shape_type_registry.h"
 
+#include <algorithm>
+
 namespace wordml {
 namespace {
 
@@ -50,6 +52,18 @@ void RXmlShapeTypeRegistry::Register(const XmlRoAttr& shape_type) {
 const RXmlShapeType* RXmlShapeTypeRegistry::Find(WStrView reference) const {
     const auto declared = types_.find(reference.substr(reference.starts_with(u'#') ? 1 : 0));
     return declared == types_.end() ? nullptr : &declared->second;
+}
+
+void RXmlShapeTypeRegistry::DeclareInGroup(const XmlRoAttr& shape_type) {
+    if (group_types_.empty() || group_types_.back().ordinal != group_) group_types_.push_back({group_, {}});
+    group_types_.back().types.emplace_back(&shape_type);
+}
+
+void RXmlShapeTypeRegistry::RegisterGroupTypes(size_t ordinal) {
+    const auto group = std::ranges::lower_bound(group_types_, ordinal, {}, &GroupTypes::ordinal);
+    if (group == group_types_.end() || group->ordinal != ordinal) return;
+    for (const XmlAttrPtr& type : group->types) Register(*type);
+    group->types = {};
 }
 
 RXmlShapeType RXmlShapeTypeRegistry::GetTypeOf(Token element, const XmlRoAttr& attributes) const {

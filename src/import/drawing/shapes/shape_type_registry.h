@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "model/shape_types.h"
 #include "xmlfx/attr_set.h"
@@ -30,8 +31,22 @@ public:
     // By the type attribute, once a v:shapetype has declared it.
     const RXmlShapeType* Find(WStrView reference) const;
 
+    // A group's members are finished at their end tags, so that a type declared behind a member in the same group
+    // would come too late. The first pass keeps such types for each top-level group, named by the ordinal of its start
+    // tag, and the second registers them when the group starts.
+    void BeginGroup(size_t ordinal) { group_ = ordinal; }
+    void DeclareInGroup(const XmlRoAttr& shape_type);
+    void RegisterGroupTypes(size_t ordinal);
+
 private:
+    struct GroupTypes {
+        size_t ordinal = 0;
+        std::vector<XmlAttrPtr> types;
+    };
+
     std::map<WStr, RXmlShapeType, std::less<>> types_;
+    size_t group_ = 0;
+    std::vector<GroupTypes> group_types_;  // in the order of the groups
 };
 
 // The elements that are read as shapes.
