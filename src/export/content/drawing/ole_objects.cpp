@@ -86,7 +86,7 @@ struct LinkCodes {
 };
 
 // A link's code goes on with its source and a blank; then the \a that an UpdateMode of Always gave where the stored
-// codes had none, and the stored codes.
+// codes had none, and the stored codes. Without an \a the link is updated only when asked, its UpdateMode OnCall.
 LinkCodes SplitLinkCodes(WStrView code) {
     constexpr WStrView kOwnSwitch = u" \\a";
     code.remove_prefix(FindArgumentEnd(code));
@@ -108,7 +108,8 @@ void WriteOleObject(const vml::RVmlOleData& ole, RXmlExportContext& context) {
         writer.WriteStringAttr("ShapeID", ole.shape_id);
         writer.WriteNarrowAttr("DrawAspect", ole.aspect_type);
         writer.WriteStringAttr(ole.link ? "Moniker" : "ObjectID", ole.link ? ole.link_source : ole.object_id);
-        if (link.updates_always) writer.WriteNarrowAttr("UpdateMode", "Always");
+        // Word names the mode of every link; one that is not kept up to date is updated when asked.
+        if (ole.link) writer.WriteNarrowAttr("UpdateMode", link.updates_always ? "Always" : "OnCall");
         if (codes) writer.WriteElement("o:WordFieldCodes", [&] { writer.WriteText(*codes); });
     });
 }

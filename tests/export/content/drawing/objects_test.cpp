@@ -89,7 +89,7 @@ TEST(ObjectsOut, TheCodesOfAnObjectInAShapeFieldAreKept) {
 TEST(ObjectsOut, ALinkStaysInOneFieldAndNeedsNoData) {
     const std::string link =
         "<o:OLEObject Type='Link' ProgID='Sheet.8' ShapeID='_x0000_i1025' DrawAspect='Content' "
-        "Moniker='C:\\a b.xls'/>";
+        "Moniker='C:\\a b.xls' UpdateMode='OnCall'/>";
     // A picture without its data has a field of its own, within that of the link.
     const std::string linked_picture =
         "<v:shape id='_x0000_i1025' type='#_x0000_t75'><v:imagedata src='C:\\p.png'/></v:shape>";
@@ -102,7 +102,8 @@ TEST(ObjectsOut, ALinkStaysInOneFieldAndNeedsNoData) {
     }
 }
 
-// The LINK field is written, and the object keeps what its code says of the link.
+// The LINK field is written, and the object keeps what its code says of the link: a link without \a is updated when
+// asked, which is what a link that names no mode does too.
 TEST(ObjectsOut, ALinkKeepsItsUpdateModeAndItsFieldCodes) {
     struct Case {
         std::string attributes;
@@ -120,8 +121,8 @@ TEST(ObjectsOut, ALinkKeepsItsUpdateModeAndItsFieldCodes) {
          "<o:WordFieldCodes>\\a \\p</o:WordFieldCodes>",
          "Always",
          {"\\a \\p"}},
-        {"Moniker='a' UpdateMode='OnCall'", "<o:WordFieldCodes>\\p</o:WordFieldCodes>", "", {"\\p"}},
-        {"Moniker='a'", "", "", {}},
+        {"Moniker='a' UpdateMode='OnCall'", "<o:WordFieldCodes>\\p</o:WordFieldCodes>", "OnCall", {"\\p"}},
+        {"Moniker='a'", "", "OnCall", {}},
     };
     for (const auto& [attributes, codes, update_mode, saved_codes] : kCases) {
         SCOPED_TRACE(attributes + codes);
@@ -137,7 +138,8 @@ TEST(ObjectsOut, ALinkKeepsItsUpdateModeAndItsFieldCodes) {
 // A package keeps what it links to in its own data: without that data, only the link is left to write.
 TEST(ObjectsOut, ALinkedPackageIsWrittenAsEmbeddedWhenItHasData) {
     const std::string link =
-        "<o:OLEObject Type='Link' ProgID='Package' ShapeID='_x0000_i1025' DrawAspect='Content' Moniker='m'/>";
+        "<o:OLEObject Type='Link' ProgID='Package' ShapeID='_x0000_i1025' DrawAspect='Content' Moniker='m' "
+        "UpdateMode='OnCall'/>";
     TestDocument document(Body(Pict(Frame("_x0000_i1025") + link)));
     EXPECT_EQ(Convert(document.Save().Text()).Markup("//o:OLEObject"), link);
 
