@@ -98,6 +98,8 @@ TEST(ShapeLooks, Fills) {
           {ShapeProp_FillMethod, ShapeFillMethod::Linear},
           {ShapeProp_FillGradientMode, ShapeGradientMode::Unscaled},
           {ShapeProp_FillGradientStops, {{0xFF, kFixedOne}}}}},
+        {"<v:fill opacity2='25%'/>", {no_focus, {ShapeProp_FillOpacity2, 16384}}},
+        {"<v:fill o:opacity2='50%' opacity2='25%'/>", {no_focus, {ShapeProp_FillOpacity2, 32768}}},
         {"<v:fill color2='fill darken(153)'/>", {no_focus, {ShapeProp_FillColor2, 0x109901F0}}},
         {"<v:fill color='gray' color2='fill darken(254)'/>",
          {no_focus, {ShapeProp_FillColor, 0x808080}, {ShapeProp_FillColor2, 0x7F7F7F}}},

@@ -39,6 +39,8 @@ constexpr AttributeRule kFillRules[] = {
     {tok::v::on, ShapeProp_Filled, SetBoolProperty},
     {tok::v::color, ShapeProp_FillColor, SetColorProperty},
     {tok::v::opacity, ShapeProp_FillOpacity, SetFractionProperty},
+    // VML's own name for it, which Word does not write; its extension's wins.
+    {tok::v::opacity2, ShapeProp_FillOpacity2, SetFractionProperty},
     {tok::o::opacity2, ShapeProp_FillOpacity2, SetFractionProperty},
     {tok::o::title, ShapeProp_FillTitle, SetTextProperty},
     {tok::v::aspect, ShapeProp_FillAspect, SetEnumProperty<vml::kFillAspects>},
