@@ -109,11 +109,12 @@ void AddTexts(RVmlElement& element, const PropertySource& source) {
     element.Add("alt", source.GetText(ShapeProp_AltText));
 }
 
-// Readers differ in what they assume of a picture frame, so it says both.
+// Readers differ in what they assume of a picture frame, so it says both. A line has nothing to fill, whatever it says.
 void AddSwitches(RVmlElement& element, const PropertySource& source, ShapeKind kind) {
     const bool filled = source.Get(ShapeProp_Filled);
     const bool stroked = source.Get(ShapeProp_Stroked) && source.Find(ShapeProp_LineOn).value_or(true);
-    if (!filled || kind == ShapeKind::PictureFrame) element.Add("filled", FormatBool(filled));
+    const bool has_area = kind != ShapeKind::Line && !IsConnector(kind);
+    if ((!filled && has_area) || kind == ShapeKind::PictureFrame) element.Add("filled", FormatBool(filled));
     if (!stroked || kind == ShapeKind::PictureFrame) element.Add("stroked", FormatBool(stroked));
 }
 

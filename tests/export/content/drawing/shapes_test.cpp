@@ -66,6 +66,22 @@ TEST(ShapesOut, AnInlineShapeSaysSoOnlyAsTheDocumentDid) {
     EXPECT_EQ(saved.Markup("//w:pict/*/w10:*"), "<w10:wrap type='none'/>");
 }
 
+// The import takes a line and a connector as unfilled, whatever they say.
+TEST(ShapesOut, ALineDoesNotSayThatItIsUnfilled) {
+    for (const std::string vml :
+         {"<v:line from='0,0' to='9pt,9pt'/>", "<v:line from='0,0' to='9pt,9pt' filled='t'/>",
+          "<v:shape type='#_x0000_t32' style='width:9pt;height:9pt' o:connectortype='straight'/>"}) {
+        TestDocument document(Body(Pict(vml)));
+        EXPECT_EQ(Require<IRDocDrawing>(document)
+                      .GetShapeContainer(ShapeLayer::Body)
+                      .GetShapes()[0]
+                      ->GetProperty(ShapeProp_Filled),
+                  false)
+            << vml;
+        EXPECT_EQ(document.Save().Count("//w:pict/*[@filled]"), 0) << vml;
+    }
+}
+
 TEST(ShapesOut, TheZIndexIsTheShapesRank) {
     const SavedXml saved = Convert(Body(Pict(Floating("a", "z-index:251659264")) + Pict(Floating("b", "z-index:-5")) +
                                         Pict(Floating("c", "z-index:251658240"))));
