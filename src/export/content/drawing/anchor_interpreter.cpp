@@ -106,6 +106,10 @@ void InterpretFloatingAnchor(const IRAnchorItem& frame, const RVmlZorAnchorInfo&
     SetRelativeSize(frame, shape.style);
     SetDistances(frame, anchor.wrap_type, shape.style);
     shape.style.z_index = GetZIndex(frame);
+}
+
+// A shape in line with the text keeps them too, as the document gave them, though they change nothing there.
+void InterpretPlacement(const IRAnchorItem& frame, vml::RVmlShape& shape) {
     shape.allow_overlap = frame.GetProperty(AnchorProp_AllowOverlap);
     shape.allow_in_cell = frame.GetProperty(AnchorProp_AllowInCell);
     const std::span<const Point> polygon = frame.GetWrapPolygon();
@@ -125,6 +129,7 @@ void InterpretShapeAnchor(IRShape& shape, IRDocument& document, vml::RVmlShape& 
     vml_shape.style.left_percent = Unless(anchor.left_percent, kNoAnchorPercent);
     vml_shape.style.top_percent = Unless(anchor.top_percent, kNoAnchorPercent);
     if (anchor.wrap_type != AnchorWrapType::Inline) InterpretFloatingAnchor(*frame, anchor, vml_shape);
+    InterpretPlacement(*frame, vml_shape);
 }
 
 }  // namespace wordml

@@ -59,6 +59,13 @@ TEST(ShapesOut, AnInlineShapeSaysSoOnlyAsTheDocumentDid) {
         EXPECT_EQ(saved.Count("//w:fldChar | //w:instrText | //w:fldSimple"), 0) << in;
     }
 
+    // Nor are the rest of its placement lost, though they change nothing in the line.
+    const SavedXml placed = Convert(Body(
+        Pict("<v:oval style='width:5pt;height:6pt' o:allowincell='f' o:allowoverlap='f' wrapcoords='0 0 5 5 10 0'/>")));
+    EXPECT_EQ(placed.Value("//v:oval/@o:allowincell"), "f");
+    EXPECT_EQ(placed.Value("//v:oval/@o:allowoverlap"), "f");
+    EXPECT_EQ(placed.Value("//v:oval/@wrapcoords"), "0 0 5 5 10 0");
+
     // A SHAPE field that the document writes itself is the same.
     const SavedXml saved =
         Convert(Body("<w:p><w:fldSimple w:instr='SHAPE  \\* MERGEFORMAT'><w:r><w:pict>"
