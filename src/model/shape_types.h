@@ -32,6 +32,11 @@ constexpr bool IsTextEffect(ShapeKind kind) {
     return kind >= ShapeKind::FirstTextEffect && kind <= ShapeKind::LastTextEffect;
 }
 
+// Pictures, controls and text effects stand in the line by their nature. Other shapes need a SHAPE field to do so.
+constexpr bool IsInlineKind(ShapeKind kind) {
+    return kind == ShapeKind::PictureFrame || kind == ShapeKind::HostControl || IsTextEffect(kind);
+}
+
 inline constexpr int32_t kFixedOne = 0x10000;      // 1.0 in 16.16 fixed point
 inline constexpr int32_t kShapeCoordSize = 21600;  // the side of a preset's coordinate space
 

@@ -61,8 +61,10 @@ void SetupHorizontalRule(IRShape& shape, vml::RVmlShape& vml_shape) {
     }
 }
 
-// The import gives a shape in line with the text such a field where its w10:wrap said so, as Word does.
-bool IsInShapeField(const RXmlFieldState& fields) {
+// The import gives a shape in line with the text such a field where its w10:wrap said so, as Word does, unless the
+// shape stands in the line by its nature.
+bool IsInShapeField(IRShape& shape, const RXmlFieldState& fields) {
+    if (IsInlineKind(shape.GetShapeType()) || shape.GetTextObject().IsHorizontalRule()) return false;
     return fields.FindObjectFieldCode(u" SHAPE").has_value() || fields.FindObjectFieldCode(u"SHAPE").has_value();
 }
 
@@ -85,7 +87,7 @@ void RXmlDgClientInterpret::PrepareShape(IRShape& shape, vml::RVmlShape& vml_sha
 void RXmlDgClientInterpret::InterpretAnchor(IRShape& shape, vml::RVmlShape& vml_shape) {
     InterpretShapeAnchor(shape, context_.GetDocument(), vml_shape);
     if (vml_shape.anchor && vml_shape.anchor->wrap_type == AnchorWrapType::Inline) {
-        vml_shape.anchor->wrap_stated = IsInShapeField(context_.GetFieldState());
+        vml_shape.anchor->wrap_stated = IsInShapeField(shape, context_.GetFieldState());
     }
 }
 

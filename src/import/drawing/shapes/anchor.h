@@ -8,11 +8,6 @@
 
 namespace wordml {
 
-// Pictures, controls and text effects stand in the line by their nature. Other shapes need a SHAPE field to do so.
-constexpr bool IsInlineKind(ShapeKind kind) {
-    return kind == ShapeKind::PictureFrame || kind == ShapeKind::HostControl || IsTextEffect(kind);
-}
-
 class RXmlAnchor {
 public:
     RXmlAnchor(RXmlImportContext& context, const XmlRoAttr& attributes, ShapeKind kind);

@@ -66,11 +66,14 @@ TEST(ShapesOut, AnInlineShapeSaysSoOnlyAsTheDocumentDid) {
     EXPECT_EQ(placed.Value("//v:oval/@o:allowoverlap"), "f");
     EXPECT_EQ(placed.Value("//v:oval/@wrapcoords"), "0 0 5 5 10 0");
 
-    // A SHAPE field that the document writes itself is the same.
-    const SavedXml saved =
-        Convert(Body("<w:p><w:fldSimple w:instr='SHAPE  \\* MERGEFORMAT'><w:r><w:pict>"
-                     "<v:oval style='width:5pt;height:6pt'/></w:pict></w:r></w:fldSimple></w:p>"));
-    EXPECT_EQ(saved.Markup("//w:pict/*/w10:*"), "<w10:wrap type='none'/>");
+    // A SHAPE field that the document writes itself is the same, but for a picture, which needs none.
+    const auto in_field = [](const std::string& shape) {
+        return Convert(Body("<w:p><w:fldSimple w:instr='SHAPE  \\* MERGEFORMAT'><w:r><w:pict>" + shape +
+                            "</w:pict></w:r></w:fldSimple></w:p>"))
+            .Markup("//w:pict/*/w10:*");
+    };
+    EXPECT_EQ(in_field("<v:oval style='width:5pt;height:6pt'/>"), "<w10:wrap type='none'/>");
+    EXPECT_EQ(in_field("<v:shape type='#_x0000_t75' style='width:5pt;height:6pt'/>"), "");
 }
 
 // The import takes a line and a connector as unfilled, whatever they say.
