@@ -17,15 +17,23 @@ ShapeKind KindOfElement(Token element) {
     }
 }
 
+constexpr int32_t kLastPreset = 958;
+
 std::optional<ShapeKind> ParsePresetReference(WStrView reference) {
     constexpr WStrView kPrefix = u"#_x0000_t";
-    constexpr int32_t kLastPreset = 958;
     const int32_t number = reference.starts_with(kPrefix) ? ParseInt32(reference.substr(kPrefix.size())) : 0;
     return number >= 1 && number <= kLastPreset ? std::optional(ShapeKind{number}) : std::nullopt;
 }
 
 // Word numbers a shape type that it has no preset for 100, and gives it a path.
 constexpr ShapeKind kWordCustomKind{100};
+
+// The o:spt of an element; a number beyond the presets, and Word's number for none, give a custom shape.
+ShapeKind ParsePresetNumber(const XmlRoAttr& element) {
+    const int32_t number = element.FindInt(tok::o::spt).value_or(0);
+    const bool preset = number >= 1 && number <= kLastPreset && ShapeKind{number} != kWordCustomKind;
+    return preset ? ShapeKind{number} : ShapeKind::Custom;
+}
 
 }  // namespace
 
@@ -72,10 +80,12 @@ RXmlShapeType RXmlShapeTypeRegistry::GetTypeOf(Token element, const XmlRoAttr& a
     RXmlShapeType type{
         .kind = KindOfElement(element), .filled = !picture, .stroked = !picture && element != tok::w::ocx};
     const std::optional<WStrView> reference = attributes.FindText(tok::v::type);
-    if (!reference) return type;
-
-    if (const RXmlShapeType* declared = Find(*reference)) return *declared;
-    type.kind = ParsePresetReference(*reference).value_or(type.kind);
+    if (reference) {
+        if (const RXmlShapeType* declared = Find(*reference)) return *declared;
+        type.kind = ParsePresetReference(*reference).value_or(type.kind);
+    }
+    // A v:shape may name its preset itself, as a v:shapetype does.
+    if (type.kind == ShapeKind::Custom && element == tok::v::shape) type.kind = ParsePresetNumber(attributes);
     // A picture frame's preset shows neither, as its declaration says when one is written.
     if (type.kind == ShapeKind::PictureFrame) type.filled = type.stroked = false;
     return type;
