@@ -91,6 +91,30 @@ TEST(TableLayout, MissingWidthsDoNotCollapseColumns) {
     });
 }
 
+// The saved grid holds the spacing, so a cell that takes its columns has it already, and a row fitted to the table
+// is as wide as the table with its spacing. Otherwise each save would widen such a cell.
+TEST(TableLayout, ACellOfAutomaticWidthSettlesBesideOthersWithCellSpacing) {
+    const std::string page = "<w:sectPr><w:pgSz w:w='11000'/><w:pgMar w:left='1000' w:right='1000'/></w:sectPr>";
+    const std::string spacing = Width("tblCellSpacing", 20);
+    const std::string grid = Grid({3000, 5000});
+    const std::string automatic = TcOf(P("a"), Width("tcW", 0, "auto"));
+    const std::string percent = TcOf(P("b"), Width("tcW", 3000, "pct"));
+    const std::string page_wide = Width("tblW", 5000, "pct") + spacing;
+    const LayoutCase kCases[] = {
+        {"automatic, then percent", Tbl(grid + Tr(automatic + percent), page_wide), {-148, 2852, 9148}},
+        {"percent, then automatic", Tbl(grid + Tr(percent + automatic), page_wide), {-148, 4148, 9148}},
+        {"in a table of automatic width", Tbl(grid + Tr(percent + automatic), spacing), {-148, 2912, 7912}},
+        {"in a table of twips", Tbl(grid + Tr(automatic + percent), Width("tblW", 7000) + spacing), {-148, 2477, 6852}},
+    };
+    for (const LayoutCase& test : kCases) {
+        TestDocument document(Body(test.table + page));
+        EXPECT_EQ(BoundariesOf(document, u"a"), test.boundaries) << test.name;
+        const SavedXml once = document.Save();
+        const SavedXml twice = Convert(once.Text());
+        EXPECT_EQ(twice.Markup("//w:tblGrid"), once.Markup("//w:tblGrid")) << test.name;
+    }
+}
+
 TEST(TableLayout, RowsAgreeOnTheColumnsThatTheyShare) {
     const std::string three = Tr(Tc("x", 1000) + Tc("y", 2000) + Tc("z", 3000));
     const std::string before = "<w:gridBefore w:val='1'/>" + Width("wBefore", 1000);

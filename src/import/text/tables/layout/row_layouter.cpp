@@ -188,7 +188,9 @@ void RowLayouter::TakePreferredWidths(Row& row) const {
             scaled = true;
         }
         if (width <= 0) {
+            // The grid's columns hold the spacing already, as the saved grid does.
             width = SumOfColumns(column, cell.span);
+            scaled = width > 0;
             if (row.table_width != 0 && row.grid_width > row.table_width) {
                 width = ScaleTwips(row.table_width, width, row.grid_width);
             }
@@ -228,7 +230,7 @@ bool RowLayouter::AcceptsPreferredWidths(const Row& row) const {
 // The row is not as wide as the table.
 void RowLayouter::Adjust(Row& row) {
     if (!table_.IsAutoWidth() && row.width_without_spacing != row.table_width) {
-        Add(row, row.table_width - row.width_without_spacing);
+        Add(row, row.table_width - Sum(row.widths));
         return;
     }
 
