@@ -83,16 +83,20 @@ TEST(TableExport, ARowACellAndAParagraphKeepTheirConditionsAndBlock) {
     EXPECT_EQ(changed.Count("//aml:content//w:cnfStyle | //aml:content//w:divId"), 0);
 }
 
-// A width after a row's last cell, where no columns stand, moves nothing, but is what the file said.
-TEST(TableExport, AWidthAfterARowWithoutColumnsIsKept) {
-    const std::string after = Width("wAfter", 20, "pct");
-    const SavedXml saved = Convert(Body(Tbl(Tr(Tc("a"), after) + Tr(Tc("b")))));
-    EXPECT_EQ(saved.Markup("//w:tr[1]/w:trPr/*"), after);
-    EXPECT_EQ(saved.Count("//w:tr[2]/w:trPr | //w:gridAfter"), 0);
+// A width before or after a row, where no columns stand, moves nothing, but is what the file said.
+TEST(TableExport, AWidthBesideARowWithoutColumnsIsKept) {
+    for (const std::string element : {"wBefore", "wAfter"}) {
+        const std::string width = Width(element, 20, "pct");
+        TestDocument document(Body(Tbl(Tr(Tc("a"), width) + Tr(Tc("b")))));
+        EXPECT_EQ(BoundariesOf(document, u"a"), (CellBoundaries{-108, 892})) << element;
+        const SavedXml saved = document.Save();
+        EXPECT_EQ(saved.Markup("//w:tr[1]/w:trPr/*"), width);
+        EXPECT_EQ(saved.Count("//w:tr[2]/w:trPr | //w:gridBefore | //w:gridAfter | //w:tblInd"), 0) << element;
 
-    const SavedXml changed = Convert(Body(Tbl(Tr(Tc("a"), after + "<w:cantSplit/>" + FormatChange("")))));
-    EXPECT_EQ(changed.Count("//w:trPr/w:wAfter"), 1);
-    EXPECT_EQ(changed.Count("//aml:content//w:wAfter"), 0);
+        const SavedXml changed = Convert(Body(Tbl(Tr(Tc("a"), width + "<w:cantSplit/>" + FormatChange("")))));
+        EXPECT_EQ(changed.Count("//w:trPr/w:" + element), 1);
+        EXPECT_EQ(changed.Count("//aml:content//w:" + element), 0);
+    }
 }
 
 // The schema lets a table that is not placed say that it keeps off others, and a style may place it later.

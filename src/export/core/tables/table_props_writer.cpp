@@ -107,7 +107,7 @@ void WriteTrPrBody(const RXmlTrPr& record, RXmlWriter& writer) {
     WriteVal("w:divId", record.div_id, writer);
     if (record.before) writer.WriteValElement("w:gridBefore", record.before->columns);
     if (record.after) writer.WriteValElement("w:gridAfter", record.after->columns);
-    if (record.before) WriteWidth(RXmlWidth{record.before->width}, "w:wBefore", writer);
+    WriteWidth(record.before ? RXmlWidth{record.before->width} : record.width_before, "w:wBefore", writer);
     WriteWidth(record.after ? RXmlWidth{record.after->width} : record.width_after, "w:wAfter", writer);
     WriteFlag("w:cantSplit", record.cant_split, writer);
     if (record.height) WriteRowHeight(*record.height, writer);

@@ -163,6 +163,7 @@ RXmlTrPr RXmlTrPr::Build(const BagPtr& row, const BagPtr& mark, RXmlExportContex
         .cell_spacing = CollectCellSpacing(row),
         .jc = CollectJc(row),
     };
+    if (const auto width = PropBagFind(row, TblProp_WidthBefore)) record.width_before = UnpackWidth(*width);
     if (const auto width = PropBagFind(row, TblProp_WidthAfter)) record.width_after = UnpackWidth(*width);
     if (RXmlTblPr exceptions = CollectExceptions(row, context.GetDocument()); exceptions != RXmlTblPr()) {
         record.exceptions = std::move(exceptions);

@@ -67,7 +67,8 @@ struct RXmlTrPr {
     std::optional<int32_t> div_id;
     std::optional<GridSpan> before;
     std::optional<GridSpan> after;
-    std::optional<RXmlWidth> width_after;  // as the file said it, for a row that has no columns after it
+    std::optional<RXmlWidth> width_before;  // as the file said it, for a row that has no columns before it
+    std::optional<RXmlWidth> width_after;   // and after it
     bool cant_split = false;
     std::optional<RowHeight> height;
     bool header = false;

@@ -125,12 +125,14 @@ Twips RowLayouter::ComputeTableWidth(const RXmlPrevGridRecord& row) const {
     return std::max(Saturate(width), 0);
 }
 
-// An outermost table lines up its text with the text around it, and a nested one its edge.
+// An outermost table lines up its text with the text around it, and a nested one its edge. The width before a row is
+// that of the columns before it, and there is none without them.
 Twips RowLayouter::ComputeFirstBoundary(const RXmlPrevGridRecord& row) const {
     const Insets insets(row.insets);
-    if (table_.nested || table_.has_left_extent) return row.width_before + insets.half_border;
-    if (insets.spacing > 0) return row.width_before - (insets.border + insets.left + insets.spacing);
-    return row.width_before - (insets.left > 0 ? insets.left : insets.half_border);
+    const Twips before = row.grid_before > 0 ? row.width_before : 0;
+    if (table_.nested || table_.has_left_extent) return before + insets.half_border;
+    if (insets.spacing > 0) return before - (insets.border + insets.left + insets.spacing);
+    return before - (insets.left > 0 ? insets.left : insets.half_border);
 }
 
 void RowLayouter::ExtendGrid(size_t columns) {
