@@ -307,7 +307,7 @@ TEST(TableExport, ARowCancelsWhatOnlyTheFirstRowHas) {
     EXPECT_EQ(saved.Value("//w:tr[2]/w:tblPrEx/w:shd/@w:val"), "clear");
     EXPECT_THAT(saved.Values("//w:tr[2]//w:tblCellMar/*/@w:w"), ElementsAre("0", "108", "0", "108"));
     EXPECT_EQ(saved.Count("//w:tr[1]/w:tblPrEx"), 0);
-    EXPECT_THAT(saved.Values("//w:tcPr/w:shd/@w:val"), ElementsAre("solid", "clear"));
+    EXPECT_EQ(saved.Count("//w:tcPr/w:shd"), 0);  // the cells leave it to the table and the row
 }
 
 TEST(TableExport, EachStoryCountsItsOwnDepth) {
@@ -331,8 +331,18 @@ TEST(TableExport, MarkersAtARowsEndAreKept) {
     EXPECT_EQ(saved.Count("//aml:annotation"), 2);
 }
 
-// Cells formatted alike share one bag, within a row and across rows; a cell without shading takes its row's, and each
-// formatting change takes an id of its own.
+// A cell without shading of its own shows its table's, or none: a clear one would be a setting that it did not have.
+TEST(TableExport, ACellWithoutShadingSaysNothingOfIt) {
+    const std::string shading = "<w:shd w:val='clear' w:color='auto' w:fill='FF0000'/>";
+    for (const std::string& table : {std::string(), shading}) {
+        const SavedXml saved = Convert(Body(Tbl(Tr(Tc("a")), table)));
+        EXPECT_EQ(saved.Count("//w:tcPr/w:shd"), 0) << table;
+        EXPECT_EQ(saved.Markup("//w:tblPr/w:shd"), table);
+    }
+}
+
+// Cells formatted alike share one bag, within a row and across rows; a cell without shading leaves it to its row, and
+// each formatting change takes an id of its own.
 TEST(TableExport, EachRowAndCellHasItsOwnFormatAmongOnesAlike) {
     const auto row = [](const std::string& fill, const std::string& texts, const std::string& props) {
         std::string cells;
@@ -347,8 +357,7 @@ TEST(TableExport, EachRowAndCellHasItsOwnFormatAmongOnesAlike) {
     const SavedXml saved =
         Convert(Body(Tbl(row("AAAAAA", "abc", "") + row("BBBBBB", "def", "") + row("CCCCCC", "ghi", change))));
 
-    EXPECT_THAT(saved.Values("//w:tc/w:tcPr/w:shd/@w:fill"),
-                ElementsAre("AAAAAA", "123456", "AAAAAA", "BBBBBB", "123456", "BBBBBB", "CCCCCC", "123456", "CCCCCC"));
+    EXPECT_THAT(saved.Values("//w:tc/w:tcPr/w:shd/@w:fill"), ElementsAre("123456", "123456", "123456"));
     const std::vector<std::string> ids = saved.Values("//w:tc/w:tcPr/aml:annotation/@aml:id");
     EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), 3);
     EXPECT_EQ(saved.Count("//w:tblPrEx"), 2);  // the first row's are the table's

@@ -149,11 +149,7 @@ struct RXmlTableExporter::Table {
 };
 
 RXmlTableExporter::RXmlTableExporter(RXmlExportContext& context)
-    : context_(context),
-      range_exporter_(context),
-      row_markup_(WriteTrPr),
-      cell_markup_(WriteTcPr),
-      styled_cell_markup_(WriteStyleTcPr) {}
+    : context_(context), range_exporter_(context), row_markup_(WriteTrPr), cell_markup_(WriteTcPr) {}
 
 RXmlTableExporter::~RXmlTableExporter() = default;
 
@@ -233,12 +229,10 @@ void RXmlTableExporter::WriteCell(const Table& table, const RXmlTableRow& row, s
 
     const TableShading* shading = PropBagFind(row.GetCellProps(index), CellProp_Shading);
     if (table.style_shading && shading && *shading == *table.style_shading) record.shading.reset();
-    // A cell of a table that names a style takes the style's shading where it has none, which a clear one would hide.
-    const bool leaves_to_style = !record.shading && (table.record.style || table.style_shading);
 
     RXmlWriter& writer = context_.GetWriter();
     writer.WriteElement("w:tc", [&] {
-        (leaves_to_style ? styled_cell_markup_ : cell_markup_).Write(record, writer);
+        cell_markup_.Write(record, writer);
         WriteCellContent(row.cells[index]);
     });
 }

@@ -44,7 +44,6 @@ private:
     std::optional<BuiltCell> last_cell_;
     RXmlRecordMarkup<msxml2003::RXmlTrPr> row_markup_;
     RXmlRecordMarkup<msxml2003::RXmlTcPr> cell_markup_;
-    RXmlRecordMarkup<msxml2003::RXmlTcPr> styled_cell_markup_;  // of cells that leave their shading to the style
     StoryKind story_ = StoryKind::Main;
     int32_t depth_ = 0;
 };

@@ -122,7 +122,7 @@ void RXmlStylesWriter::WriteFormat(const RXmlStyleFormat& format) {
     RXmlSpanPrExporter(context_).Write(*format.run, {.omit_style = true});
     WriteTblPr(*format.table, context_.GetWriter());
     WriteTrPr(*format.row, context_.GetWriter());
-    WriteStyleTcPr(*format.cell, context_.GetWriter());
+    WriteTcPr(*format.cell, context_.GetWriter());
 }
 
 }  // namespace wordml

@@ -119,10 +119,8 @@ void WriteTrPrBody(const RXmlTrPr& record, RXmlWriter& writer) {
     WriteFormatRevision(record.revision, writer, [&](const RXmlTrPr& former) { WriteTrPrBody(former, writer); });
 }
 
-// A table's cells without shading are clear; a table style's take what the whole style or table gives them.
-enum class UnsetShading { Clear, Inherited };
-
-void WriteTcPrBody(const RXmlTcPr& record, UnsetShading unset, RXmlWriter& writer) {
+// A cell without shading of its own shows what the table, its row or its style gives it.
+void WriteTcPrBody(const RXmlTcPr& record, RXmlWriter& writer) {
     WriteCnfStyle(record.cnf_style, writer);
     WriteWidth(record.width, "w:tcW", writer);
     WriteVal("w:gridSpan", record.grid_span, writer);
@@ -130,13 +128,13 @@ void WriteTcPrBody(const RXmlTcPr& record, UnsetShading unset, RXmlWriter& write
         writer.WriteValElement("w:vmerge", merge);
     }
     WriteEdges(record.borders, "w:tcBorders", WriteBorder, writer);
-    WriteShd(unset == UnsetShading::Clear ? record.shading.value_or(RXmlShd()) : record.shading, writer);
+    WriteShd(record.shading, writer);
     if (record.no_wrap) writer.WriteOnOffElement("w:noWrap", *record.no_wrap);
     WriteEdges(record.margins, "w:tcMar", WriteWidth, writer);
     WriteVal("w:textFlow", record.text_flow, kCellTextFlows, "lr-tb", writer);
     WriteFlag("w:tcFitText", record.fit_text, writer);
     WriteVal("w:vAlign", record.valign, kCellVAligns, "auto", writer);
-    WriteFormatRevision(record.revision, writer, [&](const RXmlTcPr& former) { WriteTcPrBody(former, unset, writer); });
+    WriteFormatRevision(record.revision, writer, [&](const RXmlTcPr& former) { WriteTcPrBody(former, writer); });
 }
 
 }  // namespace
@@ -159,12 +157,7 @@ void WriteTrPr(const RXmlTrPr& record, RXmlWriter& writer) {
 
 void WriteTcPr(const RXmlTcPr& record, RXmlWriter& writer) {
     if (record == RXmlTcPr()) return;
-    writer.WriteElement("w:tcPr", [&] { WriteTcPrBody(record, UnsetShading::Clear, writer); });
-}
-
-void WriteStyleTcPr(const RXmlTcPr& record, RXmlWriter& writer) {
-    if (record == RXmlTcPr()) return;
-    writer.WriteElement("w:tcPr", [&] { WriteTcPrBody(record, UnsetShading::Inherited, writer); });
+    writer.WriteElement("w:tcPr", [&] { WriteTcPrBody(record, writer); });
 }
 
 }  // namespace wordml

@@ -12,7 +12,4 @@ void WriteTrPr(const msxml2003::RXmlTrPr& record, RXmlWriter& writer);
 
 void WriteTcPr(const msxml2003::RXmlTcPr& record, RXmlWriter& writer);
 
-// A table style's cell writes no shading that it does not have, so that it takes the one that the style gives.
-void WriteStyleTcPr(const msxml2003::RXmlTcPr& record, RXmlWriter& writer);
-
 }  // namespace wordml

@@ -191,7 +191,6 @@ RXmlTcPr RXmlTcPr::Build(const BagPtr& cell, const BagPtr& former_cell, const Ba
         .valign = PropBagFind(cell, CellProp_VAlign),
     };
     if (const auto width = PropBagFind(cell, CellProp_Width)) record.width = UnpackWidth(*width);
-    if (!record.shading) record.shading = CollectShading(row, TblProp_Shading, document);
     record.revision = DescribeFormatRevision(former_cell ? FindCellChange(cell, row) : nullptr, context, [&] {
         return Build(former_cell, nullptr, PropBagGetSubBag(row), context);
     });

@@ -104,8 +104,7 @@ TEST(TableChanges, ACellKeepsItsOwnChangeAndItsAlignment) {
         const SavedXml saved = document.Save();
         EXPECT_EQ(saved.Value("//w:tc[1]/w:tcPr/w:vAlign/@w:val"), "center");
         EXPECT_EQ(saved.Values("//aml:annotation/@aml:author"), std::vector<std::string>{"Ann"});
-        EXPECT_EQ(saved.Markup("//w:tc[1]//aml:content/*"),
-                  Width("tcW", 400) + "<w:shd w:val='clear' w:color='auto' w:fill='auto'/><w:noWrap/>");
+        EXPECT_EQ(saved.Markup("//w:tc[1]//aml:content/*"), Width("tcW", 400) + "<w:noWrap/>");
     }
 }
 
@@ -118,7 +117,9 @@ TEST(TableChanges, WhatARowsChangeRemovedStaysRemoved) {
     EXPECT_EQ(saved.Markup("//w:tr/w:trPr/w:*"), "<w:tblHeader w:val='on'/>");
     EXPECT_EQ(saved.Count("//w:tblPr/w:shd | //w:tblPr/w:jc | //w:tblPrEx/w:shd"), 0);
     EXPECT_EQ(saved.Markup("//w:trPr//aml:content/*"), former);
-    EXPECT_THAT(saved.Values("//w:tcPr/aml:annotation/@aml:author"), testing::ElementsAre("Ann", "Bob"));
+    // The former shading is the row's, and no cell's.
+    EXPECT_EQ(saved.Value("//w:tblPrEx//aml:content/w:shd/@w:val"), "solid");
+    EXPECT_THAT(saved.Values("//w:tcPr/aml:annotation/@aml:author"), testing::ElementsAre("Bob"));
 }
 
 // The host keeps the table's properties with its first row's, and its change there too.

@@ -81,9 +81,8 @@ TEST(TableStructure, CellsMergedAcrossBecomeOne) {
         EXPECT_EQ(saved.Count("//w:hmerge"), 0) << row;
     }
     const SavedXml saved = Convert(Body(Tbl(Grid({1000, 2000}) + Tr(Tc("a", 1000, restart) + Tc("b", 2000, merged)))));
-    EXPECT_EQ(saved.Markup("//w:tblGrid | //w:tcPr/*"), Grid({3000}) + Width("tcW", 3000) +
-                                                            "<w:shd w:val='clear' w:color='auto' w:fill='auto'/>" +
-                                                            "<w:vAlign w:val='center'/>");
+    EXPECT_EQ(saved.Markup("//w:tblGrid | //w:tcPr/*"),
+              Grid({3000}) + Width("tcW", 3000) + "<w:vAlign w:val='center'/>");
 }
 
 TEST(TableStructure, AbsurdWidthsSettleInOneSave) {
