@@ -3,7 +3,7 @@
 namespace wordml {
 namespace {
 
-constexpr uint32_t kParaPropCount = 79;
+constexpr uint32_t kParaPropCount = 80;
 constexpr int32_t kSingleLine = 240;
 constexpr IntProp kHostPercentage{0xE0000027};  // never read or written by the filter
 

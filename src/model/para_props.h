@@ -124,6 +124,7 @@ inline constexpr BorderProp ParaProp_BorderBar{0x0000004B};  // a line in the ma
 inline constexpr PlainProp<SectionTextFlow> ParaProp_TextDirection{0xE000004C};
 inline constexpr BoolProp ParaProp_SuppressOverlap{0xE000004D};  // a frame that others may not overlap
 inline constexpr IntProp ParaProp_CnfStyle{0xE000004E};  // the conditions of its table's style, as TblProp_CnfStyle
+inline constexpr IntProp ParaProp_DivId{0xE000004F};     // its block of a web page, as TblProp_DivId
 inline constexpr IntProp ParaProp_IndLeftLtr{0xE0000036};
 inline constexpr IntProp ParaProp_IndLeft{0xE0000037};
 inline constexpr IntProp ParaProp_IndLeftChars{0xE0000038};

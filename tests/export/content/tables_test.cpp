@@ -64,17 +64,20 @@ TEST(TableExport, APositionSaysOnlyTheAnchorsThatTheFileSaid) {
     EXPECT_EQ(saved.Markup("//w:tblpPr"), "<w:tblpPr w:horzAnchor='text'/>");
 }
 
-// Which conditions of its style a row, cell or paragraph has, and the block of a web page that a row stands in.
+// Which conditions of its style a row, cell or paragraph has, and the block of a web page that a row or paragraph
+// stands in.
 TEST(TableExport, ARowACellAndAParagraphKeepTheirConditionsAndBlock) {
     const std::string row = "<w:cnfStyle w:val='100000000000'/><w:divId w:val='7'/>";
     const std::string cell = "<w:cnfStyle w:val='001000000001'/>";
-    const std::string paragraph = "<w:cnfStyle w:val='101000000000'/>";
+    const std::string paragraph = "<w:divId w:val='3'/><w:cnfStyle w:val='101000000000'/>";
     const std::string content = "<w:p><w:pPr>" + paragraph + "</w:pPr><w:r><w:t>a</w:t></w:r></w:p>";
-    const SavedXml saved = Convert(
+    TestDocument document(
         Body(Tbl(Tr(TcOf(content, cell + Width("tcW", 1000)), row) + Tr(Tc("b")), "<w:tblLook w:val='04a0'/>")));
+    EXPECT_EQ(PropBagFind(document.ParagraphAt(document.Find(u"a")), ParaProp_DivId), 3);
+    const SavedXml saved = document.Save();
     EXPECT_EQ(saved.Markup("//w:tr[1]/w:trPr/*"), row);
     EXPECT_EQ(saved.Markup("//w:tr[1]/w:tc/w:tcPr/w:cnfStyle"), cell);
-    EXPECT_EQ(saved.Markup("//w:tr[1]//w:p/w:pPr/w:cnfStyle"), paragraph);
+    EXPECT_EQ(saved.Markup("//w:tr[1]//w:p/w:pPr/*"), paragraph);
     EXPECT_EQ(saved.Count("//w:tr[2]//w:cnfStyle | //w:tr[2]//w:divId"), 0);
 
     // What a row had before a change of its format says nothing of them, as the file said nothing.

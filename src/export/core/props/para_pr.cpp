@@ -139,6 +139,7 @@ constexpr auto kParaCollectors = LoadCollectorMap<RXmlParaPr>({
     kCopy<ParaProp_TextAlignment, &RXmlParaPr::text_alignment>,
     kCopy<ParaProp_SuppressOverlap, &RXmlParaPr::suppress_overlap>,
     kCopy<ParaProp_TextDirection, &RXmlParaPr::text_direction>,
+    kCopy<ParaProp_DivId, &RXmlParaPr::div_id>,
     {{PropParent}, CollectStyle},
     {{ParaProp_BlockGroup}, CollectFrame},
     {{ParaProp_ListObject, ParaProp_ListLevel}, CollectList},

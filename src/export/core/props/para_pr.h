@@ -96,6 +96,7 @@ struct RXmlParaPr {
     std::optional<Justification> jc;
     std::optional<TextAlignment> text_alignment;
     std::optional<int32_t> outline_level;
+    std::optional<int32_t> div_id;
     std::optional<ConditionMask> cnf_style;
 
     std::optional<RXmlFormatRevision<RXmlParaPr>> format_change;

@@ -108,6 +108,7 @@ void WriteChildren(const RXmlParaPr& paragraph, RXmlWriter& writer) {
     WriteVal("w:textDirection", paragraph.text_direction, kSectionTextFlows, "lr-tb", writer);
     WriteVal("w:textAlignment", paragraph.text_alignment, kTextAlignments, "auto", writer);
     WriteVal("w:outlineLvl", paragraph.outline_level, writer);
+    WriteVal("w:divId", paragraph.div_id, writer);
     WriteCnfStyle(paragraph.cnf_style, writer);
 }
 

@@ -108,6 +108,7 @@ constexpr PropertyRule kParaRules[] = {
     {tok::w::jc, ReadWord<ParaProp_Jc, kJustifications>},
     {tok::w::textAlignment, ReadKnownWord<ParaProp_TextAlignment, kTextAlignments>},
     {tok::w::outlineLvl, ReadOutlineLevel},
+    {tok::w::divId, ReadNumber<ParaProp_DivId>},
 };
 
 // A word that its table lacks is as if the attribute were not there.
