@@ -1,6 +1,7 @@
 #include "export/content/tables/table_exporter.h"
 
 #include "export/content/peripherals/peripherals.h"
+#include "export/content/tables/style_defaults.h"
 #include "export/content/tables/table_geometry.h"
 #include "export/content/tables/table_nesting.h"
 #include "export/core/export_context.h"
@@ -116,20 +117,6 @@ void ResetRowExceptions(RXmlTrPr& row, const RXmlTblPr& table) {
     row.exceptions = exceptions != RXmlTblPr() ? std::optional(std::move(exceptions)) : std::nullopt;
 }
 
-// The shading that a table style states for all its cells alike, where none of its conditions or its bases' shades a
-// cell otherwise: a cell that has it needs no w:shd of its own, nor one that clears it.
-std::optional<TableShading> FindStyleCellShading(const BagPtr& table) {
-    const IRStyle* style = PropBagFind(table, TblProp_Style).value_or(nullptr);
-    const TableShading* whole = style ? PropBagFind(style->GetCondProps(0).cell, CellProp_Shading) : nullptr;
-    if (!whole) return std::nullopt;
-    for (; style && style->GetType() == StyleType::Table; style = GetParentStyle(style->GetProperties())) {
-        for (int32_t condition = 1; condition < kTableConditionCount; ++condition) {
-            if (PropBagHas(style->GetCondProps(condition).cell, CellProp_Shading)) return std::nullopt;
-        }
-    }
-    return *whole;
-}
-
 // No run is written for the mark that ends a row, so what starts at it goes behind the last cell, and what ends with
 // it behind the row.
 void WriteMarks(const std::vector<RXmlBoundary>& boundaries, BoundarySide side) {
@@ -144,8 +131,8 @@ struct RXmlTableExporter::Table {
     const RXmlTableRowGroup& rows;
     RXmlTableGrid grid;
     RXmlTableGrid former_grid;
+    RXmlStyleDefaults style_defaults;
     RXmlTblPr record;
-    std::optional<TableShading> style_shading;
 };
 
 RXmlTableExporter::RXmlTableExporter(RXmlExportContext& context)
@@ -174,7 +161,9 @@ void RXmlTableExporter::WriteBlock(const RXmlTableBlock& block, StoryKind story)
 void RXmlTableExporter::WriteTable(const RXmlTableRowGroup& rows) {
     const BagPtr first_row = rows.front().ResolveProps();
     Table table{rows, BuildGrid(rows, context_.GetDocument(), depth_), BuildFormerGrid(rows),
-                RXmlTblPr::Build(first_row, context_, TblPrKind::Table), FindStyleCellShading(first_row)};
+                RXmlStyleDefaults(first_row)};
+    table.record = RXmlTblPr::Build(table.style_defaults.WithoutRowDefaults(first_row), context_, TblPrKind::Table);
+    last_cell_.reset();  // another table's style may give its cells another formatting
     SetGeometry(table.record, first_row, rows, TableState::Current, table.grid);
     ChangeOriginal(table.record, [&](RXmlTblPr& original) {
         SetGeometry(original, PropBagGetSubBag(first_row), rows, TableState::Former, table.former_grid);
@@ -189,12 +178,13 @@ void RXmlTableExporter::WriteTable(const RXmlTableRowGroup& rows) {
     });
 }
 
-void RXmlTableExporter::WriteRow(const Table& table, size_t index) {
+void RXmlTableExporter::WriteRow(Table& table, size_t index) {
     const RXmlTableRow& row = table.rows[index];
     const RXmlRowSpans spans = table.grid.RowSpans(index);
     const RXmlRowSpans former_spans = table.former_grid.RowSpans(index);
 
-    RXmlTrPr record = RXmlTrPr::Build(row.ResolveProps(), row.mark_props, context_);
+    RXmlTrPr record =
+        RXmlTrPr::Build(table.style_defaults.WithoutRowDefaults(row.ResolveProps()), row.mark_props, context_);
     SetGridBeforeAfter(record, spans);
     ChangeOriginal(record, [&](RXmlTrPr& original) {
         SetGridBeforeAfter(original, former_spans);
@@ -215,9 +205,9 @@ void RXmlTableExporter::WriteRow(const Table& table, size_t index) {
     WriteMarks(marks, BoundarySide::End);
 }
 
-void RXmlTableExporter::WriteCell(const Table& table, const RXmlTableRow& row, size_t index, const RXmlRowSpans& spans,
+void RXmlTableExporter::WriteCell(Table& table, const RXmlTableRow& row, size_t index, const RXmlRowSpans& spans,
                                   const RXmlRowSpans& former_spans) {
-    RXmlTcPr record = BuildCellRecord(row, index);
+    RXmlTcPr record = BuildCellRecord(row, index, table.style_defaults);
     record.grid_span = spans.GetGridSpan(index);
     FitToGrid(record, table.grid, spans, index);
     ChangeOriginal(record, [&](RXmlTcPr& original) {
@@ -226,9 +216,6 @@ void RXmlTableExporter::WriteCell(const Table& table, const RXmlTableRow& row, s
     });
     const RevisionMark* own_change = PropBagFind(row.GetCellProps(index), CellProp_Revision);
     SettleChange(record, context_, own_change && own_change->IsSet());
-
-    const TableShading* shading = PropBagFind(row.GetCellProps(index), CellProp_Shading);
-    if (table.style_shading && shading && *shading == *table.style_shading) record.shading.reset();
 
     RXmlWriter& writer = context_.GetWriter();
     writer.WriteElement("w:tc", [&] {
@@ -260,12 +247,15 @@ void RXmlTableExporter::SettleRowChange(RXmlTrPr& record, const RXmlTblPr& table
 
 // The cells of a row that are formatted alike share one bag, and so do the rows: such a cell's record is built once.
 // One with a formatting change is built each time, since its change takes a revision id of its own.
-RXmlTcPr RXmlTableExporter::BuildCellRecord(const RXmlTableRow& row, size_t index) {
+RXmlTcPr RXmlTableExporter::BuildCellRecord(const RXmlTableRow& row, size_t index, RXmlStyleDefaults& style_defaults) {
     BagPtr cell = row.GetCellProps(index);
     const BagPtr former = row.GetFormerCellProps(index);
-    if (former) return RXmlTcPr::Build(cell, former, row.props, context_);
+    if (former) {
+        return RXmlTcPr::Build(style_defaults.WithoutCellDefaults(cell), style_defaults.WithoutCellDefaults(former),
+                               row.props, context_);
+    }
     if (!last_cell_ || last_cell_->cell != cell || last_cell_->row != row.props) {
-        RXmlTcPr record = RXmlTcPr::Build(cell, nullptr, row.props, context_);
+        RXmlTcPr record = RXmlTcPr::Build(style_defaults.WithoutCellDefaults(cell), nullptr, row.props, context_);
         last_cell_ = {std::move(cell), row.props, std::move(record)};
     }
     return last_cell_->record;

@@ -11,6 +11,8 @@
 namespace wordml {
 
 // An exporter is busy until Export returns: it keeps another for the tables nested in its own.
+class RXmlStyleDefaults;
+
 class RXmlTableExporter {
 public:
     explicit RXmlTableExporter(RXmlExportContext& context);
@@ -31,11 +33,11 @@ private:
 
     void WriteBlock(const RXmlTableBlock& block, StoryKind story);
     void WriteTable(const RXmlTableRowGroup& rows);
-    void WriteRow(const Table& table, size_t index);
-    void WriteCell(const Table& table, const RXmlTableRow& row, size_t index, const RXmlRowSpans& spans,
+    void WriteRow(Table& table, size_t index);
+    void WriteCell(Table& table, const RXmlTableRow& row, size_t index, const RXmlRowSpans& spans,
                    const RXmlRowSpans& former_spans);
     void WriteCellContent(const RXmlTableCell& cell);
-    msxml2003::RXmlTcPr BuildCellRecord(const RXmlTableRow& row, size_t index);
+    msxml2003::RXmlTcPr BuildCellRecord(const RXmlTableRow& row, size_t index, RXmlStyleDefaults& style_defaults);
     void SettleRowChange(msxml2003::RXmlTrPr& record, const msxml2003::RXmlTblPr& table);
 
     RXmlExportContext& context_;

@@ -131,6 +131,31 @@ TEST(TableStyles, AStyleInheritsReachesTheHostAndComesBack) {
               "<w:tcPr><w:vAlign w:val='center'/></w:tcPr>");
 }
 
+// The host shows what the style gives each table, row and cell, but the saved body says only what they say themselves:
+// a table that repeated its style would hide a later change of it.
+TEST(TableStyles, ATableWritesOnlyWhatItStatesItself) {
+    const std::string borders = "<w:tblBorders><w:top w:val='single' w:sz='4'/></w:tblBorders>";
+    const std::string margins = "<w:tblCellMar>" + Width("left", 50) + "</w:tblCellMar>";
+    const std::string style = Style("S", "<w:tblPr>" + borders + margins + "</w:tblPr><w:trPr><w:cantSplit/></w:trPr>" +
+                                             "<w:tcPr><w:vAlign w:val='center'/></w:tcPr>");
+    const std::string own_borders = "<w:tblBorders><w:left w:val='double' w:sz='4'/></w:tblBorders>";
+    const std::string cells = Tc("a") + Tc("b", 1000, "<w:vAlign w:val='bottom'/>");
+    TestDocument document(Styled(
+        style, Tbl(Tr(cells) + Tr(Tc("c") + Tc("d")), Use("S")) + P("") + Tbl(Tr(Tc("e")), Use("S") + own_borders)));
+
+    const BagPtr row = RowOf(document, u"a");
+    EXPECT_EQ(PropBagFind(row, TblProp_CantSplit), true);
+    EXPECT_EQ(PropBagFind(row, TblProp_CellMarginLeft), 50);
+    EXPECT_EQ(PropBagFind(FindCellProps(row, 0), CellProp_VAlign), CellVAlign::Center);
+    EXPECT_EQ(BoundariesOf(document, u"a"), (CellBoundaries{-50, 950, 1950}));
+
+    const SavedXml saved = document.Save();
+    EXPECT_EQ(saved.Count("//w:body//w:cantSplit | //w:body//w:tblCellMar"), 0);
+    EXPECT_EQ(saved.Values("//w:body//w:vAlign/@w:val"), std::vector<std::string>{"bottom"});
+    EXPECT_EQ(saved.Count("(//w:body//w:tbl)[1]//w:tblBorders"), 0);
+    EXPECT_THAT(saved.Values("(//w:body//w:tbl)[2]/w:tblPr/w:tblBorders/*/@w:val"), testing::ElementsAre("double"));
+}
+
 // A condition that repeats what the whole style says keeps it: it matters where a condition of lower rank says another.
 TEST(TableStyles, AConditionKeepsWhatItRepeats) {
     const auto shade = [](const std::string& fill) {
