@@ -92,12 +92,22 @@ void RXmlParaHandler::UpdateFrame(RXmlStorySlot& story) {
     story.GetPrevParaRecord().Assign(std::move(frame), drop_cap);
 }
 
-// A table style's properties become the paragraph's own. Those of its style go first, or they would be overridden.
+// A table style's properties become the paragraph's own, but for those that its style sets, which go before them.
 BagPtr RXmlParaHandler::TakeParaProps() {
     BagPtr paragraph = std::move(properties_.GetParaProps());
-    if (context_.GetTableStyles().IsInStyledTable() && !properties_.HasFormatRevision()) {
-        if (const IRStyle* style = GetParentStyle(paragraph)) PropBagMergeMissing(style->GetProperties(), paragraph);
+    if (!context_.GetTableStyles().IsInStyledTable() || properties_.HasFormatRevision()) return paragraph;
+    const IRStyle* style = GetParentStyle(paragraph);
+    if (!style) {
         context_.GetTableStyles().GetStyleProps(TablePart::Paragraph, paragraph);
+        return paragraph;
+    }
+    BagPtr table_style;
+    context_.GetTableStyles().GetStyleProps(TablePart::Paragraph, table_style);
+    for (const PropEntry& entry : PropBagEntries(table_style)) {
+        if (entry.id.Index() <= PropSubBag.Index()) continue;
+        if (!PropBagHas(paragraph, entry.id) && !PropBagHas(style->GetProperties(), entry.id)) {
+            PropBagSet(paragraph, entry.id, entry.value);
+        }
     }
     return paragraph;
 }
