@@ -1,19 +1,33 @@
 #include "export/content/tables/style_defaults.h"
 
 #include "hostapi/style_sheet.h"
+#include "model/span_props.h"
 #include "model/table_condition.h"
 #include "model/table_props.h"
 
 namespace wordml {
 namespace {
 
+// The paragraph and run formatting of a style's whole table are the style's own and its companion's.
+BagPtr TablePart(const IRStyle& style, int32_t condition) {
+    return style.GetCondProps(condition).table;
+}
+BagPtr CellPart(const IRStyle& style, int32_t condition) {
+    return style.GetCondProps(condition).cell;
+}
+BagPtr ParagraphPart(const IRStyle& style, int32_t condition) {
+    return condition == 0 ? style.GetProperties() : style.GetCondProps(condition).paragraph;
+}
+BagPtr RunPart(const IRStyle& style, int32_t condition) {
+    return condition == 0 ? GetCompanionProperties(&style) : style.GetCondProps(condition).run;
+}
+
 // The style's own values stand before its base's.
-template <class Part>
-BagPtr CollectDefaults(const IRStyle* style, Part part) {
+BagPtr CollectDefaults(const IRStyle* style, BagPtr (*part)(const IRStyle&, int32_t)) {
     BagPtr defaults;
     for (const IRStyle* level = style; level && level->GetType() == StyleType::Table;
          level = GetParentStyle(level->GetProperties())) {
-        const BagPtr& whole = level->GetCondProps(0).*part;
+        const BagPtr whole = part(*level, 0);
         if (!defaults) {
             defaults = whole;
         } else {
@@ -23,9 +37,7 @@ BagPtr CollectDefaults(const IRStyle* style, Part part) {
     for (const IRStyle* level = style; defaults && level && level->GetType() == StyleType::Table;
          level = GetParentStyle(level->GetProperties())) {
         for (int32_t condition = 1; condition < kTableConditionCount; ++condition) {
-            for (const PropEntry& entry : PropBagEntries(level->GetCondProps(condition).*part)) {
-                PropBagRemove(defaults, entry.id);
-            }
+            for (const PropEntry& entry : PropBagEntries(part(*level, condition))) PropBagRemove(defaults, entry.id);
         }
     }
     return defaults;
@@ -46,10 +58,11 @@ void LeaveBordersToStyle(BagPtr& table, const TableBorders& style) {
     }
 }
 
-BagPtr Without(const BagPtr& bag, const BagPtr& defaults) {
+// What `kept` sets, the style did not give.
+BagPtr Without(const BagPtr& bag, const BagPtr& defaults, const BagPtr& kept = nullptr) {
     BagPtr rest = bag;
     for (const PropEntry& entry : PropBagEntries(bag)) {
-        if (entry.id.Index() <= PropSubBag.Index()) continue;
+        if (entry.id.Index() <= PropSubBag.Index() || PropBagHas(kept, entry.id)) continue;
         if (entry.id == TblProp_Borders) {
             if (const TableBorders* style = PropBagFind(defaults, TblProp_Borders)) LeaveBordersToStyle(rest, *style);
             continue;
@@ -57,7 +70,7 @@ BagPtr Without(const BagPtr& bag, const BagPtr& defaults) {
         const PropValue* given = PropBagFind(defaults, entry.id);
         if (given && PropValueEquals(entry.value, *given)) PropBagRemove(rest, entry.id);
     }
-    if (const BagPtr former = PropBagGetSubBag(bag)) PropBagSetSubBag(rest, Without(former, defaults));
+    if (const BagPtr former = PropBagGetSubBag(bag)) PropBagSetSubBag(rest, Without(former, defaults, kept));
     return rest;
 }
 
@@ -65,8 +78,36 @@ BagPtr Without(const BagPtr& bag, const BagPtr& defaults) {
 
 RXmlStyleDefaults::RXmlStyleDefaults(const BagPtr& first_row) {
     const IRStyle* style = PropBagFind(first_row, TblProp_Style).value_or(nullptr);
-    row_.defaults = CollectDefaults(style, &ConditionalFormat::table);
-    cell_.defaults = CollectDefaults(style, &ConditionalFormat::cell);
+    row_.defaults = CollectDefaults(style, TablePart);
+    cell_.defaults = CollectDefaults(style, CellPart);
+    paragraph_defaults_ = CollectDefaults(style, ParagraphPart);
+    run_defaults_ = CollectDefaults(style, RunPart);
+    // A size of 10 points is what a producer writes into a style that has none, and no run takes it from the style.
+    if (PropBagFind(run_defaults_, SpanProp_Size) == kDefaultFontSize) PropBagRemove(run_defaults_, SpanProp_Size);
+}
+
+bool RXmlStyleDefaults::IsEmpty() const {
+    return PropBagIsEmpty(row_.defaults) && PropBagIsEmpty(cell_.defaults) && PropBagIsEmpty(paragraph_defaults_) &&
+           PropBagIsEmpty(run_defaults_);
+}
+
+// What the paragraph's style sets, the table's style gave neither it nor its runs.
+BagPtr RXmlStyleDefaults::WithoutParagraphDefaults(const BagPtr& paragraph) const {
+    if (PropBagIsEmpty(paragraph_defaults_)) return paragraph;
+    const IRStyle* style = GetParentStyle(paragraph);
+    return Without(paragraph, paragraph_defaults_, style ? style->GetProperties() : nullptr);
+}
+
+BagPtr RXmlStyleDefaults::WithoutRunDefaults(const BagPtr& run, const BagPtr& paragraph) {
+    if (!run || PropBagIsEmpty(run_defaults_)) return run;
+    const IRStyle* style = GetParentStyle(paragraph);
+    const size_t hash =
+        HashCombine(HashCombine(0, reinterpret_cast<size_t>(run.get())), reinterpret_cast<size_t>(style));
+    RunSlot& slot = runs_[hash % runs_.size()];
+    if (slot.run != run || slot.paragraph_style != style) {
+        slot = {run, style, Without(run, run_defaults_, GetCompanionProperties(style))};
+    }
+    return slot.rest;
 }
 
 BagPtr RXmlStyleDefaults::Part::Without(const BagPtr& bag) {

@@ -3,9 +3,13 @@
 // style.
 #pragma once
 
+#include <array>
+
 #include "model/property_bag.h"
 
 namespace wordml {
+
+class IRStyle;
 
 class RXmlStyleDefaults {
 public:
@@ -17,6 +21,13 @@ public:
     BagPtr WithoutRowDefaults(const BagPtr& row) { return row_.Without(row); }
     BagPtr WithoutCellDefaults(const BagPtr& cell) { return cell_.Without(cell); }
 
+    // Of the paragraphs and runs in the table's cells; the paragraph's bag names its style.
+    BagPtr WithoutParagraphDefaults(const BagPtr& paragraph) const;
+    BagPtr WithoutRunDefaults(const BagPtr& run, const BagPtr& paragraph);
+
+    // Whether the style gives anything at all.
+    bool IsEmpty() const;
+
 private:
     struct Part {
         BagPtr defaults;  // of the whole table and its bases, less what any of their conditions changes
@@ -26,8 +37,18 @@ private:
         BagPtr Without(const BagPtr& bag);
     };
 
+    // A cell's runs take few formats, each of which keeps the same bag without the style's, and so its record.
+    struct RunSlot {
+        BagPtr run;
+        const IRStyle* paragraph_style = nullptr;
+        BagPtr rest;
+    };
+
     Part row_;
     Part cell_;
+    BagPtr paragraph_defaults_;
+    BagPtr run_defaults_;
+    std::array<RunSlot, 64> runs_;
 };
 
 }  // namespace wordml

@@ -218,10 +218,13 @@ void RXmlTableExporter::WriteCell(Table& table, const RXmlTableRow& row, size_t 
     SettleChange(record, context_, own_change && own_change->IsSet());
 
     RXmlWriter& writer = context_.GetWriter();
+    RXmlTableNesting& nesting = context_.GetTableNesting();
+    RXmlStyleDefaults* outer = nesting.SetCellStyle(table.style_defaults.IsEmpty() ? nullptr : &table.style_defaults);
     writer.WriteElement("w:tc", [&] {
         cell_markup_.Write(record, writer);
         WriteCellContent(row.cells[index]);
     });
+    nesting.SetCellStyle(outer);
 }
 
 // A change of the exceptions goes into w:tblPrEx. One that shows nowhere else stays with the row, unless it is that of

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "export/content/genko/genko_exporter.h"
+#include "export/content/tables/style_defaults.h"
+#include "export/content/tables/table_nesting.h"
 #include "export/content/text/run_record_cache.h"
 #include "export/content/text/text_scan.h"
 #include "export/core/export_context.h"
@@ -67,7 +69,10 @@ void RXmlParaExporter::WriteParaProps(Range range, char16_t last_character, cons
         mark = iterator.GetProperties(Unit::Run);
         iterator.MoveTo(range.start);
     }
-    RXmlParaPrExporter(context_).ExportFromModel(paragraph, mark, ends_section);
+    // What a table's style gave the paragraph the file left to the style.
+    const RXmlStyleDefaults* table_style = context_.GetTableNesting().GetCellStyle();
+    RXmlParaPrExporter(context_).ExportFromModel(
+        table_style ? table_style->WithoutParagraphDefaults(paragraph) : paragraph, mark, ends_section);
 }
 
 void RXmlParaExporter::WriteRuns(Range range, WStrView text, const BagPtr& paragraph, IRReadIterator& iterator) {
