@@ -28,6 +28,9 @@ public:
     // Whether the style gives anything at all.
     bool IsEmpty() const;
 
+    // What it gives every row, with its table's properties.
+    const BagPtr& GetRowDefaults() const { return row_.defaults; }
+
 private:
     struct Part {
         BagPtr defaults;  // of the whole table and its bases, less what any of their conditions changes

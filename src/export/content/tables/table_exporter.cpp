@@ -50,6 +50,21 @@ bool IsSameChange(const RXmlRevisionInfo& a, const RXmlRevisionInfo& b) {
     return a.author == b.author && a.date == b.date;
 }
 
+// The usual alignment, which is otherwise left unsaid, is said where the style gives another.
+void KeepUsualJc(std::optional<Justification>& jc, const BagPtr& own, const BagPtr& style) {
+    const bool states_left = PropBagFind(own, TblProp_Jc) == Justification::Left;
+    if (!jc && states_left && PropBagFind(style, TblProp_Jc).value_or(Justification::Left) != Justification::Left) {
+        jc = Justification::Left;
+    }
+}
+
+// The indent that the style gives, where the table stands there, is the style's to say.
+void KeepStyleApart(RXmlTblPr& record, const BagPtr& first_row, const BagPtr& own, const BagPtr& style) {
+    const auto indent = PropBagFind(first_row, TblProp_Ind);
+    if (indent && !PropBagHas(own, TblProp_Ind) && record.indent == RXmlWidth{*indent}) record.indent.reset();
+    KeepUsualJc(record.jc, own, style);
+}
+
 void SetGeometry(RXmlTblPr& record, const BagPtr& first_row, const RXmlTableRowGroup& rows, TableState state,
                  const RXmlTableGrid& grid) {
     // A table that states no indent and stands where none puts it says nothing of it.
@@ -162,9 +177,11 @@ void RXmlTableExporter::WriteTable(const RXmlTableRowGroup& rows) {
     const BagPtr first_row = rows.front().ResolveProps();
     Table table{rows, BuildGrid(rows, context_.GetDocument(), depth_), BuildFormerGrid(rows),
                 RXmlStyleDefaults(first_row)};
-    table.record = RXmlTblPr::Build(table.style_defaults.WithoutRowDefaults(first_row), context_, TblPrKind::Table);
+    const BagPtr own_first_row = table.style_defaults.WithoutRowDefaults(first_row);
+    table.record = RXmlTblPr::Build(own_first_row, context_, TblPrKind::Table);
     last_cell_.reset();  // another table's style may give its cells another formatting
     SetGeometry(table.record, first_row, rows, TableState::Current, table.grid);
+    KeepStyleApart(table.record, first_row, own_first_row, table.style_defaults.GetRowDefaults());
     ChangeOriginal(table.record, [&](RXmlTblPr& original) {
         SetGeometry(original, PropBagGetSubBag(first_row), rows, TableState::Former, table.former_grid);
     });
@@ -183,8 +200,9 @@ void RXmlTableExporter::WriteRow(Table& table, size_t index) {
     const RXmlRowSpans spans = table.grid.RowSpans(index);
     const RXmlRowSpans former_spans = table.former_grid.RowSpans(index);
 
-    RXmlTrPr record =
-        RXmlTrPr::Build(table.style_defaults.WithoutRowDefaults(row.ResolveProps()), row.mark_props, context_);
+    const BagPtr own = table.style_defaults.WithoutRowDefaults(row.ResolveProps());
+    RXmlTrPr record = RXmlTrPr::Build(own, row.mark_props, context_);
+    KeepUsualJc(record.jc, own, table.style_defaults.GetRowDefaults());
     SetGridBeforeAfter(record, spans);
     ChangeOriginal(record, [&](RXmlTrPr& original) {
         SetGridBeforeAfter(original, former_spans);

@@ -136,12 +136,16 @@ TEST(TableStyles, AStyleInheritsReachesTheHostAndComesBack) {
 TEST(TableStyles, ATableWritesOnlyWhatItStatesItself) {
     const std::string borders = "<w:tblBorders><w:top w:val='single' w:sz='4'/></w:tblBorders>";
     const std::string margins = "<w:tblCellMar>" + Width("left", 50) + "</w:tblCellMar>";
-    const std::string style = Style("S", "<w:tblPr>" + borders + margins + "</w:tblPr><w:trPr><w:cantSplit/></w:trPr>" +
-                                             "<w:tcPr><w:vAlign w:val='center'/></w:tcPr>");
+    const std::string placed = Width("tblInd", 720) + "<w:jc w:val='center'/>";
+    const std::string style =
+        Style("S", "<w:tblPr>" + placed + borders + margins + "</w:tblPr><w:trPr><w:cantSplit/></w:trPr>" +
+                       "<w:tcPr><w:vAlign w:val='center'/></w:tcPr>");
     const std::string own_borders = "<w:tblBorders><w:left w:val='double' w:sz='4'/></w:tblBorders>";
     const std::string cells = Tc("a") + Tc("b", 1000, "<w:vAlign w:val='bottom'/>");
-    TestDocument document(Styled(
-        style, Tbl(Tr(cells) + Tr(Tc("c") + Tc("d")), Use("S")) + P("") + Tbl(Tr(Tc("e")), Use("S") + own_borders)));
+    // The usual alignment, which is otherwise left unsaid, is said against the style's.
+    const std::string own_place = "<w:jc w:val='left'/>" + Width("tblInd", 0);
+    TestDocument document(Styled(style, Tbl(Tr(cells) + Tr(Tc("c") + Tc("d")), Use("S")) + P("") +
+                                            Tbl(Tr(Tc("e")), Use("S") + own_place + own_borders)));
 
     const BagPtr row = RowOf(document, u"a");
     EXPECT_EQ(PropBagFind(row, TblProp_CantSplit), true);
@@ -150,7 +154,10 @@ TEST(TableStyles, ATableWritesOnlyWhatItStatesItself) {
     EXPECT_EQ(BoundariesOf(document, u"a"), (CellBoundaries{-50, 950, 1950}));
 
     const SavedXml saved = document.Save();
-    EXPECT_EQ(saved.Count("//w:body//w:cantSplit | //w:body//w:tblCellMar"), 0);
+    EXPECT_EQ(saved.Count("//w:body//w:cantSplit | //w:body//w:tblCellMar | (//w:body//w:tbl)[1]//w:jc"), 0);
+    EXPECT_EQ(saved.Count("(//w:body//w:tbl)[1]//w:tblInd"), 0);
+    EXPECT_EQ(saved.Markup("(//w:body//w:tbl)[2]/w:tblPr/w:jc | (//w:body//w:tbl)[2]/w:tblPr/w:tblInd"), own_place);
+    EXPECT_EQ(saved.Count("(//w:body//w:tbl)[2]//w:trPr"), 0);
     EXPECT_EQ(saved.Values("//w:body//w:vAlign/@w:val"), std::vector<std::string>{"bottom"});
     EXPECT_EQ(saved.Count("(//w:body//w:tbl)[1]//w:tblBorders"), 0);
     EXPECT_THAT(saved.Values("(//w:body//w:tbl)[2]/w:tblPr/w:tblBorders/*/@w:val"), testing::ElementsAre("double"));
