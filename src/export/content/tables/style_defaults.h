@@ -28,8 +28,9 @@ public:
     // Whether the style gives anything at all.
     bool IsEmpty() const;
 
-    // What it gives every row, with its table's properties.
+    // What it gives every row, with its table's properties, and every cell.
     const BagPtr& GetRowDefaults() const { return row_.defaults; }
+    const BagPtr& GetCellDefaults() const { return cell_.defaults; }
 
 private:
     struct Part {

@@ -58,6 +58,11 @@ void KeepUsualJc(std::optional<Justification>& jc, const BagPtr& own, const BagP
     }
 }
 
+// A switch that the style sets is said to be off where it is.
+void KeepOff(std::optional<bool>& on, const BagPtr& own, const BagPtr& style, BoolProp prop) {
+    if (!on && PropBagFind(own, prop) == false && PropBagFind(style, prop) == true) on = false;
+}
+
 // The indent that the style gives, where the table stands there, is the style's to say.
 void KeepStyleApart(RXmlTblPr& record, const BagPtr& first_row, const BagPtr& own, const BagPtr& style) {
     const auto indent = PropBagFind(first_row, TblProp_Ind);
@@ -203,6 +208,8 @@ void RXmlTableExporter::WriteRow(Table& table, size_t index) {
     const BagPtr own = table.style_defaults.WithoutRowDefaults(row.ResolveProps());
     RXmlTrPr record = RXmlTrPr::Build(own, row.mark_props, context_);
     KeepUsualJc(record.jc, own, table.style_defaults.GetRowDefaults());
+    KeepOff(record.cant_split, own, table.style_defaults.GetRowDefaults(), TblProp_CantSplit);
+    KeepOff(record.header, own, table.style_defaults.GetRowDefaults(), TblProp_Header);
     SetGridBeforeAfter(record, spans);
     ChangeOriginal(record, [&](RXmlTrPr& original) {
         SetGridBeforeAfter(original, former_spans);
@@ -271,12 +278,15 @@ void RXmlTableExporter::SettleRowChange(RXmlTrPr& record, const RXmlTblPr& table
 RXmlTcPr RXmlTableExporter::BuildCellRecord(const RXmlTableRow& row, size_t index, RXmlStyleDefaults& style_defaults) {
     BagPtr cell = row.GetCellProps(index);
     const BagPtr former = row.GetFormerCellProps(index);
-    if (former) {
-        return RXmlTcPr::Build(style_defaults.WithoutCellDefaults(cell), style_defaults.WithoutCellDefaults(former),
-                               row.props, context_);
-    }
+    const auto build = [&](const BagPtr& former_cell) {
+        const BagPtr own = style_defaults.WithoutCellDefaults(cell);
+        RXmlTcPr record = RXmlTcPr::Build(own, style_defaults.WithoutCellDefaults(former_cell), row.props, context_);
+        KeepOff(record.fit_text, own, style_defaults.GetCellDefaults(), CellProp_FitText);
+        return record;
+    };
+    if (former) return build(former);
     if (!last_cell_ || last_cell_->cell != cell || last_cell_->row != row.props) {
-        RXmlTcPr record = RXmlTcPr::Build(style_defaults.WithoutCellDefaults(cell), nullptr, row.props, context_);
+        RXmlTcPr record = build(nullptr);
         last_cell_ = {std::move(cell), row.props, std::move(record)};
     }
     return last_cell_->record;

@@ -37,6 +37,11 @@ void WriteFlag(std::string_view name, bool on, RXmlWriter& writer) {
     if (on) writer.WriteValElement(name, "on");
 }
 
+// Off only where the bag says so, as against a style that sets it.
+void WriteFlag(std::string_view name, std::optional<bool> on, RXmlWriter& writer) {
+    if (on) writer.WriteValElement(name, *on ? "on" : "off");
+}
+
 // A position that has a word is written as that.
 template <class Position, size_t N>
 void WritePosition(std::optional<Position> position, const REnumNameMap<Position, N>& words,

@@ -10,6 +10,11 @@ namespace {
 
 constexpr int32_t kMaxBandSize = 3;
 
+// A switch that is off is left unsaid, unless a table exporter knows of a style that sets it.
+std::optional<bool> OnOnly(std::optional<bool> on) {
+    return on == true ? on : std::nullopt;
+}
+
 RXmlBorder BuildBorder(const TableBorder& border, IRDocument& document) {
     return {.style = border.kind, .width = border.width, .color = ColorFromRecord(&border.color, document)};
 }
@@ -157,9 +162,9 @@ RXmlTrPr RXmlTrPr::Build(const BagPtr& row, const BagPtr& mark, RXmlExportContex
     RXmlTrPr record{
         .cnf_style = PropBagFind(row, TblProp_CnfStyle),
         .div_id = PropBagFind(row, TblProp_DivId),
-        .cant_split = PropBagFind(row, TblProp_CantSplit).value_or(false),
+        .cant_split = OnOnly(PropBagFind(row, TblProp_CantSplit)),
         .height = PropBagFind(row, TblProp_RowHeight),
-        .header = PropBagFind(row, TblProp_Header).value_or(false),
+        .header = OnOnly(PropBagFind(row, TblProp_Header)),
         .cell_spacing = CollectCellSpacing(row),
         .jc = CollectJc(row),
     };
@@ -187,7 +192,7 @@ RXmlTcPr RXmlTcPr::Build(const BagPtr& cell, const BagPtr& former_cell, const Ba
         .no_wrap = PropBagFind(cell, CellProp_NoWrap),
         .margins = CollectMargins(cell, kCellMarginProps),
         .text_flow = CollectTextFlow(cell),
-        .fit_text = PropBagFind(cell, CellProp_FitText).value_or(false),
+        .fit_text = OnOnly(PropBagFind(cell, CellProp_FitText)),
         .valign = PropBagFind(cell, CellProp_VAlign),
     };
     if (const auto width = PropBagFind(cell, CellProp_Width)) record.width = UnpackWidth(*width);

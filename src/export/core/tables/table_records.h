@@ -69,9 +69,9 @@ struct RXmlTrPr {
     std::optional<GridSpan> after;
     std::optional<RXmlWidth> width_before;  // as the file said it, for a row that has no columns before it
     std::optional<RXmlWidth> width_after;   // and after it
-    bool cant_split = false;
+    std::optional<bool> cant_split;         // off only against a style that sets it
     std::optional<RowHeight> height;
-    bool header = false;
+    std::optional<bool> header;
     std::optional<RXmlWidth> cell_spacing;
     std::optional<Justification> jc;
     std::optional<RXmlRevisionInfo> insertion;
@@ -96,7 +96,7 @@ struct RXmlTcPr {
     std::optional<bool> no_wrap;
     std::optional<RXmlCellMar> margins;
     std::optional<CellTextFlow> text_flow;
-    bool fit_text = false;
+    std::optional<bool> fit_text;
     std::optional<CellVAlign> valign;
     std::optional<RXmlFormatRevision<RXmlTcPr>> revision;
 

@@ -144,7 +144,8 @@ TEST(TableStyles, ATableWritesOnlyWhatItStatesItself) {
     const std::string cells = Tc("a") + Tc("b", 1000, "<w:vAlign w:val='bottom'/>");
     // The usual alignment, which is otherwise left unsaid, is said against the style's.
     const std::string own_place = "<w:jc w:val='left'/>" + Width("tblInd", 0);
-    TestDocument document(Styled(style, Tbl(Tr(cells) + Tr(Tc("c") + Tc("d")), Use("S")) + P("") +
+    const std::string off = "<w:cantSplit w:val='off'/>";
+    TestDocument document(Styled(style, Tbl(Tr(cells) + Tr(Tc("c") + Tc("d"), off), Use("S")) + P("") +
                                             Tbl(Tr(Tc("e")), Use("S") + own_place + own_borders)));
 
     const BagPtr row = RowOf(document, u"a");
@@ -154,7 +155,8 @@ TEST(TableStyles, ATableWritesOnlyWhatItStatesItself) {
     EXPECT_EQ(BoundariesOf(document, u"a"), (CellBoundaries{-50, 950, 1950}));
 
     const SavedXml saved = document.Save();
-    EXPECT_EQ(saved.Count("//w:body//w:cantSplit | //w:body//w:tblCellMar | (//w:body//w:tbl)[1]//w:jc"), 0);
+    EXPECT_EQ(saved.Count("//w:body//w:tblCellMar | (//w:body//w:tbl)[1]//w:jc"), 0);
+    EXPECT_EQ(saved.Markup("//w:body//w:cantSplit"), off);  // the usual, against the style
     EXPECT_EQ(saved.Count("(//w:body//w:tbl)[1]//w:tblInd"), 0);
     EXPECT_EQ(saved.Markup("(//w:body//w:tbl)[2]/w:tblPr/w:jc | (//w:body//w:tbl)[2]/w:tblPr/w:tblInd"), own_place);
     EXPECT_EQ(saved.Count("(//w:body//w:tbl)[2]//w:trPr"), 0);
