@@ -108,6 +108,9 @@ public:
     // ---- Tables
 
     RXmlTableStyles& GetTableStyles() { return *table_styles_; }
+    // Whether the text being read stands in a cell of a table that names a style: not in a note or a text box there,
+    // whose story stands in no table.
+    bool IsInStyledCell() const;
     RXmlTableContext& GetTableContext() { return *tables_; }
     RXmlPrevTableContext& GetPrevTableContext() { return *prev_tables_; }
     RXmlPrevPassState& GetPrevPassState() { return *prev_pass_state_; }

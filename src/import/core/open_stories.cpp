@@ -2,8 +2,10 @@
 
 #include "hostapi/text_structure.h"
 #include "import/core/import_context.h"
+#include "import/core/nest_stack.h"
 #include "import/core/story_slot.h"
 #include "import/text/fields/field_context.h"
+#include "import/text/tables/table_styles.h"
 #include "model/para_props.h"
 #include "model/sect_props.h"
 #include "runtime/numbers.h"
@@ -21,6 +23,10 @@ bool IsLastSectionEmpty(const IRSectionTable& sections, Cp position) {
 }
 
 }  // namespace
+
+bool RXmlImportContext::IsInStyledCell() const {
+    return table_styles_->IsInStyledTable() && GetCurrentStory().GetNesting().GetDepth() > 0;
+}
 
 StoryKind RXmlImportContext::GetCurrentStoryIndex() const {
     return GetCurrentStory().GetKind();

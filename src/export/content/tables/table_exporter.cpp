@@ -244,7 +244,8 @@ void RXmlTableExporter::WriteCell(Table& table, const RXmlTableRow& row, size_t 
 
     RXmlWriter& writer = context_.GetWriter();
     RXmlTableNesting& nesting = context_.GetTableNesting();
-    RXmlStyleDefaults* outer = nesting.SetCellStyle(table.style_defaults.IsEmpty() ? nullptr : &table.style_defaults);
+    const RXmlTableNesting::CellStyle outer =
+        nesting.SetCellStyle({table.style_defaults.IsEmpty() ? nullptr : &table.style_defaults, depth_});
     writer.WriteElement("w:tc", [&] {
         cell_markup_.Write(record, writer);
         WriteCellContent(row.cells[index]);

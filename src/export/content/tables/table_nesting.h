@@ -17,13 +17,20 @@ public:
     void Leave(StoryKind story) { --depths_[static_cast<size_t>(story)]; }
     int32_t Depth(StoryKind story) const { return depths_[static_cast<size_t>(story)]; }
 
-    // What the style of the table whose cell is being written gives its text; null outside a cell, or without a style.
-    RXmlStyleDefaults* GetCellStyle() const { return cell_style_; }
-    RXmlStyleDefaults* SetCellStyle(RXmlStyleDefaults* style) { return std::exchange(cell_style_, style); }
+    // What the style of the table whose cell is being written gives the paragraphs of the cell, which stand at the
+    // table's depth: not those of a text box or a note in it. Null for any other, and without a style.
+    struct CellStyle {
+        RXmlStyleDefaults* style = nullptr;
+        int32_t depth = 0;
+    };
+    RXmlStyleDefaults* GetCellStyle(int32_t paragraph_depth) const {
+        return paragraph_depth == cell_style_.depth ? cell_style_.style : nullptr;
+    }
+    CellStyle SetCellStyle(CellStyle style) { return std::exchange(cell_style_, style); }
 
 private:
     std::array<int32_t, kStoryCount> depths_{};
-    RXmlStyleDefaults* cell_style_ = nullptr;
+    CellStyle cell_style_;
 };
 
 }  // namespace wordml

@@ -13,6 +13,7 @@
 #include "export/core/props/para_pr_exporter.h"
 #include "export/core/props/span_pr.h"
 #include "hostapi/text_service.h"
+#include "model/para_props.h"
 #include "model/span_props.h"
 
 namespace wordml {
@@ -41,6 +42,7 @@ void RXmlParaExporter::ExportPara(Range range, const BagPtr& paragraph) {
     const WStr text = text_service_.GetText(range);
     const auto iterator = context_.CreateReadIterator(range);
     if (text.empty() || !iterator) return;
+    table_style_ = context_.GetTableNesting().GetCellStyle(PropBagGetValue(paragraph, ParaProp_TableNesting).depth);
 
     context_.GetWriter().WriteElement("w:p", [&] {
         WriteParaProps(range, text.back(), paragraph, *iterator);
@@ -54,6 +56,7 @@ void RXmlParaExporter::ExportPara(Range range, const BagPtr& paragraph) {
 void RXmlParaExporter::ExportRuns(Range range) {
     const auto iterator = context_.CreateReadIterator(range);
     if (!iterator) return;
+    table_style_ = nullptr;
     WriteRuns(range, text_service_.GetText(range), nullptr, *iterator);
     run_exporter_.ExportBoundariesBehindMark();
 }
@@ -70,9 +73,8 @@ void RXmlParaExporter::WriteParaProps(Range range, char16_t last_character, cons
         iterator.MoveTo(range.start);
     }
     // What a table's style gave the paragraph the file left to the style.
-    const RXmlStyleDefaults* table_style = context_.GetTableNesting().GetCellStyle();
     RXmlParaPrExporter(context_).ExportFromModel(
-        table_style ? table_style->WithoutParagraphDefaults(paragraph) : paragraph, mark, ends_section);
+        table_style_ ? table_style_->WithoutParagraphDefaults(paragraph) : paragraph, mark, ends_section);
 }
 
 void RXmlParaExporter::WriteRuns(Range range, WStrView text, const BagPtr& paragraph, IRReadIterator& iterator) {
@@ -129,11 +131,17 @@ bool RXmlParaExporter::JoinsAsPlainText(const HeldRun& held, const HeldRun& next
     if (context_.GetPeripherals().GetMath() || !held.is_plain_text || !next.is_plain_text) return false;
     if (held.is_math_marks || next.is_math_marks) return true;
     RXmlRunRecordCache& records = context_.GetRunRecords();
-    return *records.Get(held.properties, paragraph) == *records.Get(next.properties, paragraph);
+    return *records.Get(OwnRunProps(held, paragraph), paragraph) ==
+           *records.Get(OwnRunProps(next, paragraph), paragraph);
+}
+
+// What a table's style gave the run the file left to the style.
+BagPtr RXmlParaExporter::OwnRunProps(const HeldRun& held, const BagPtr& paragraph) {
+    return table_style_ ? table_style_->WithoutRunDefaults(held.properties, paragraph) : held.properties;
 }
 
 void RXmlParaExporter::WriteRun(const HeldRun& held, Range range, WStrView text, const BagPtr& paragraph) {
-    const auto record = context_.GetRunRecords().Get(held.properties, paragraph);
+    const auto record = context_.GetRunRecords().Get(OwnRunProps(held, paragraph), paragraph);
     const WStrView run_text = text.substr(held.range.start - range.start, held.range.length);
     run_exporter_.ExportRun({
         .range = held.range,

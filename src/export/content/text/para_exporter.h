@@ -9,6 +9,7 @@
 namespace wordml {
 
 class IRReadIterator;
+class RXmlStyleDefaults;
 class IRReadIteratorFactory;
 
 class RXmlParaExporter {
@@ -39,10 +40,12 @@ private:
     static bool Joins(const HeldRun& held, const HeldRun& next);
     bool JoinsAsPlainText(const HeldRun& held, const HeldRun& next, const BagPtr& paragraph);
     void WriteRun(const HeldRun& held, Range range, WStrView text, const BagPtr& paragraph);
+    BagPtr OwnRunProps(const HeldRun& held, const BagPtr& paragraph);
 
     RXmlExportContext& context_;
     IRReadIteratorFactory& text_service_;
     RXmlRunExporter run_exporter_;
+    RXmlStyleDefaults* table_style_ = nullptr;  // of the table whose cell holds the paragraph being written
 };
 
 }  // namespace wordml

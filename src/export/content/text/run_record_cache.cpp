@@ -1,7 +1,5 @@
 #include "export/content/text/run_record_cache.h"
 
-#include "export/content/tables/style_defaults.h"
-#include "export/content/tables/table_nesting.h"
 #include "export/core/export_context.h"
 #include "export/core/props/span_pr.h"
 #include "export/core/props/span_pr_exporter.h"
@@ -11,10 +9,7 @@
 
 namespace wordml {
 
-RXmlRunRecordCache::Record RXmlRunRecordCache::Get(const BagPtr& given_run, const BagPtr& paragraph) {
-    // What a table's style gave the run the file left to the style.
-    RXmlStyleDefaults* table_style = context_.GetTableNesting().GetCellStyle();
-    const BagPtr run = table_style ? table_style->WithoutRunDefaults(given_run, paragraph) : given_run;
+RXmlRunRecordCache::Record RXmlRunRecordCache::Get(const BagPtr& run, const BagPtr& paragraph) {
     // Each record of a tracked run takes revision ids of its own.
     if (PropBagHas(run, SpanProp_RevisionMarks)) return Build(run, paragraph);
 

@@ -95,7 +95,7 @@ void RXmlParaHandler::UpdateFrame(RXmlStorySlot& story) {
 // A table style's properties become the paragraph's own, but for those that its style sets, which go before them.
 BagPtr RXmlParaHandler::TakeParaProps() {
     BagPtr paragraph = std::move(properties_.GetParaProps());
-    if (!context_.GetTableStyles().IsInStyledTable() || properties_.HasFormatRevision()) return paragraph;
+    if (!context_.IsInStyledCell() || properties_.HasFormatRevision()) return paragraph;
     const IRStyle* style = GetParentStyle(paragraph);
     if (!style) {
         context_.GetTableStyles().GetStyleProps(TablePart::Paragraph, paragraph);

@@ -110,7 +110,7 @@ void RXmlrHandler::ApplyRunProps() {
         run = no_props_;
         properties_.StoreRevisionMarks(run);
     }
-    if (context_.GetTableStyles().IsInStyledTable()) MergeTableStyleProps(run);
+    if (context_.IsInStyledCell()) MergeTableStyleProps(run);
     const RXmlStyleContext& styles = context_.GetStyleContext();
     InvertWhereStylesToggle(run, styles.GetCurrentParaParent());
     context_.GetCurrentStory().SetRunProps(std::move(run));

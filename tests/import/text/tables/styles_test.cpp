@@ -165,14 +165,17 @@ TEST(TableStyles, ATableWritesOnlyWhatItStatesItself) {
     EXPECT_THAT(saved.Values("(//w:body//w:tbl)[2]/w:tblPr/w:tblBorders/*/@w:val"), testing::ElementsAre("double"));
 }
 
-// So it is for the paragraphs and runs in the cells, and a paragraph's own style keeps what it sets.
+// So it is for the paragraphs and runs in the cells, and a paragraph's own style keeps what it sets. A note in a cell
+// takes nothing from the style, and keeps all that it says.
 TEST(TableStyles, ATablesTextWritesOnlyWhatItStatesItself) {
     const std::string styles =
         "<w:style w:type='paragraph' w:styleId='P'><w:name w:val='P'/><w:pPr><w:keepNext/></w:pPr></w:style>" +
         Style("S", "<w:pPr><w:jc w:val='center'/></w:pPr><w:rPr><w:i/></w:rPr>");
     const std::string styled = "<w:p><w:pPr><w:pStyle w:val='P'/></w:pPr>" + R("a") + "</w:p>";
     const std::string bold = "<w:p><w:r><w:rPr><w:b/></w:rPr><w:t>b</w:t></w:r></w:p>";
-    TestDocument document(Styled(styles, Tbl(Tr(TcOf(styled + bold)), Use("S")) + P("c")));
+    const std::string note =
+        "<w:p><w:r><w:footnote><w:p><w:r><w:rPr><w:i/></w:rPr><w:t>n</w:t></w:r></w:p></w:footnote></w:r></w:p>";
+    TestDocument document(Styled(styles, Tbl(Tr(TcOf(styled + bold + note)), Use("S")) + P("c")));
 
     const BagPtr paragraph = document.ParagraphAt(document.Find(u"a"));
     EXPECT_FALSE(PropBagHas(paragraph, ParaProp_KeepNext));
@@ -184,7 +187,8 @@ TEST(TableStyles, ATablesTextWritesOnlyWhatItStatesItself) {
     const SavedXml saved = document.Save();
     EXPECT_EQ(saved.Markup("//w:body//w:pPr/*"),
               "<w:pStyle w:val='" + saved.Value("//w:style[w:name/@w:val='P']/@w:styleId") + "'/>");
-    EXPECT_EQ(saved.Markup("//w:body//w:rPr/*"), "<w:b/>");
+    EXPECT_EQ(saved.Markup("//w:body//w:rPr[not(ancestor::w:footnote)]/*"), "<w:b/>");
+    EXPECT_EQ(saved.Markup("//w:footnote//w:rPr/*"), "<w:i/>");
 }
 
 // A condition that repeats what the whole style says keeps it: it matters where a condition of lower rank says another.
