@@ -10,7 +10,7 @@ void RPeripheralBookmark::ExportAt(Cp position, BoundarySide side) {
     ExportMarkers(
         position, side,
         [&](const Entry& bookmark) {
-            const BagPtr data(bookmark.info.data);
+            const BagPtr data(bookmark.info.item->GetDataAs<RPropertyBag>());
             const WStr* name = PropBagFind(data, BookmarkProp_Name);
             const auto first_column = PropBagFind(data, BookmarkProp_FirstColumn);
             const auto last_column = PropBagFind(data, BookmarkProp_LastColumn);
@@ -23,7 +23,7 @@ void RPeripheralBookmark::ExportAt(Cp position, BoundarySide side) {
 }
 
 RXmlBmkInfo RPeripheralBookmark::ReadInfo(const IRRangeObject& item) {
-    return {item.GetDataAs<RPropertyBag>()};
+    return {&item};
 }
 
 }  // namespace wordml

@@ -5,10 +5,10 @@
 
 namespace wordml {
 
-// A document may have a bookmark for each paragraph, and each has two entries, so an entry keeps only the bookmark's
-// data, which the bookmark holds, and the start reads what it writes from it.
+// A document may have a bookmark for each paragraph, and each has two entries, so an entry keeps only the bookmark,
+// and the start reads what it writes from its data. Its data is read only then, once.
 struct RXmlBmkInfo {
-    RPropertyBag* data;
+    const IRRangeObject* item;
 };
 
 class RPeripheralBookmark final : public RPeriperalAbstract<RangeKind::Bookmark, RXmlBmkInfo> {

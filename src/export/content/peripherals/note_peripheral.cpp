@@ -7,27 +7,29 @@ namespace wordml {
 
 template <RangeKind Kind>
 bool RPeripheralNote<Kind>::ExportNoteAt(Cp position) {
-    const RXmlNoteInfo* note = FindNote(position);
-    if (!note) return false;
+    const IRRangeObject* reference = FindNote(position);
+    if (!reference) return false;
+    const auto* data = reference->GetDataAs<RNoteData>();
+    const IRRangeObject* text_object = data ? data->GetLink() : nullptr;
+    const Range text = text_object ? text_object->GetRange() : Range();
+    const bool suppress_ref = data && data->IsRefSuppressed();
     RXmlWriter& writer = this->GetContext().GetWriter();
     writer.WriteElement(Kind == RangeKind::Footnote ? "w:footnote" : "w:endnote", [&] {
-        if (note->suppress_ref) writer.WriteNarrowAttr("w:suppressRef", "on");
-        if (!note->text.IsEmpty()) RXmlRangeExporter(this->GetContext()).ExportRange(note->text);
+        if (suppress_ref) writer.WriteNarrowAttr("w:suppressRef", "on");
+        if (!text.IsEmpty()) RXmlRangeExporter(this->GetContext()).ExportRange(text);
     });
-    return note->suppress_ref;
+    return suppress_ref;
 }
 
 template <RangeKind Kind>
-const RXmlNoteInfo* RPeripheralNote<Kind>::FindNote(Cp position) const {
+const IRRangeObject* RPeripheralNote<Kind>::FindNote(Cp position) const {
     const auto* note = this->FindEntryAt(position, [](const auto& entry) { return entry.filing == FilingKind::Start; });
-    return note ? &note->info : nullptr;
+    return note ? note->info.reference : nullptr;
 }
 
 template <RangeKind Kind>
 RXmlNoteInfo RPeripheralNote<Kind>::ReadInfo(const IRRangeObject& item) {
-    const auto* data = item.GetDataAs<RNoteData>();
-    const IRRangeObject* text = data ? data->GetLink() : nullptr;
-    return {text ? text->GetRange() : Range(), data && data->IsRefSuppressed()};
+    return {&item};
 }
 
 template class RPeripheralNote<RangeKind::Footnote>;

@@ -5,9 +5,9 @@
 
 namespace wordml {
 
+// The note's reference. What it links to is read when the note is written, so that filing the notes reads none of it.
 struct RXmlNoteInfo {
-    Range text;
-    bool suppress_ref = false;
+    const IRRangeObject* reference;
 };
 
 template <RangeKind Kind>
@@ -25,7 +25,7 @@ public:
 
 private:
     RXmlNoteInfo ReadInfo(const IRRangeObject& item) override;
-    const RXmlNoteInfo* FindNote(Cp position) const;
+    const IRRangeObject* FindNote(Cp position) const;
 };
 
 }  // namespace wordml

@@ -25,11 +25,12 @@ public:
     void Prepare() override {
         auto* tables = Query<IRRangeObjectTables>(context_->GetDocument());
         if (!tables) return;
+        // By index: an item's GetNext would search the table for the item first.
         const IRRangeObjectTable& table = tables->GetTable(Kind);
-        items_.reserve(2 * table.GetCount());
-        uint32_t ordinal = 0;
-        for (IRRangeObject* item = table.GetFirst(); item; item = item->GetNext()) {
-            AddItem(ordinal++, *item);
+        const auto count = static_cast<uint32_t>(table.GetCount());
+        items_.reserve(2 * size_t{count});
+        for (uint32_t ordinal = 0; ordinal < count; ++ordinal) {
+            AddItem(ordinal, *table.GetItem(static_cast<int32_t>(ordinal)));
         }
     }
 
