@@ -28,8 +28,9 @@ public:
     // Files the document's items.
     virtual void Prepare() = 0;
 
-    // Adds the boundaries that lie within the run, edges included, in the order of position and then of filing.
-    virtual void AddBoundaries(Range run, std::vector<RXmlBoundary>& boundaries) = 0;
+    // Adds the boundaries that lie within the run, edges included, in the order of position and then of filing. Gives
+    // the position of the first one behind the run, or the largest position when there is none.
+    virtual Cp AddBoundaries(Range run, std::vector<RXmlBoundary>& boundaries) = 0;
 
     // False when AddBoundaries never adds anything.
     virtual bool CutsRuns() const = 0;

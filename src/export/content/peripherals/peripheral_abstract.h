@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -68,11 +69,14 @@ protected:
 
     bool CutsRuns() const override { return std::ranges::any_of(items_, &Entry::cuts_runs); }
 
-    void AddBoundaries(Range run, std::vector<RXmlBoundary>& boundaries) override {
-        for (const Entry& entry : EntriesIn(run.start, run.End())) {
+    Cp AddBoundaries(Range run, std::vector<RXmlBoundary>& boundaries) override {
+        const std::span<const Entry> entries = EntriesIn(run.start, run.End());
+        for (const Entry& entry : entries) {
             const BoundarySide side = entry.filing == FilingKind::End ? BoundarySide::End : BoundarySide::Start;
             if (entry.cuts_runs) boundaries.push_back({entry.position, side, this});
         }
+        const auto behind = static_cast<size_t>(entries.data() + entries.size() - items_.data());
+        return behind < items_.size() ? items_[behind].position : std::numeric_limits<Cp>::max();
     }
 
     // The first entry filed under the position that `matches`, or null.

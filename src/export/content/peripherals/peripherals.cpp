@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <tuple>
 
 #include "export/content/drawing/drawing_peripheral.h"
@@ -51,10 +52,14 @@ void RXmlPeripherals::InitLight(RXmlExportContext& context, Range equation) {
 }
 
 // Each peripheral reads its own items, which it keeps in order, so that nothing is copied or sorted but the few
-// boundaries of one run.
+// boundaries of one run. Runs are read in order, and most have no boundary: the runs that lie before the next one after
+// those of the last run ask no peripheral.
 void RXmlPeripherals::GetBoundaries(Range run, std::vector<RXmlBoundary>& boundaries) {
     boundaries.clear();
-    for (IRPeriperalExporter* peripheral : cutting_) peripheral->AddBoundaries(run, boundaries);
+    if (run.start >= quiet_.start && run.End() < quiet_.End()) return;
+    Cp next = std::numeric_limits<Cp>::max();
+    for (IRPeriperalExporter* peripheral : cutting_) next = std::min(next, peripheral->AddBoundaries(run, boundaries));
+    quiet_ = Range::Between(boundaries.empty() ? run.start : run.End() + 1, next);
     if (boundaries.empty()) return;  // as for most runs
     std::erase_if(boundaries, [&](const RXmlBoundary& boundary) {
         return boundary.position == (boundary.side == BoundarySide::End ? run.start : run.End());

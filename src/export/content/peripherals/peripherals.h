@@ -63,6 +63,7 @@ private:
     std::unique_ptr<RPeripheralMath> math_;
 
     std::vector<IRPeriperalExporter*> cutting_;  // those whose items cut runs, in the order of their markers
+    Range quiet_;                                // positions at which no item of those is filed
     std::map<char16_t, IRPeriperalCharExporter*> char_exporters_;
 };
 
