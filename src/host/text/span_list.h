@@ -98,7 +98,12 @@ private:
 
     const Span& Behind(size_t index) const { return back_[Count() - 1 - index]; }
 
+    // Most changes are made where the last one was, and move nothing.
     void MoveGap(size_t index) {
+        if (front_.size() != index) ShiftGap(index);
+    }
+
+    void ShiftGap(size_t index) {
         for (; front_.size() > index; front_.pop_back()) {
             back_.push_back({front_.back().end - length_, std::move(front_.back().value)});
         }

@@ -75,7 +75,12 @@ private:
             }
         }
 
+        // Most changes are made where the last one was, and move nothing.
         void MoveGap(size_t offset) {
+            if (offset != front.size()) ShiftGap(offset);
+        }
+
+        void ShiftGap(size_t offset) {
             if (offset > front.size()) {
                 const auto moved = back.begin() + static_cast<ptrdiff_t>(offset - front.size());
                 front.insert(front.end(), back.begin(), moved);
