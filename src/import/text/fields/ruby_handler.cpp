@@ -1,5 +1,7 @@
 #include "import/text/fields/ruby_handler.h"
 
+#include <utility>
+
 #include "common/language_words.h"
 #include "import/core/import_context.h"
 #include "import/core/story_slot.h"
@@ -17,9 +19,11 @@ constexpr auto kRubyAlignments = LoadEnumTable<size_t>({
     {"distributeSpace", 2},
     {"left", 3},
     {"right", 4},
+    {"rightVertical", 5},
 });
 
-constexpr WStrView kAlignmentSwitches[] = {u"\\ac", u"\\ad", u"\\ad", u"\\al", u"\\ar"};
+// The field has no alignment of its own for vertical text: there the ruby stands right of its base.
+constexpr WStrView kAlignmentSwitches[] = {u"\\ac", u"\\ad", u"\\ad", u"\\al", u"\\ar", u"\\ar"};
 
 // What would end or split an argument of an EQ instruction.
 constexpr WStrView kEquationSyntax = u",()\\";
@@ -115,6 +119,7 @@ struct RubyText {
 bool RXmlrubyHandler::StartElement(Token, const XmlRoAttr&) {
     layout_ = {};
     text_props_ = {};
+    mark_props_ = context_.GetCurrentStory().GetRunProps();
     context_.GetFieldContext().BeginField(FieldType::Eq);
     return true;
 }
@@ -138,7 +143,9 @@ void RXmlrubyHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
     story.SetRunProps(run);
 }
 
+// The marks are the ruby's, not those of its last base run.
 void RXmlrubyHandler::EndElement(Token) {
+    context_.GetCurrentStory().SetRunProps(std::exchange(mark_props_, nullptr));
     context_.GetCurrentStory().RemoveRunProp(SpanProp_Vanish);
     context_.GetFieldContext().SeparateField();
     context_.GetFieldContext().EndField();

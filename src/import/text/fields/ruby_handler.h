@@ -2,6 +2,7 @@
 #pragma once
 
 #include "import/core/element_handler.h"
+#include "model/property_bag.h"
 
 namespace wordml {
 
@@ -34,6 +35,7 @@ private:
     WStr BuildInstructionHead(const XmlRoAttr& ruby_text) const;
 
     WStr run_font_;
+    BagPtr mark_props_;  // those of the run that holds the ruby
     Layout layout_;
     TextProps text_props_;
 };

@@ -138,6 +138,32 @@ TEST(Ruby, TheLanguageAndTheBaseTextsSizeBecomeTheTextsFormatting) {
               "<w:lang w:fareast='JA'/><w:sz w:val='21'/><w:sz w:val='30'/>");
 }
 
+// The vertical alignment is the sixth of the field's numbers, as it is the sixth word of the format's.
+TEST(Ruby, EachAlignmentHasItsNumberAndSwitch) {
+    const std::pair<const char*, const char*> kCases[] = {
+        {"right", "jc4 \\* hps\\o\\ar("},
+        {"rightVertical", "jc5 \\* hps\\o\\ar("},
+        {"odd", "jc0 \\* hps\\o\\ac("},
+    };
+    for (const auto& [alignment, switches] : kCases) {
+        const std::string layout = std::string("<w:rubyAlign w:val='") + alignment + "'/>";
+        EXPECT_THAT(TestDocument(Body(Para(Ruby(layout, "", R("b"))))).Text(), testing::HasSubstr(switches))
+            << alignment;
+    }
+}
+
+TEST(Ruby, ItsMarksHaveTheFormattingOfItsRunAndNotOfItsBase) {
+    const std::string base = "<w:r><w:rPr><w:i/></w:rPr><w:t>b</w:t></w:r>";
+    TestDocument document(
+        Body(Para("<w:r><w:rPr><w:b/></w:rPr><w:ruby><w:rt/><w:rubyBase>" + base + "</w:rubyBase></w:ruby></w:r>")));
+    for (const WStrView mark : {u"\x13", u"\x14", u"\x15"}) {
+        const BagPtr run = document.RunAt(document.Find(mark));
+        EXPECT_EQ(PropBagFind(run, SpanProp_Bold), Toggle::On);
+        EXPECT_FALSE(PropBagHas(run, SpanProp_Italic));
+    }
+    EXPECT_EQ(document.Save().Markup("//w:r[w:fldChar]/w:rPr/*"), "<w:b/><w:b/><w:b/>");
+}
+
 TEST(Ruby, WithoutAFontOfItsOwnItTakesTheRuns) {
     const std::string run = "<w:r><w:rPr><w:rFonts w:ascii='Outer'/></w:rPr><w:ruby><w:rt/></w:ruby></w:r>";
     EXPECT_THAT(TestDocument(Body(Para(run))).Text(), testing::HasSubstr("\"font:Outer\""));
