@@ -167,6 +167,11 @@ void MathEquation::CreateBreak(Range line, int32_t align_at) {
     breaks_->push_back({{line.start - table_.GetRangeOf(serial_).start, line.length}, align_at});
 }
 
+std::optional<int32_t> MathEquation::GetBreakAlignment(Cp offset) const {
+    const auto found = std::ranges::find(GetBreaks(), offset, [](const Break& line) { return line.offsets.start; });
+    return found == GetBreaks().end() ? std::nullopt : std::optional(found->align_at);
+}
+
 MathBuilder::MathBuilder(RangeTables& tables) : tables_(tables) {}
 
 MathBuilder::~MathBuilder() = default;

@@ -50,6 +50,7 @@ public:
         return breaks_ ? std::span<const Break>(*breaks_) : std::span<const Break>();
     }
     void CreateBreak(Range line, int32_t align_at) override;
+    std::optional<int32_t> GetBreakAlignment(Cp offset) const override;
 
 private:
     MathJc jc_ = MathJc::None;

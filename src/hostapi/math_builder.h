@@ -37,6 +37,9 @@ public:
 
     // A line that begins with a manual break, and the operator of the line before at which it aligns.
     virtual void CreateBreak(Range line, int32_t align_at) = 0;
+
+    // That operator for the break at the offset from the equation's start. Nothing where no break is.
+    virtual std::optional<int32_t> GetBreakAlignment(Cp offset) const = 0;
 };
 
 class IRMathObject : public IRPropObject {

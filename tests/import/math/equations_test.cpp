@@ -71,14 +71,15 @@ TEST(MathImport, MarksTakeControlProperties) {
 }
 
 TEST(MathImport, TheFirstAlignmentAndEveryBreakReachTheHost) {
-    TestDocument document(
-        Body(Para(R("a") + M("oMath", MRun("1", MVal("aln", "off")) + MRun("2", "<m:brk m:alnAt='3'/>" + M("aln")) +
-                                          M("box", M("boxPr", M("aln") + M("brk") + kBold) + MArg("e"))))));
+    TestDocument document(Body(
+        Para(R("a") + M("oMath", MRun("1", MVal("aln", "off")) + MRun("2", "<m:brk m:alnAt='3'/>" + M("aln")) +
+                                     M("box", M("boxPr", M("aln") + "<m:brk m:alnAt='2'/>" + kBold) + MArg("e"))))));
     const auto* equation = host::ListEquations(document).at(0)->GetDataAs<host::MathEquation>();
     using Break = host::MathEquation::Break;
     EXPECT_EQ(equation->GetAlignOffset(), 1);
-    EXPECT_THAT(equation->GetBreaks(), ElementsAre(Break{{1, 1}, 3}, Break{{2, 3}, 0}));
-    EXPECT_EQ(SaveEquation(document).Markup("//m:rPr/* | //m:boxPr/*"), "<m:brk/><m:aln/><m:brk/><m:aln/>" + kBold);
+    EXPECT_THAT(equation->GetBreaks(), ElementsAre(Break{{1, 1}, 3}, Break{{2, 3}, 2}));
+    EXPECT_EQ(SaveEquation(document).Markup("//m:rPr/* | //m:boxPr/*"),
+              "<m:brk m:alnAt='3'/><m:aln/><m:brk m:alnAt='2'/><m:aln/>" + kBold);
 }
 
 TEST(MathImport, EachMathParagraphHasItsOwnJustification) {

@@ -29,14 +29,14 @@ void RPeripheralMath::Collect(Range range) {
 }
 
 DxMathInfo RPeripheralMath::ReadInfo(const IRRangeObject& item) {
-    return {item.GetDataAs<IRMathArgument>(), item.GetDataAs<IRMathObject>()};
+    return {item.GetDataAs<IRMathArgument>(), item.GetDataAs<IRMathObject>(), item.GetDataAs<IRMathEquation>()};
 }
 
 // An end closes the innermost item, whichever item's it is, so the elements always nest.
 void RPeripheralMath::ExportAt(Cp position, BoundarySide side) {
     const StoryKind story = GetContext().GetStoryTypeAt(position);
     const auto begin = [&](const Entry& entry) {
-        entry.info.object ? BeginObject(*entry.info.object, story) : BeginArgument(*entry.info.argument, story);
+        entry.info.object ? BeginObject(*entry.info.object, story) : BeginArgument(entry.info, story, position);
     };
     ExportMarkers(position, side, begin, [&](const Entry&) { CloseInnermost(); });
 }
@@ -48,9 +48,20 @@ void RPeripheralMath::ExportChar(Range run, const msxml2003::RXmlSpanPr& record)
         return WriteMathCtrlPr(GetContext(), record);
     }
     const auto* builder = Query<IRMathBuilder>(document);
-    if (const IRMathObject* object = builder ? builder->GetFunctionAt(run.start) : nullptr) {
-        WriteMathObjectPr(GetContext(), *object, record);
-    }
+    const IRMathObject* object = builder ? builder->GetFunctionAt(run.start) : nullptr;
+    if (!object) return;
+    if (!record.math_run.brk) return WriteMathObjectPr(GetContext(), *object, record);
+    msxml2003::RXmlSpanPr mark = record;
+    AlignBreak(mark.math_run, run.start);
+    WriteMathObjectPr(GetContext(), *object, mark);
+}
+
+void RPeripheralMath::AlignBreak(msxml2003::RXmlMathRPr& math, Cp position) const {
+    if (!math.brk) return;
+    const auto equation = std::ranges::find_if(open_.rbegin(), open_.rend(), &OpenItem::equation);
+    if (equation == open_.rend()) return;
+    const int32_t align_at = equation->equation->GetBreakAlignment(position - equation->start).value_or(0);
+    math.brk = static_cast<uint32_t>(std::max(align_at, 0));
 }
 
 bool RPeripheralMath::IsInMath() const {
@@ -62,10 +73,11 @@ bool RPeripheralMath::IsRunInMath() const {
     return IsInMath() || (current_run_ && FindEntryAt(*current_run_, starts));
 }
 
-void RPeripheralMath::BeginArgument(const IRMathArgument& argument, StoryKind story) {
+void RPeripheralMath::BeginArgument(const DxMathInfo& info, StoryKind story, Cp position) {
+    const IRMathArgument& argument = *info.argument;
     const MathContainer kind = argument.GetKind();
     if (kind == MathContainer::MatrixCell && !open_.empty()) BeginMatrixRow(open_.back());
-    Open({GetContainerElement(kind), story});
+    Open({.element = GetContainerElement(kind), .story = story, .equation = info.equation, .start = position});
     if (kind == MathContainer::Equation || open_.back().element.empty() || argument.GetArgSize() == 0) return;
 
     RXmlWriter& writer = GetContext().GetWriter();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "export/content/peripherals/peripheral_abstract.h"
+#include "export/core/props/span_pr.h"
 #include "hostapi/math_builder.h"
 
 namespace wordml {
@@ -13,6 +14,7 @@ namespace wordml {
 struct DxMathInfo {
     const IRMathArgument* argument = nullptr;
     const IRMathObject* object = nullptr;
+    const IRMathEquation* equation = nullptr;  // the argument, where it is a whole equation
 };
 
 class RPeripheralMath final : public RPeriperalAbstract<RangeKind::Math, DxMathInfo>, public IRPeriperalCharExporter {
@@ -34,6 +36,14 @@ public:
     // The innermost open item, when that is an object.
     const IRMathObject* CurrentObject() const { return open_.empty() ? nullptr : open_.back().object; }
 
+    // A manual break at the position gets the alignment that its equation keeps for it.
+    void AlignBreak(msxml2003::RXmlMathRPr& math, Cp position) const;
+
+    // That of the current run.
+    void AlignBreak(msxml2003::RXmlMathRPr& math) const {
+        if (current_run_) AlignBreak(math, *current_run_);
+    }
+
 private:
     friend class RXmlMathRunScope;
 
@@ -46,10 +56,14 @@ private:
         std::span<const int32_t> rows_to_come;  // their cell counts
         int32_t cells_left_in_row = 0;
         bool is_row_open = false;
+
+        // Of a whole equation.
+        const IRMathEquation* equation = nullptr;
+        Cp start = 0;
     };
 
     DxMathInfo ReadInfo(const IRRangeObject& item) override;
-    void BeginArgument(const IRMathArgument& argument, StoryKind story);
+    void BeginArgument(const DxMathInfo& info, StoryKind story, Cp position);
     void BeginObject(const IRMathObject& object, StoryKind story);
     void BeginMatrixRow(OpenItem& matrix);
     void Open(const OpenItem& item);

@@ -11,7 +11,9 @@ namespace {
 
 // Except in normal text, bold and italic are told by m:sty.
 msxml2003::RXmlSpanPr AdjustMathRunProps(RXmlExportContext& context, msxml2003::RXmlSpanPr record) {
-    const IRMathObject* object = context.GetPeripherals().GetMath()->CurrentObject();
+    const RPeripheralMath& math = *context.GetPeripherals().GetMath();
+    math.AlignBreak(record.math_run);
+    const IRMathObject* object = math.CurrentObject();
     if (!object || !record.math) return record;
     const MathKind kind = object->GetKind();
     record.math_run.nor = kind == MathKind::NormalText;
