@@ -57,23 +57,23 @@ struct MathPropRule {
     std::string_view word_for_0;
 };
 
-// An object's properties are written in this order, which is not the schema's.
+// An object's properties are written in this order, which is the schema's.
 inline constexpr MathPropRule kMathPropRules[] = {
     {MathKind::Acc, MathProp::Chr, "m:chr", MathForm::Character, u'\u0302'},
     {MathKind::Bar, MathProp::PosTop, "m:pos", MathForm::Choice, 0, "top", "bot"},
 
-    {MathKind::Box, MathProp::Diff, "m:diff"},
-    {MathKind::Box, MathProp::NoBreak, "m:noBreak", MathForm::Flag, 1},
     {MathKind::Box, MathProp::OpEmu, "m:opEmu"},
+    {MathKind::Box, MathProp::NoBreak, "m:noBreak", MathForm::Flag, 1},
+    {MathKind::Box, MathProp::Diff, "m:diff"},
 
+    {MathKind::BorderBox, MathProp::HideTop, "m:hideTop"},
     {MathKind::BorderBox, MathProp::HideBot, "m:hideBot"},
     {MathKind::BorderBox, MathProp::HideLeft, "m:hideLeft"},
     {MathKind::BorderBox, MathProp::HideRight, "m:hideRight"},
-    {MathKind::BorderBox, MathProp::HideTop, "m:hideTop"},
-    {MathKind::BorderBox, MathProp::StrikeBLTR, "m:strikeBLTR"},
     {MathKind::BorderBox, MathProp::StrikeH, "m:strikeH"},
-    {MathKind::BorderBox, MathProp::StrikeTLBR, "m:strikeTLBR"},
     {MathKind::BorderBox, MathProp::StrikeV, "m:strikeV"},
+    {MathKind::BorderBox, MathProp::StrikeBLTR, "m:strikeBLTR"},
+    {MathKind::BorderBox, MathProp::StrikeTLBR, "m:strikeTLBR"},
 
     {MathKind::Delimiter, MathProp::BegChr, "m:begChr", MathForm::Character, u'('},
     {MathKind::Delimiter, MathProp::SepChr, "m:sepChr", MathForm::Character, u'|'},
@@ -84,8 +84,8 @@ inline constexpr MathPropRule kMathPropRules[] = {
     {MathKind::EqArr, MathProp::BaseJc, "m:baseJc", MathForm::BaseJc},
     {MathKind::EqArr, MathProp::MaxDist, "m:maxDist"},
     {MathKind::EqArr, MathProp::ObjDist, "m:objDist"},
-    {MathKind::EqArr, MathProp::RSp, "m:rSp", MathForm::Number},
     {MathKind::EqArr, MathProp::RSpRule, "m:rSpRule", MathForm::Number},
+    {MathKind::EqArr, MathProp::RSp, "m:rSp", MathForm::Number},
 
     {MathKind::Frac, MathProp::FracType, "m:type", MathForm::FracType},
 
@@ -94,24 +94,24 @@ inline constexpr MathPropRule kMathPropRules[] = {
     {MathKind::GroupChr, MathProp::VertJcTop, "m:vertJc", MathForm::Choice, 1, "top", "bot"},
 
     {MathKind::Matrix, MathProp::BaseJc, "m:baseJc", MathForm::BaseJc},
-    {MathKind::Matrix, MathProp::CGp, "m:cGp", MathForm::Number},
-    {MathKind::Matrix, MathProp::CGpRule, "m:cGpRule", MathForm::Number},
-    {MathKind::Matrix, MathProp::CSp, "m:cSp", MathForm::Number},
     {MathKind::Matrix, MathProp::PlcHide, "m:plcHide"},
-    {MathKind::Matrix, MathProp::RSp, "m:rSp", MathForm::Number},
     {MathKind::Matrix, MathProp::RSpRule, "m:rSpRule", MathForm::Number},
+    {MathKind::Matrix, MathProp::CGpRule, "m:cGpRule", MathForm::Number},
+    {MathKind::Matrix, MathProp::RSp, "m:rSp", MathForm::Number},
+    {MathKind::Matrix, MathProp::CSp, "m:cSp", MathForm::Number},
+    {MathKind::Matrix, MathProp::CGp, "m:cGp", MathForm::Number},
 
     {MathKind::Nary, MathProp::Chr, "m:chr", MathForm::Character, u'\u222B'},
-    {MathKind::Nary, MathProp::Grow, "m:grow"},
     {MathKind::Nary, MathProp::LimitsAsScripts, "m:limLoc", MathForm::Choice, std::nullopt, "subSup", "undOvr"},
+    {MathKind::Nary, MathProp::Grow, "m:grow"},
     {MathKind::Nary, MathProp::SubHide, "m:subHide"},
     {MathKind::Nary, MathProp::SupHide, "m:supHide"},
 
     {MathKind::Phant, MathProp::Show, "m:show", MathForm::Flag, 1},
-    {MathKind::Phant, MathProp::Transp, "m:transp"},
+    {MathKind::Phant, MathProp::ZeroWid, "m:zeroWid"},
     {MathKind::Phant, MathProp::ZeroAsc, "m:zeroAsc"},
     {MathKind::Phant, MathProp::ZeroDesc, "m:zeroDesc"},
-    {MathKind::Phant, MathProp::ZeroWid, "m:zeroWid"},
+    {MathKind::Phant, MathProp::Transp, "m:transp"},
 
     {MathKind::Rad, MathProp::DegHide, "m:degHide"},
     {MathKind::SSubSup, MathProp::AlnScr, "m:alnScr"},

@@ -19,6 +19,7 @@ std::string Columns(const std::string& count, const std::string& jc) {
     return M("mc", M("mcPr", MVal("count", count) + MVal("mcJc", jc)));
 }
 
+// Each object's properties stand in the schema's order, in which they come back.
 TEST(EquationExport, EveryKindComesBackNestedWithItsProperties) {
     const struct {
         std::string name;
@@ -27,15 +28,15 @@ TEST(EquationExport, EveryKindComesBackNestedWithItsProperties) {
     } kinds[] = {
         {"acc", MVal("chr", "~"), {"e"}},
         {"bar", MVal("pos", "top"), {"e"}},
-        {"box", On({"diff"}) + MVal("noBreak", "0") + On({"opEmu"}), {"e"}},
+        {"box", On({"opEmu"}) + MVal("noBreak", "0") + On({"diff"}), {"e"}},
         {"borderBox",
-         On({"hideBot", "hideLeft", "hideRight", "hideTop", "strikeBLTR", "strikeH", "strikeTLBR", "strikeV"}),
+         On({"hideTop", "hideBot", "hideLeft", "hideRight", "strikeH", "strikeV", "strikeBLTR", "strikeTLBR"}),
          {"e"}},
         {"d",
          MVal("begChr", "[") + MVal("sepChr", ";") + MVal("endChr", "") + MVal("grow", "0") + MVal("shp", "match"),
          {"e", "e", "e"}},
         {"eqArr",
-         MVal("baseJc", "bot") + On({"maxDist", "objDist"}) + MVal("rSp", "-3") + MVal("rSpRule", "2"),
+         MVal("baseJc", "bot") + On({"maxDist", "objDist"}) + MVal("rSpRule", "2") + MVal("rSp", "-3"),
          {"e", "e"}},
         {"f", MVal("type", "skw"), {"num", "den"}},
         {"func", "", {"fName", "e"}},
@@ -43,13 +44,11 @@ TEST(EquationExport, EveryKindComesBackNestedWithItsProperties) {
         {"limLow", "", {"e", "lim"}},
         {"limUpp", "", {"e", "lim"}},
         {"m",
-         M("mcs", Columns("1", "left")) + MVal("baseJc", "top") + MVal("cGp", "2") + MVal("cGpRule", "3") +
-             MVal("cSp", "4") + On({"plcHide"}) + MVal("rSp", "5") + MVal("rSpRule", "6"),
+         MVal("baseJc", "top") + On({"plcHide"}) + MVal("rSpRule", "6") + MVal("cGpRule", "3") + MVal("rSp", "5") +
+             MVal("cSp", "4") + MVal("cGp", "2") + M("mcs", Columns("1", "left")),
          {"mr", "mr"}},
-        {"nary",
-         MVal("chr", "S") + On({"grow"}) + MVal("limLoc", "subSup") + On({"subHide", "supHide"}),
-         {"sub", "sup", "e"}},
-        {"phant", MVal("show", "0") + On({"transp", "zeroAsc", "zeroDesc", "zeroWid"}), {"e"}},
+        {"nary", MVal("chr", "S") + MVal("limLoc", "subSup") + On({"grow", "subHide", "supHide"}), {"sub", "sup", "e"}},
+        {"phant", MVal("show", "0") + On({"zeroWid", "zeroAsc", "zeroDesc", "transp"}), {"e"}},
         {"rad", On({"degHide"}), {"deg", "e"}},
         {"sPre", "", {"sub", "sup", "e"}},
         {"sSub", "", {"e", "sub"}},
@@ -85,7 +84,7 @@ TEST(EquationExport, MatrixRowsKeepTheirOwnCells) {
 TEST(EquationExport, EveryPieceOfARunHasItsStyle) {
     const std::string bold = MVal("sty", "b");
     const std::string runs = MRun("i") + MRun("p", MVal("sty", "p")) + MRun("n", M("nor")) + MRun("l", M("lit")) +
-                             MRun("L", M("lit") + bold) + MRun("s", MVal("sty", "bi") + MVal("scr", "fraktur"));
+                             MRun("L", M("lit") + bold) + MRun("s", MVal("scr", "fraktur") + MVal("sty", "bi"));
     EXPECT_EQ(ConvertEquation(runs), runs);
     EXPECT_EQ(ConvertEquation(MRun("a\tb", bold)),
               MRun("a", bold) + M("r", M("rPr", bold) + "<w:rPr/><w:tab/>") + MRun("b", bold));

@@ -35,7 +35,7 @@ TEST(MathImport, ValuesAreReadLeniently) {
         {"d", MVal("grow", "On") + MVal("begChr", "(") + MVal("shp", "centered"), MVal("grow", "0")},
         {"f", MVal("type", "noBar"), MVal("type", "nobar")},
         {"f", MVal("type", "Skw"), ""},
-        {"nary", M("limLoc") + M("grow"), MVal("grow", "1") + MVal("limLoc", "undOvr")},
+        {"nary", M("limLoc") + M("grow"), MVal("limLoc", "undOvr") + MVal("grow", "1")},
         {"phant", "", ""},
     };
     for (const auto& [name, given, expected] : cases) {

@@ -63,8 +63,8 @@ void WriteMathObjectPr(RXmlExportContext& context, const IRMathObject& object, c
     if (element.empty()) return;
     RXmlWriter& writer = context.GetWriter();
     writer.WriteElement(std::string(element) + "Pr", [&] {
-        if (object.GetKind() == MathKind::Matrix) WriteMathMatrixColumns(object, writer);
         WriteProperties(object, writer);
+        if (object.GetKind() == MathKind::Matrix) WriteMathMatrixColumns(object, writer);
         if (object.GetKind() == MathKind::Box) WriteMathBreakAndAlignment(mark.math_run, writer);
         WriteMathCtrlPr(context, mark);
     });

@@ -17,8 +17,8 @@ void WriteMathRunPr(const RXmlMathRPr& math, RXmlWriter& writer) {
     if (math == RXmlMathRPr()) return;
     writer.WriteElement("m:rPr", [&] {
         if (math.lit || math.nor) writer.WriteEmptyElement(math.lit ? "m:lit" : "m:nor");
-        if (math.sty) WriteMathVal("m:sty", *math.sty, writer);
         if (math.scr) WriteMathVal("m:scr", LookupEnumName(kMathScripts, *math.scr, "roman"), writer);
+        if (math.sty) WriteMathVal("m:sty", *math.sty, writer);
         WriteMathBreakAndAlignment(math, writer);
     });
 }
