@@ -12,6 +12,7 @@ inline constexpr uint16_t kCheckBox = 1;
 inline constexpr uint16_t kDropDown = 2;
 inline constexpr int kResultShift = 2;  // a check box's state, or a drop-down's selection
 inline constexpr uint16_t kResultMask = 0x1F;
+inline constexpr uint16_t kResultAsDefault = 25;  // a check box that is as its default state says
 inline constexpr uint16_t kOwnHelp = 1 << 7;
 inline constexpr uint16_t kOwnStatus = 1 << 8;
 inline constexpr uint16_t kProtected = 1 << 9;

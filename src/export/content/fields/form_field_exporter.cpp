@@ -35,7 +35,8 @@ private:
     }
 
     void Write(const FormFieldCheckBox& box) {
-        WriteHead(kCheckBox | ResultBits(box.IsChecked()) | (box.exact_size ? kExactSize : 0), 0, box.size * 2);
+        const uint32_t state = box.checked ? *box.checked : kResultAsDefault;
+        WriteHead(kCheckBox | ResultBits(state) | (box.exact_size ? kExactSize : 0), 0, box.size * 2);
         PutWord(box.default_state);
         WriteFormatHelpAndMacros(u"");
     }
