@@ -9,12 +9,6 @@
 namespace wordml {
 namespace {
 
-using enum MathContainer;
-
-constexpr MathContainer kSizedContainers[] = {BorderBoxBase, GroupChrBase, LimLowLim, LimUppLim, NarySub,
-                                              NarySup,       RadDeg,       SPreSub,   SPreSup,   SSubSub,
-                                              SSubSupSub,    SSubSupSup,   SSupSup};
-
 void RXmlMathEmitChildren(IRMathBuilder& builder, IRMathArgument& parent, const RXmlMathArgList& list);
 
 bool AreInOrder(const std::vector<RXmlMathArgList>& arguments) {
@@ -81,9 +75,9 @@ void RXmlMathEmitObject(IRMathBuilder& builder, IRMathArgument& parent, const RX
     AppendArguments(builder, *object, node.arguments);
 }
 
-// Adjacent runs of one kind become one stretch of text.
+// Adjacent runs of one kind become one stretch of text. Any argument may have a size of its own.
 void RXmlMathEmitChildren(IRMathBuilder& builder, IRMathArgument& parent, const RXmlMathArgList& list) {
-    if (std::ranges::count(kSizedContainers, parent.GetKind())) parent.SetArgSize(list.arg_size);
+    parent.SetArgSize(list.arg_size);
     for (auto next = list.children.begin(); next != list.children.end();) {
         const RXmlMathFunction& node = *next++;
         if (!IsText(node.kind)) {

@@ -67,10 +67,14 @@ TEST(EquationExport, EveryKindComesBackNestedWithItsProperties) {
     }
 }
 
-TEST(EquationExport, OnlySomeArgumentsKeepASize) {
+TEST(EquationExport, EveryArgumentKeepsItsSize) {
     const std::string size = M("argPr", MVal("argSz", "-1"));
-    EXPECT_EQ(ConvertEquation(M("sSup", M("e", size) + M("sup", size))),
-              M("sSup", M("sSupPr") + M("e") + M("sup", size)));
+    const std::string sized[] = {
+        M("sSup", M("sSupPr") + M("e", size) + M("sup", M("argPr", MVal("argSz", "2")))),
+        M("f", M("fPr") + M("num", size) + M("den")),
+        M("d", M("dPr") + M("e") + M("e", size)),
+    };
+    for (const std::string& equation : sized) EXPECT_EQ(ConvertEquation(equation), equation);
 }
 
 TEST(EquationExport, MatrixRowsKeepTheirOwnCells) {
