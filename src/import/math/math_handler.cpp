@@ -11,13 +11,14 @@
 namespace wordml {
 namespace {
 
-// The runs and objects of the field's result belong to what holds the field.
+// The runs and objects of the field's result belong to what holds the field, which is an equation already.
 class RXmlMathSimpleFieldHandler final : public RXmlSimpleFieldHandler {
 public:
     RXmlMathSimpleFieldHandler(RXmlImportContext& context, RXmlMathBaseHandler& owner)
         : RXmlSimpleFieldHandler(context), owner_(owner) {}
 
     XmlAttrHandler* EnterSubElement(Token token) override {
+        if (token == tok::m::oMath || token == tok::m::oMathPara) return nullptr;
         if (token == tok::m::r || FindMathObject(token)) return owner_.EnterSubElement(token);
         return RXmlSimpleFieldHandler::EnterSubElement(token);
     }

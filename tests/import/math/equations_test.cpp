@@ -27,6 +27,16 @@ TEST(MathImport, MarksAndRangesFrameTheText) {
     EXPECT_EQ(saved.Count("//m:*"), 0);
 }
 
+TEST(MathImport, AnEquationInALinkOrASimpleFieldIsItsResult) {
+    const std::string equation = M("oMath", MRun("x"));
+    TestDocument document(Body(Para("<w:hlink w:dest='u'>" + equation + "</w:hlink><w:fldSimple w:instr='QUOTE'>" +
+                                    M("oMathPara", equation) + "</w:fldSimple>")));
+
+    EXPECT_EQ(document.Text(), "{HYPERLINK \"u\"|x}{QUOTE|x}¶");
+    ASSERT_EQ(host::ListEquations(document).size(), 2);
+    EXPECT_EQ(SaveEquation(document, 1).Markup("//m:oMathPara/m:oMath/*"), MRun("x"));
+}
+
 TEST(MathImport, ValuesAreReadLeniently) {
     const std::tuple<const char*, std::string, std::string> cases[] = {
         {"acc", M("chr"), MVal("chr", "")},

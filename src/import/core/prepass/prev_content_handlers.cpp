@@ -21,8 +21,8 @@ constexpr Token kRunChildren[] = {w::t, w::delText, w::instrText, w::delInstrTex
                                   w::noBreakHyphen, w::softHyphen, m::t, w::pict, w::footnote, w::endnote, w::ruby, w::rPr, w::pPr,
                                   aml::annotation};
 constexpr Token kTextChildren[] = {w::r, w::t, w::pict, w::p, w::tbl, kForeignToken};
-constexpr Token kFieldChildren[] = {w::r, w::hlink, w::fldSimple, aml::annotation, st::kNamespace,
-                                    contacts::kNamespace, kForeignToken};
+constexpr Token kFieldChildren[] = {w::r, w::hlink, w::fldSimple, m::oMath, m::oMathPara, aml::annotation,
+                                    st::kNamespace, contacts::kNamespace, kForeignToken};
 constexpr Token kContentChildren[] = {w::r, w::p, w::tbl, w::rPr, w::pPr, w::hlink, w::fldSimple, w::t, w::delText,
                                       m::t, m::oMath, m::oMathPara, aml::annotation, wx::pBdrGroup, w::cfChunk,
                                       st::kNamespace, contacts::kNamespace, kForeignToken};

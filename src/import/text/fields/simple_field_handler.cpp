@@ -5,6 +5,7 @@
 #include "import/core/custom_xml_handler.h"
 #include "import/core/import_context.h"
 #include "import/core/story_slot.h"
+#include "import/math/math_handler.h"
 #include "import/text/annotations/annotation_stack.h"
 #include "import/text/annotations/revisions_handler.h"
 #include "import/text/fields/field_context.h"
@@ -66,6 +67,8 @@ XmlAttrHandler* RXmlSimpleFieldHandler::EnterSubElement(Token token) {
         case tok::w::fldSimple:
         case tok::w::hlink: return this;
         case tok::w::fldData: return SimpleChild();
+        case tok::m::oMath: return Child<RXmlMathHandler>();
+        case tok::m::oMathPara: return Child<RXmlMathParaHandler>();
         case kForeignToken: return Child<RXmlCustomXmlHandler>(*this);
         default: return IsSmartTag(token) ? Child<RXmlSmartTagHandler>(*this) : nullptr;
     }
