@@ -51,6 +51,17 @@ TEST(Permissions, EveryEditorComesBack) {
     }
 }
 
+// Each may stand in the result of a link or a simple field, and may begin in one and end outside.
+TEST(Permissions, TheyMayStandInALinkOrASimpleField) {
+    const std::string content = "<w:hlink w:dest='u'>" + Start(0) + R("a") + End(0) + "</w:hlink>" +
+                                "<w:fldSimple w:instr='AUTHOR'>" + R("b") + Start(1) + "</w:fldSimple>" + R("c") +
+                                End(1);
+    TestDocument document(Body(Para(content)));
+
+    EXPECT_THAT(TextsOf(document, RangeKind::EditPermission), ElementsAre("a", "}c"));
+    EXPECT_EQ(document.Save().Count("//w:permStart | //w:permEnd"), 4);
+}
+
 TEST(Permissions, OnlyAStartAndItsEndInOneStoryMakeOne) {
     const std::pair<std::string, std::vector<std::string>> kCases[] = {
         {Start(0) + R("a"), {}},

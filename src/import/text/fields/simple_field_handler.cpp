@@ -4,6 +4,7 @@
 #include "import/core/child_lists.h"
 #include "import/core/custom_xml_handler.h"
 #include "import/core/import_context.h"
+#include "import/core/permission_ranges.h"
 #include "import/core/story_slot.h"
 #include "import/math/math_handler.h"
 #include "import/text/annotations/annotation_stack.h"
@@ -66,7 +67,9 @@ XmlAttrHandler* RXmlSimpleFieldHandler::EnterSubElement(Token token) {
         case tok::aml::annotation: return Child<RXmlRevisionsHandler>();
         case tok::w::fldSimple:
         case tok::w::hlink: return this;
-        case tok::w::fldData: return SimpleChild();
+        case tok::w::fldData:
+        case tok::w::permStart:
+        case tok::w::permEnd: return SimpleChild();
         case tok::m::oMath: return Child<RXmlMathHandler>();
         case tok::m::oMathPara: return Child<RXmlMathParaHandler>();
         case kForeignToken: return Child<RXmlCustomXmlHandler>(*this);
@@ -74,8 +77,17 @@ XmlAttrHandler* RXmlSimpleFieldHandler::EnterSubElement(Token token) {
     }
 }
 
+// An editable range may begin or end in the result, as in a paragraph.
+void RXmlSimpleFieldHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
+    switch (token) {
+        case tok::w::permStart: return context_.GetPermRanges().BeginPermRange(attributes);
+        case tok::w::permEnd: return context_.GetPermRanges().EndPermRange(attributes);
+        default: return ReadFieldData(attributes);
+    }
+}
+
 // A form field's settings, which the field gets when it ends.
-void RXmlSimpleFieldHandler::OnAttributes(Token, const XmlRoAttr& attributes) {
+void RXmlSimpleFieldHandler::ReadFieldData(const XmlRoAttr& attributes) {
     context_.GetFieldContext().SetSimpleFieldData(DecodeBase64(attributes.FindText(kTextToken).value_or(u"")));
 }
 

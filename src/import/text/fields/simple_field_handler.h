@@ -22,6 +22,7 @@ protected:
     virtual BagPtr GetRunProps();
 
 private:
+    void ReadFieldData(const XmlRoAttr& attributes);
     void WriteInstruction(FieldType type, bool locked, WStrView instruction);
 
     BagPtr run_props_;
