@@ -26,6 +26,8 @@ public:
 
     const FormFieldData* GetFormFieldData() const override { return table_.FindFormFieldData(*this); }
     void SetFormFieldData(FormFieldData data) override { table_.SetFormFieldData(*this, std::move(data)); }
+    ByteView GetData() const override { return table_.FindData(*this); }
+    void SetData(Bytes data) override { table_.SetData(*this, std::move(data)); }
 
     // Instructions are inert text to this host: it computes no result, and fetches nothing that one names.
     void Update() override {}
@@ -60,6 +62,11 @@ IRField* FieldTable::GetFieldAt(Cp position) const {
 const FormFieldData* FieldTable::FindFormFieldData(const IRField& field) const {
     const auto found = form_data_.find(&field);
     return found != form_data_.end() ? &found->second : nullptr;
+}
+
+ByteView FieldTable::FindData(const IRField& field) const {
+    const auto found = data_.find(&field);
+    return found != data_.end() ? ByteView(found->second) : ByteView();
 }
 
 uint32_t FieldTable::InternTypeName(std::string_view name) {

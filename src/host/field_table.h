@@ -23,6 +23,8 @@ public:
     WStrView GetTypeName(uint32_t index) const { return type_names_[index]; }
     const FormFieldData* FindFormFieldData(const IRField& field) const;
     void SetFormFieldData(const IRField& field, FormFieldData data) { form_data_[&field] = std::move(data); }
+    ByteView FindData(const IRField& field) const;
+    void SetData(const IRField& field, Bytes data) { data_[&field] = std::move(data); }
 
 private:
     uint32_t InternTypeName(std::string_view name);
@@ -31,6 +33,7 @@ private:
     std::map<std::string, uint32_t, std::less<>> type_indexes_;
     std::deque<WStr> type_names_;
     std::unordered_map<const IRField*, FormFieldData> form_data_;
+    std::unordered_map<const IRField*, Bytes> data_;
 };
 
 }  // namespace wordml::host

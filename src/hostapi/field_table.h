@@ -6,6 +6,7 @@
 #include "hostapi/document.h"
 #include "model/form_field.h"
 #include "model/text.h"
+#include "runtime/bytes.h"
 
 namespace wordml {
 
@@ -29,6 +30,11 @@ public:
     // Null unless it was set.
     virtual const FormFieldData* GetFormFieldData() const = 0;
     virtual void SetFormFieldData(FormFieldData data) = 0;
+
+    // What another field keeps beside its code, such as the data of an add-in's field, as the file gave it. Empty
+    // unless it was set.
+    virtual ByteView GetData() const = 0;
+    virtual void SetData(Bytes data) = 0;
 
     // Asks the host to bring the result up to date.
     virtual void Update() = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/base64.h"
 #include "common/field_types.h"
 #include "common/field_words.h"
 #include "common/span_words.h"
@@ -245,7 +246,7 @@ void RXmlRunExporter::WriteFieldChar(const Run& run) {
         if (!run.IsOnly(ch::kFieldBegin)) return;
         const IRField* field = FieldAt(run.range.start);
         if (field && field->IsLocked()) writer.WriteNarrowAttr("w:fldLock", "on");
-        WriteFormFieldData(field);
+        WriteFieldData(field);
     });
     EndRunElement(context_, run.record);
 }
@@ -255,10 +256,14 @@ const IRField* RXmlRunExporter::FieldAt(Cp begin) const {
     return fields ? fields->GetFieldAt(begin) : nullptr;
 }
 
-void RXmlRunExporter::WriteFormFieldData(const IRField* field) {
-    const FormFieldData* data = field ? field->GetFormFieldData() : nullptr;
+void RXmlRunExporter::WriteFieldData(const IRField* field) {
+    if (!field) return;
+    const FormFieldData* data = field->GetFormFieldData();
     if (data && IsFormField(FieldTypeFromKeyword(field->GetTypeName()))) {
         RXmlFormFieldDataExporter(context_).Export(*data);
+    } else if (!field->GetData().empty()) {
+        RXmlWriter& writer = context_.GetWriter();
+        writer.WriteElement("w:fldData", [&] { writer.WriteNarrowText(EncodeBase64(field->GetData())); });
     }
 }
 

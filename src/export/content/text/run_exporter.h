@@ -53,7 +53,7 @@ private:
 
     void WriteFieldChar(const Run& run);
     const IRField* FieldAt(Cp begin) const;
-    void WriteFormFieldData(const IRField* field);
+    void WriteFieldData(const IRField* field);
     void WriteNoteReference(const Run& run);
     void WriteCommentReference(const Run& run);
 

@@ -96,14 +96,19 @@ void RXmlFieldContext::CreateField(const OpenField& field, Cp end) {
     if (!table) return;
     IRField* created = table->CreateField({field.begin, field.separator, end}, FieldTypeName(field.type), field.locked);
     if (!created) return;
-    AttachFormFieldData(field, *created);
+    AttachData(field, *created);
     if (field.type == FieldType::IncludePicture && context_.GetImportFlags().Mode() != ImportMode::WholeDocument) {
         inserted_pictures_.push_back(created);
     }
 }
 
-// A form field's name is that of a bookmark, and so is not free when the document has such a bookmark.
-void RXmlFieldContext::AttachFormFieldData(const OpenField& field, IRField& created) {
+// A form field's name is that of a bookmark, and so is not free when the document has such a bookmark. Another field
+// keeps its data as it stands.
+void RXmlFieldContext::AttachData(const OpenField& field, IRField& created) {
+    if (!IsFormField(field.type)) {
+        if (!field.data.empty()) created.SetData(field.data);
+        return;
+    }
     auto data = ReadFormFieldData(field.type, field.data);
     if (!data) return;
     const bool guards_names = context_.GetImportFlags().Mode() == ImportMode::Insert1;

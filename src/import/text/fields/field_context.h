@@ -70,7 +70,7 @@ private:
     OpenField* FindField();
     OpenField* FindUnsettledField();
     void CreateField(const OpenField& field, Cp end);
-    void AttachFormFieldData(const OpenField& field, IRField& created);
+    void AttachData(const OpenField& field, IRField& created);
 
     RXmlImportContext& context_;
     std::vector<OpenField> open_;

@@ -108,6 +108,22 @@ TEST(Fields, LinksAndSimpleFieldsBecomeInstructions) {
     for (const auto& [content, text] : kCases) EXPECT_EQ(TestDocument(Body(Para(content))).Text(), text + "¶");
 }
 
+// An add-in keeps what it knows of its field there, such as a citation's record.
+TEST(Fields, AFieldKeepsItsOwnData) {
+    const std::string data = "<w:fldData xml:space='preserve'>QUJD\nREVG</w:fldData>";
+    const std::string inner = FieldChar("begin", data) + Instruction(" ADDIN X.DATA ") + kEnd;
+    TestDocument document(Body(Para(kBegin + Instruction(" ADDIN X ") + inner + kSeparate + R("(1)") + kEnd +
+                                    "<w:fldSimple w:instr=' ADDIN Y '>" + data + R("(2)") + "</w:fldSimple>")));
+
+    const IRFieldTable& fields = Require<IRFieldTable>(document);
+    EXPECT_TRUE(fields.GetFieldAt(0)->GetData().empty());
+    for (const WStrView code : {u"\x13 ADDIN X.DATA", u"\x13 ADDIN Y"}) {
+        const ByteView kept = fields.GetFieldAt(document.Find(code))->GetData();
+        EXPECT_EQ(AsChars(kept), "ABCDEF");
+    }
+    EXPECT_THAT(document.Save().Values("//w:fldData"), ElementsAre("QUJDREVG", "QUJDREVG"));
+}
+
 TEST(Ruby, EachBecomesAnEquationFieldOfItsOwn) {
     const std::string layout = "<w:rubyAlign w:val='left'/><w:hps w:val='20'/><w:hpsRaise w:val='19'/>";
     const std::string text = "<w:r><w:rPr><w:rFonts w:ascii='F'/></w:rPr><w:t>r</w:t></w:r>" + R("t");

@@ -84,7 +84,7 @@ TEST(FormFields, TheRecordComesBack) {
         {"FORMDROPDOWN", DropDownRecord(0x8002)},
         {"FORMDROPDOWN", DropDownRecord(0x8066)},
         {"FORMTEXT", u"\xFFFF\xFFFF", u""},
-        {"PAGE", TextRecord(0), u""},
+        {"PAGE", TextRecord(0)},  // another field keeps its data as it stands
     };
     for (const auto& [keyword, record, saved] : kCases) {
         EXPECT_EQ(Convert(FormField(keyword, record)).Value("//w:fldChar[@w:fldCharType='begin']/w:fldData"),
@@ -131,8 +131,7 @@ TEST(FormFields, ADeletedFieldIsStillAFormField) {
 
         EXPECT_EQ(DataOf(document) != nullptr, is_form_field) << deleted << live;
         const SavedXml saved = document.Save();
-        EXPECT_EQ(saved.Value("//aml:content/w:r/w:fldChar/w:fldData"), is_form_field ? Encode(record) : "")
-            << deleted << live;
+        EXPECT_EQ(saved.Value("//aml:content/w:r/w:fldChar/w:fldData"), Encode(record)) << deleted << live;
         EXPECT_TRUE(Settles(saved)) << deleted << live;
     }
 }
