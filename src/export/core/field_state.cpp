@@ -40,11 +40,16 @@ bool RXmlFieldState::OnFieldEnd(Cp position) {
 
 bool RXmlFieldState::IsStrayMark(char16_t mark, Cp position) const {
     if (mark == ch::kFieldBegin) return !ResolveFieldMark(position);
+    const auto is_mark_of = [&](const OpenField& field) {
+        return mark == ch::kFieldSeparator ? field.separator == position : field.end == position;
+    };
     const auto open = std::ranges::find_if(fields_.rbegin(), fields_.rend(), [&](const OpenField& field) {
         return field.end >= position;  // those before it are closed when the mark is met
     });
-    if (open == fields_.rend()) return true;
-    return mark == ch::kFieldSeparator ? open->separator != position : open->end != position;
+    if (open != fields_.rend() && is_mark_of(*open)) return false;
+    // A field without code has its next mark right behind its begin mark, which may not have been met yet.
+    const auto field = position > 0 ? ResolveFieldMark(position - 1) : std::nullopt;
+    return !field || !is_mark_of(*field);
 }
 
 std::optional<WStrView> RXmlFieldState::FindObjectFieldCode(WStrView start) const {

@@ -234,6 +234,18 @@ TEST(FieldExport, TheCodeOfAFieldWithoutSeparatorEndsWithTheField) {
               Mark("begin") + Mark("begin") + Code("PAGE") + Mark("separate") + Mark("end") + Mark("end") + R("a"));
 }
 
+// Its end follows its begin mark at once, before the begin mark is written.
+TEST(FieldExport, AFieldWithNeitherCodeNorSeparatorEndsBeforeTheTextBehindIt) {
+    TestDocument document(Body(Paragraph(R("ab"))));
+    auto& text = Require<IRReadIteratorFactory>(document);
+    text.InsertSpecialChar(1, ch::kFieldEnd, document.RunAt(0));
+    text.InsertSpecialChar(1, ch::kFieldBegin, document.RunAt(0));
+    Require<IRFieldTable>(document).CreateField({1, std::nullopt, 2}, "XE", false);
+
+    const HostOnlyState host_only("a file's field is given a separator");
+    EXPECT_EQ(document.Save().Markup("//w:r"), R("a") + Mark("begin") + Mark("end") + R("b"));
+}
+
 TEST(FieldExport, ANoteInAFieldsCodeIsNotCode) {
     const SavedXml saved =
         Convert(Body(Paragraph(Mark("begin") + Code("QUOTE ") + InRun("<w:footnote>" + P("note") + "</w:footnote>") +

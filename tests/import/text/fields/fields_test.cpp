@@ -108,6 +108,19 @@ TEST(Fields, LinksAndSimpleFieldsBecomeInstructions) {
     for (const auto& [content, text] : kCases) EXPECT_EQ(TestDocument(Body(Para(content))).Text(), text + "¶");
 }
 
+// Its result follows the separator at once, and is no code.
+TEST(Fields, AFieldWithoutCodeKeepsItsResult) {
+    const std::string kCases[] = {
+        kBegin + kSeparate + R("res") + kEnd,
+        "<w:fldSimple w:instr=''>" + R("res") + "</w:fldSimple>",
+    };
+    for (const std::string& field : kCases) {
+        TestDocument document(Body(Para(field)));
+        EXPECT_EQ(document.Text(), "{|res}¶");
+        EXPECT_EQ(Outline(document.Save()), "begin separate res end") << field;
+    }
+}
+
 // An add-in keeps what it knows of its field there, such as a citation's record.
 TEST(Fields, AFieldKeepsItsOwnData) {
     const std::string data = "<w:fldData xml:space='preserve'>QUJD\nREVG</w:fldData>";
