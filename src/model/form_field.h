@@ -10,7 +10,7 @@
 
 namespace wordml {
 
-enum class FormTextType : uint8_t { Regular, Number, Date, CurrentDate, CurrentTime };
+enum class FormTextType : uint8_t { Regular, Number, Date, CurrentDate, CurrentTime, Calculation };
 
 struct FormFieldText {
     FormTextType type = FormTextType::Regular;

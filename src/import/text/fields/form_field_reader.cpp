@@ -117,7 +117,7 @@ private:
     // The bit below the type counts as a part of it: a type with that bit is not known.
     FormTextType GetTextType() const {
         const auto type = static_cast<FormTextType>(flags_ >> kTextTypeShift & kTextTypeMask);
-        return !(flags_ & kExactSize) && type <= FormTextType::CurrentTime ? type : FormTextType::Regular;
+        return !(flags_ & kExactSize) && type <= FormTextType::Calculation ? type : FormTextType::Regular;
     }
 
     RecordReader in_;
