@@ -22,7 +22,7 @@ struct FormFieldText {
 
 struct FormFieldCheckBox {
     bool exact_size = false;
-    uint16_t size = 0;  // in points
+    uint16_t half_points = 0;  // the size
     uint16_t default_state = 0;
     std::optional<bool> checked;  // nothing: as the default
 

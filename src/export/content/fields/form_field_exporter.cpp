@@ -36,7 +36,7 @@ private:
 
     void Write(const FormFieldCheckBox& box) {
         const uint32_t state = box.checked ? *box.checked : kResultAsDefault;
-        WriteHead(kCheckBox | ResultBits(state) | (box.exact_size ? kExactSize : 0), 0, box.size * 2);
+        WriteHead(kCheckBox | ResultBits(state) | (box.exact_size ? kExactSize : 0), 0, box.half_points);
         PutWord(box.default_state);
         WriteFormatHelpAndMacros(u"");
     }

@@ -92,8 +92,7 @@ private:
     }
 
     FormFieldCheckBox ReadCheckBox() {
-        FormFieldCheckBox box{.exact_size = (flags_ & kExactSize) != 0,
-                              .size = static_cast<uint16_t>(half_points_ / 2)};
+        FormFieldCheckBox box{.exact_size = (flags_ & kExactSize) != 0, .half_points = half_points_};
         if (GetResult() <= 1) box.checked = GetResult() == 1;
         box.default_state = in_.ReadWord();
         in_.ReadDword();  // an empty format

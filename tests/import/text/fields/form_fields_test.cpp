@@ -80,8 +80,8 @@ TEST(FormFields, TheRecordComesBack) {
         {"FORMTEXT", TextRecord(0x2800) + String(u"further"), TextRecord(0x2800)},  // a calculation
         {"FORMTEXT", TextRecord(0x3000), TextRecord(0)},                            // a type that the host lacks
         {"FORMCHECKBOX", CheckBoxRecord(0x0401, 20)},
-        {"FORMCHECKBOX", CheckBoxRecord(0x0065, 20)},                              // its state is "as the default"
-        {"FORMCHECKBOX", CheckBoxRecord(0x0005, 21), CheckBoxRecord(0x0005, 20)},  // kept in whole points
+        {"FORMCHECKBOX", CheckBoxRecord(0x0065, 20)},  // its state is "as the default"
+        {"FORMCHECKBOX", CheckBoxRecord(0x0005, 21)},
         {"FORMDROPDOWN", DropDownRecord(0x8002)},
         {"FORMDROPDOWN", DropDownRecord(0x8066)},
         {"FORMTEXT", u"\xFFFF\xFFFF", u""},
