@@ -22,9 +22,13 @@ RefPtr<XmlRoAttrImpl> XmlRoAttrImpl::New(Pool& pool, Token token, bool is_attrib
 }
 
 void XmlRoAttrImpl::AddLeaf(Token token, std::string_view utf8) {
-    RefPtr<XmlRoAttrImpl> leaf = New(*pool_, token, true);
-    AppendFromUtf8(leaf->value_, utf8);
-    entries_.emplace_back(std::move(leaf));
+    if (attribute_count_ == attributes_.size()) attributes_.push_back(std::make_unique<XmlRoAttrImpl>());
+    XmlRoAttrImpl& leaf = *attributes_[attribute_count_++];
+    leaf.token_ = token;
+    leaf.is_attribute_ = true;
+    leaf.value_.clear();
+    AppendFromUtf8(leaf.value_, utf8);
+    entries_.emplace_back(&leaf);
 }
 
 void XmlRoAttrImpl::AddText(const XmlRoAttr& set, WStrView text) {
@@ -33,11 +37,21 @@ void XmlRoAttrImpl::AddText(const XmlRoAttr& set, WStrView text) {
     set.entries_.emplace_back(std::move(leaf));
 }
 
+// An attribute's last holder is its set's entry, which lets go of it only as the set is recycled.
 void XmlRoAttrImpl::Recycle() const noexcept {
+    if (!pool_) return;
     std::unique_ptr<XmlRoAttrImpl> self(const_cast<XmlRoAttrImpl*>(this));  // its last holder is gone
-    if (value_.capacity() > kLargestKeptCapacity || entries_.capacity() > kLargestKeptCapacity) return;
-    self->value_.clear();
+    // The entries go before the attributes that they point to.
     self->entries_.clear();
+    for (size_t i = 0; i < attribute_count_; ++i) {
+        if (attributes_[i]->value_.capacity() > kLargestKeptCapacity) attributes_[i]->value_ = WStr();
+    }
+    self->attribute_count_ = 0;
+    if (value_.capacity() > kLargestKeptCapacity || entries_.capacity() > kLargestKeptCapacity ||
+        attributes_.size() > kLargestKeptCapacity) {
+        return;
+    }
+    self->value_.clear();
     pool_->Return(std::move(self));
 }
 

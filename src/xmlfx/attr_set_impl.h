@@ -7,8 +7,8 @@
 
 namespace wordml {
 
-// Sets and their entries come from a pool and go back to it with their strings and arrays, so that reading an element
-// allocates nothing.
+// Sets come from a pool and go back to it with their strings and arrays, so that reading an element allocates nothing.
+// A set's attributes are its own, and come back with it.
 class XmlRoAttrImpl final : public XmlRoAttr {
 public:
     using Pool = ObjectPool<XmlRoAttrImpl, 1024>;
@@ -44,7 +44,10 @@ private:
     void AddLeaf(Token token, std::string_view utf8);
     void Recycle() const noexcept override;
 
-    Pool* pool_ = nullptr;  // finding the thread's pool anew would cost more than using it
+    Pool* pool_ = nullptr;  // finding the thread's pool anew would cost more than using it; null for an attribute
+    // The attributes of the set, which it lends to its entries: the first `attribute_count_` are in use.
+    std::vector<std::unique_ptr<XmlRoAttrImpl>> attributes_;
+    size_t attribute_count_ = 0;
 };
 
 }  // namespace wordml

@@ -112,6 +112,27 @@ TEST_F(XmlFx, ABuilderCollectsAWholeSubtreeThatCanBeKept) {
     EXPECT_EQ(probe.kept[1]->FindInt(tok::v::id), 5);
 }
 
+// The sets that follow reuse those that went back to the pool, with their attributes, and leave a kept one alone.
+TEST_F(XmlFx, AKeptSetKeepsItsAttributesWhileOthersAreRead) {
+    struct KeepsFirst : XmlAttrDefaultHandler, XmlAttrCallback {
+        XmlAttrHandler* EnterSubElement(Token) override { return builder.get(); }
+        void OnAttributes(Token, const XmlRoAttr& attributes) override {
+            if (!first) first = &attributes;
+            last = Describe(attributes);
+        }
+
+        std::unique_ptr<XmlAttrBuilder> builder = XmlAttrBuilder::New(*this);
+        XmlAttrPtr first;
+        std::string last;
+    } probe;
+    std::string body = "<w:b w:val='1' w:id='2'/>";
+    for (int i = 0; i < 3; ++i) body += "<w:i w:val='" + std::to_string(i) + "'/><w:sz w:id='x' w:val='y' w:w='z'/>";
+    Dispatch(Root(body), probe);
+    ASSERT_TRUE(probe.first);
+    EXPECT_EQ(Describe(*probe.first), "b @1 @2");
+    EXPECT_EQ(probe.last, "sz @x @y @z");
+}
+
 TEST_F(XmlFx, AnotherFilterCanBuildSetsItself) {
     const WStr none;
     const SaxName val{&none, u"val", 0};
