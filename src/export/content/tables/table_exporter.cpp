@@ -232,14 +232,15 @@ void RXmlTableExporter::WriteRow(Table& table, size_t index) {
 
 void RXmlTableExporter::WriteCell(Table& table, const RXmlTableRow& row, size_t index, const RXmlRowSpans& spans,
                                   const RXmlRowSpans& former_spans) {
-    RXmlTcPr record = BuildCellRecord(row, index, table.style_defaults);
+    const BagPtr cell = row.GetCellProps(index);
+    RXmlTcPr record = BuildCellRecord(cell, row, index, table.style_defaults);
     record.grid_span = spans.GetGridSpan(index);
     FitToGrid(record, table.grid, spans, index);
     ChangeOriginal(record, [&](RXmlTcPr& original) {
         original.grid_span = former_spans.GetGridSpan(index);
         FitToGrid(original, table.former_grid, former_spans, index);
     });
-    const RevisionMark* own_change = PropBagFind(row.GetCellProps(index), CellProp_Revision);
+    const RevisionMark* own_change = PropBagFind(cell, CellProp_Revision);
     SettleChange(record, context_, own_change && own_change->IsSet());
 
     RXmlWriter& writer = context_.GetWriter();
@@ -276,8 +277,8 @@ void RXmlTableExporter::SettleRowChange(RXmlTrPr& record, const RXmlTblPr& table
 
 // The cells of a row that are formatted alike share one bag, and so do the rows: such a cell's record is built once.
 // One with a formatting change is built each time, since its change takes a revision id of its own.
-RXmlTcPr RXmlTableExporter::BuildCellRecord(const RXmlTableRow& row, size_t index, RXmlStyleDefaults& style_defaults) {
-    BagPtr cell = row.GetCellProps(index);
+RXmlTcPr RXmlTableExporter::BuildCellRecord(const BagPtr& cell, const RXmlTableRow& row, size_t index,
+                                            RXmlStyleDefaults& style_defaults) {
     const BagPtr former = row.GetFormerCellProps(index);
     const auto build = [&](const BagPtr& former_cell) {
         const BagPtr own = style_defaults.WithoutCellDefaults(cell);
@@ -288,7 +289,7 @@ RXmlTcPr RXmlTableExporter::BuildCellRecord(const RXmlTableRow& row, size_t inde
     if (former) return build(former);
     if (!last_cell_ || last_cell_->cell != cell || last_cell_->row != row.props) {
         RXmlTcPr record = build(nullptr);
-        last_cell_ = {std::move(cell), row.props, std::move(record)};
+        last_cell_ = {cell, row.props, std::move(record)};
     }
     return last_cell_->record;
 }

@@ -37,7 +37,8 @@ private:
     void WriteCell(Table& table, const RXmlTableRow& row, size_t index, const RXmlRowSpans& spans,
                    const RXmlRowSpans& former_spans);
     void WriteCellContent(const RXmlTableCell& cell);
-    msxml2003::RXmlTcPr BuildCellRecord(const RXmlTableRow& row, size_t index, RXmlStyleDefaults& style_defaults);
+    msxml2003::RXmlTcPr BuildCellRecord(const BagPtr& cell, const RXmlTableRow& row, size_t index,
+                                        RXmlStyleDefaults& style_defaults);
     void SettleRowChange(msxml2003::RXmlTrPr& record, const msxml2003::RXmlTblPr& table);
 
     RXmlExportContext& context_;
