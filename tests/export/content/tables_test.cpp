@@ -370,6 +370,12 @@ TEST(TableExport, EachRowAndCellHasItsOwnFormatAmongOnesAlike) {
     const SavedXml rows = Convert(
         Body(Tbl(Tr(Tc("a"), height(300)) + Tr(Tc("b"), height(300)) + Tr(Tc("c"), height(500)) + Tr(Tc("d")))));
     EXPECT_THAT(rows.Values("//w:tr/w:trPr/w:trHeight/@w:val"), ElementsAre("300", "300", "500"));
+
+    // More kinds than are kept, in turns, so that each comes back after it was replaced.
+    std::string banded;
+    for (const int twips : {100, 200, 100, 300, 400, 500, 600, 100, 200}) banded += Tr(Tc("x"), height(twips));
+    EXPECT_THAT(Convert(Body(Tbl(banded))).Values("//w:tr/w:trPr/w:trHeight/@w:val"),
+                ElementsAre("100", "200", "100", "300", "400", "500", "600", "100", "200"));
 }
 
 TEST(TableExport, AnInsertedRowSaysSo) {
