@@ -197,6 +197,21 @@ TEST(SaxRecording, GivesASecondPassWhatTheFirstWasGiven) {
                 testing::StartsWith("[p=u][=v]#0#1#2<{u}a x=x&y y=2> #3#4<{v}b z=3>tx&y/#5#1<{u}b x=>/<"));
 }
 
+// The parser cuts a text at each reference; the second pass is given it whole.
+TEST(SaxRecording, GivesTheSecondPassATextInOnePiece) {
+    struct Pieces : Recorder {
+        void Characters(std::string_view utf8) override { events += "[" + std::string(utf8) + "]"; }
+    };
+    const std::string xml = "<a>x&amp;y&#65;<b/>z<c>&lt;</c>w&amp;</a>";
+    Pieces first;
+    SaxRecording recording(first, SIZE_MAX);
+    ASSERT_FALSE(SaxParse(*MakeRef<MemoryStream>(AsBytes(xml)), recording));
+    EXPECT_EQ(first.events, "<a>[x][&][y][A]<b>/[z]<c>[<]/[w][&]/");
+    Pieces second;
+    recording.Replay(second);
+    EXPECT_EQ(second.events, "<a>[x&yA]<b>/[z]<c>[<]/[w&]/");
+}
+
 // Past its limit, a recording keeps nothing, and the first pass is given every event all the same.
 TEST(SaxRecording, IsGivenUpBeyondItsLimit) {
     const std::string xml = "<a x='1'>" + Repeat("<b>text</b>", 100) + "</a>";

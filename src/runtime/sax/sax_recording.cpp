@@ -10,6 +10,9 @@ namespace {
 // builds as it goes.
 constexpr size_t kBlockBytes = size_t{256} << 10;
 
+// Text that is longer is kept as it comes, without waiting for the rest.
+constexpr size_t kLongText = size_t{16} << 10;
+
 // Numbers take seven bits a byte, so that most take one.
 size_t SizeOf(size_t value) {
     size_t size = 1;
@@ -74,6 +77,7 @@ public:
 
 void SaxRecording::StartPrefixMapping(WStrView prefix, WStrView uri) {
     first_pass_.StartPrefixMapping(prefix, uri);
+    FlushText();
     char* out =
         Reserve(1 + SizeOf(prefix.size()) + SizeOf(uri.size()) + (prefix.size() + uri.size()) * sizeof(char16_t));
     if (!out) return;
@@ -87,6 +91,7 @@ void SaxRecording::StartPrefixMapping(WStrView prefix, WStrView uri) {
 // Every attribute is read, for the second pass may want any of them.
 void SaxRecording::StartElement(const SaxName& name, AttributeReader& attributes) {
     if (given_up_) return first_pass_.StartElement(name, attributes);
+    FlushText();
     const Attributes list = attributes.Read();
     size_t size = 1 + SizeOf(name.index) + SizeOf(list.size());
     for (const SaxAttribute& attribute : list) {
@@ -107,11 +112,26 @@ void SaxRecording::StartElement(const SaxName& name, AttributeReader& attributes
 
 void SaxRecording::EndElement() {
     first_pass_.EndElement();
+    FlushText();
     if (char* out = Reserve(1)) *out = static_cast<char>(Event::EndElement);
 }
 
 void SaxRecording::Characters(std::string_view utf8) {
     first_pass_.Characters(utf8);
+    if (given_up_) return;
+    if (text_.empty() && utf8.size() >= kLongText) return KeepText(utf8);
+    if (utf8.size() > limit_ - size_ - text_.size()) return GiveUp();
+    text_.append(utf8);
+    if (text_.size() >= kLongText) FlushText();
+}
+
+void SaxRecording::FlushText() {
+    if (text_.empty()) return;
+    KeepText(text_);
+    text_.clear();
+}
+
+void SaxRecording::KeepText(std::string_view utf8) {
     char* out = Reserve(1 + SizeOf(utf8.size()) + utf8.size());
     if (!out) return;
     *out++ = static_cast<char>(Event::Characters);
@@ -153,6 +173,7 @@ void SaxRecording::Block::ShrinkToFit() {
 
 void SaxRecording::GiveUp() {
     given_up_ = true;
+    text_ = {};
     last_block_ = nullptr;
     blocks_.clear();
     names_.clear();
@@ -173,6 +194,7 @@ void SaxRecording::KeepNew(const SaxName& name) {
 }
 
 void SaxRecording::Replay(ContentHandler& handler) {
+    FlushText();
     last_block_ = nullptr;
     while (!blocks_.empty()) {
         ReplayBlock(blocks_.front().View(), handler);

@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "runtime/sax/sax_parser.h"
@@ -10,7 +11,8 @@
 namespace wordml {
 
 // Passes every event on to the handler of the first pass, which it needs only while that parse lasts, and keeps it in
-// blocks. A recording that would grow beyond its limit of bytes is given up, and the second pass parses instead.
+// blocks. A recording that would grow beyond its limit of bytes is given up, and the second pass parses instead. The
+// pieces of one text, which the parser cuts at each reference, are kept as one, so that the second pass is given fewer.
 class SaxRecording final : public ContentHandler {
 public:
     SaxRecording(ContentHandler& first_pass, size_t limit) : first_pass_(first_pass), limit_(limit) {}
@@ -45,6 +47,8 @@ private:
     // One that has room for at least so many bytes, at the back.
     [[gnu::noinline]] void AddBlock(size_t size);
     void GiveUp();
+    void FlushText();
+    void KeepText(std::string_view utf8);
     size_t Keep(const SaxName& name);
     [[gnu::noinline]] void KeepNew(const SaxName& name);
     void ReplayBlock(std::string_view block, ContentHandler& handler);
@@ -55,6 +59,7 @@ private:
     bool given_up_ = false;
     std::deque<Block> blocks_;
     Block* last_block_ = nullptr;  // the back of blocks_, which is written to
+    std::string text_;             // the pieces of text since the last event of another kind
 
     // The names outlive the parser that made them. Each keeps its index, and those of one URI share a string.
     std::vector<std::unique_ptr<SaxName>> names_;  // by index
