@@ -164,6 +164,15 @@ TEST(Text, SymbolsAndBreaksCarryTheirOwnProperties) {
     EXPECT_EQ(document.Save().Value("//w:sym/@w:font"), "Wingdings");
 }
 
+// Neither a placeholder nor a character of the symbol font that the document did not give.
+TEST(Text, ASymbolKeepsWhatItDoesNotSay) {
+    TestDocument document(Body("<w:p><w:r><w:t>a</w:t><w:sym/><w:t>b</w:t><w:sym w:font='Wingdings'/></w:r></w:p>"));
+    ASSERT_EQ(document.Text(), "a(b(¶");
+    EXPECT_FALSE(PropBagHas(document.RunAt(1), SpanProp_SymChar));
+
+    EXPECT_EQ(document.Save().Markup("//w:body//w:r/*"), "<w:t>a</w:t><w:sym/><w:t>b</w:t><w:sym w:font='Wingdings'/>");
+}
+
 // A text box holds no note: the note's text joins the paragraph of its reference, which keeps its properties.
 TEST(Text, ANoteWhereNoneCanStandKeepsItsTextInTheParagraphOfItsReference) {
     const std::string note =

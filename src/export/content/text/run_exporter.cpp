@@ -138,6 +138,7 @@ void RXmlRunExporter::WriteSingleCharacter(const Run& run) {
         case ch::kFieldEnd:
             if (fields.OnFieldEnd(position)) WriteFieldChar(run);
             return;
+        // A carriage return that ends no paragraph came with a w:t, and goes back in one: a w:cr reads as a line break.
         default: return WriteText(run.text, run.record);
     }
 }

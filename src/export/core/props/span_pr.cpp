@@ -120,12 +120,14 @@ void CollectAsianLayout(const CollectorInput& input, RXmlSpanPr& record) {
     };
 }
 
-// A w:sym need not name its font, and its character is not to become the placeholder that stands for it.
+// A w:sym need not name its font nor its character, and is not to become the placeholder that stands for it.
 void CollectSymbol(const CollectorInput& input, RXmlSpanPr& record) {
     const auto font = PropBagFind(input.bag, SpanProp_SymFont);
+    const auto character = PropBagFind(input.bag, SpanProp_SymChar);
+    if (!font && !character && !PropBagGetValue(input.bag, SpanProp_IsSymbol)) return;
     record.symbol = {
         .font = font ? GetFaceName(*font, input.context) : WStrView(),
-        .character = static_cast<char16_t>(PropBagFind(input.bag, SpanProp_SymChar).value_or(0)),
+        .character = character ? std::optional(static_cast<char16_t>(*character)) : std::nullopt,
     };
 }
 
@@ -181,7 +183,7 @@ constexpr auto kRunCollectors = LoadCollectorMap<RXmlSpanPr>({
     {{SpanProp_LangBidi}, CollectLanguage<&RXmlLang::bidi>},
     {{SpanProp_FitTextWidth}, CollectFitText},
     {{SpanProp_AsianLayout, SpanProp_AsianLayoutId}, CollectAsianLayout},
-    {{SpanProp_SymFont, SpanProp_SymChar}, CollectSymbol},
+    {{SpanProp_IsSymbol, SpanProp_SymFont, SpanProp_SymChar}, CollectSymbol},
     {{SpanProp_MathStyle, SpanProp_MathAlign, SpanProp_MathBreak}, CollectMathRun},
 });
 

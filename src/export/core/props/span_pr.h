@@ -48,7 +48,7 @@ struct RXmlAsianLayout {
 
 struct RXmlSym {
     WStrView font;
-    char16_t character = 0;
+    std::optional<char16_t> character;
 
     bool operator==(const RXmlSym&) const = default;
 };
