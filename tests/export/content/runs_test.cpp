@@ -61,12 +61,11 @@ TEST(RunExport, TheControlCharactersOfAHost) {
         {u"a\6\21\27\30\34\uFFFFb", R("ab")},
         {u"a\1\2\10\23\24\25\32\33b", R("ab")},  // marks with nothing behind them
         {u"\5", ""},
-        {u"\r", InRun("<w:cr/>")},
         {u"a\7", R("a_x0007_")},
         {u"more than a block of text\tand more than a block\uFFFF",
          R("more than a block of text") + InRun("<w:tab/>") + R("and more than a block")},
     };
-    const HostOnlyState host_only("a file's text has no words for 3, 4 and a paragraph mark within a run");
+    const HostOnlyState host_only("a file's text has no words for 3 and 4");
     for (const auto& [text, expected] : cases) {
         TestDocument document(Body("<w:p/>"));
         Require<IRReadIteratorFactory>(document).InsertText(0, text, PropBagCreate(GetSpanPropSchema()));

@@ -173,6 +173,16 @@ TEST(Text, ASymbolKeepsWhatItDoesNotSay) {
     EXPECT_EQ(document.Save().Markup("//w:body//w:r/*"), "<w:t>a</w:t><w:sym/><w:t>b</w:t><w:sym w:font='Wingdings'/>");
 }
 
+// A carriage return that a w:t holds is text of its paragraph, not the paragraph's end nor a line break.
+TEST(Text, ACarriageReturnAloneInARunStaysOne) {
+    TestDocument document(
+        Body("<w:p><w:r><w:t>a</w:t></w:r><w:r><w:rPr><w:b/></w:rPr><w:t>&#13;</w:t></w:r>" + R("b") + "</w:p>"));
+    ASSERT_EQ(document.Text(), "a¶b¶");
+    EXPECT_TRUE(PropBagHas(document.RunAt(1), SpanProp_Bold));
+
+    EXPECT_EQ(document.Save().Markup("//w:body//w:r/*[not(self::w:rPr)]"), "<w:t>a</w:t><w:t>&#13;</w:t><w:t>b</w:t>");
+}
+
 // A text box holds no note: the note's text joins the paragraph of its reference, which keeps its properties.
 TEST(Text, ANoteWhereNoneCanStandKeepsItsTextInTheParagraphOfItsReference) {
     const std::string note =

@@ -128,7 +128,6 @@ void RXmlRunExporter::WriteSingleCharacter(const Run& run) {
         case ch::kNoteReference: return WriteNoteReference(run);
         case ch::kCommentMark:  // its comment follows the markers behind it
         case ch::kSectionBreak: return;
-        case ch::kParagraphMark: return WriteElementRun("w:cr", run.record);
         case ch::kFieldBegin:
             if (fields.OnFieldBegin(position)) WriteFieldChar(run);
             return;
@@ -216,7 +215,8 @@ void RXmlRunExporter::WriteSym(const Record& record) {
     BeginOrJoinRun(record);
     writer.WriteElement("w:sym", [&] {
         writer.WriteStringAttr("w:font", record.symbol->font, u"");
-        writer.WriteUIntAttr("w:char", record.symbol->character, NumberMode::Hex4);
+        if (const auto character = record.symbol->character)
+            writer.WriteUIntAttr("w:char", *character, NumberMode::Hex4);
     });
     EndRunElement(context_, record);
 }
