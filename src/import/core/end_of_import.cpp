@@ -29,8 +29,11 @@ void DeleteHeadersAndFooters(const BagPtr& section, IRDocument& document) {
     }
 }
 
+// The latent styles are the built-in ones: a style of the user's is locked only by a lock of its own.
 void ApplyStyleLocks(IRStyleSheet& styles, bool default_locked, const RXmlImportContext::StyleLocks& locks) {
-    for (IRStyle* style : styles.EnumStyles()) style->SetLocked(default_locked);
+    for (IRStyle* style : styles.EnumStyles()) {
+        if (style->GetBuiltinIndex() < sti::kUser) style->SetLocked(default_locked);
+    }
     for (const auto& [name, locked] : locks) {
         const int32_t builtin_index = LookupBuiltinStyleId(name);
         IRStyle* style = builtin_index < sti::kUser ? styles.GetBuiltinStyle(builtin_index) : styles.FindStyle(name);

@@ -154,15 +154,21 @@ TEST(StylesImport, AStyleKeepsHowItIsShownAndRedefined) {
     EXPECT_EQ(composing.rsid, 0u);
 }
 
+// The latent styles are the built-in ones. A document whose formatting is limited to the styles that are not locked may
+// lock them all by default, and its own styles stay free unless they lock themselves.
 TEST(StylesImport, ALockOfItsOwnWinsOverTheLatentOne) {
     TestDocument document(
-        Styles("<w:latentStyles w:defLockedState='on'><w:lsdException w:name='B' w:locked='off'/>"
-               "<w:lsdException w:name='C' w:locked='off'/></w:latentStyles>" +
-               Para("A") + Para("B") + Para("C", "<w:locked/>")));
+        Styles("<w:latentStyles w:defLockedState='on'><w:lsdException w:name='Subtitle' w:locked='off'/>"
+               "<w:lsdException w:name='B' w:locked='on'/></w:latentStyles>" +
+               Para("Title") + Para("Subtitle") + Para("A") + Para("B") + Para("C", "<w:locked/>")));
 
-    EXPECT_TRUE(Find(document, u"A")->GetFlags().locked);
-    EXPECT_FALSE(Find(document, u"B")->GetFlags().locked);
-    EXPECT_TRUE(Find(document, u"C")->GetFlags().locked);
+    for (const WStrView locked : {u"Title", u"B", u"C"}) EXPECT_TRUE(Find(document, locked)->GetFlags().locked);
+    for (const WStrView free : {u"Subtitle", u"A"}) EXPECT_FALSE(Find(document, free)->GetFlags().locked);
+    EXPECT_TRUE(Require<IRStyleSheet>(document).GetBuiltinStyle(sti::kNormal)->GetFlags().locked);
+
+    const SavedXml saved = document.Save();
+    EXPECT_EQ(saved.Count("//w:style[w:name/@w:val='C']/w:locked"), 1);
+    EXPECT_EQ(saved.Count("//w:style[w:name/@w:val='A' or w:name/@w:val='Subtitle']/w:locked"), 0);
 }
 
 TEST(StylesImport, NoRingOfBasesIsEverClosed) {

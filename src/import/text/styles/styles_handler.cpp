@@ -159,7 +159,8 @@ private:
         }
         RXmlImportContext::StyleLocks& locks = context_.GetStyleLocks();
         const auto lock = locks.find(record_.name);
-        record_.locked = lock != locks.end() ? lock->second : context_.GetLatentDefLocked();
+        const bool is_latent = record_.builtin_index < sti::kUser;
+        record_.locked = lock != locks.end() ? lock->second : is_latent && context_.GetLatentDefLocked();
         // The host keeps them in the name, behind a comma. A built-in style is known by its own name alone.
         if (record_.builtin_index == sti::kUser && !record_.aliases.empty()) {
             auto own_lock = locks.extract(record_.name);
