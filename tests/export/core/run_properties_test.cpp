@@ -41,7 +41,8 @@ TEST(RunExport, Values) {
         {"<w:sz w:val='0'/>", "<w:sz w:val='16'/>"},
         {"<w:rtl w:val='off'/><w:cs w:val='off'/>", ""},
         {"<w:noProof w:val='off'/><w:webHidden w:val='off'/><w:effect w:val='none'/><w:specVanish w:val='off'/>"},
-        {"<w:rFonts w:ascii='A'/>", "<w:rFonts w:ascii='A' w:hint='default'/>"},
+        {"<w:rFonts w:ascii='A'/>"},
+        {"<w:rFonts w:ascii='A' w:hint='default'/>"},
         {"<w:lang w:val='DE' w:fareast='EN-UK' w:bidi='HE'/>", "<w:lang w:val='DE' w:fareast='EN-GB' w:bidi='HE'/>"},
         {"<w:bdr w:val='none' w:sz='8' w:color='FF0000'/>", "<w:bdr w:val='nil'/>"},
         {"<w:bdr w:val='single'/>", "<w:bdr w:val='single' w:space='0' w:color='auto'/>"},
@@ -148,7 +149,7 @@ TEST(RunExport, AFormattingChangeLeavesTheRunsLookAsItIs) {
         std::string former;
         std::string out;
     } cases[] = {
-        {"", "<w:rFonts w:ascii='Old'/>", "<w:rFonts w:ascii='Default' w:hint='default'/>"},
+        {"", "<w:rFonts w:ascii='Old'/>", "<w:rFonts w:ascii='Default'/>"},
         {"", "<w:sz w:val='30'/>", ""},  // the style's size, which the run need not state
         {"", "<w:w w:val='150'/><w:i w:val='off'/>", ""},
         {"", "<w:color w:val='0000FF'/><w:highlight w:val='red'/>", ""},

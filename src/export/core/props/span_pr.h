@@ -9,13 +9,13 @@
 
 namespace wordml::msxml2003 {
 
-// A name that is empty is not written.
+// A name that is empty is not written, nor a hint that the run does not have: one of its own would hide its style's.
 struct RXmlRFonts {
     WStrView ascii;
     WStrView h_ansi;
     WStrView fareast;
     WStrView cs;
-    FontHint hint = FontHint::Default;
+    std::optional<FontHint> hint;
 
     bool operator==(const RXmlRFonts&) const = default;
 };

@@ -29,7 +29,7 @@ void WriteRFonts(const RXmlRFonts& fonts, RXmlWriter& writer) {
         writer.WriteStringAttr("w:h-ansi", fonts.h_ansi, u"");
         writer.WriteStringAttr("w:fareast", fonts.fareast, u"");
         writer.WriteStringAttr("w:cs", fonts.cs, u"");
-        writer.WriteNarrowAttr("w:hint", LookupEnumName(kFontHints, fonts.hint, "default"));
+        if (fonts.hint) writer.WriteNarrowAttr("w:hint", LookupEnumName(kFontHints, *fonts.hint, "default"));
     });
 }
 
