@@ -115,11 +115,16 @@ TEST(StyleExport, ATableStyleHasItsConditionsInTheirOrder) {
     const std::string first = condition("firstRow", "<w:rPr><w:b/></w:rPr>");
     const std::string last = condition("swCell", "<w:pPr><w:jc w:val='right'/></w:pPr>");
     const std::string format = centered + "<w:rPr><w:i/><w:sz w:val='20'/></w:rPr>";
+    // A condition keeps no table borders, and one that has nothing else is not written at all.
+    const std::string borders = "<w:tblPr><w:tblBorders><w:top w:val='single' w:sz='4'/></w:tblBorders></w:tblPr>";
+    const std::string aligned = "<w:tcPr><w:vAlign w:val='bottom'/></w:tcPr>";
     const SavedXml saved =
-        Convert(Body("", Styles(Style("table", "T", format + last + condition("lastRow", "") + first))));
+        Convert(Body("", Styles(Style("table", "T",
+                                      format + last + condition("lastRow", "") + condition("band1Horz", borders) +
+                                          condition("band2Horz", borders + aligned) + first))));
 
     EXPECT_EQ(saved.Markup(StylePath("T") + "/*[self::w:pPr or self::w:rPr]"), centered + "<w:rPr><w:i/></w:rPr>");
-    EXPECT_EQ(saved.Markup("//w:tblStylePr"), first + last);
+    EXPECT_EQ(saved.Markup("//w:tblStylePr"), first + condition("band2Horz", aligned) + last);
     EXPECT_EQ(saved.Count(StylePath("T") + "/w:tblPr"), 0);
 }
 

@@ -16,6 +16,7 @@ public:
     RXmlKeptRecord(Record record)
         : record_(record == GetEmpty() ? nullptr : std::make_unique<const Record>(std::move(record))) {}
 
+    bool IsEmpty() const { return !record_; }
     const Record& operator*() const { return record_ ? *record_ : GetEmpty(); }
     const Record* operator->() const { return &**this; }
 

@@ -24,14 +24,19 @@ void NumberChange(Record& record, RXmlExportContext& context) {
     if (record.revision) record.revision->info = *NumberRevision(record.revision->info, context);
 }
 
+// A style has no table layout: a record that holds nothing else gives no w:tblPr.
+void DropLayoutAlone(RXmlTblPr& table) {
+    if (table == RXmlTblPr{.fixed_layout = false}) table = {};
+}
+
 // A style's table shading is written as that of its cells, unless they have a shading of their own, which would hide
-// it. It has no layout: a bag that holds only the properties of rows gives no w:tblPr.
+// it. A bag that holds only the properties of rows gives no w:tblPr.
 TableParts BuildTableParts(const ConditionalFormat& bags, RXmlExportContext& context) {
     TableParts parts;
     if (!PropBagIsEmpty(bags.table)) {
         parts.table = RXmlTblPr::Build(bags.table, context, TblPrKind::Exceptions);
         if (!PropBagHas(bags.cell, CellProp_Shading)) parts.table.shading.reset();
-        if (parts.table == RXmlTblPr{.fixed_layout = false}) parts.table = {};
+        DropLayoutAlone(parts.table);
         // What the table and its rows can both say is said once, of the table.
         parts.row = RXmlTrPr::Build(bags.table, nullptr, context);
         parts.row.exceptions.reset();
@@ -73,17 +78,26 @@ RXmlStyleFormat BuildCondition(const ConditionalFormat& bags, RXmlExportContext&
     const auto unless_empty = [](const BagPtr& bag) { return PropBagIsEmpty(bag) ? nullptr : bag; };
     TableParts parts = BuildTableParts({unless_empty(bags.table), unless_empty(bags.cell)}, context);
     parts.table.borders.reset();
+    DropLayoutAlone(parts.table);
     RXmlParaPr paragraph = RXmlParaPr::Build(bags.paragraph, context);
     RXmlSpanPr run = RXmlSpanPr::BuildWithStyles(bags.run, nullptr, context);
     return KeepTableFormat(std::move(parts), std::move(paragraph), std::move(run));
 }
 
+bool IsEmpty(const RXmlStyleFormat& format) {
+    return format.paragraph.IsEmpty() && format.run.IsEmpty() && format.table.IsEmpty() && format.row.IsEmpty() &&
+           format.cell.IsEmpty();
+}
+
+// A condition whose bags hold only what a condition does not write, such as table borders, writes no w:tblStylePr.
 void BuildTableStyle(const IRStyle& style, RXmlStyleRecords& records, RXmlExportContext& context) {
     records.format = BuildWholeTable(style, context);
     for (int32_t condition = 1; condition < kTableConditionCount; ++condition) {
         const ConditionalFormat& bags = style.GetCondProps(condition);
         if (IsEmpty(bags)) continue;
-        records.conditional_formats.push_back({static_cast<TableCondition>(condition), BuildCondition(bags, context)});
+        RXmlStyleFormat format = BuildCondition(bags, context);
+        if (!IsEmpty(format))
+            records.conditional_formats.push_back({static_cast<TableCondition>(condition), std::move(format)});
     }
 }
 
