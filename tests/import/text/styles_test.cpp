@@ -1,5 +1,6 @@
 #include "hostapi/style_sheet.h"
 #include "model/para_props.h"
+#include "model/sect_props.h"
 #include "model/span_props.h"
 #include "support/fixture.h"
 
@@ -180,6 +181,21 @@ TEST(StylesImport, NoRingOfBasesIsEverClosed) {
 
     EXPECT_EQ(BaseOf(Find(document, u"A")), Find(document, u"B"));
     for (const WStrView name : {u"B", u"C", u"Strong"}) EXPECT_FALSE(BaseOf(Find(document, name)));
+}
+
+// Its properties may hold a run or a w:sectPr, as may a list level's and a table style's condition's: they are skipped.
+TEST(StylesImport, AStyleHoldsNoTextAndEndsNoSection) {
+    const std::string stray =
+        "<w:pPr><w:jc w:val='center'/><w:r><w:t>stray</w:t></w:r><w:sectPr><w:pgSz w:w='1000'/></w:sectPr></w:pPr>";
+    const std::string list = "<w:lists><w:listDef w:listDefId='0'><w:lvl w:ilvl='0'>" + stray +
+                             "</w:lvl></w:listDef><w:list w:ilfo='1'><w:ilst w:val='0'/></w:list></w:lists>";
+    const std::string condition = "<w:tblStylePr w:type='firstRow'>" + stray + "</w:tblStylePr>";
+    TestDocument document(Body(
+        P("x"), list + "<w:styles>" + Para("P", stray) + Style("table", "T", "T", stray + condition) + "</w:styles>"));
+
+    EXPECT_EQ(document.Text(), "x¶");
+    EXPECT_FALSE(PropBagHas(document.Section(), SectProp_PageWidth));
+    EXPECT_EQ(JcOf(Find(document, u"P")), Justification::Center);
 }
 
 TEST(StylesImport, ALongChainOfBasesDoesNotFillTheStack) {

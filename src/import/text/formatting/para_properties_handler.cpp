@@ -112,7 +112,10 @@ bool RXmlpprHandler::StartElement(Token, const XmlRoAttr&) {
     return true;
 }
 
+// A style or a list level holds no text and ends no section: a run or a w:sectPr in its properties is skipped, or it
+// would stand in the document where the style is defined.
 XmlAttrHandler* RXmlpprHandler::EnterSubElement(Token token) {
+    if ((token == tok::w::r || token == tok::w::sectPr) && mode_ != ParaPropsMode::Paragraph) return nullptr;
     switch (token) {
         case tok::w::pStyle:
         case tok::w::framePr:
