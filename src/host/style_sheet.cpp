@@ -152,6 +152,11 @@ IRStyle* StyleSheet::GetBuiltinStyle(int32_t builtin_index) const {
     return entry == by_builtin_index_.end() ? nullptr : entry->second;
 }
 
+std::optional<bool> StyleSheet::FindLatentStyleLock(int32_t builtin_index) const {
+    const auto lock = latent_locks_.find(builtin_index);
+    return lock == latent_locks_.end() ? std::nullopt : std::optional(lock->second);
+}
+
 std::vector<IRStyle*> StyleSheet::EnumStyles() const {
     std::vector<IRStyle*> styles;
     styles.reserve(styles_.size());

@@ -21,6 +21,8 @@ public:
                          int32_t companion_key) override;
     bool AreLatentStylesLocked() const override { return latent_styles_locked_; }
     void SetLatentStylesLocked(bool locked) override { latent_styles_locked_ = locked; }
+    std::optional<bool> FindLatentStyleLock(int32_t builtin_index) const override;
+    void SetLatentStyleLock(int32_t builtin_index, bool locked) override { latent_locks_[builtin_index] = locked; }
 
 private:
     // Where the style of this name is, or the free place where it would go.
@@ -38,6 +40,7 @@ private:
     std::vector<NamePlace> by_name_;
     std::unordered_map<int32_t, IRStyle*> by_builtin_index_;
     bool latent_styles_locked_ = false;
+    std::unordered_map<int32_t, bool> latent_locks_;
 };
 
 // This host's built-in styles are those of a new document.

@@ -4,6 +4,7 @@
 // character style whose bag has no parent, so that they are inherited along the owner's chain of bases.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "hostapi/document.h"
@@ -120,6 +121,10 @@ public:
     // to the styles that are not.
     virtual bool AreLatentStylesLocked() const = 0;
     virtual void SetLatentStylesLocked(bool locked) = 0;
+
+    // The lock of a built-in style that the sheet does not hold, where the document gave it one of its own.
+    virtual std::optional<bool> FindLatentStyleLock(int32_t builtin_index) const = 0;
+    virtual void SetLatentStyleLock(int32_t builtin_index, bool locked) = 0;
 };
 
 // The application's own definitions of the built-in styles.

@@ -29,15 +29,21 @@ void DeleteHeadersAndFooters(const BagPtr& section, IRDocument& document) {
     }
 }
 
-// The latent styles are the built-in ones: a style of the user's is locked only by a lock of its own.
-void ApplyStyleLocks(IRStyleSheet& styles, bool default_locked, const RXmlImportContext::StyleLocks& locks) {
+// The latent styles are the built-in ones: a style of the user's is locked only by a lock of its own. The sheet keeps
+// the lock of a built-in style that it lacks for a whole document, whose default for those it keeps as well.
+void ApplyStyleLocks(IRStyleSheet& styles, bool default_locked, const RXmlImportContext::StyleLocks& locks,
+                     bool keeps_latent_locks) {
     for (IRStyle* style : styles.EnumStyles()) {
         if (style->GetBuiltinIndex() < sti::kUser) style->SetLocked(default_locked);
     }
     for (const auto& [name, locked] : locks) {
         const int32_t builtin_index = LookupBuiltinStyleId(name);
         IRStyle* style = builtin_index < sti::kUser ? styles.GetBuiltinStyle(builtin_index) : styles.FindStyle(name);
-        if (style) style->SetLocked(locked);
+        if (style) {
+            style->SetLocked(locked);
+        } else if (builtin_index < sti::kUser && keeps_latent_locks) {
+            styles.SetLatentStyleLock(builtin_index, locked);
+        }
     }
 }
 
@@ -93,8 +99,9 @@ void RXmlImportContext::ApplyDocumentSettings() {
     if (protection && !(flags_.Options() & ImportFlags::kContentOnly)) doc_settings_->protection.ApplyTo(*protection);
     if (auto* styles = Query<IRStyleSheet>(*document_)) {
         // What is pasted leaves the document's own default for the built-in styles that it lacks.
-        if (flags_.Mode() == ImportMode::WholeDocument) styles->SetLatentStylesLocked(latent_def_locked_);
-        ApplyStyleLocks(*styles, latent_def_locked_, style_locks_);
+        const bool is_whole_document = flags_.Mode() == ImportMode::WholeDocument;
+        if (is_whole_document) styles->SetLatentStylesLocked(latent_def_locked_);
+        ApplyStyleLocks(*styles, latent_def_locked_, style_locks_, is_whole_document);
     }
     perm_ranges_->AddEditExceptions(doc_settings_->protection.edit_mode != EditMode::None);
     perm_ranges_.reset();

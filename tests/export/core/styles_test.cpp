@@ -1,3 +1,4 @@
+#include "common/builtin_styles.h"
 #include "runtime/limits.h"
 #include "support/formatting.h"
 
@@ -135,17 +136,25 @@ TEST(StyleExport, LatentStylesListTheBuiltInStylesThatExist) {
     EXPECT_EQ(saved.Value("//w:latentStyles/@w:latentStyleCount"), "260");
 }
 
-// Where formatting is limited to the styles that are not locked, the built-in styles that a document lacks stay locked.
+// Where formatting is limited to the styles that are not locked, the built-in styles that a document lacks stay locked,
+// but for those that it names.
 TEST(StyleExport, TheLatentStylesKeepTheirDefaultLock) {
     TestDocument document(Body("", Styles("<w:latentStyles w:defLockedState='on'><w:lsdException w:name='heading 1' "
-                                          "w:locked='off'/></w:latentStyles>" +
+                                          "w:locked='off'/><w:lsdException w:name='Hyperlink' w:locked='off'/>"
+                                          "<w:lsdException w:name='Strong'/></w:latentStyles>" +
                                           Style("paragraph", "heading 1"))));
-    EXPECT_TRUE(Require<IRStyleSheet>(document).AreLatentStylesLocked());
+    const IRStyleSheet& sheet = Require<IRStyleSheet>(document);
+    EXPECT_TRUE(sheet.AreLatentStylesLocked());
+    EXPECT_EQ(sheet.FindLatentStyleLock(LookupBuiltinStyleId(u"Hyperlink")), false);
+    EXPECT_EQ(sheet.FindLatentStyleLock(LookupBuiltinStyleId(u"Strong")), std::nullopt);
 
     const SavedXml saved = document.Save();
     EXPECT_EQ(saved.Value("//w:latentStyles/@w:defLockedState"), "on");
     EXPECT_EQ(saved.Markup("//w:lsdException[position() < 3]"),
               "<w:lsdException w:name='Normal' w:locked='on'/><w:lsdException w:name='heading 1' w:locked='off'/>");
+    EXPECT_EQ(saved.Markup("//w:lsdException[@w:name='Hyperlink']"),
+              "<w:lsdException w:name='Hyperlink' w:locked='off'/>");
+    EXPECT_EQ(saved.Count("//w:lsdException[@w:name='Strong']"), 0);
 }
 
 TEST(StyleExport, ALongChainOfBasesIsCutAtTheLimit) {

@@ -55,10 +55,10 @@ void WriteFlags(const IRStyle& style, RXmlWriter& writer) {
 }
 
 // An exception without w:locked takes the default.
-void WriteLatentException(const IRStyle& style, bool default_locked, RXmlWriter& writer) {
+void WriteLatentException(WStrView name, bool locked, bool default_locked, RXmlWriter& writer) {
     writer.WriteElement("w:lsdException", [&] {
-        writer.WriteStringAttr("w:name", GetStyleName(style));
-        if (style.GetFlags().locked) {
+        writer.WriteStringAttr("w:name", name);
+        if (locked) {
             writer.WriteNarrowAttr("w:locked", "on");
         } else if (default_locked) {
             writer.WriteNarrowAttr("w:locked", "off");
@@ -86,7 +86,10 @@ void RXmlStylesWriter::WriteLatentStyles() {
         writer.WriteIntAttr("w:latentStyleCount", kBuiltinStyleCount);
         for (int32_t index = 0; sheet && index < kBuiltinStyleCount; ++index) {
             if (const IRStyle* style = sheet->GetBuiltinStyle(index)) {
-                WriteLatentException(*style, default_locked, writer);
+                WriteLatentException(GetStyleName(*style), style->GetFlags().locked, default_locked, writer);
+            } else if (const auto locked = sheet->FindLatentStyleLock(index);
+                       locked && !GetBuiltinStyleName(index).empty()) {
+                WriteLatentException(GetBuiltinStyleName(index), *locked, default_locked, writer);
             }
         }
     });
