@@ -129,6 +129,17 @@ TEST(StyleExport, ATableStyleHasItsConditionsInTheirOrder) {
     EXPECT_EQ(saved.Count(StylePath("T") + "/w:tblPr"), 0);
 }
 
+// The host holds a style's table shading apart from its cells', and the tables that name the style leave it to it.
+TEST(StyleExport, ATableStyleKeepsItsTableShading) {
+    const auto shade = [](const std::string& fill) {
+        return "<w:tblPr><w:shd w:val='clear' w:color='auto' w:fill='" + fill + "'/></w:tblPr>";
+    };
+    const std::string first = "<w:tblStylePr w:type='firstRow'>" + shade("00FF00") + "</w:tblStylePr>";
+    const SavedXml saved = Convert(Body("", Styles(Style("table", "T", shade("FF0000") + first))));
+
+    EXPECT_EQ(saved.Markup(StylePath("T") + "/w:tblPr | " + StylePath("T") + "/w:tblStylePr"), shade("FF0000") + first);
+}
+
 TEST(StyleExport, LatentStylesListTheBuiltInStylesThatExist) {
     const SavedXml saved = Convert(Body("", Styles(Style("paragraph", "heading 1", "<w:locked/>"))));
     EXPECT_EQ(saved.Markup("//w:lsdException[position() < 3]"),

@@ -29,13 +29,11 @@ void DropLayoutAlone(RXmlTblPr& table) {
     if (table == RXmlTblPr{.fixed_layout = false}) table = {};
 }
 
-// A style's table shading is written as that of its cells, unless they have a shading of their own, which would hide
-// it. A bag that holds only the properties of rows gives no w:tblPr.
+// A bag that holds only the properties of rows gives no w:tblPr.
 TableParts BuildTableParts(const ConditionalFormat& bags, RXmlExportContext& context) {
     TableParts parts;
     if (!PropBagIsEmpty(bags.table)) {
         parts.table = RXmlTblPr::Build(bags.table, context, TblPrKind::Exceptions);
-        if (!PropBagHas(bags.cell, CellProp_Shading)) parts.table.shading.reset();
         DropLayoutAlone(parts.table);
         // What the table and its rows can both say is said once, of the table.
         parts.row = RXmlTrPr::Build(bags.table, nullptr, context);
