@@ -2,6 +2,7 @@
 // its child elements, in document order.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,13 @@ public:
 
     // Read as an unsigned 32-bit number and given as the same bits: "-360" is -360, an overflow -1, no number 0.
     int32_t ToUInt() const { return static_cast<int32_t>(ParseUInt32(value_)); }
+
+    // Read as a signed 32-bit number that saturates: "4294967295" is the largest, not -1, and no number is 0. For a
+    // measure or a count, where the bits of a larger number would stand for another value.
+    int32_t ToInt() const { return ParseInt32(value_); }
+
+    // Read as ToUInt reads, but a number past the largest that an int32_t holds is that largest, not a negative one.
+    int32_t ToUnsigned() const { return static_cast<int32_t>(std::min<uint32_t>(ParseUInt32(value_), INT32_MAX)); }
 
     double ToDouble(bool remove_commas = false) const;
 
@@ -61,6 +69,8 @@ public:
     std::optional<WStrView> FindText(Token token) const { return Convert(token, &XmlAttrValue::GetValue); }
     std::optional<int32_t> FindInt(Token token) const { return Convert(token, &XmlAttrValue::ToUInt); }
     std::optional<bool> FindBool(Token token) const { return Convert(token, &XmlAttrValue::ToBool); }
+    std::optional<int32_t> FindSigned(Token token) const { return Convert(token, &XmlAttrValue::ToInt); }
+    std::optional<int32_t> FindUnsigned(Token token) const { return Convert(token, &XmlAttrValue::ToUnsigned); }
 
     // A word that the table lacks gives the table's default.
     template <class T, size_t N>

@@ -68,6 +68,22 @@ TEST(ParagraphExport, Values) {
     for (const auto& [in, out] : cases) EXPECT_EQ(Convert(Body(Formatted(in))).Markup(kParaProps), out) << in;
 }
 
+// A measure past what the host holds is kept as the nearest that it holds, with its sign. Tabs are held in 16 bits.
+TEST(ParagraphExport, AMeasureOutOfRangeIsTheNearestThatTheHostHolds) {
+    const Conversion cases[] = {
+        {"<w:ind w:left='2147483648' w:right='-2147483649'/>", "<w:ind w:left='2147483647' w:right='-2147483648'/>"},
+        {"<w:ind w:first-line='4294967295'/>", "<w:ind w:first-line='2147483647'/>"},
+        {"<w:spacing w:before='4294967295' w:after='99999999999'/>",
+         "<w:spacing w:before='2147483647' w:after='2147483647'/>"},
+        {"<w:tabs><w:tab w:val='left' w:pos='4294967295'/></w:tabs>",
+         "<w:tabs><w:tab w:val='left' w:pos='32767'/></w:tabs>"},
+        {"<w:framePr w:w='4294967295' w:x='2147483648'/>", "<w:framePr w:w='2147483647' w:x='2147483647'/>"},
+        {"<w:pBdr><w:top w:val='single' w:sz='4' w:space='65536'/></w:pBdr>",
+         "<w:pBdr><w:top w:val='single' w:sz='4' wx:bdrwidth='10' w:space='3276' w:color='auto'/></w:pBdr>"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(Convert(Body(Formatted(in))).Markup(kParaProps), out) << in;
+}
+
 // These are written only when they are on, so off leaves nothing to hold: no empty w:pPr or w:rPr that the next save
 // would drop.
 TEST(ParagraphExport, WhatIsNotWrittenWhenOffLeavesNoEmptyProperties) {

@@ -95,6 +95,30 @@ TEST(RunExport, ASizeAtTheEndOfItsRangeSettles) {
     }
 }
 
+// A border's size is kept in whole twips, two and a half to an eighth of a point: every size comes back as it was, and
+// one past the largest that the host holds as that largest.
+TEST(RunExport, ABorderKeepsItsSizeAndSpace) {
+    const struct {
+        std::string in;
+        std::string out;
+    } cases[] = {
+        {"w:sz='1' w:space='1'", "w:sz='1' wx:bdrwidth='2' w:space='1'"},
+        {"w:sz='7' w:space='31'", "w:sz='7' wx:bdrwidth='17' w:space='31'"},
+        {"w:sz='255' w:space='0'", "w:sz='255' wx:bdrwidth='637' w:space='0'"},
+        {"w:sz='4294967295' w:space='4294967295'", "w:sz='858993458' wx:bdrwidth='2147483645' w:space='107374182'"},
+    };
+    for (const auto& [in, out] : cases) {
+        const std::string border = "<w:bdr w:val='single' " + in + "/>";
+        EXPECT_EQ(Convert(Body(Formatted("", border))).Markup(kRunProps),
+                  "<w:bdr w:val='single' " + out + " w:color='auto'/>")
+            << in;
+        EXPECT_EQ(Convert(Body("<w:p><w:pPr><w:pBdr><w:top w:val='single' " + in + "/></w:pBdr></w:pPr></w:p>"))
+                      .Value("//w:pBdr/w:top/@w:sz"),
+                  Convert(Body(Formatted("", border))).Value("//w:bdr/@w:sz"))
+            << in;
+    }
+}
+
 // The layout scales and spaces fitted text in the host, and switches its kerning off; the file says only the width.
 TEST(RunExport, FittedTextKeepsOnlyItsWidth) {
     for (const std::string fit : {"<w:fitText w:val='1000' w:id='-7'/>", "<w:fitText w:val='9000' w:id='-7'/>"}) {

@@ -66,6 +66,21 @@ TEST(SectionExport, WhatAReaderAssumesIsLeftOut) {
     }
 }
 
+// A measure past what the host holds is kept as the nearest that it holds, with its sign.
+TEST(SectionExport, AMeasureOutOfRangeIsTheNearestThatTheHostHolds) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<w:pgSz w:w='4294967295' w:h='2147483648'/>", "<w:pgSz w:w='2147483647' w:h='2147483647'/>"},
+        {"<w:pgMar w:top='4294967295' w:right='1800' w:bottom='-99999999999' w:left='1800'/>",
+         "<w:pgMar w:top='2147483647' w:right='1800' w:bottom='-2147483648' w:left='1800' w:header='720' "
+         "w:footer='720' w:gutter='0'/>"},
+        {"<w:cols w:num='2' w:space='70000'/>", "<w:cols w:num='2' w:space='65535'/>"},
+        {"<w:lnNumType w:count-by='65537'/>", "<w:lnNumType w:count-by='65535'/>"},
+    };
+    for (const auto& [children, expected] : cases) {
+        EXPECT_EQ(Convert(Body(P("a") + SectPr(children))).Markup("//w:sectPr/*"), expected) << children;
+    }
+}
+
 TEST(SectionExport, PageBordersKeepTheirSidesAndOptions) {
     const SavedXml saved =
         Convert(Body(P("a") + SectPr("<w:pgBorders w:z-order='back' w:display='not-first-page' w:offset-from='page'>"

@@ -41,7 +41,10 @@ TEST(RunPropertiesImport, EachElementStoresItsPropertiesAndNoOthers) {
         {"<w:sz w:val='21'/><w:sz-cs w:val='2000000000'/><w:position w:val='-6'/>",
          {{SpanProp_Size, 210}, {SpanProp_SizeCs, INT32_MAX}, {SpanProp_Position, -60}}},
         {"<w:kern w:val='32'/><w:spacing w:val='65526'/><w:w w:val='150'/>",
-         {{SpanProp_Kern, true}, {SpanProp_KernMinSize, 320}, {SpanProp_Spacing, -10}, {SpanProp_CharScale, 150}}},
+         {{SpanProp_Kern, true},
+          {SpanProp_KernMinSize, 320},
+          {SpanProp_Spacing, INT16_MAX},
+          {SpanProp_CharScale, 150}}},
         {"<w:color w:val='123456'/><w:highlight w:val='dark-red'/>",
          {{SpanProp_Color, {0xFF123456}}, {SpanProp_Highlight, {0xFF800000}}}},
         {"<w:color w:val='auto'/><w:highlight w:val='white'/>",
@@ -158,6 +161,28 @@ TEST(RunPropertiesImport, ARunOfAParagraphWithoutAStyleTogglesAgainstNormal) {
 
         EXPECT_FALSE(PropBagHas(document.RunAt(0), SpanProp_Bold)) << normal;
         EXPECT_EQ(document.Save().Markup("//w:body//w:r/w:rPr/*[not(self::w:rStyle)]"), "") << normal;
+    }
+}
+
+// A number that the host cannot hold, or that the format does not allow, becomes the nearest that it can: not its low
+// bits, which would be another value, nor a negative one.
+TEST(RunPropertiesImport, ANumberOutOfRangeIsTheNearestThatTheHostHolds) {
+    const PropsCase cases[] = {
+        {"<w:position w:val='4294967295'/>", {{SpanProp_Position, INT32_MAX}}},
+        {"<w:position w:val='-99999999999'/>", {{SpanProp_Position, INT32_MIN}}},
+        {"<w:spacing w:val='65526'/>", {{SpanProp_Spacing, INT16_MAX}}},
+        {"<w:spacing w:val='-2147483649'/>", {{SpanProp_Spacing, INT16_MIN}}},
+        {"<w:w w:val='0'/>", {{SpanProp_CharScale, 1}}},
+        {"<w:w w:val='-1'/>", {{SpanProp_CharScale, 1}}},
+        {"<w:w w:val='4294967295'/>", {{SpanProp_CharScale, 600}}},
+        {"<w:bdr w:val='single' w:sz='4294967295' w:space='2147483648'/>",
+         {{SpanProp_BorderOn, true},
+          {SpanProp_BorderKind, BorderKind::Single},
+          {SpanProp_BorderWidth, 2147483645},
+          {SpanProp_BorderSpace, INT32_MAX}}},
+    };
+    for (const auto& [xml, expected] : cases) {
+        EXPECT_TRUE(HasOnly(TestDocument(WithRun(xml)).RunAt(0), expected)) << xml;
     }
 }
 

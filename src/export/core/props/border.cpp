@@ -25,8 +25,9 @@ int32_t ScaleBorderWidth(int32_t width, BorderKind style) {
     return SaturateTruncated(width * GetWidthFactor(style) + 0.5);
 }
 
+// To the nearest eighth, so that a size read in whole twips, and so rounded down, comes back as it was.
 void WriteWidth(const RXmlBorder& border, RXmlWriter& writer) {
-    const int32_t eighths = Saturate(int64_t{border.width} * kEighthsPerPoint / kTwipsPerPoint);
+    const int32_t eighths = Saturate((int64_t{border.width} * kEighthsPerPoint + kTwipsPerPoint / 2) / kTwipsPerPoint);
     writer.WriteIntAttr("w:sz", border.is_art ? border.art_width : eighths);
     writer.WriteIntAttr("wx:bdrwidth", ScaleBorderWidth(border.width, border.style));
 }

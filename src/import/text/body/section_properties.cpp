@@ -90,7 +90,7 @@ void ReadFootnoteProperty(Token token, const XmlRoAttr& element, BagPtr& section
         case tok::w::pos: return ReadWord(element, tok::w::val, kFootnotePositions, SectProp_FootnotePos, section);
         case tok::w::numFmt: return ReadNumberFormat(element, tok::w::val, SectProp_FootnoteNumFmt, section);
         case tok::w::numStart:
-            return PropBagSetIfPresent(section, SectProp_FootnoteNumStart, element.FindInt(tok::w::val));
+            return PropBagSetIfPresent(section, SectProp_FootnoteNumStart, element.FindSigned(tok::w::val));
         case tok::w::numRestart:
             return ReadWord(element, tok::w::val, kNoteRestarts, SectProp_FootnoteNumRestart, section);
         default: return;
@@ -103,7 +103,7 @@ void ReadEndnoteProperty(Token token, const XmlRoAttr& element, BagPtr& section)
         case tok::w::pos: return ReadWord(element, tok::w::val, kEndnotePositions, SectProp_EndnotePos, section);
         case tok::w::numFmt: return ReadNumberFormat(element, tok::w::val, SectProp_EndnoteNumFmt, section);
         case tok::w::numStart:
-            return PropBagSetIfPresent(section, SectProp_EndnoteNumStart, element.FindInt(tok::w::val));
+            return PropBagSetIfPresent(section, SectProp_EndnoteNumStart, element.FindSigned(tok::w::val));
         case tok::w::numRestart:
             if (const auto restart = element.FindEnum(tok::w::val, kNoteRestarts); restart != NoteRestart::EachPage) {
                 PropBagSetIfPresent(section, SectProp_EndnoteNumRestart, restart);
@@ -126,11 +126,11 @@ void ReadPageBorders(const XmlRoAttr& element, BagPtr& section) {
 
 void ReadPageNumbering(const XmlRoAttr& element, BagPtr& section) {
     ReadNumberFormat(element, tok::w::fmt, SectProp_PageNumFmt, section);
-    if (const auto start = element.FindInt(tok::w::start)) {
+    if (const auto start = element.FindSigned(tok::w::start)) {
         PropBagSet(section, SectProp_PageNumContinue, false);
         PropBagSet(section, SectProp_PageNumStart, std::max(*start, 0));
     }
-    const auto chapter_style = element.FindInt(tok::w::chap_style);
+    const auto chapter_style = element.FindSigned(tok::w::chap_style);
     const auto chapter_separator = element.FindEnum(tok::w::chap_sep, kChapterSeparators);
     if (!chapter_style && !chapter_separator) return;
     PropBagSet(section, SectProp_ChapterNumbering, true);
@@ -138,8 +138,10 @@ void ReadPageNumbering(const XmlRoAttr& element, BagPtr& section) {
     PropBagSetIfPresent(section, SectProp_ChapterSeparator, chapter_separator);
 }
 
+// The nearest that 16 bits hold.
 uint16_t ReadShort(const XmlRoAttr& element, Token attribute, uint16_t fallback = 0) {
-    return static_cast<uint16_t>(element.FindInt(attribute).value_or(fallback));
+    const auto number = element.FindSigned(attribute);
+    return number ? static_cast<uint16_t>(std::clamp<int32_t>(*number, 0, UINT16_MAX)) : fallback;
 }
 
 RXmlLineNumberRecord ReadLineNumbering(const XmlRoAttr& element) {
@@ -175,7 +177,7 @@ void ReadColumns(const XmlRoAttr& element, BagPtr& section) {
     columns.count = static_cast<uint8_t>(std::clamp(element.FindInt(tok::w::num).value_or(1), 1, UINT8_MAX));
     columns.separator = element.FindBool(tok::w::sep).value_or(false);
     if (!columns.equal_width) {
-        if (const auto space = element.FindInt(tok::w::space)) columns.equal_spacing = static_cast<uint16_t>(*space);
+        if (element.Find(tok::w::space)) columns.equal_spacing = ReadShort(element, tok::w::space);
         ReadUnequalColumns(element, columns);
     }
     PropBagSet(section, SectProp_Columns, columns);
@@ -225,7 +227,7 @@ void ReadNoteProperty(Token note_pr, Token token, const XmlRoAttr& element, BagP
 
 void ReadSectionProperty(Token token, const XmlRoAttr& element, BagPtr& section) {
     for (const NumberRule& rule : kNumbers) {
-        const auto value = rule.element == token ? element.FindInt(rule.attribute) : std::nullopt;
+        const auto value = rule.element == token ? element.FindSigned(rule.attribute) : std::nullopt;
         if (value) PropBagSet(section, rule.prop, rule.convert(*value));
     }
     switch (token) {

@@ -34,12 +34,13 @@ void ParseShadingElement(const XmlRoAttr& element, const ShadingProps& props, Ba
 }
 
 RXmlBorderRecord ParseBorder(const XmlRoAttr& element) {
-    const auto eighth_points = static_cast<uint32_t>(element.FindInt(tok::w::sz).value_or(0));
+    const int32_t eighth_points = element.FindUnsigned(tok::w::sz).value_or(0);
     RXmlBorderRecord border;
     border.SetKind(element.FindEnum(tok::w::val, kBorderKinds).value_or(BorderKind::None));
     border.color = FindColor(element, tok::w::color, kAutoLineColor).value_or(border.color);
     border.width = EighthPointsToTwips(eighth_points);
-    border.space = static_cast<uint16_t>(PointsToTwips(element.FindInt(tok::w::space).value_or(0)));
+    const int32_t space = PointsToTwips(element.FindUnsigned(tok::w::space).value_or(0));
+    border.space = static_cast<uint16_t>(std::min<int32_t>(space, UINT16_MAX));
     border.shadow = element.FindBool(tok::w::shadow).value_or(false);
     border.frame = element.FindBool(tok::w::frame).value_or(false);
     return border;

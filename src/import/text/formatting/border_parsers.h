@@ -1,6 +1,8 @@
 // Colours, borders and shading, as runs, paragraphs, tables and pages all state them.
 #pragma once
 
+#include <algorithm>
+
 #include "model/border.h"
 #include "model/property_bag.h"
 #include "model/shading.h"
@@ -17,9 +19,10 @@ ColorRef ParseColorRef(WStrView text);
 // The attribute's colour; nothing when it is missing or empty.
 std::optional<RXmlColorRecord> FindColor(const XmlRoAttr& element, Token attribute, Color auto_value);
 
-// The unit of a border's w:sz.
+// The unit of a border's w:sz. A larger size than the host holds becomes the largest whose twips write it again.
 constexpr int32_t EighthPointsToTwips(int64_t eighths) {
-    return Saturate(eighths * 5 / 2);
+    constexpr int64_t kLargest = int64_t{INT32_MAX} / 5 * 2;
+    return Saturate(std::min(eighths, kLargest) * 5 / 2);
 }
 
 // w:shd.

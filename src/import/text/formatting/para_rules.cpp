@@ -37,29 +37,29 @@ void ReadSnapToGrid(const XmlRoAttr& element, BagPtr& paragraph) {
 }
 
 void ReadSpacing(const XmlRoAttr& element, BagPtr& paragraph) {
-    if (const auto line = element.FindInt(tok::w::line)) {
+    if (const auto line = element.FindSigned(tok::w::line)) {
         const LineRule rule = element.FindEnum(tok::w::line_rule, kLineRules).value_or(LineRule::Auto);
         PropBagSet(paragraph, ParaProp_LineSpacing, LineSpacing::Pack(*line, rule));
     }
-    PropBagSetIfPresent(paragraph, ParaProp_SpaceBeforeLines, element.FindInt(tok::w::before_lines));
-    PropBagSetIfPresent(paragraph, ParaProp_SpaceAfterLines, element.FindInt(tok::w::after_lines));
+    PropBagSetIfPresent(paragraph, ParaProp_SpaceBeforeLines, element.FindSigned(tok::w::before_lines));
+    PropBagSetIfPresent(paragraph, ParaProp_SpaceAfterLines, element.FindSigned(tok::w::after_lines));
     PropBagSetIfPresent(paragraph, ParaProp_SpaceBeforeAuto, element.FindBool(tok::w::before_autospacing));
     PropBagSetIfPresent(paragraph, ParaProp_SpaceAfterAuto, element.FindBool(tok::w::after_autospacing));
-    PropBagSetIfPresent(paragraph, ParaProp_SpaceBefore, element.FindInt(tok::w::before));
-    PropBagSetIfPresent(paragraph, ParaProp_SpaceAfter, element.FindInt(tok::w::after));
+    PropBagSetIfPresent(paragraph, ParaProp_SpaceBefore, element.FindUnsigned(tok::w::before));
+    PropBagSetIfPresent(paragraph, ParaProp_SpaceAfter, element.FindUnsigned(tok::w::after));
 }
 
 std::optional<int32_t> FindFirstLine(const XmlRoAttr& ind, Token first_line, Token hanging) {
-    if (const auto indent = ind.FindInt(first_line)) return indent;
-    const auto outdent = ind.FindInt(hanging);
+    if (const auto indent = ind.FindSigned(first_line)) return indent;
+    const auto outdent = ind.FindSigned(hanging);
     return outdent ? std::optional(SaturatingSub(0, *outdent)) : std::nullopt;
 }
 
 void ReadIndents(const XmlRoAttr& element, BagPtr& paragraph) {
-    const auto left_chars = element.FindInt(tok::w::left_chars);
-    const auto right = element.FindInt(tok::w::right);
+    const auto left_chars = element.FindSigned(tok::w::left_chars);
+    const auto right = element.FindSigned(tok::w::right);
     const auto first_line = FindFirstLine(element, tok::w::first_line, tok::w::hanging);
-    auto left = element.FindInt(tok::w::left);
+    auto left = element.FindSigned(tok::w::left);
     if (!left && left_chars != 0) left = left_chars;
 
     if (!PropBagGetValue(paragraph, ParaProp_Bidi)) {
@@ -73,11 +73,11 @@ void ReadIndents(const XmlRoAttr& element, BagPtr& paragraph) {
     PropBagSetIfPresent(paragraph, ParaProp_IndFirstLineChars,
                         FindFirstLine(element, tok::w::first_line_chars, tok::w::hanging_chars));
     PropBagSetIfPresent(paragraph, ParaProp_IndRight, right);
-    PropBagSetIfPresent(paragraph, ParaProp_IndRightChars, element.FindInt(tok::w::right_chars));
+    PropBagSetIfPresent(paragraph, ParaProp_IndRightChars, element.FindSigned(tok::w::right_chars));
 }
 
 void ReadOutlineLevel(const XmlRoAttr& element, BagPtr& paragraph) {
-    if (const auto level = element.FindInt(tok::w::val)) {
+    if (const auto level = element.FindSigned(tok::w::val)) {
         PropBagSet(paragraph, ParaProp_OutlineLvl, *level >= 0 && *level < kOutlineLevelCount ? *level + 1 : 0);
     }
 }
@@ -123,10 +123,10 @@ void ReadFramePosition(const XmlRoAttr& element, BagPtr& frame) {
     PropBagSetIfPresent(frame, FrameProp_HAnchor, find_anchor(tok::w::hanchor));
     PropBagSetIfPresent(frame, FrameProp_VAnchor, find_anchor(tok::w::vanchor));
 
-    PropBagSet(frame, FrameProp_X, element.FindInt(tok::w::x).value_or(0));
+    PropBagSet(frame, FrameProp_X, element.FindSigned(tok::w::x).value_or(0));
     PropBagSetIfPresent(frame, FrameProp_X, FindKnownWord(element, tok::w::x_align, kFrameXAligns));
 
-    const auto y = element.FindInt(tok::w::y);
+    const auto y = element.FindSigned(tok::w::y);
     PropBagSetIfPresent(frame, FrameProp_Y, y == kOutsideAsY ? frame_y::kOutside : y);
     PropBagSetIfPresent(frame, FrameProp_Y, FindKnownWord(element, tok::w::y_align, kFrameYAligns));
 }
@@ -139,26 +139,26 @@ PropertyReader FindParaRule(Token element) {
 
 void ReadStyleIndents(const XmlRoAttr& ind, BagPtr& paragraph) {
     if (PropBagHas(paragraph, ParaProp_IndFirstLine2)) return;
-    PropBagSetIfPresent(paragraph, ParaProp_IndFirstLine2, ind.FindInt(tok::w::first_line_chars));
+    PropBagSetIfPresent(paragraph, ParaProp_IndFirstLine2, ind.FindSigned(tok::w::first_line_chars));
 }
 
 void ReadFrame(const XmlRoAttr& frame_pr, FrameProps& frame) {
     const auto stated = FindKnownWord(frame_pr, tok::w::drop_cap, kDropCapKinds);
     frame.states_drop_cap = stated.has_value();
     const DropCapKind drop_cap = stated.value_or(DropCapKind::None);
-    if (drop_cap != DropCapKind::None) frame.drop_cap = {drop_cap, frame_pr.FindInt(tok::w::lines).value_or(1)};
+    if (drop_cap != DropCapKind::None) frame.drop_cap = {drop_cap, frame_pr.FindSigned(tok::w::lines).value_or(1)};
 
-    const auto width = frame_pr.FindInt(tok::w::w);
+    const auto width = frame_pr.FindUnsigned(tok::w::w);
     if (width == 0) return;
     const bool has_exact_height = frame_pr.FindEnum(tok::w::h_rule, kLineRules) == LineRule::Exact;
 
     BagPtr& bag = frame.bag;
     if (!bag) bag = PropBagCreate(GetFramePropSchema());
     PropBagSet(bag, FrameProp_Width, FrameSize::Pack(width.value_or(0), width.has_value()));
-    PropBagSet(bag, FrameProp_Height, FrameSize::Pack(frame_pr.FindInt(tok::w::h).value_or(0), has_exact_height));
+    PropBagSet(bag, FrameProp_Height, FrameSize::Pack(frame_pr.FindUnsigned(tok::w::h).value_or(0), has_exact_height));
     PropBagSetIfPresent(bag, FrameProp_Wrap, FindKnownWord(frame_pr, tok::w::wrap, kFrameWraps));
-    PropBagSet(bag, FrameProp_HSpace, frame_pr.FindInt(tok::w::hspace).value_or(0));
-    PropBagSet(bag, FrameProp_VSpace, frame_pr.FindInt(tok::w::vspace).value_or(0));
+    PropBagSet(bag, FrameProp_HSpace, frame_pr.FindUnsigned(tok::w::hspace).value_or(0));
+    PropBagSet(bag, FrameProp_VSpace, frame_pr.FindUnsigned(tok::w::vspace).value_or(0));
     PropBagSet(bag, FrameProp_AnchorLock, frame_pr.FindBool(tok::w::anchor_lock).value_or(false));
     ReadFramePosition(frame_pr, bag);
 }

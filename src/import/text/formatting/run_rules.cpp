@@ -23,21 +23,32 @@ void ReadColor(const XmlRoAttr& element, BagPtr& run) {
 
 template <const IntProp& Prop>
 void ReadHalfPoints(const XmlRoAttr& element, BagPtr& run) {
-    if (const auto size = element.FindInt(tok::w::val)) PropBagSet(run, Prop, SaturatingMul(*size, kTwipsPerHalfPoint));
+    if (const auto size = element.FindSigned(tok::w::val)) {
+        PropBagSet(run, Prop, SaturatingMul(*size, kTwipsPerHalfPoint));
+    }
 }
 
 // A size has no sign: one past the largest that the host holds becomes that largest, not a negative size.
 template <const IntProp& Prop>
 void ReadSizeHalfPoints(const XmlRoAttr& element, BagPtr& run) {
-    if (const auto text = element.FindText(tok::w::val)) {
-        const uint32_t size = std::min<uint32_t>(ParseUInt32(*text), INT32_MAX);
-        PropBagSet(run, Prop, SaturatingMul(static_cast<int32_t>(size), kTwipsPerHalfPoint));
+    if (const auto size = element.FindUnsigned(tok::w::val)) {
+        PropBagSet(run, Prop, SaturatingMul(*size, kTwipsPerHalfPoint));
     }
 }
 
+// The host holds the spacing in 16 bits: a wider one becomes the nearest that it holds, not another.
 void ReadSpacing(const XmlRoAttr& element, BagPtr& run) {
-    if (const auto twips = element.FindInt(tok::w::val)) {
-        PropBagSet(run, SpanProp_Spacing, static_cast<int16_t>(*twips));
+    if (const auto twips = element.FindSigned(tok::w::val)) {
+        PropBagSet(run, SpanProp_Spacing, static_cast<int16_t>(std::clamp<int32_t>(*twips, INT16_MIN, INT16_MAX)));
+    }
+}
+
+// The format's scales go from 1 to 600 percent.
+void ReadCharScale(const XmlRoAttr& element, BagPtr& run) {
+    constexpr int32_t kSmallest = 1;
+    constexpr int32_t kLargest = 600;
+    if (const auto percent = element.FindSigned(tok::w::val)) {
+        PropBagSet(run, SpanProp_CharScale, std::clamp(*percent, kSmallest, kLargest));
     }
 }
 
@@ -77,11 +88,12 @@ void ReadBorder(const XmlRoAttr& element, BagPtr& run) {
     PropBagSet(run, SpanProp_BorderOn, is_on);
     if (is_on) PropBagSet(run, SpanProp_BorderKind, kind);
     StoreColor(element, tok::w::color, SpanProp_BorderColor, run);
-    if (const auto size = element.FindInt(tok::w::sz)) {
+    if (const auto size = element.FindUnsigned(tok::w::sz)) {
         PropBagSet(run, SpanProp_BorderWidth, EighthPointsToTwips(*size));
     }
-    if (const auto points = element.FindInt(tok::w::space))
+    if (const auto points = element.FindUnsigned(tok::w::space)) {
         PropBagSet(run, SpanProp_BorderSpace, PointsToTwips(*points));
+    }
     if (element.FindBool(tok::w::shadow) == true) PropBagSet(run, SpanProp_BorderShadow, true);
     if (element.FindBool(tok::w::frame) == true) PropBagSet(run, SpanProp_BorderFrame, true);
 }
@@ -133,7 +145,7 @@ constexpr PropertyRule kRunRules[] = {
     {tok::w::webHidden, ReadOnOff<SpanProp_WebHidden>},
     {tok::w::color, ReadColor},
     {tok::w::spacing, ReadSpacing},
-    {tok::w::w, ReadNumber<SpanProp_CharScale>},
+    {tok::w::w, ReadCharScale},
     {tok::w::kern, ReadKern},
     {tok::w::position, ReadHalfPoints<SpanProp_Position>},
     {tok::w::sz, ReadSizeHalfPoints<SpanProp_Size>},

@@ -1,5 +1,7 @@
 #include "import/text/formatting/tab_store.h"
 
+#include <algorithm>
+
 #include "common/para_words.h"
 #include "xmlfx/attr_set.h"
 
@@ -15,8 +17,9 @@ void RXmlTabStore::Read(const XmlRoAttr& tabs) {
     for (const XmlAttrPtr& tab : tabs) {
         if (tab->GetToken() != tok::w::tab) continue;
         const TabKind kind = tab->FindEnum(tok::w::val, kTabKinds).value_or(TabKind::Left);
-        if (const auto pos = tab->FindInt(tok::w::pos)) {
-            const auto position = static_cast<int16_t>(*pos);
+        if (const auto pos = tab->FindSigned(tok::w::pos)) {
+            // Held in 16 bits: a wider position becomes the nearest that they hold, not another.
+            const auto position = static_cast<int16_t>(std::clamp<int32_t>(*pos, INT16_MIN, INT16_MAX));
             if (kind == TabKind::Clear) {
                 cleared_.push_back(position);
             } else {
