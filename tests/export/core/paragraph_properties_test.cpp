@@ -73,6 +73,7 @@ TEST(ParagraphExport, AMeasureOutOfRangeIsTheNearestThatTheHostHolds) {
     const Conversion cases[] = {
         {"<w:ind w:left='2147483648' w:right='-2147483649'/>", "<w:ind w:left='2147483647' w:right='-2147483648'/>"},
         {"<w:ind w:first-line='4294967295'/>", "<w:ind w:first-line='2147483647'/>"},
+        {"<w:ind w:first-line='-2147483649'/>", "<w:ind w:hanging='2147483647'/>"},
         {"<w:spacing w:before='4294967295' w:after='99999999999'/>",
          "<w:spacing w:before='2147483647' w:after='2147483647'/>"},
         {"<w:tabs><w:tab w:val='left' w:pos='4294967295'/></w:tabs>",

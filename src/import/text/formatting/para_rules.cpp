@@ -1,5 +1,7 @@
 #include "import/text/formatting/para_rules.h"
 
+#include <algorithm>
+
 #include "common/frame_words.h"
 #include "common/para_words.h"
 #include "common/section_words.h"
@@ -49,8 +51,9 @@ void ReadSpacing(const XmlRoAttr& element, BagPtr& paragraph) {
     PropBagSetIfPresent(paragraph, ParaProp_SpaceAfter, element.FindUnsigned(tok::w::after));
 }
 
+// An indent as far out as the smallest int32_t would have no hanging that undoes it.
 std::optional<int32_t> FindFirstLine(const XmlRoAttr& ind, Token first_line, Token hanging) {
-    if (const auto indent = ind.FindSigned(first_line)) return indent;
+    if (const auto indent = ind.FindSigned(first_line)) return std::max(*indent, -INT32_MAX);
     const auto outdent = ind.FindSigned(hanging);
     return outdent ? std::optional(SaturatingSub(0, *outdent)) : std::nullopt;
 }
