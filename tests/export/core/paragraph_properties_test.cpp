@@ -79,6 +79,8 @@ TEST(ParagraphExport, AMeasureOutOfRangeIsTheNearestThatTheHostHolds) {
         {"<w:tabs><w:tab w:val='left' w:pos='4294967295'/></w:tabs>",
          "<w:tabs><w:tab w:val='left' w:pos='32767'/></w:tabs>"},
         {"<w:framePr w:w='4294967295' w:x='2147483648'/>", "<w:framePr w:w='2147483647' w:x='2147483647'/>"},
+        // Nor does a position become one of the alignments that the host keeps among them.
+        {"<w:framePr w:w='90' w:x='32769' w:y='32768'/>", "<w:framePr w:w='90' w:x='32767' w:y='32767'/>"},
         {"<w:pBdr><w:top w:val='single' w:sz='4' w:space='65536'/></w:pBdr>",
          "<w:pBdr><w:top w:val='single' w:sz='4' wx:bdrwidth='10' w:space='3276' w:color='auto'/></w:pBdr>"},
     };

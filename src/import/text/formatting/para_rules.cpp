@@ -7,6 +7,7 @@
 #include "common/section_words.h"
 #include "import/text/formatting/border_parsers.h"
 #include "import/text/formatting/para_properties_handler.h"
+#include "model/frame_props.h"
 
 namespace wordml {
 namespace {
@@ -121,16 +122,22 @@ std::optional<T> FindKnownWord(const XmlRoAttr& element, Token attribute, const 
     return word ? FindEnumValue(words, *word) : std::nullopt;
 }
 
+// The host keeps the alignments among the positions, from 0x8000 on: a position that would be one of them becomes the
+// nearest before them.
+int32_t AsPosition(int32_t twips, int32_t last_code) {
+    return twips >= kNoFramePosition && twips <= last_code ? kNoFramePosition - 1 : twips;
+}
+
 void ReadFramePosition(const XmlRoAttr& element, BagPtr& frame) {
     const auto find_anchor = [&element](Token attribute) { return FindKnownWord(element, attribute, kFrameAnchors); };
     PropBagSetIfPresent(frame, FrameProp_HAnchor, find_anchor(tok::w::hanchor));
     PropBagSetIfPresent(frame, FrameProp_VAnchor, find_anchor(tok::w::vanchor));
 
-    PropBagSet(frame, FrameProp_X, element.FindSigned(tok::w::x).value_or(0));
+    PropBagSet(frame, FrameProp_X, AsPosition(element.FindSigned(tok::w::x).value_or(0), frame_x::kOutside));
     PropBagSetIfPresent(frame, FrameProp_X, FindKnownWord(element, tok::w::x_align, kFrameXAligns));
 
     const auto y = element.FindSigned(tok::w::y);
-    PropBagSetIfPresent(frame, FrameProp_Y, y == kOutsideAsY ? frame_y::kOutside : y);
+    if (y) PropBagSet(frame, FrameProp_Y, *y == kOutsideAsY ? frame_y::kOutside : AsPosition(*y, frame_y::kOutside));
     PropBagSetIfPresent(frame, FrameProp_Y, FindKnownWord(element, tok::w::y_align, kFrameYAligns));
 }
 
