@@ -226,6 +226,15 @@ TEST(TableExport, TheBordersAreTheEdgesThatTheFileSaid) {
     EXPECT_EQ(saved.Count("//w:tblPrEx"), 0);
 }
 
+// A table keeps a border's width in 16 bits: a wider one is the widest, and comes back so.
+TEST(TableExport, ABorderWiderThanTheHostHoldsIsTheWidest) {
+    const std::string widest = "<w:top w:val='single' w:sz='26214' wx:bdrwidth='65535' w:space='0' w:color='auto'/>";
+    for (const std::string size : {"26214", "32768", "4294967295"}) {
+        const std::string borders = "<w:tblBorders><w:top w:val='single' w:sz='" + size + "'/></w:tblBorders>";
+        EXPECT_EQ(Convert(Body(Tbl(Tr(Tc("a")), borders))).Markup("//w:tblPr/w:tblBorders/*"), widest) << size;
+    }
+}
+
 // A table laid out by its content stays so, before a change as after it, though its columns are saved as they lay.
 TEST(TableExport, ATableIsFixedOnlyWhereItSaysSo) {
     const std::string fixed = "<w:tblLayout w:type='Fixed'/>";

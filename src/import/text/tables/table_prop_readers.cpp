@@ -24,7 +24,7 @@ bool IsNil(const XmlRoAttr& width) {
 
 TableBorder ParseTableBorder(const XmlRoAttr& element) {
     const RXmlBorderRecord border = ParseBorder(element);
-    return {static_cast<uint16_t>(border.width), border.kind, border.color};
+    return {static_cast<uint16_t>(std::min<int32_t>(border.width, UINT16_MAX)), border.kind, border.color};
 }
 
 TableBorders ParseTableBorders(const XmlRoAttr& element, const TableBorders* inherited) {
