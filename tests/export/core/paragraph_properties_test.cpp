@@ -85,6 +85,12 @@ TEST(ParagraphExport, AMeasureOutOfRangeIsTheNearestThatTheHostHolds) {
          "<w:pBdr><w:top w:val='single' w:sz='4' wx:bdrwidth='10' w:space='3276' w:color='auto'/></w:pBdr>"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(Convert(Body(Formatted(in))).Markup(kParaProps), out) << in;
+
+    // A style's first line in characters stands for one in twips too.
+    const std::string ind = "<w:ind w:first-line-chars='-2147483649'/>";
+    EXPECT_EQ(Convert(Body("", Styles(Style("paragraph", "S", "<w:pPr>" + ind + "</w:pPr>"))))
+                  .Markup(StylePath("S") + "/w:pPr/w:ind"),
+              "<w:ind w:hanging='2147483647' w:hanging-chars='2147483647'/>");
 }
 
 // These are written only when they are on, so off leaves nothing to hold: no empty w:pPr or w:rPr that the next save

@@ -52,9 +52,14 @@ void ReadSpacing(const XmlRoAttr& element, BagPtr& paragraph) {
     PropBagSetIfPresent(paragraph, ParaProp_SpaceAfter, element.FindUnsigned(tok::w::after));
 }
 
-// An indent as far out as the smallest int32_t would have no hanging that undoes it.
+// One as far out as the smallest int32_t would have no hanging indent that says it.
+std::optional<int32_t> FindFirstLineIndent(const XmlRoAttr& ind, Token first_line) {
+    const auto indent = ind.FindSigned(first_line);
+    return indent ? std::optional(std::max(*indent, -INT32_MAX)) : std::nullopt;
+}
+
 std::optional<int32_t> FindFirstLine(const XmlRoAttr& ind, Token first_line, Token hanging) {
-    if (const auto indent = ind.FindSigned(first_line)) return std::max(*indent, -INT32_MAX);
+    if (const auto indent = FindFirstLineIndent(ind, first_line)) return indent;
     const auto outdent = ind.FindSigned(hanging);
     return outdent ? std::optional(SaturatingSub(0, *outdent)) : std::nullopt;
 }
@@ -149,7 +154,7 @@ PropertyReader FindParaRule(Token element) {
 
 void ReadStyleIndents(const XmlRoAttr& ind, BagPtr& paragraph) {
     if (PropBagHas(paragraph, ParaProp_IndFirstLine2)) return;
-    PropBagSetIfPresent(paragraph, ParaProp_IndFirstLine2, ind.FindSigned(tok::w::first_line_chars));
+    PropBagSetIfPresent(paragraph, ParaProp_IndFirstLine2, FindFirstLineIndent(ind, tok::w::first_line_chars));
 }
 
 void ReadFrame(const XmlRoAttr& frame_pr, FrameProps& frame) {
