@@ -41,8 +41,13 @@ struct LineSpacing {
 
     uint32_t word = 0;
 
+    // The line keeps the bits above the rule's: one past what they hold is the nearest that they hold.
+    static constexpr int32_t kLargestLine = INT32_MAX >> kRuleBits;
+    static constexpr int32_t kSmallestLine = INT32_MIN >> kRuleBits;
+
     static constexpr LineSpacing Pack(int32_t line, LineRule rule) {
-        return {static_cast<uint32_t>(line) << kRuleBits | kGiven | (rule != LineRule::Auto ? kInTwips : 0) |
+        const int32_t held = line < kSmallestLine ? kSmallestLine : line > kLargestLine ? kLargestLine : line;
+        return {static_cast<uint32_t>(held) << kRuleBits | kGiven | (rule != LineRule::Auto ? kInTwips : 0) |
                 (rule == LineRule::Exact ? kExact : 0)};
     }
     constexpr int32_t Line() const { return static_cast<int32_t>(word) >> kRuleBits; }

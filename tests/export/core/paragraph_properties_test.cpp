@@ -76,6 +76,8 @@ TEST(ParagraphExport, AMeasureOutOfRangeIsTheNearestThatTheHostHolds) {
         {"<w:ind w:first-line='-2147483649'/>", "<w:ind w:hanging='2147483647'/>"},
         {"<w:spacing w:before='4294967295' w:after='99999999999'/>",
          "<w:spacing w:before='2147483647' w:after='2147483647'/>"},
+        {"<w:spacing w:line='2147483647' w:line-rule='exact'/>", "<w:spacing w:line='268435455' w:line-rule='exact'/>"},
+        {"<w:spacing w:line='-2147483648'/>", "<w:spacing w:line='-268435456' w:line-rule='auto'/>"},
         {"<w:tabs><w:tab w:val='left' w:pos='4294967295'/></w:tabs>",
          "<w:tabs><w:tab w:val='left' w:pos='32767'/></w:tabs>"},
         {"<w:framePr w:w='4294967295' w:x='2147483648'/>", "<w:framePr w:w='2147483647' w:x='2147483647'/>"},
