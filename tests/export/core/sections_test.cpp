@@ -75,6 +75,10 @@ TEST(SectionExport, AMeasureOutOfRangeIsTheNearestThatTheHostHolds) {
          "w:footer='720' w:gutter='0'/>"},
         {"<w:cols w:num='2' w:space='70000'/>", "<w:cols w:num='2' w:space='65535'/>"},
         {"<w:lnNumType w:count-by='65537'/>", "<w:lnNumType w:count-by='65535'/>"},
+        // -1 is what the writer takes for unset: it leaves no empty element, which the next save would drop.
+        {"<w:docGrid w:line-pitch='-1' w:char-space='-1'/>", ""},
+        {"<w:pgNumType w:chap-style='-1'/>", ""},
+        {"<w:pgNumType w:start='3' w:chap-style='-1'/>", "<w:pgNumType w:start='3'/>"},
     };
     for (const auto& [children, expected] : cases) {
         EXPECT_EQ(Convert(Body(P("a") + SectPr(children))).Markup("//w:sectPr/*"), expected) << children;

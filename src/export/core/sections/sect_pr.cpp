@@ -35,15 +35,16 @@ void CollectFormProtection(const CollectorInput& input, RXmlSectPr& record) {
     record.forms_protected = !SectProp_FormProt.Unwrap(input.value);
 }
 
+// A value that reads as unset cannot be written, and an element that would say nothing is lost on the next reading.
 void CollectDocGrid(const CollectorInput& input, RXmlSectPr& record) {
     const auto line_pitch = PropBagFind(input.bag, SectProp_DocGridLinePitch).value_or(0);
     const auto char_space = PropBagFind(input.bag, SectProp_DocGridCharSpace).value_or(0);
-    if (line_pitch != 0) {
+    if (line_pitch != 0 && line_pitch != kUnset) {
         Use(record.doc_grid).line_pitch = line_pitch;
     } else if (record.doc_grid) {
         record.doc_grid->line_pitch = kUnset;  // a tracked change's original stated one
     }
-    if (char_space != 0) {
+    if (char_space != 0 && char_space != kUnset) {
         Use(record.doc_grid).char_space = char_space;
     } else if (record.doc_grid) {
         record.doc_grid->char_space = kUnset;
@@ -60,11 +61,12 @@ void CollectPageNumberStart(const CollectorInput& input, RXmlSectPr& record) {
 
 void CollectChapterNumbering(const CollectorInput& input, RXmlSectPr& record) {
     if (SectProp_ChapterNumbering.Unwrap(input.value)) {
+        const auto style = PropBagFind(input.bag, SectProp_ChapterStyle);
+        const auto separator = PropBagFind(input.bag, SectProp_ChapterSeparator);
+        if (!record.page_numbering && style.value_or(kUnset) == kUnset && !separator) return;  // as for the grid
         RXmlPgNumType& numbering = Use(record.page_numbering);
-        numbering.chapter_style = PropBagFind(input.bag, SectProp_ChapterStyle).value_or(numbering.chapter_style);
-        if (const auto separator = PropBagFind(input.bag, SectProp_ChapterSeparator)) {
-            numbering.chapter_separator = separator;
-        }
+        numbering.chapter_style = style.value_or(numbering.chapter_style);
+        if (separator) numbering.chapter_separator = separator;
     } else if (record.page_numbering) {
         record.page_numbering->chapter_style = kUnset;
         record.page_numbering->chapter_separator.reset();
