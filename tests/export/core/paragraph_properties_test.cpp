@@ -202,8 +202,10 @@ TEST(ParagraphExport, AChangeOfStyleOrListLeavesTheParagraphsLookAsItIs) {
         {styled, "<w:jc w:val='right'/>", ""},  // the style's, which the paragraph need not state
         {"", "<w:jc w:val='right'/><w:ind w:left='5'/>", ""},
         {centered, styled, centered},
-        {"<w:pStyle w:val='Numbered'/>", "<w:ind w:left='5'/>", "<w:ind w:left='720'/>"},
-        {"<w:listPr><w:ilvl w:val='0'/><w:ilfo w:val='1'/></w:listPr>", "<w:ind w:left='5'/>", "<w:ind w:left='720'/>"},
+        {"<w:pStyle w:val='Numbered'/>", "<w:ind w:left='5'/>", ""},  // the list level's, which a reader takes
+        {"<w:listPr><w:ilvl w:val='0'/><w:ilfo w:val='1'/></w:listPr>", "<w:ind w:left='5'/>", ""},
+        {"<w:listPr><w:ilvl w:val='0'/><w:ilfo w:val='1'/></w:listPr>", "<w:ind w:left='720'/>", ""},
+        {"<w:pStyle w:val='Numbered'/><w:ind w:left='5'/>", "<w:ind w:left='720'/>", "<w:ind w:left='5'/>"},
     };
     for (const auto& [now, former, out] : cases) {
         const SavedXml saved =

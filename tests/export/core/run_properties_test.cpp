@@ -173,8 +173,8 @@ TEST(RunExport, AFormattingChangeLeavesTheRunsLookAsItIs) {
         std::string former;
         std::string out;
     } cases[] = {
-        {"", "<w:rFonts w:ascii='Old'/>", "<w:rFonts w:ascii='Default'/>"},
-        {"", "<w:sz w:val='30'/>", ""},  // the style's size, which the run need not state
+        {"", "<w:rFonts w:ascii='Old'/>", ""},  // the document's default font, which a reader takes
+        {"", "<w:sz w:val='30'/>", ""},         // the style's size, which the run need not state
         {"", "<w:w w:val='150'/><w:i w:val='off'/>", ""},
         {"", "<w:color w:val='0000FF'/><w:highlight w:val='red'/>", ""},
         {"", "<w:asianLayout w:id='3' w:vert='on'/>", ""},
@@ -184,6 +184,27 @@ TEST(RunExport, AFormattingChangeLeavesTheRunsLookAsItIs) {
         const std::string change = Tracked("Formatting", "<w:rPr>" + former + "</w:rPr>");
         const SavedXml saved = Convert(Body(Formatted("<w:pStyle w:val='Heir'/>", now + change), head));
         EXPECT_EQ(saved.Markup("//w:body//w:r/w:rPr/w:*"), out) << now << former;
+    }
+}
+
+// The former properties hold those of the paragraph's style too, which are said only where the file said them
+// otherwise.
+TEST(RunExport, TheFormerPropertiesStateNothingThatOnlyTheStyleGives) {
+    const std::string head = Styles(Style("paragraph", "Big", "<w:rPr><w:i/><w:sz w:val='40'/></w:rPr>"));
+    const struct {
+        std::string former;
+        std::string out;
+    } cases[] = {
+        {"", ""},
+        {"<w:color w:val='FF0000'/>", "<w:color w:val='FF0000'/>"},
+        {"<w:i w:val='off'/><w:sz w:val='30'/>", "<w:i w:val='off'/><w:sz w:val='30'/>"},
+        {"<w:i/><w:sz w:val='40'/>", ""},  // what the style gives, which a reader takes so
+    };
+    for (const auto& [former, out] : cases) {
+        const std::string change = Tracked("Formatting", "<w:rPr>" + former + "</w:rPr>");
+        const SavedXml saved = Convert(Body(Formatted("<w:pStyle w:val='Big'/>", "<w:b/>" + change), head));
+        EXPECT_EQ(saved.Markup("//aml:content/w:rPr/*"), out) << former;
+        EXPECT_EQ(saved.Markup("//w:body//w:r/w:rPr/w:*"), "<w:b/>") << former;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "export/core/props/detach_bag.h"
 #include "export/core/styles/style_cache.h"
 #include "export/core/styles/style_entry.h"
+#include "hostapi/list_table.h"
 
 namespace wordml::msxml2003 {
 namespace {
@@ -192,15 +193,34 @@ void CollectFormatting(const BagPtr& paragraph, RXmlParaPr& record, RXmlExportCo
     if (const IRStyle* style = GetParentStyle(paragraph)) DropStyleTypography(*style, record);
 }
 
-// What the paragraph has from before a change, or states only to undo what the change took away, need not be said
-// where its style gives it: a reader takes it so without a word.
-void DropStyleValues(const BagPtr& former, const IRStyle* style, BagPtr& current) {
+// What a reader gives a paragraph for what a change took away: its list level's, before its style's where it names
+// the list itself and after them otherwise, and else what a paragraph has without formatting.
+PropValue GetUndoneValue(PropId id, const BagPtr& own, const BagPtr& former, const IRStyle* style) {
+    const BagPtr& numbered = PropBagHas(own, ParaProp_ListObject) ? own : former;
+    const bool names_list = PropBagHas(numbered, ParaProp_ListObject);
+    const BagPtr style_props = style ? style->GetProperties() : nullptr;
+    const PropValue* styled = style ? PropBagFindInherited(style_props, id) : nullptr;
+    if (styled && !names_list) return *styled;
+
+    const BagPtr& listed = names_list ? numbered : style_props;
+    const IRList* list = PropBagFindInherited(listed, ParaProp_ListObject).value_or(nullptr);
+    const int32_t level = (names_list ? PropBagFind(own, ParaProp_ListLevel) : std::nullopt)
+                              .value_or(PropBagFindInherited(listed, ParaProp_ListLevel).value_or(0));
+    if (list && level >= 0 && level < list->GetLevelCount()) {
+        if (const PropValue* value = PropBagFind(list->GetLevel(level).paragraph, id)) return *value;
+    }
+    if (styled) return *styled;
     static const BagPtr kUnformatted = PropBagCreate(GetParaPropSchema());
+    return PropBagGetValue(kUnformatted, id);
+}
+
+// What the paragraph has from before a change, or states only to undo what the change took away, need not be said
+// where its style or list gives it: a reader takes it so without a word.
+void DropStyleValues(const BagPtr& former, const IRStyle* style, BagPtr& current) {
     const BagPtr detached = current;
     for (const PropEntry& entry : PropBagEntries(detached)) {
         if (entry.id.Index() <= PropSubBag.Index() || !PropBagHas(former, entry.id)) continue;
-        const PropValue* styled = style ? PropBagFindInherited(style->GetProperties(), entry.id) : nullptr;
-        if (PropValueEquals(entry.value, styled ? *styled : PropBagGetValue(kUnformatted, entry.id))) {
+        if (PropValueEquals(entry.value, GetUndoneValue(entry.id, detached, former, style))) {
             PropBagRemove(current, entry.id);
         }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/color_props.h"
 #include "export/core/export_context.h"
 #include "export/core/props/collectors.h"
 #include "export/core/props/detach_bag.h"
@@ -187,8 +188,9 @@ constexpr auto kRunCollectors = LoadCollectorMap<RXmlSpanPr>({
     {{SpanProp_MathStyle, SpanProp_MathAlign, SpanProp_MathBreak}, CollectMathRun},
 });
 
-// What a run has of its styles alone: its character style's chain, else its paragraph style's, else the schema's.
-PropValue GetStyleValue(PropId id, const IRStyle* character_style, const IRStyle* paragraph_style) {
+// What a run has of its styles alone: its character style's chain, else its paragraph style's, else `unstyled`.
+PropValue GetStyleValue(PropId id, const IRStyle* character_style, const IRStyle* paragraph_style,
+                        const BagPtr& unstyled) {
     if (const PropValue* value =
             character_style ? PropBagFindInherited(character_style->GetProperties(), id) : nullptr) {
         return *value;
@@ -197,18 +199,41 @@ PropValue GetStyleValue(PropId id, const IRStyle* character_style, const IRStyle
         if (const PropValue* value = PropBagFind(GetCompanionProperties(paragraph_style), id)) return *value;
         paragraph_style = GetParentStyle(paragraph_style->GetProperties());
     }
+    return PropBagGetValue(unstyled, id);
+}
+
+const BagPtr& GetUnformattedRun() {
     static const BagPtr kUnformatted = PropBagCreate(GetSpanPropSchema());
-    return PropBagGetValue(kUnformatted, id);
+    return kUnformatted;
+}
+
+// What a reader gives a run for what a change took away and the styles do not give: the document's default fonts,
+// and without a paragraph style's run properties the colors and size of a document without styles.
+BagPtr MakeUndoneRun(bool without_style) {
+    BagPtr run = PropBagCreate(GetSpanPropSchema());
+    PropBagSet(run, SpanProp_FontAscii, static_cast<FontIndex>(FontScript::Ascii));
+    if (without_style) {
+        PropBagSet(run, SpanProp_Size, kDefaultFontSize);
+        SetDefaultRunColorProps(run);
+    }
+    return run;
+}
+
+const BagPtr& GetUndoneRun(const IRStyle* paragraph_style) {
+    static const BagPtr kStyled = MakeUndoneRun(false);
+    static const BagPtr kUnstyled = MakeUndoneRun(true);
+    return GetCompanionProperties(paragraph_style) ? kStyled : kUnstyled;
 }
 
 // What the run has from before a change, or states only to undo what the change took away, need not be said where
-// the styles give it: a reader takes it so without a word.
+// the styles give it: a reader takes it so without a word. Without a former bag, that holds of all that the bag has:
+// the formatting before a change holds its paragraph style's too.
 void DropStyleValues(const BagPtr& former, const IRStyle* character_style, const IRStyle* paragraph_style,
-                     BagPtr& current) {
+                     const BagPtr& unstyled, BagPtr& current) {
     const BagPtr detached = current;
     for (const PropEntry& entry : PropBagEntries(detached)) {
-        if (entry.id.Index() <= PropSubBag.Index() || !PropBagHas(former, entry.id)) continue;
-        if (PropValueEquals(entry.value, GetStyleValue(entry.id, character_style, paragraph_style))) {
+        if (entry.id.Index() <= PropSubBag.Index() || (former && !PropBagHas(former, entry.id))) continue;
+        if (PropValueEquals(entry.value, GetStyleValue(entry.id, character_style, paragraph_style, unstyled))) {
             PropBagRemove(current, entry.id);
         }
     }
@@ -220,8 +245,14 @@ void CollectFormatting(const BagPtr& run, const RevisionMarks* marks, const IRSt
     const BagPtr former = marks ? PropBagGetSubBag(run) : nullptr;
     if (former) {
         record.format_change = BuildFormatRevision(&marks->formatting, context, [&] {
+            // A style that is not written, such as the default paragraph style's own, gives the reader nothing.
+            const IRStyle* own_style = GetParentStyle(former);
+            if (!context.GetStyleCache().GetStyleId(own_style)) own_style = nullptr;
+            BagPtr stated = former;
+            DetachPropertyBag(stated);
+            DropStyleValues(nullptr, own_style, paragraph_style, GetUnformattedRun(), stated);
             RXmlSpanPr original;
-            CollectFormatting(former, PropBagFind(former, SpanProp_RevisionMarks), paragraph_style, original, context);
+            CollectFormatting(stated, PropBagFind(former, SpanProp_RevisionMarks), paragraph_style, original, context);
             return original;
         });
     }
@@ -232,7 +263,7 @@ void CollectFormatting(const BagPtr& run, const RevisionMarks* marks, const IRSt
     if (!record.format_change) return DispatchProperties(kRunCollectors, run, record, context);
     BagPtr current = run;
     DetachPropertyBag(current);
-    DropStyleValues(former, GetParentStyle(run), paragraph_style, current);
+    DropStyleValues(former, GetParentStyle(run), paragraph_style, GetUndoneRun(paragraph_style), current);
     DispatchProperties(kRunCollectors, current, record, context);
 }
 
