@@ -155,7 +155,8 @@ inline constexpr IntProp TblProp_CnfStyle{0xE0000071};
 inline constexpr IntProp TblProp_DivId{0xE0000072};  // the row's block of a web page
 // Its table's alignment, kept by a row that has another, as TblProp_Jc is.
 inline constexpr PlainProp<Justification> TblProp_TableJc{0xE0000073};
-// Its table's formatting change, kept by a row that has another of its own, as ParaProp_Revision is.
+// Its table's formatting change, kept by a row that has another of its own, as ParaProp_Revision is: unset where
+// the table has none.
 inline constexpr BlockProp<RevisionMark> TblProp_TableRevision{0x00000074};
 
 inline constexpr PlainProp<VMerge> CellProp_VMerge{0xE0000004};

@@ -117,6 +117,16 @@ void SettleException(std::optional<T>& own, const std::optional<T>& table, const
     }
 }
 
+// Before a change a row said of its table's cell margins only the edges that it had otherwise: the rest it took from
+// the table, as a reader does.
+void LeaveOutRepeatedMargins(RXmlTrPr& row, const RXmlTblPr& table) {
+    auto* own = row.exceptions ? &row.exceptions->cell_margins : nullptr;
+    if (!own || !*own || !table.cell_margins || **own == *table.cell_margins) return;
+    for (size_t edge = 0; edge < (*own)->size(); ++edge) {
+        if ((**own)[edge] == (*table.cell_margins)[edge]) (**own)[edge].reset();
+    }
+}
+
 // In the file a row inherits from its table, whose properties are those of the first row: so a row that lacks one of
 // them has to cancel it.
 void ResetRowExceptions(RXmlTrPr& row, const RXmlTblPr& table) {
@@ -211,9 +221,12 @@ void RXmlTableExporter::WriteRow(Table& table, size_t index) {
     KeepOff(record.cant_split, own, table.style_defaults.GetRowDefaults(), TblProp_CantSplit);
     KeepOff(record.header, own, table.style_defaults.GetRowDefaults(), TblProp_Header);
     SetGridBeforeAfter(record, spans);
+    // The row stood in its table as the table was then.
+    const RXmlTblPr& former_table = table.record.revision ? *table.record.revision->original : table.record;
     ChangeOriginal(record, [&](RXmlTrPr& original) {
         SetGridBeforeAfter(original, former_spans);
-        ResetRowExceptions(original, table.record);
+        LeaveOutRepeatedMargins(original, former_table);
+        ResetRowExceptions(original, former_table);
     });
     ResetRowExceptions(record, table.record);
     SettleRowChange(record, table.record);

@@ -53,8 +53,8 @@ void SetBoundaries(BagPtr& row, const PropValue& block) {
 void InheritFromTable(BagPtr& row, const BagPtr& table) {
     const RevisionMark* own_change = PropBagFind(row, ParaProp_Revision);
     const RevisionMark* table_change = PropBagGetSubBag(table) ? PropBagFind(table, ParaProp_Revision) : nullptr;
-    if (own_change && table_change && *own_change != *table_change) {
-        PropBagSet(row, TblProp_TableRevision, *table_change);
+    if (own_change && (!table_change || *own_change != *table_change)) {
+        PropBagSet(row, TblProp_TableRevision, table_change ? *table_change : RevisionMark());
     }
     const auto own_jc = PropBagFind(row, TblProp_Jc);
     const auto table_jc = PropBagFind(table, TblProp_Jc);
@@ -111,6 +111,8 @@ void CompleteFormerRow(BagPtr& former, const BagPtr& row, const RowEndInput& inp
     BagPtr table = former_table ? former_table : input.table;
     PropBagRemove(table, ParaProp_Revision);
     InheritFromTable(former, table);
+    // Before the change too the row stood for its table: the table's alignment is not kept apart.
+    PropBagRemove(former, TblProp_TableJc);
     if (!PropBagHas(former, TblProp_FixedLayout)) {
         PropBagSet(former, TblProp_FixedLayout, PropBagGetValue(row, TblProp_FixedLayout));
     }

@@ -134,6 +134,34 @@ TEST(TableChanges, ATableAndItsFirstRowKeepTheAuthorsOfTheirOwnChanges) {
     EXPECT_EQ(saved.Value("//w:tr[1]/w:trPr/aml:annotation//w:trHeight/@w:val"), "500");
 }
 
+// The host keeps one change for a table and its rows: each is written where the file had it, and a row's former
+// properties say only what the table did not say then.
+TEST(TableChanges, EachChangeStaysWithTheTableOrRowThatHadIt) {
+    const std::string shading = "<w:shd w:val='clear' w:color='auto' w:fill='00FF00'/>";
+    const std::string row_jc = "<w:jc w:val='center'/>" + FormatChange("<w:trPr><w:jc w:val='right'/></w:trPr>");
+    const std::string row_shd = "<w:tblPrEx><w:shd w:val='clear' w:color='auto' w:fill='FF0000'/>" +
+                                FormatChange("<w:tblPrEx>" + shading + "</w:tblPrEx>") + "</w:tblPrEx>";
+    const std::string table_jc = "<w:jc w:val='center'/>" + FormatChange("<w:tblPr><w:jc w:val='right'/></w:tblPr>");
+    const struct {
+        std::string table_props;
+        std::string row;
+        std::string table_change;
+        std::string row_change;
+    } cases[] = {
+        {"", Tr(Tc("a"), row_jc), "", "<w:jc w:val='right'/>"},
+        {"", "<w:tr>" + row_shd + Tc("a") + "</w:tr>", "", shading},
+        {table_jc, Tr(Tc("a")), "<w:jc w:val='right'/>", ""},
+        {table_jc, Tr(Tc("a"), "<w:cantSplit/>" + FormatChange("<w:trPr/>", "Bob")), "<w:jc w:val='right'/>", ""},
+    };
+    for (const auto& [table_props, row, table_change, row_change] : cases) {
+        const SavedXml saved = Convert(Body(Tbl(row + Tr(Tc("b")), table_props)));
+        EXPECT_EQ(saved.Markup("//w:tblPr/aml:annotation/aml:content/w:jc"), table_change) << row << table_props;
+        EXPECT_EQ(saved.Markup("//w:tr[1]/*[self::w:trPr or self::w:tblPrEx]/aml:annotation/aml:content/*"), row_change)
+            << row << table_props;
+        EXPECT_EQ(saved.Count("//w:tr[2]//aml:annotation"), 0) << row << table_props;
+    }
+}
+
 TEST(TableChanges, RemovedCellMarginsGiveWayToTheUsualOnes) {
     const std::string former = "<w:tblCellMar>" + Width("left", 300) + "</w:tblCellMar>";
     const SavedXml saved = Convert(Body("<w:tbl>" + Tr(Tc("a"), FormatChange(former)) + "</w:tbl>"));
