@@ -187,8 +187,8 @@ TEST(RunExport, AFormattingChangeLeavesTheRunsLookAsItIs) {
     }
 }
 
-// The former properties hold those of the paragraph's style too, which are said only where the file said them
-// otherwise.
+// The former properties of a run and of a paragraph mark hold those of the paragraph's style too, which are said
+// only where the file said them otherwise.
 TEST(RunExport, TheFormerPropertiesStateNothingThatOnlyTheStyleGives) {
     const std::string head = Styles(Style("paragraph", "Big", "<w:rPr><w:i/><w:sz w:val='40'/></w:rPr>"));
     const struct {
@@ -201,10 +201,14 @@ TEST(RunExport, TheFormerPropertiesStateNothingThatOnlyTheStyleGives) {
         {"<w:i/><w:sz w:val='40'/>", ""},  // what the style gives, which a reader takes so
     };
     for (const auto& [former, out] : cases) {
-        const std::string change = Tracked("Formatting", "<w:rPr>" + former + "</w:rPr>");
-        const SavedXml saved = Convert(Body(Formatted("<w:pStyle w:val='Big'/>", "<w:b/>" + change), head));
-        EXPECT_EQ(saved.Markup("//aml:content/w:rPr/*"), out) << former;
-        EXPECT_EQ(saved.Markup("//w:body//w:r/w:rPr/w:*"), "<w:b/>") << former;
+        const std::string changed = "<w:b/>" + Tracked("Formatting", "<w:rPr>" + former + "</w:rPr>");
+        const SavedXml run = Convert(Body(Formatted("<w:pStyle w:val='Big'/>", changed), head));
+        EXPECT_EQ(run.Markup("//aml:content/w:rPr/*"), out) << former;
+        EXPECT_EQ(run.Markup("//w:body//w:r/w:rPr/w:*"), "<w:b/>") << former;
+
+        const SavedXml mark = Convert(Body(Formatted("<w:pStyle w:val='Big'/><w:rPr>" + changed + "</w:rPr>"), head));
+        EXPECT_EQ(mark.Markup("//w:pPr/w:rPr/aml:annotation/aml:content/w:rPr/*"), out) << former;
+        EXPECT_EQ(mark.Markup("//w:pPr/w:rPr/w:*"), "<w:b/>") << former;
     }
 }
 

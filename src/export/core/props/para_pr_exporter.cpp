@@ -117,7 +117,7 @@ void WriteChildren(const RXmlParaPr& paragraph, RXmlWriter& writer) {
 void RXmlParaPrExporter::ExportFromModel(const BagPtr& paragraph, const BagPtr& mark, bool ends_section) {
     const RXmlParaPr record = RXmlParaPr::Build(paragraph, context_);
     if (PropBagIsEmpty(mark)) return Write(record, nullptr, ends_section);
-    RXmlSpanPr mark_record = RXmlSpanPr::BuildWithStyles(mark, nullptr, context_);
+    RXmlSpanPr mark_record = RXmlSpanPr::BuildForMark(mark, paragraph, context_);
     // A paragraph of a table that an equation holds ends in a mark of the equation's runs, but a mark is never written
     // as math.
     mark_record.math.reset();

@@ -300,6 +300,17 @@ void DropNeedlessOff(RXmlSpanPr& record, const IRStyle* paragraph_style, const I
     }
 }
 
+// `changed_against` is the paragraph style that a formatting change is weighed against, `toggled_against` the one
+// that the toggles are set for.
+RXmlSpanPr BuildResolved(const BagPtr& run, const IRStyle* changed_against, const IRStyle* toggled_against,
+                         RXmlExportContext& context) {
+    RXmlSpanPr record = BuildRecord(run, changed_against, context);
+    const RXmlStyleCache& styles = context.GetStyleCache();
+    ResolveToggles(record, styles.GetToggleChain(toggled_against), styles.GetToggleChain(GetParentStyle(run)));
+    DropNeedlessOff(record, toggled_against, GetParentStyle(run));
+    return record;
+}
+
 }  // namespace
 
 RXmlSpanPr RXmlSpanPr::Build(const BagPtr& run, RXmlExportContext& context) {
@@ -307,12 +318,11 @@ RXmlSpanPr RXmlSpanPr::Build(const BagPtr& run, RXmlExportContext& context) {
 }
 
 RXmlSpanPr RXmlSpanPr::BuildWithStyles(const BagPtr& run, const BagPtr& paragraph, RXmlExportContext& context) {
-    RXmlSpanPr record = BuildRecord(run, GetParentStyle(paragraph), context);
-    const RXmlStyleCache& styles = context.GetStyleCache();
-    ResolveToggles(record, styles.GetToggleChain(GetParentStyle(paragraph)),
-                   styles.GetToggleChain(GetParentStyle(run)));
-    DropNeedlessOff(record, GetParentStyle(paragraph), GetParentStyle(run));
-    return record;
+    return BuildResolved(run, GetParentStyle(paragraph), GetParentStyle(paragraph), context);
+}
+
+RXmlSpanPr RXmlSpanPr::BuildForMark(const BagPtr& mark, const BagPtr& paragraph, RXmlExportContext& context) {
+    return BuildResolved(mark, GetParentStyle(paragraph), nullptr, context);
 }
 
 // Against a record made once: most runs have no math of their own. A symbol or a break's clearing is written in the

@@ -83,6 +83,10 @@ struct RXmlSpanPr {
     // Also sets each toggle that a reader of the saved styles would otherwise get wrong. The paragraph may be null.
     static RXmlSpanPr BuildWithStyles(const BagPtr& run, const BagPtr& paragraph, RXmlExportContext& context);
 
+    // A paragraph mark's: its toggles are set as without a paragraph, but a formatting change is weighed against the
+    // paragraph's style, whose run properties the mark's former ones hold too.
+    static RXmlSpanPr BuildForMark(const BagPtr& mark, const BagPtr& paragraph, RXmlExportContext& context);
+
     // Whether there is no w:rPr to write. The math run properties, the symbol and the break's clearing do not count.
     bool IsEmpty() const;
 
