@@ -88,6 +88,13 @@ struct CellSpacing {
     bool operator==(const CellSpacing&) const = default;
 };
 
+// What of the spacing a cell's laid-out width holds: the gap between two cells is shared by them, and the gap to the
+// table's edge is one cell's alone. `spacing` is the gap, as stored.
+constexpr int64_t GetSpacingShare(int64_t spacing, size_t cell, size_t cell_count) {
+    if (cell_count == 1) return 2 * spacing;
+    return cell == 0 || cell + 1 == cell_count ? spacing + spacing / 2 : spacing;
+}
+
 enum class TablePlacement : uint16_t { Anchored = 0, Unanchored = 3, Inline = 4 };
 enum class TableAnchor : uint8_t { Margin, Page, Text };
 

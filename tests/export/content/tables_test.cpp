@@ -34,7 +34,7 @@ TEST(TableExport, WritesEveryPropertyInItsOrder) {
         "<w:tblpPr w:leftFromText='1' w:rightFromText='2' w:topFromText='3' w:bottomFromText='4' w:vertAnchor='page' "
         "w:horzAnchor='page' w:tblpXSpec='outside' w:tblpY='-5'/><w:tblOverlap w:val='Never'/>"
         "<w:bidiVisual w:val='on'/><w:tblStyleRowBandSize w:val='1'/><w:tblStyleColBandSize w:val='3'/>" +
-        Width("tblW", 1000) + "<w:jc w:val='right'/>" + Width("tblCellSpacing", 7) + Width("tblInd", 300) + borders +
+        Width("tblW", 1028) + "<w:jc w:val='right'/>" + Width("tblCellSpacing", 7) + Width("tblInd", 300) + borders +
         shading + "<w:tblLayout w:type='Fixed'/>" + margins + "<w:tblLook w:val='04A0'/>";
     const std::string row =
         "<w:cantSplit w:val='on'/><w:trHeight w:val='300' w:h-rule='at-least'/>"
@@ -46,7 +46,8 @@ TEST(TableExport, WritesEveryPropertyInItsOrder) {
         "<w:shd w:val='solid' w:color='auto' w:fill='123456'/><w:noWrap/>" +
         Edges("tcMar", {"top", "left"}, "w:w='9' w:type='dxa'") +
         "<w:textFlow w:val='tb-rl-v'/><w:tcFitText w:val='on'/><w:vAlign w:val='both'/>";
-    const SavedXml saved = Convert(Body(Tbl(Grid({1000}) + Tr(TcOf(P("a"), cell), row + as_table), table)));
+    // The column holds the cell's width and the spacing to each side of it.
+    const SavedXml saved = Convert(Body(Tbl(Grid({1028}) + Tr(TcOf(P("a"), cell), row + as_table), table)));
 
     EXPECT_EQ(saved.Markup("//w:tblPr/*"), table);
     EXPECT_EQ(saved.Count("//w:tblPrEx"), 0);  // the row says what its table says

@@ -101,6 +101,15 @@ void FitToGrid(RXmlTcPr& record, const RXmlTableGrid& grid, const RXmlRowSpans& 
     }
 }
 
+// A cell's laid-out width holds its share of the row's cell spacing, which its w:tcW does not: reading would add it
+// once more.
+void TakeOutSpacing(RXmlTcPr& record, const BagPtr& row, size_t index, size_t cell_count) {
+    const CellSpacing* spacing = PropBagFind(row, TblProp_CellSpacing);
+    if (!spacing || spacing->horizontal <= 0 || !record.width || record.width->type != WidthType::Twips) return;
+    const int64_t share = GetSpacingShare(spacing->horizontal, index, cell_count);
+    if (record.width->value > share) record.width->value = static_cast<int32_t>(record.width->value - share);
+}
+
 void SetGridBeforeAfter(RXmlTrPr& record, const RXmlRowSpans& spans) {
     record.before = spans.before;
     record.after = spans.after;
@@ -249,9 +258,12 @@ void RXmlTableExporter::WriteCell(Table& table, const RXmlTableRow& row, size_t 
     RXmlTcPr record = BuildCellRecord(cell, row, index, table.style_defaults);
     record.grid_span = spans.GetGridSpan(index);
     FitToGrid(record, table.grid, spans, index);
+    TakeOutSpacing(record, row.props, index, row.cells.size());
     ChangeOriginal(record, [&](RXmlTcPr& original) {
         original.grid_span = former_spans.GetGridSpan(index);
         FitToGrid(original, table.former_grid, former_spans, index);
+        const BagPtr former_row = PropBagGetSubBag(row.props);
+        TakeOutSpacing(original, former_row ? former_row : row.props, index, row.cells.size());
     });
     const RevisionMark* own_change = PropBagFind(cell, CellProp_Revision);
     SettleChange(record, context_, own_change && own_change->IsSet());

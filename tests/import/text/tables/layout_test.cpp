@@ -115,6 +115,32 @@ TEST(TableLayout, ACellOfAutomaticWidthSettlesBesideOthersWithCellSpacing) {
     }
 }
 
+// A cell's laid-out width holds its share of the spacing and its w:tcW does not, so the width that the file states is
+// saved again, whether the row takes the grid or its cells' widths.
+TEST(TableLayout, ACellOfTwipsKeepsItsWidthBesideCellSpacing) {
+    const std::string page = "<w:sectPr><w:pgSz w:w='11000'/><w:pgMar w:left='1000' w:right='1000'/></w:sectPr>";
+    const std::string spacing = Width("tblCellSpacing", 20);
+    const std::string automatic = TcOf(P("b"), Width("tcW", 0, "auto"));
+    const LayoutCase kCases[] = {
+        {"beside a cell of automatic width",
+         Tbl(Grid({3000, 5000}) + Tr(Tc("a", 3000) + automatic), spacing),
+         {-148, 2912, 7912}},
+        {"beside another", Tbl(Tr(Tc("a", 3000) + Tc("b", 2000)), spacing), {-148, 2912, 4972}},
+        {"alone", Tbl(Tr(Tc("a", 3000)), spacing), {-148, 2932}},
+    };
+    for (const LayoutCase& test : kCases) {
+        TestDocument document(Body(test.table + page));
+        EXPECT_EQ(BoundariesOf(document, u"a"), test.boundaries) << test.name;
+        const SavedXml once = document.Save();
+        EXPECT_EQ(once.Markup("//w:tc[1]/w:tcPr/w:tcW"), Width("tcW", 3000)) << test.name;
+        TestDocument again(once.Text());
+        EXPECT_EQ(BoundariesOf(again, u"a"), test.boundaries) << test.name;
+        const SavedXml twice = again.Save();
+        EXPECT_EQ(twice.Text(), once.Text()) << test.name;
+        EXPECT_EQ(Convert(twice.Text()).Text(), once.Text()) << test.name;
+    }
+}
+
 TEST(TableLayout, RowsAgreeOnTheColumnsThatTheyShare) {
     const std::string three = Tr(Tc("x", 1000) + Tc("y", 2000) + Tc("z", 3000));
     const std::string before = "<w:gridBefore w:val='1'/>" + Width("wBefore", 1000);

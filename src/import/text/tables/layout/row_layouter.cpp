@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "import/text/tables/layout/width_sharing.h"
+#include "model/table_props.h"
 
 namespace wordml {
 namespace {
@@ -27,12 +28,6 @@ struct Insets {
 
 Twips Sum(const std::vector<Twips>& widths) {
     return std::accumulate(widths.begin(), widths.end(), Twips{0});
-}
-
-// The gap between two cells is shared by them; the gap to the table's edge is one cell's alone.
-Twips GetSpacingShare(Twips spacing, size_t cell, size_t cell_count) {
-    if (cell_count == 1) return 2 * spacing;
-    return cell == 0 || cell + 1 == cell_count ? spacing + spacing / 2 : spacing;
 }
 
 struct Overhang {
