@@ -32,7 +32,7 @@ int32_t TableBorder::DrawnBorderWidth() const {
 
 const PropBagSchema& GetTablePropSchema() {
     static const std::vector<PropDefault> kDefaults = MakeTableDefaults();
-    static const PropBagSchema kSchema{TblProp_TableRevision.Index() + 1, kDefaults};
+    static const PropBagSchema kSchema{TblProp_TableProps.Index() + 1, kDefaults};
     return kSchema;
 }
 

@@ -165,6 +165,8 @@ inline constexpr PlainProp<Justification> TblProp_TableJc{0xE0000073};
 // Its table's formatting change, kept by a row that has another of its own, as ParaProp_Revision is: unset where
 // the table has none.
 inline constexpr BlockProp<RevisionMark> TblProp_TableRevision{0x00000074};
+// Its table's own properties, kept by a first row that says of them what its table does not, as the file gave them.
+inline constexpr ObjectProp<RPropertyBag> TblProp_TableProps{0xB0000075};
 
 inline constexpr PlainProp<VMerge> CellProp_VMerge{0xE0000004};
 inline constexpr PlainProp<CellVAlign> CellProp_VAlign{0xE0000005};

@@ -271,7 +271,7 @@ TEST(TableExport, ATableKeepsAnAlignmentThatItsFirstRowDoesNotHave) {
     } kCases[] = {
         {jc("center"), jc("right"), "", jc("center"), jc("right")},
         {jc("center"), jc("right"), jc("right"), jc("center"), jc("right") + jc("right")},
-        {"", jc("right"), "", jc("right"), jc("left")},
+        {"", jc("right"), "", "", jc("right")},
         {jc("center"), jc("center"), jc("right"), jc("center"), jc("right")},
         {"<w:bidiVisual/>" + jc("center"), jc("right"), "", jc("center"), jc("right")},
     };
@@ -354,6 +354,39 @@ TEST(TableExport, ACellWithoutShadingSaysNothingOfIt) {
     }
 }
 
+// A first row's exceptions stay its own: the table is saved with what it said itself, and the rows with what each said.
+TEST(TableExport, AFirstRowKeepsItsExceptionsApartFromItsTable) {
+    const std::string shading = "<w:shd w:val='clear' w:color='auto' w:fill='FF0000'/>";
+    const std::string borders =
+        "<w:tblBorders><w:top w:val='single' w:sz='4' wx:bdrwidth='10' w:space='0' "
+        "w:color='auto'/></w:tblBorders>";
+    const std::string margins = "<w:tblCellMar><w:left w:w='50' w:type='dxa'/></w:tblCellMar>";
+    const std::string spacing = Width("tblCellSpacing", 20);
+    const struct {
+        const char* name;
+        std::string table, exceptions, first_row;
+    } kCases[] = {
+        {"shading", "", shading, ""},
+        {"borders and margins", "", borders + margins, ""},
+        {"spacing", "", "", spacing},
+        {"all, over the table's own", "<w:shd w:val='clear' w:color='auto' w:fill='00FF00'/>", borders + shading,
+         spacing},
+    };
+    for (const auto& c : kCases) {
+        const std::string first = "<w:tr><w:tblPrEx>" + c.exceptions + "</w:tblPrEx><w:trPr>" + c.first_row +
+                                  "</w:trPr>" + Tc("a") + "</w:tr>";
+        TestDocument document(Body(Tbl(first + Tr(Tc("b")), c.table)));
+        EXPECT_EQ(PropBagHas(RowOf(document, u"a"), TblProp_Shading), c.exceptions.find("w:shd") != std::string::npos)
+            << c.name;
+        const SavedXml saved = document.Save();
+        EXPECT_EQ(saved.Markup("//w:tblPr/*[not(self::w:tblW)]"), c.table) << c.name;
+        EXPECT_EQ(saved.Markup("//w:tr[1]/w:tblPrEx/*"), c.exceptions) << c.name;
+        EXPECT_EQ(saved.Markup("//w:tr[1]/w:trPr/*"), c.first_row) << c.name;
+        EXPECT_EQ(saved.Count("//w:tr[2]/w:tblPrEx"), 0) << c.name;
+        EXPECT_EQ(saved.Count("//w:tr[2]/w:trPr"), 0) << c.name;
+    }
+}
+
 // Cells formatted alike share one bag, within a row and across rows; a cell without shading leaves it to its row, and
 // each formatting change takes an id of its own.
 TEST(TableExport, EachRowAndCellHasItsOwnFormatAmongOnesAlike) {
@@ -373,7 +406,7 @@ TEST(TableExport, EachRowAndCellHasItsOwnFormatAmongOnesAlike) {
     EXPECT_THAT(saved.Values("//w:tc/w:tcPr/w:shd/@w:fill"), ElementsAre("123456", "123456", "123456"));
     const std::vector<std::string> ids = saved.Values("//w:tc/w:tcPr/aml:annotation/@aml:id");
     EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), 3);
-    EXPECT_EQ(saved.Count("//w:tblPrEx"), 2);  // the first row's are the table's
+    EXPECT_EQ(saved.Count("//w:tblPrEx"), 3);
     EXPECT_EQ(saved.Count("//w:trPr"), 0);
 
     const auto height = [](int twips) { return "<w:trHeight w:val='" + std::to_string(twips) + "'/>"; };

@@ -70,6 +70,19 @@ void KeepStyleApart(RXmlTblPr& record, const BagPtr& first_row, const BagPtr& ow
     KeepUsualJc(record.jc, own, style);
 }
 
+// A first row that says more of its table's properties than its table keeps the table's apart: the table is saved with
+// those, and the row with its own as exceptions.
+void TakeTableProps(RXmlTblPr& record, const BagPtr& first_row, RXmlStyleDefaults& style_defaults,
+                    RXmlExportContext& context) {
+    const BagPtr kept = PropBagFind(first_row, TblProp_TableProps);
+    if (!kept) return;
+    const RXmlTblPr table = RXmlTblPr::Build(style_defaults.WithoutRowDefaults(kept), context, TblPrKind::Table);
+    record.borders = table.borders;
+    record.shading = table.shading;
+    record.cell_margins = table.cell_margins;
+    record.cell_spacing = table.cell_spacing;
+}
+
 void SetGeometry(RXmlTblPr& record, const BagPtr& first_row, const RXmlTableRowGroup& rows, TableState state,
                  const RXmlTableGrid& grid) {
     // A table that states no indent and stands where none puts it says nothing of it.
@@ -203,6 +216,7 @@ void RXmlTableExporter::WriteTable(const RXmlTableRowGroup& rows) {
                 RXmlStyleDefaults(first_row)};
     const BagPtr own_first_row = table.style_defaults.WithoutRowDefaults(first_row);
     table.record = RXmlTblPr::Build(own_first_row, context_, TblPrKind::Table);
+    TakeTableProps(table.record, first_row, table.style_defaults, context_);
     last_cell_.reset();  // another table's style may give its cells another formatting
     SetGeometry(table.record, first_row, rows, TableState::Current, table.grid);
     KeepStyleApart(table.record, first_row, own_first_row, table.style_defaults.GetRowDefaults());

@@ -60,7 +60,10 @@ RXmlTableGrid BuildFormerGrid(const RXmlTableRowGroup& rows) {
 // The format measures the indent of an outermost table to its text, and that of a nested one to its outer edge.
 int32_t ComputeTblInd(const BagPtr& first_row, const msxml2003::RXmlTblPr& record, const RXmlTableGrid& grid) {
     const BagPtr first_cell = FindCellProps(first_row, 0);
-    const TableBorder left_border = GetOuterLeftBorder(first_cell, first_row);
+    // The margin and the border are the table's, which a first row that says others keeps apart.
+    const BagPtr kept = PropBagFind(first_row, TblProp_TableProps);
+    const BagPtr& table = kept ? kept : first_row;
+    const TableBorder left_border = GetOuterLeftBorder(first_cell, table);
     const int32_t border = left_border.DrawnBorderWidth();
     const int32_t half_border = left_border.HalfDrawnWidth();  // as the reading rounds it, or the indent would creep
     // Without a cell there is no edge to measure from, and the stored indent is still the one that was read.
@@ -69,7 +72,7 @@ int32_t ComputeTblInd(const BagPtr& first_row, const msxml2003::RXmlTblPr& recor
     if (PropBagGetValue(first_row, ParaProp_TableNesting).depth != 1) return SaturateTruncated(edge - half_border);
 
     const int32_t margin =
-        PropBagFind(first_cell, CellProp_MarginLeft).value_or(PropBagGetValue(first_row, TblProp_CellMarginLeft));
+        PropBagFind(first_cell, CellProp_MarginLeft).value_or(PropBagGetValue(table, TblProp_CellMarginLeft));
     if (const CellSpacing* spacing = PropBagFind(first_row, TblProp_CellSpacing)) {
         return SaturateTruncated(edge + margin + spacing->horizontal + border);
     }

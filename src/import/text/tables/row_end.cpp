@@ -69,6 +69,24 @@ void InheritFromTable(BagPtr& row, const BagPtr& table) {
     if (spacing && spacing->horizontal == 0) PropBagRemove(row, TblProp_CellSpacing);
 }
 
+// What a row's w:tblPrEx and w:trPr may say of its table's properties, besides the alignment.
+constexpr PropId kTableExceptionProps[] = {TblProp_Borders,        TblProp_Shading,          TblProp_CellMarginTop,
+                                           TblProp_CellMarginLeft, TblProp_CellMarginBottom, TblProp_CellMarginRight,
+                                           TblProp_CellSpacing};
+
+// The table is saved with the properties of its first row. One that says of them what its table does not keeps the
+// table's apart, and so does its alignment, which the table may not state at all.
+void KeepTableApart(BagPtr& row, const BagPtr& own, const BagPtr& table) {
+    const auto differs = [&](PropId id) {
+        return PropBagHas(own, id) &&
+               (!PropBagHas(table, id) || !PropValueEquals(PropBagGetValue(own, id), PropBagGetValue(table, id)));
+    };
+    if (std::ranges::any_of(kTableExceptionProps, differs)) PropBagSet(row, TblProp_TableProps, table);
+    if (differs(TblProp_Jc) && !PropBagHas(row, TblProp_TableJc)) {
+        PropBagSet(row, TblProp_TableJc, MirrorIfBidi(Justification::Left, row));
+    }
+}
+
 bool HasFormerProps(const BagPtr& cell) {
     return PropBagHas(cell, PropSubBag);
 }
@@ -154,6 +172,8 @@ BagPtr BuildRowEndProps(RowEndInput input) {
     BagPtr former = PropBagGetSubBag(row);
     const BagPtr own = row;  // without what the table gives it
     InheritFromTable(row, input.table);
+    // A change of the row or its table keeps the table's apart in its own way.
+    if (input.first && input.table && !former && !PropBagGetSubBag(input.table)) KeepTableApart(row, own, input.table);
     const int32_t indent = PropBagGetValue(row, TblProp_Ind);
     const bool cells_changed = std::ranges::any_of(input.cells->GetCells(), HasFormerProps);
     // A change of the table alone is one of each of its rows too, or it would be lost.

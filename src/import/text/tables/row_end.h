@@ -13,6 +13,7 @@ struct RowEndInput {
     PropValue boundaries;  // a value of TblProp_ColumnPositions, or none
     bool pasted_into_table = false;
     bool nested = false;  // in a cell of another table
+    bool first = false;   // the table's first row, which its table is saved with
 };
 
 // When the row or any cell has former properties, the result's sub-bag is the whole row as it was, cells and all.

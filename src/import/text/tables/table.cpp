@@ -104,7 +104,8 @@ void RXmlTable::EndRow(BagPtr row_props) {
                                            .cells = context_.GetTableContext().ShareCells(cells_),
                                            .boundaries = boundaries_,
                                            .pasted_into_table = context_.GetInsertPointNesting() != 0,
-                                           .nested = layout_.nested});
+                                           .nested = layout_.nested,
+                                           .first = row_count_ == 1});
 
     RXmlStorySlot& story = context_.GetCurrentStory();
     story.SetParaProps(PropBagCreate(GetTablePropSchema()));
