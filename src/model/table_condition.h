@@ -32,4 +32,14 @@ constexpr ConditionMask MaskOf(TableCondition condition) {
     return (kAllConditions + 1) >> static_cast<int>(condition) & kAllConditions;
 }
 
+// The order in which a place takes the formats of its conditions: the first to set a property keeps it, except that
+// the bands overwrite all others.
+inline constexpr TableCondition kConditionsByPriority[] = {
+    TableCondition::NwCell,    TableCondition::SwCell,    TableCondition::NeCell,    TableCondition::SeCell,
+    TableCondition::FirstRow,  TableCondition::LastRow,   TableCondition::FirstCol,  TableCondition::LastCol,
+    TableCondition::Band2Vert, TableCondition::Band1Vert, TableCondition::Band2Horz, TableCondition::Band1Horz};
+
+inline constexpr ConditionMask kBandConditions = MaskOf(TableCondition::Band1Vert) | MaskOf(TableCondition::Band2Vert) |
+                                                 MaskOf(TableCondition::Band1Horz) | MaskOf(TableCondition::Band2Horz);
+
 }  // namespace wordml

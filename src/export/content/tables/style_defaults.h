@@ -4,8 +4,10 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "model/property_bag.h"
+#include "model/table_condition.h"
 
 namespace wordml {
 
@@ -21,8 +23,18 @@ public:
     BagPtr WithoutRowDefaults(const BagPtr& row) { return row_.Without(row); }
     BagPtr WithoutCellDefaults(const BagPtr& cell) { return cell_.Without(cell); }
 
+    // The bag without what the style's conditional formats give it too, as its w:cnfStyle and those around it say:
+    // the row's alone for a row, and with the cell's for a cell.
+    BagPtr WithoutRowConditions(const BagPtr& row);
+    // What the conditions give the row; none without them.
+    BagPtr GetRowConditionFormat(const BagPtr& row);
+    BagPtr WithoutCellConditions(const BagPtr& cell, const BagPtr& row);
+
+    // The conditions of the cell whose paragraphs are written next.
+    void SetCellConditions(const BagPtr& cell, const BagPtr& row);
+
     // Of the paragraphs and runs in the table's cells; the paragraph's bag names its style.
-    BagPtr WithoutParagraphDefaults(const BagPtr& paragraph) const;
+    BagPtr WithoutParagraphDefaults(const BagPtr& paragraph);
     BagPtr WithoutRunDefaults(const BagPtr& run, const BagPtr& paragraph);
 
     // Whether the style gives anything at all.
@@ -45,9 +57,32 @@ private:
     struct RunSlot {
         BagPtr run;
         const IRStyle* paragraph_style = nullptr;
+        ConditionMask conditions = 0;
         BagPtr rest;
     };
 
+    // What the conditional formats give a place that takes `conditions`, by the parts of Given: built once for each
+    // set of conditions that the table's places take.
+    enum class GivenPart { Row, Cell, Paragraph, Run };
+    struct Given {
+        ConditionMask conditions;
+        std::array<BagPtr, 4> parts;
+    };
+    const BagPtr& GetGiven(ConditionMask conditions, GivenPart part);
+    ConditionMask GetParagraphConditions(const BagPtr& paragraph) const;
+    static ConditionMask GetCellConditions(const BagPtr& cell, const BagPtr& row);
+
+    struct LastConditional {
+        BagPtr bag;
+        BagPtr given;
+        BagPtr rest;
+    };
+
+    const IRStyle* style_ = nullptr;
+    std::vector<Given> given_;
+    LastConditional last_row_;
+    LastConditional last_cell_;
+    ConditionMask cell_conditions_ = 0;
     Part row_;
     Part cell_;
     BagPtr paragraph_defaults_;

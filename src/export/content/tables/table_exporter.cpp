@@ -238,11 +238,15 @@ void RXmlTableExporter::WriteRow(Table& table, size_t index) {
     const RXmlRowSpans spans = table.grid.RowSpans(index);
     const RXmlRowSpans former_spans = table.former_grid.RowSpans(index);
 
-    const BagPtr own = table.style_defaults.WithoutRowDefaults(row.ResolveProps());
+    RXmlStyleDefaults& style = table.style_defaults;
+    const BagPtr own = style.WithoutRowConditions(style.WithoutRowDefaults(row.ResolveProps()));
     RXmlTrPr record = RXmlTrPr::Build(own, row.mark_props, context_);
-    KeepUsualJc(record.jc, own, table.style_defaults.GetRowDefaults());
-    KeepOff(record.cant_split, own, table.style_defaults.GetRowDefaults(), TblProp_CantSplit);
-    KeepOff(record.header, own, table.style_defaults.GetRowDefaults(), TblProp_Header);
+    KeepUsualJc(record.jc, own, style.GetRowDefaults());
+    const BagPtr conditional = style.GetRowConditionFormat(own);
+    for (const BagPtr& given : {style.GetRowDefaults(), conditional}) {
+        KeepOff(record.cant_split, own, given, TblProp_CantSplit);
+        KeepOff(record.header, own, given, TblProp_Header);
+    }
     SetGridBeforeAfter(record, spans);
     // The row stood in its table as the table was then.
     const RXmlTblPr& former_table = table.record.revision ? *table.record.revision->original : table.record;
@@ -284,6 +288,7 @@ void RXmlTableExporter::WriteCell(Table& table, const RXmlTableRow& row, size_t 
 
     RXmlWriter& writer = context_.GetWriter();
     RXmlTableNesting& nesting = context_.GetTableNesting();
+    table.style_defaults.SetCellConditions(row.GetCellProps(index), row.props);
     const RXmlTableNesting::CellStyle outer =
         nesting.SetCellStyle({table.style_defaults.IsEmpty() ? nullptr : &table.style_defaults, depth_});
     writer.WriteElement("w:tc", [&] {
@@ -320,8 +325,10 @@ RXmlTcPr RXmlTableExporter::BuildCellRecord(const BagPtr& cell, const RXmlTableR
                                             RXmlStyleDefaults& style_defaults) {
     const BagPtr former = row.GetFormerCellProps(index);
     const auto build = [&](const BagPtr& former_cell) {
-        const BagPtr own = style_defaults.WithoutCellDefaults(cell);
-        RXmlTcPr record = RXmlTcPr::Build(own, style_defaults.WithoutCellDefaults(former_cell), row.props, context_);
+        const BagPtr own = style_defaults.WithoutCellConditions(style_defaults.WithoutCellDefaults(cell), row.props);
+        const BagPtr former_own =
+            style_defaults.WithoutCellConditions(style_defaults.WithoutCellDefaults(former_cell), row.props);
+        RXmlTcPr record = RXmlTcPr::Build(own, former_own, row.props, context_);
         KeepOff(record.fit_text, own, style_defaults.GetCellDefaults(), CellProp_FitText);
         return record;
     };

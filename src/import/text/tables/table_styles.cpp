@@ -9,12 +9,6 @@ namespace {
 
 using enum TableCondition;
 
-// The first to set a property keeps it, except that the bands overwrite all others.
-constexpr TableCondition kConditionsByPriority[] = {NwCell,   SwCell,  NeCell,    SeCell,    FirstRow,  LastRow,
-                                                    FirstCol, LastCol, Band2Vert, Band1Vert, Band2Horz, Band1Horz};
-
-constexpr ConditionMask kBands = MaskOf(Band1Vert) | MaskOf(Band2Vert) | MaskOf(Band1Horz) | MaskOf(Band2Horz);
-
 constexpr int32_t kUnstatedRunSize = 200;
 
 void PutUnder(const BagPtr& lower, BagPtr& bag) {
@@ -100,7 +94,7 @@ bool RXmlTableStyles::EnterLevel(TablePart level, ConditionMask conditions) {
 }
 
 void RXmlTableStyles::ApplyCondition(OpenTable& table, TableCondition condition, Level& level) {
-    const auto merge = MaskOf(condition) & kBands ? PutOver : PutUnder;
+    const auto merge = MaskOf(condition) & kBandConditions ? PutOver : PutUnder;
     bool is_defined = false;
     for (size_t part = 0; part < kTablePartCount; ++part) {
         const BagPtr& bag = table.style->GetCondProps(condition, static_cast<TablePart>(part));

@@ -78,16 +78,30 @@ TEST(TableStyles, EveryTableAndLevelEndsWhereItsElementDoes) {
     for (const auto& [text, size] : kSizes) EXPECT_EQ(SizeOf(document, text), size) << Show(text);
 }
 
+// The style's borders of the first column stay the style's to say, and those between its cells are none.
 TEST(TableStyles, TheFirstColumnsBordersGoAroundItInEveryTable) {
     const std::string style =
         Style("S", Format("firstCol",
                           "<w:tcPr><w:tcBorders><w:top w:val='wave'/><w:bottom w:val='wave'/></w:tcBorders></w:tcPr>"));
-    const std::string table = Tbl(Repeat(Tr(Tc("a", 1000, Cnf(kFirstCol))), 3), Use("S")) + P("");
-    const SavedXml saved = Convert(Styled(style, table + table));
+    const auto table = [](const char* texts) {
+        std::string rows;
+        for (const char* text = texts; *text; ++text) rows += Tr(Tc(std::string(1, *text), 1000, Cnf(kFirstCol)));
+        return Tbl(rows, Use("S")) + P("");
+    };
+    TestDocument document(Styled(style, table("abc") + table("def")));
 
+    const auto kind = [&](const char16_t* text, BlockProp<TableBorder> edge) {
+        return PropBagFind(FindCellProps(RowOf(document, text), 0), edge)->kind;
+    };
+    for (const auto& [first, middle, last] : {std::array{u"a", u"b", u"c"}, std::array{u"d", u"e", u"f"}}) {
+        EXPECT_EQ(kind(first, CellProp_BorderTop), BorderKind::Wave);
+        EXPECT_EQ(kind(middle, CellProp_BorderTop), BorderKind::None);
+        EXPECT_EQ(kind(middle, CellProp_BorderBottom), BorderKind::None);
+        EXPECT_EQ(kind(last, CellProp_BorderBottom), BorderKind::Wave);
+    }
+    const SavedXml saved = document.Save();
     for (const std::string which : {"(//w:tbl)[1]", "(//w:tbl)[2]"}) {
-        EXPECT_THAT(saved.Values(which + "//w:tcBorders/*/@w:val"),
-                    testing::ElementsAre("wave", "nil", "nil", "nil", "nil", "wave"));
+        EXPECT_THAT(saved.Values(which + "//w:tcBorders/*/@w:val"), testing::ElementsAre("nil", "nil", "nil", "nil"));
     }
 }
 
@@ -210,6 +224,40 @@ TEST(TableStyles, AConditionKeepsWhatItRepeats) {
     const SavedXml saved = document.Save();
     EXPECT_EQ(saved.Value("//w:tblStylePr[@w:type='nwCell']/w:tcPr/w:shd/@w:fill"), "00FF00");
     EXPECT_EQ(saved.Value("//w:tblStylePr[@w:type='firstRow']/w:tcPr/w:shd/@w:fill"), "FF0000");
+}
+
+// What a condition of the style gives the rows, cells, paragraphs and runs that take it is shown, and left to the
+// style when saved: a setting of their own would hide a later change of the style. What they say against it stays.
+TEST(TableStyles, WhatAConditionGivesIsLeftToTheStyle) {
+    const std::string style =
+        Style("S", Format("firstRow",
+                          "<w:pPr><w:jc w:val='center'/></w:pPr><w:rPr><w:b/></w:rPr><w:tblPr/>"
+                          "<w:trPr><w:tblHeader/></w:trPr>"
+                          "<w:tcPr><w:shd w:val='clear' w:color='auto' w:fill='00FF00'/></w:tcPr>"));
+    const std::string taking = "<w:p><w:pPr>" + Cnf(kFirstRow) + "</w:pPr>" + R("a") + "</w:p>";
+    const std::string refusing = "<w:p><w:pPr>" + Cnf(kFirstRow) + "<w:jc w:val='right'/></w:pPr>" +
+                                 "<w:r><w:rPr><w:b w:val='off'/></w:rPr><w:t>b</w:t></w:r></w:p>";
+    const std::string cell = Width("tcW", 1000) + Cnf(kFirstRow);
+    const std::string first = Tr(TcOf(taking, cell), Cnf(kFirstRow));
+    const std::string second = Tr(TcOf(refusing, cell), Cnf(kFirstRow) + "<w:tblHeader w:val='off'/>");
+    TestDocument document(Styled(style, Tbl(first + second + Tr(Tc("c")), Use("S"))));
+
+    EXPECT_EQ(PropBagFind(document.RunAt(document.Find(u"a")), SpanProp_Bold), Toggle::On);
+    EXPECT_EQ(PropBagFind(document.ParagraphAt(document.Find(u"a")), ParaProp_Jc), Justification::Center);
+    EXPECT_EQ(PropBagFind(RowOf(document, u"a"), TblProp_Header), true);
+    EXPECT_TRUE(PropBagHas(FindCellProps(RowOf(document, u"a"), 0), CellProp_Shading));
+
+    const SavedXml saved = document.Save();
+    const std::string first_row = "//w:body//w:tr[1]";
+    EXPECT_EQ(saved.Markup(first_row + "/w:trPr/*"), Cnf(kFirstRow));
+    EXPECT_EQ(saved.Markup(first_row + "/w:tc/w:tcPr/*[not(self::w:tcW)]"), Cnf(kFirstRow));
+    EXPECT_EQ(saved.Markup(first_row + "//w:pPr/*"), Cnf(kFirstRow));
+    EXPECT_EQ(saved.Count(first_row + "//w:rPr"), 0);
+    const std::string second_row = "//w:body//w:tr[2]";
+    EXPECT_EQ(saved.Markup(second_row + "/w:trPr/w:tblHeader"), "<w:tblHeader w:val='off'/>");
+    EXPECT_EQ(saved.Markup(second_row + "//w:pPr/w:jc"), "<w:jc w:val='right'/>");
+    EXPECT_EQ(saved.Markup(second_row + "//w:rPr/*"), "<w:b w:val='off'/>");
+    EXPECT_EQ(saved.Count("//w:body//w:tr[3]//w:shd"), 0);
 }
 
 // A cell that its style shades, as it shades all its cells alike, says nothing of it: in the file, a shading of its own
