@@ -118,12 +118,14 @@ void RXmlTable::EndRow(BagPtr row_props) {
     last_row_end_ = story.GetCp();
 }
 
+// A cell that the layout leaves no room, as a row below one without widths, keeps the width that it states: none
+// would be saved in its place.
 void RXmlTable::SetCellWidths() {
     const CellBoundaries* boundaries = GetBoundaries();
     if (!boundaries || boundaries->size() != cells_.size() + 1) return;
     for (size_t i = 0; i < cells_.size(); ++i) {
         const TableWidth stated = UnpackWidth(PropBagGetValue(cells_[i], CellProp_Width));
-        if (stated.type != WidthType::Twips) continue;
+        if (stated.type != WidthType::Twips || GetGridWidth(i + 1) <= 0) continue;
         const int32_t width = PackWidth({GetGridWidth(i + 1)});
         if (PropBagGetValue(cells_[i], CellProp_Width) != width) PropBagSet(cells_[i], CellProp_Width, width);
     }

@@ -115,6 +115,13 @@ TEST(TableLayout, ACellOfAutomaticWidthSettlesBesideOthersWithCellSpacing) {
     }
 }
 
+// A row below one without widths shares its columns, which have none; its cell still has the width that it states.
+TEST(TableLayout, ACellLeftNoRoomKeepsItsWidth) {
+    TestDocument document(Body(Tbl(Tr(TcOf(P("a"))) + Tr(Tc("b", 1000)))));
+    EXPECT_EQ(BoundariesOf(document, u"b"), (CellBoundaries{-108, -108}));
+    EXPECT_EQ(document.Save().Markup("//w:tr[2]//w:tcW"), Width("tcW", 1000));
+}
+
 // A cell's laid-out width holds its share of the spacing and its w:tcW does not, so the width that the file states is
 // saved again, whether the row takes the grid or its cells' widths.
 TEST(TableLayout, ACellOfTwipsKeepsItsWidthBesideCellSpacing) {
