@@ -61,6 +61,19 @@ TEST(ListExport, Levels) {
         {"<w:start w:val='0'/><w:lvlText w:val=''/><w:lvlJc w:val='low-kashida'/>"},
         {"<w:start w:val='0'/><w:lvlText w:val=''/><w:lvlJc w:val='list-tab'/>"},
         {"<w:start w:val='0'/><w:lvlText w:val=''/><w:lvlJc w:val='thai-distribute'/>"},
+        // A number past what the format holds is no format, and one it holds past those known is none; the legacy
+        // space is never negative, and neither measure wraps.
+        {Plain("<w:nfc w:val='-1'/>"), Plain("")},
+        {Plain("<w:nfc w:val='2147483647'/>"), Plain("")},
+        {Plain("<w:nfc w:val='256'/>"), Plain("<w:nfc w:val='255'/>")},
+        {"<w:start w:val='0'/><w:lvlText w:val=''/><w:legacy w:legacy='on' w:legacySpace='-1' "
+         "w:legacyIndent='-1'/><w:lvlJc w:val='left'/>",
+         "<w:start w:val='0'/><w:lvlText w:val=''/><w:legacy w:legacy='on' w:legacySpace='0' "
+         "w:legacyIndent='-1'/><w:lvlJc w:val='left'/>"},
+        {"<w:start w:val='0'/><w:lvlText w:val=''/><w:legacy w:legacy='on' w:legacySpace='2147483648' "
+         "w:legacyIndent='-2147483649'/><w:lvlJc w:val='left'/>",
+         "<w:start w:val='0'/><w:lvlText w:val=''/><w:legacy w:legacy='on' w:legacySpace='2147483647' "
+         "w:legacyIndent='-2147483648'/><w:lvlJc w:val='left'/>"},
     };
     for (const auto& [in, out] : cases) {
         const SavedXml saved = Convert(Body(Formatted(Numbered(1)), Lists(Definition(0, Level(2, in)) + List(1, 0))));

@@ -1,5 +1,7 @@
 #include "export/core/lists/list_exporter.h"
 
+#include <algorithm>
+
 #include "common/list_words.h"
 #include "export/content/drawing/picture_bullets.h"
 #include "export/core/export_context.h"
@@ -40,7 +42,7 @@ void WriteHex(std::string_view name, std::optional<uint32_t> value, RXmlWriter& 
 
 void WriteCounting(const RXmlListLevelRecord& record, int32_t level, RXmlWriter& writer) {
     writer.WriteValElement("w:start", record.start);
-    if (const int32_t format = static_cast<uint8_t>(record.number_format)) {
+    if (const int32_t format = record.number_format) {
         writer.WriteValElement("w:nfc", format >= ListNumbering::kNoNumber ? ListNumbering::kNoNumberInXml : format);
     }
     if (record.restart < level) WriteVal("w:lvlRestart", record.restart, writer);
@@ -49,7 +51,7 @@ void WriteCounting(const RXmlListLevelRecord& record, int32_t level, RXmlWriter&
 void WriteLegacy(const RXmlListLevelRecord& record, RXmlWriter& writer) {
     writer.WriteElement("w:legacy", [&] {
         writer.WriteNarrowAttr("w:legacy", record.legacy ? "on" : "off");
-        writer.WriteIntAttr("w:legacySpace", record.legacy_space);
+        writer.WriteIntAttr("w:legacySpace", std::max(0, record.legacy_space));
         writer.WriteIntAttr("w:legacyIndent", record.legacy_indent);
     });
 }

@@ -1,5 +1,8 @@
 #include "import/text/lists/level_handler.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "common/list_words.h"
 #include "import/core/import_context.h"
 #include "model/para_props.h"
@@ -29,8 +32,10 @@ void ParseLevelText(WStrView source, ListLevel& level) {
     }
 }
 
-constexpr int32_t ToNumberFormat(int32_t nfc) {
-    return nfc == ListNumbering::kNoNumberInXml ? ListNumbering::kNoNumber : nfc & kNumberFormatMask;
+// A number past what the format's bits hold is none that the level can have, and leaves the format as it is.
+constexpr std::optional<int32_t> ToNumberFormat(int32_t nfc) {
+    if (nfc < 0 || nfc > kNumberFormatMask) return std::nullopt;
+    return nfc == ListNumbering::kNoNumberInXml ? ListNumbering::kNoNumber : nfc;
 }
 
 }  // namespace
@@ -91,7 +96,7 @@ void RXmlLvlHandler::ReadValue(Token element, const XmlAttrValue& value) {
     const WStrView text = value.GetValue();
     switch (element) {
         case tok::w::start: record_.start = value.ToUInt(); break;
-        case tok::w::nfc: record_.number_format = ToNumberFormat(value.ToUInt()); break;
+        case tok::w::nfc: record_.number_format = ToNumberFormat(value.ToInt()).value_or(record_.number_format); break;
         case tok::w::lvlRestart: record_.restart = value.ToUInt() & kRestartLevelMask; break;
         case tok::w::suff: record_.suffix = LookupEnumValue(kLevelSuffixes, text); break;
         case tok::w::lvlText:
@@ -109,8 +114,9 @@ void RXmlLvlHandler::ReadValue(Token element, const XmlAttrValue& value) {
 
 void RXmlLvlHandler::ReadLegacy(const XmlRoAttr& element) {
     record_.legacy = element.FindBool(tok::w::legacy).value_or(false);
-    record_.legacy_space = element.FindInt(tok::w::legacySpace).value_or(0);
-    record_.legacy_indent = element.FindInt(tok::w::legacyIndent).value_or(0);
+    // The space cannot be negative; both saturate rather than wrap.
+    record_.legacy_space = std::max(0, element.FindSigned(tok::w::legacySpace).value_or(0));
+    record_.legacy_indent = element.FindSigned(tok::w::legacyIndent).value_or(0);
 }
 
 }  // namespace wordml
