@@ -8,7 +8,8 @@ namespace wordml {
 
 void RXmlDocProtection::ApplyTo(IRDocProtection& protection) const {
     const bool restricts_editing = edit_mode != EditMode::None;
-    if (!(restricts_editing && enforcement) && !formatting) return protection.SetEditMode(edit_mode);
+    // Enforcement without an edit mode is kept, so that the document stays protected as it said.
+    if (!enforcement && !formatting) return protection.SetEditMode(edit_mode);
 
     const bool cannot_track = edit_mode == EditMode::TrackedChanges && !QueryFeatureState(Feature::TrackRevisions);
     protection.SetLoadState(LoadState::Loaded);
@@ -16,8 +17,9 @@ void RXmlDocProtection::ApplyTo(IRDocProtection& protection) const {
     protection.SetPasswordHash(password_hash);
     protection.SetEditRestricted(restricts_editing);
     // The host protects formatting only under some edit mode, which is then left unenforced.
-    if (!restricts_editing) protection.SetEditMode(EditMode::ReadOnly);
-    protection.SetEnforced(restricts_editing && enforcement);
+    const bool formatting_only = formatting && !restricts_editing;
+    if (formatting_only) protection.SetEditMode(EditMode::ReadOnly);
+    protection.SetEnforced(enforcement && !formatting_only);
     protection.SetFormattingRestricted(formatting);
     protection.SetFormattingEnforced(formatting && enforcement);
 }

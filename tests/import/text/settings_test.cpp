@@ -290,6 +290,25 @@ TEST(Settings, LengthsPastTheSignedRangeComeBackUnsigned) {
               lengths);
 }
 
+// None of these can be negative: such a number is no setting, not the largest unsigned one.
+TEST(Settings, ANegativeNumberIsNoSettingAndTheLargestComesBack) {
+    const std::string negative = Val("consecutiveHyphenLimit", "-1") + Val("summaryLength", "-1") +
+                                 Val("pixelsPerInch", "-1") + Val("drawingGridVerticalSpacing", "-1") +
+                                 "<w:activeWritingStyle w:lang='EN-US' w:vendorID='-1' w:dllVersion='-1' "
+                                 "w:optionSet='-1'/>";
+    TestDocument document(WithSettings("<w:zoom w:percent='4294967295'/>" + negative +
+                                       Val("drawingGridHorizontalSpacing", "4294967295")));
+    const auto& settings = Require<IRSettings>(document);
+    EXPECT_EQ(settings.Get(DocSetting_ConsecutiveHyphenLimit), 0);
+    EXPECT_EQ(settings.Get(DocSetting_DrawingGridVerticalSpacing), kUsualGridSpacing);
+    EXPECT_EQ(document.Save().Markup("//w:zoom | //w:activeWritingStyle | //w:consecutiveHyphenLimit | "
+                                     "//w:summaryLength | //w:pixelsPerInch | //w:drawingGridHorizontalSpacing | "
+                                     "//w:drawingGridVerticalSpacing"),
+              "<w:zoom w:percent='4294967295'/><w:activeWritingStyle w:lang='EN-US' w:vendorID='0' "
+              "w:dllVersion='0' w:optionSet='0'/>" +
+                  Val("drawingGridHorizontalSpacing", "4294967295"));
+}
+
 // The writer walks its table of children, in the schema's order, whatever the order of the file it read: each of them
 // writes its own element and no other.
 TEST(Settings, AreWrittenInTheOrderOfTheSchema) {
@@ -468,6 +487,7 @@ TEST(Protection, KeepsItsHashOnlyWhenEnforced) {
         {"w:edit='read-only'", "w:enforcement='off'"},
         {"w:formatting='on' w:enforcement='on' w:unprotectPassword='AB'",
          "w:formatting='on' w:enforcement='on' w:unprotectPassword='000000AB'"},
+        {"w:enforcement='on' w:unprotectPassword='AB'", "w:enforcement='on' w:unprotectPassword='000000AB'"},
     };
     for (const auto& [in, out] : cases) {
         EXPECT_EQ(Convert(WithSettings("<w:documentProtection " + in + "/>")).Markup("//w:documentProtection"),

@@ -159,7 +159,8 @@ void RXmlDocPrWriter::WriteIfSet(RXmlWriter::Name element) {
 
 template <IntProp kSetting>
 void RXmlDocPrWriter::WriteGridSpacing(RXmlWriter::Name element) {
-    if (settings_->Get(kSetting) != kUsualGridSpacing) writer_.WriteValElement(element, settings_->Get(kSetting));
+    if (settings_->Get(kSetting) != kUsualGridSpacing)
+        writer_.WriteValElement(element, AsUnsigned(settings_->Get(kSetting)));
 }
 
 // An origin matters where the margins do not stand in for it, so it is written with them or without, unless it is what
@@ -230,7 +231,7 @@ void RXmlDocPrWriter::WriteZoom(RXmlWriter::Name element) {
         if (zoom.fit_kind != ZoomKind::None) {
             writer_.WriteNarrowAttr("w:val", LookupEnumName(kZoomKinds, zoom.fit_kind, "none"));
         }
-        writer_.WriteIntAttr("w:percent", zoom.percentage);
+        writer_.WriteNarrowAttr("w:percent", AsUnsigned(zoom.percentage));
     });
 }
 

@@ -193,9 +193,11 @@ constexpr TextSetting kUnstatedTexts[] = {
     DocSetting_SaveThroughXsltSolution,
 };
 
-// Text without a number leaves a setting as it is: a zoom or a tab stop of 0 is nothing that the file meant.
+// Text without a number leaves a setting as it is: a zoom or a tab stop of 0 is nothing that the file meant. So does a
+// negative number, which none of these unsigned settings can be, rather than come back as the largest.
 std::optional<int32_t> ReadNumber(const XmlRoAttr& element, Token attribute) {
     WStrView text = element.FindText(attribute).value_or(u"");
+    if (WStrView sign = text; TakeInt32(sign).value_or(0) < 0) return std::nullopt;
     return TakeUInt32(text);
 }
 
@@ -448,10 +450,10 @@ void RXmlDocPrHandler::ReadWritingStyle(const XmlRoAttr& style) {
     if (!language || language->empty()) return;
     writing_styles_->entries.push_back({
         .language = WStr(*language),
-        .vendor_id = style.FindInt(tok::w::vendorID).value_or(0),
-        .dll_version = style.FindInt(tok::w::dllVersion).value_or(0),
+        .vendor_id = ReadNumber(style, tok::w::vendorID).value_or(0),
+        .dll_version = ReadNumber(style, tok::w::dllVersion).value_or(0),
         .nl_check = style.FindBool(tok::w::nlCheck),
-        .option_set = style.FindInt(tok::w::optionSet).value_or(0),
+        .option_set = ReadNumber(style, tok::w::optionSet).value_or(0),
     });
 }
 
