@@ -122,6 +122,16 @@ TEST(ListsImport, OverridesLeaveTheDefinitionAlone) {
     EXPECT_EQ(list.GetDefinition().GetLevel(1).number_format, 2);
 }
 
+// A start past 32 bits is the nearest that the host holds, not one of the opposite sign.
+TEST(ListsImport, AStartPastWhatTheHostHoldsIsTheNearest) {
+    const std::string levels = Level(0, Val("start", "2147483648")) + Level(1, Val("start", "-2147483649"));
+    TestDocument document(Numbered(Lists(Definition("0", levels), StartOverride(2, "4294967295"))));
+    const IRList& list = *ListOf(document.ParagraphAt(0));
+    EXPECT_EQ(list.GetLevel(0).start, INT32_MAX);
+    EXPECT_EQ(list.GetLevel(1).start, INT32_MIN);
+    EXPECT_EQ(list.GetLevel(2).start, INT32_MAX);
+}
+
 TEST(ListsImport, ALevelMayNameAListThatComesAfterIt) {
     const std::string level = Level(0, "<w:pPr>" + ListPr(Val("ilvl", "1") + Val("ilfo", "2")) + "</w:pPr>");
     std::string lists = Lists(Definition("0", level));

@@ -95,7 +95,7 @@ void RXmlLvlHandler::EndElement(Token) {
 void RXmlLvlHandler::ReadValue(Token element, const XmlAttrValue& value) {
     const WStrView text = value.GetValue();
     switch (element) {
-        case tok::w::start: record_.start = value.ToUInt(); break;
+        case tok::w::start: record_.start = value.ToInt(); break;
         case tok::w::nfc: record_.number_format = ToNumberFormat(value.ToInt()).value_or(record_.number_format); break;
         case tok::w::lvlRestart: record_.restart = value.ToUInt() & kRestartLevelMask; break;
         case tok::w::suff: record_.suffix = LookupEnumValue(kLevelSuffixes, text); break;

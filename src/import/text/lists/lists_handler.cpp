@@ -108,7 +108,7 @@ public:
     }
 
     void OnAttributes(Token, const XmlRoAttr& attributes) override {
-        if (const auto start = attributes.FindInt(tok::w::val)) {
+        if (const auto start = attributes.FindSigned(tok::w::val)) {
             record_.start = *start;
             record_.overridden.start = true;
         }
