@@ -236,6 +236,25 @@ TEST(TableExport, ABorderWiderThanTheHostHoldsIsTheWidest) {
     }
 }
 
+// A measure past what 32 bits hold is the largest that the host holds, not the number that its low bits make.
+TEST(TableExport, AMeasureOutOfRangeIsTheNearestThatTheHostHolds) {
+    const std::string huge = "4294967295";
+    const std::string largest = "2147483647";
+    const SavedXml saved =
+        Convert(Body(Tbl(Tr(Tc("a", 2000, "<w:tcMar><w:right w:w='" + huge + "' w:type='dxa'/></w:tcMar>"),
+                            "<w:divId w:val='" + huge + "'/><w:wBefore w:w='" + huge +
+                                "' w:type='dxa'/><w:trHeight w:val='" + huge + "'/>"),
+                         "<w:tblpPr w:tblpX='" + huge + "' w:tblpY='2147483648'/><w:tblInd w:w='" + huge +
+                             "' w:type='dxa'/><w:tblCellMar><w:top w:w='" + huge + "' w:type='dxa'/></w:tblCellMar>")));
+    const std::pair<const char*, std::string> kValues[] = {
+        {"//w:tblpPr/@w:tblpX", largest},       {"//w:tblpPr/@w:tblpY", largest},    {"//w:tblInd/@w:w", largest},
+        {"//w:tblCellMar/w:top/@w:w", largest}, {"//w:tcMar/w:right/@w:w", largest}, {"//w:divId/@w:val", largest},
+        {"//w:trHeight/@w:val", largest},       {"//w:wBefore/@w:w", "1073741823"},  // a width keeps 30 bits
+    };
+    for (const auto& [path, value] : kValues) EXPECT_EQ(saved.Value(path), value) << path;
+    EXPECT_TRUE(Settles(saved));
+}
+
 // A table laid out by its content stays so, before a change as after it, though its columns are saved as they lay.
 TEST(TableExport, ATableIsFixedOnlyWhereItSaysSo) {
     const std::string fixed = "<w:tblLayout w:type='Fixed'/>";

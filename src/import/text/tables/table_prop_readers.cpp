@@ -70,7 +70,7 @@ Justification ParseTableJc(WStrView word) {
 template <class Position, size_t N>
 std::optional<Position> FindPosition(const XmlRoAttr& element, Token number, Token word,
                                      const REnumNameMap<Position, N>& words) {
-    const auto twips = element.FindInt(number);
+    const auto twips = element.FindSigned(number);
     return twips ? static_cast<Position>(*twips) : element.FindEnum(word, words);
 }
 
@@ -92,13 +92,13 @@ void ReadPosition(const XmlRoAttr& element, BagPtr& bag) {
 RowHeight ParseRowHeight(const XmlRoAttr& element) {
     const auto rule = element.FindText(w::h_rule);
     if (rule == u"auto") return {};
-    return {static_cast<uint32_t>(element.FindInt(w::val).value_or(0)), rule == u"exact"};
+    return {static_cast<uint32_t>(element.FindUnsigned(w::val).value_or(0)), rule == u"exact"};
 }
 
 }  // namespace
 
 TableWidth ParseWidthAttrs(const XmlRoAttr& element) {
-    const int32_t value = element.FindInt(w::w).value_or(0);
+    const int32_t value = element.FindSigned(w::w).value_or(0);
     const auto type = IsNil(element) ? std::nullopt : element.FindEnum(w::type, kWidthTypes);
     return {value, type.value_or(value == 0 ? WidthType::Auto : WidthType::Twips)};
 }
@@ -162,7 +162,7 @@ void ReadRowProp(Token token, const XmlRoAttr& element, BagPtr& bag) {
         case w::trHeight: PropBagSet(bag, TblProp_RowHeight, ParseRowHeight(element)); break;
         case w::wBefore: PropBagSet(bag, TblProp_WidthBefore, PackWidth(ParseWidthAttrs(element))); break;
         case w::wAfter: PropBagSet(bag, TblProp_WidthAfter, PackWidth(ParseWidthAttrs(element))); break;
-        case w::divId: PropBagSetIfPresent(bag, TblProp_DivId, element.FindInt(w::val)); break;
+        case w::divId: PropBagSetIfPresent(bag, TblProp_DivId, element.FindUnsigned(w::val)); break;
         default: break;
     }
 }
