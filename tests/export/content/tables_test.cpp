@@ -244,12 +244,12 @@ TEST(TableExport, AMeasureOutOfRangeIsTheNearestThatTheHostHolds) {
         Convert(Body(Tbl(Tr(Tc("a", 2000, "<w:tcMar><w:right w:w='" + huge + "' w:type='dxa'/></w:tcMar>"),
                             "<w:divId w:val='" + huge + "'/><w:wBefore w:w='" + huge +
                                 "' w:type='dxa'/><w:trHeight w:val='" + huge + "'/>"),
-                         "<w:tblpPr w:tblpX='" + huge + "' w:tblpY='2147483648'/><w:tblInd w:w='" + huge +
-                             "' w:type='dxa'/><w:tblCellMar><w:top w:w='" + huge + "' w:type='dxa'/></w:tblCellMar>")));
+                         "<w:tblpPr w:tblpX='" + huge + "' w:tblpY='2147483648'/><w:tblCellMar><w:top w:w='" + huge +
+                             "' w:type='dxa'/></w:tblCellMar>")));
     const std::pair<const char*, std::string> kValues[] = {
-        {"//w:tblpPr/@w:tblpX", largest},       {"//w:tblpPr/@w:tblpY", largest},    {"//w:tblInd/@w:w", largest},
-        {"//w:tblCellMar/w:top/@w:w", largest}, {"//w:tcMar/w:right/@w:w", largest}, {"//w:divId/@w:val", largest},
-        {"//w:trHeight/@w:val", largest},       {"//w:wBefore/@w:w", "1073741823"},  // a width keeps 30 bits
+        {"//w:tblpPr/@w:tblpX", largest},    {"//w:tblpPr/@w:tblpY", largest}, {"//w:tblCellMar/w:top/@w:w", largest},
+        {"//w:tcMar/w:right/@w:w", largest}, {"//w:divId/@w:val", largest},    {"//w:trHeight/@w:val", largest},
+        {"//w:wBefore/@w:w", "1073741823"},  // a width keeps 30 bits
     };
     for (const auto& [path, value] : kValues) EXPECT_EQ(saved.Value(path), value) << path;
     EXPECT_TRUE(Settles(saved));
@@ -324,6 +324,24 @@ TEST(TableExport, AnIndentComesBackFromEverySaving) {
         const SavedXml twice = Convert(once.Text());
         EXPECT_EQ(once.Value("//w:tblInd/@w:w"), indent) << props;
         EXPECT_EQ(twice.Value("//w:tblInd/@w:w"), indent) << props;
+    }
+}
+
+// A negative cell margin lays out as none, and an indent that would carry the columns past 32 bits is the nearest that
+// keeps them: the table keeps its indent and its columns.
+TEST(TableExport, AnIndentOutOfRangeKeepsTheColumns) {
+    const std::string left_margin = "<w:tblCellMar><w:left w:w='-1' w:type='dxa'/></w:tblCellMar>";
+    const std::tuple<std::string, std::string> kCases[] = {
+        {left_margin, ""},
+        {"<w:tblCellMar><w:left w:w='4294967295' w:type='dxa'/></w:tblCellMar>", ""},
+        {Width("tblInd", 2147483648), "2147479755"},  // the first boundary lies 108 left of the text
+    };
+    for (const auto& [props, indent] : kCases) {
+        const SavedXml saved = Convert(Body(Tbl(Grid({2000, 2000}) + Tr(Tc("a", 2000) + Tc("b", 2000)), props)));
+        EXPECT_EQ(saved.Value("//w:tblInd/@w:w"), indent) << props;
+        EXPECT_EQ(saved.Markup("//w:tblGrid"), "<w:tblGrid><w:gridCol w:w='2000'/><w:gridCol w:w='2000'/></w:tblGrid>")
+            << props;
+        EXPECT_TRUE(Settles(saved)) << props;
     }
 }
 

@@ -71,8 +71,9 @@ int32_t ComputeTblInd(const BagPtr& first_row, const msxml2003::RXmlTblPr& recor
     const double edge = grid.GetPositions().front();
     if (PropBagGetValue(first_row, ParaProp_TableNesting).depth != 1) return SaturateTruncated(edge - half_border);
 
-    const int32_t margin =
-        PropBagFind(first_cell, CellProp_MarginLeft).value_or(PropBagGetValue(table, TblProp_CellMarginLeft));
+    // A negative margin lays out as none.
+    const int32_t margin = std::max(
+        PropBagFind(first_cell, CellProp_MarginLeft).value_or(PropBagGetValue(table, TblProp_CellMarginLeft)), 0);
     if (const CellSpacing* spacing = PropBagFind(first_row, TblProp_CellSpacing)) {
         return SaturateTruncated(edge + margin + spacing->horizontal + border);
     }

@@ -1,6 +1,7 @@
 #include "export/content/tables/table_grid.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "runtime/numbers.h"
@@ -26,7 +27,15 @@ std::map<int32_t, size_t> CountLines(const std::vector<int32_t>& boundaries, con
 
 }  // namespace
 
+// An indent that would carry the row's boundaries past what 32 bits hold is the nearest one that keeps them all, so
+// that the row keeps its columns.
 void RXmlTableGrid::AddRow(std::span<const int32_t> boundaries, int32_t indent) {
+    if (!boundaries.empty()) {
+        const auto [least, most] = std::ranges::minmax(boundaries);
+        const int64_t room_above = int64_t{std::numeric_limits<int32_t>::max()} - most;
+        const int64_t room_below = int64_t{std::numeric_limits<int32_t>::min()} - least;
+        indent = static_cast<int32_t>(std::clamp<int64_t>(indent, std::min(room_below, room_above), room_above));
+    }
     for (const int32_t boundary : boundaries) boundaries_.push_back(SaturatingAdd(boundary, indent));
     std::sort(boundaries_.begin() + static_cast<ptrdiff_t>(row_starts_.back()), boundaries_.end());
     row_starts_.push_back(boundaries_.size());

@@ -102,8 +102,8 @@ int32_t MeasureTextInset(const BagPtr& row, bool nested) {
     const BagPtr first_cell = FindCellProps(row, 0);
     const TableBorder border = GetOuterLeftBorder(first_cell, row);
     if (nested) return -border.HalfDrawnWidth();
-    const int32_t margin =
-        PropBagFind(first_cell, CellProp_MarginLeft).value_or(PropBagGetValue(row, TblProp_CellMarginLeft));
+    const int32_t margin = std::max(
+        PropBagFind(first_cell, CellProp_MarginLeft).value_or(PropBagGetValue(row, TblProp_CellMarginLeft)), 0);
     if (const CellSpacing* spacing = PropBagFind(row, TblProp_CellSpacing)) {
         return SaturatingAdd(SaturatingAdd(margin, spacing->horizontal), border.DrawnBorderWidth());
     }
