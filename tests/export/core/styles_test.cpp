@@ -129,6 +129,14 @@ TEST(StyleExport, ATableStyleHasItsConditionsInTheirOrder) {
     EXPECT_EQ(saved.Count(StylePath("T") + "/w:tblPr"), 0);
 }
 
+// A switch that a table style turns off is not written, and with nothing else gives no w:tblPr, nor an empty one.
+TEST(StyleExport, ATableStyleThatTurnsASwitchOffHasNoEmptyProperties) {
+    const SavedXml saved =
+        Convert(Body("", Styles(Style("table", "T", "<w:tblPr><w:bidiVisual w:val='off'/></w:tblPr>"))));
+    EXPECT_EQ(saved.Count(StylePath("T") + "/w:tblPr"), 0);
+    EXPECT_TRUE(Settles(saved));
+}
+
 // The host holds a style's table shading apart from its cells', and the tables that name the style leave it to it.
 TEST(StyleExport, ATableStyleKeepsItsTableShading) {
     const auto shade = [](const std::string& fill) {

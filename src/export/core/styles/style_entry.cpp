@@ -24,9 +24,13 @@ void NumberChange(Record& record, RXmlExportContext& context) {
     if (record.revision) record.revision->info = *NumberRevision(record.revision->info, context);
 }
 
-// A style has no table layout: a record that holds nothing else gives no w:tblPr.
+// A style has no table layout, and a switch that is off is not written: a record that holds nothing else gives no
+// w:tblPr.
 void DropLayoutAlone(RXmlTblPr& table) {
-    if (table == RXmlTblPr{.fixed_layout = false}) table = {};
+    RXmlTblPr written = table;
+    if (written.bidi_visual == false) written.bidi_visual.reset();
+    if (written.never_overlap == false) written.never_overlap.reset();
+    if (written == RXmlTblPr{.fixed_layout = false}) table = {};
 }
 
 // A bag that holds only the properties of rows gives no w:tblPr.
