@@ -129,6 +129,22 @@ TEST(StyleExport, ATableStyleHasItsConditionsInTheirOrder) {
     EXPECT_EQ(saved.Count(StylePath("T") + "/w:tblPr"), 0);
 }
 
+// The table borders of a condition, which it does not keep, do not take the whole table's from the style: a table
+// that names the style leaves them to it.
+TEST(StyleExport, AConditionsTableBordersLeaveTheStylesToIt) {
+    const auto borders = [](const std::string& edge) {
+        return "<w:tblPr><w:tblBorders><w:" + edge + " w:val='single' w:sz='4'/></w:tblBorders></w:tblPr>";
+    };
+    const std::string style = Style(
+        "table", "T", borders("top") + "<w:tblStylePr w:type='firstRow'>" + borders("bottom") + "</w:tblStylePr>");
+    const std::string row = "<w:tr><w:tc><w:p/></w:tc></w:tr>";
+    const SavedXml saved = Convert(
+        Body("<w:tbl><w:tblPr><w:tblStyle w:val='T'/></w:tblPr>" + row + row + "</w:tbl><w:p/>", Styles(style)));
+    EXPECT_EQ(saved.Count("//w:body//w:tblBorders"), 0);
+    EXPECT_EQ(saved.Count(StylePath("T") + "/w:tblPr/w:tblBorders/w:top"), 1);
+    EXPECT_TRUE(Settles(saved));
+}
+
 // A switch that a table style turns off is not written, and with nothing else gives no w:tblPr, nor an empty one.
 TEST(StyleExport, ATableStyleThatTurnsASwitchOffHasNoEmptyProperties) {
     const SavedXml saved =

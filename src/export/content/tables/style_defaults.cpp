@@ -69,10 +69,13 @@ BagPtr CollectDefaults(const IRStyle* style, BagPtr (*part)(const IRStyle&, int3
             PropBagMergeMissing(whole, defaults);
         }
     }
+    // A condition keeps no table borders, and leaves the whole table's to the style.
     for (const IRStyle* level = style; defaults && level && level->GetType() == StyleType::Table;
          level = GetParentStyle(level->GetProperties())) {
         for (int32_t condition = 1; condition < kTableConditionCount; ++condition) {
-            for (const PropEntry& entry : PropBagEntries(part(*level, condition))) PropBagRemove(defaults, entry.id);
+            for (const PropEntry& entry : PropBagEntries(part(*level, condition))) {
+                if (part != TablePart || entry.id != TblProp_Borders) PropBagRemove(defaults, entry.id);
+            }
         }
     }
     return defaults;
