@@ -44,6 +44,9 @@ struct TableBorder {
     int32_t width = 0;
     BorderKind kind = BorderKind::None;
     RXmlColorRecord color{kAutoLineColor};
+    uint16_t space = 0;  // twips, kept for saving: a table's layout takes no room for it
+    bool shadow = false;
+    bool frame = false;
 
     // The room that all the lines of the border take together.
     int32_t DrawnBorderWidth() const;

@@ -26,7 +26,8 @@ void SetRowProp(TestDocument& document, WStrView text, Prop prop, typename Prop:
 }
 
 TEST(TableExport, WritesEveryPropertyInItsOrder) {
-    const std::string line = "w:val='double' w:sz='4' wx:bdrwidth='30' w:space='0' w:color='00FF00'";
+    const std::string line =
+        "w:val='double' w:sz='4' wx:bdrwidth='30' w:space='2' w:color='00FF00' w:shadow='on' w:frame='on'";
     const std::string borders = Edges("tblBorders", {"top", "left", "bottom", "right", "insideH", "insideV"}, line);
     const std::string shading = "<w:shd w:val='pct-10' w:color='000000' w:fill='auto'/>";
     const std::string margins = Edges("tblCellMar", {"top", "left", "bottom", "right"}, "w:w='60' w:type='dxa'");

@@ -16,7 +16,12 @@ std::optional<bool> OnOnly(std::optional<bool> on) {
 }
 
 RXmlBorder BuildBorder(const TableBorder& border, IRDocument& document) {
-    return {.style = border.kind, .width = border.width, .color = ColorFromRecord(&border.color, document)};
+    return {.style = border.kind,
+            .width = border.width,
+            .space = border.space,
+            .color = ColorFromRecord(&border.color, document),
+            .shadow = border.shadow,
+            .frame = border.frame};
 }
 
 std::optional<RXmlTblBorders> CollectTableBorders(const BagPtr& table, IRDocument& document) {

@@ -24,7 +24,12 @@ bool IsNil(const XmlRoAttr& width) {
 
 TableBorder ParseTableBorder(const XmlRoAttr& element) {
     const RXmlBorderRecord border = ParseBorder(element);
-    return {static_cast<uint16_t>(std::min<int32_t>(border.width, UINT16_MAX)), border.kind, border.color};
+    return {.width = std::min<int32_t>(border.width, UINT16_MAX),
+            .kind = border.kind,
+            .color = border.color,
+            .space = border.space,
+            .shadow = border.shadow,
+            .frame = border.frame};
 }
 
 TableBorders ParseTableBorders(const XmlRoAttr& element, const TableBorders* inherited) {
