@@ -13,7 +13,7 @@ using namespace tok;
 constexpr Token kSharedProps[] = {w::jc, w::shd, w::tblCellSpacing, w::tblW, w::tblInd, w::tblBorders, w::tblCellMar};
 constexpr Token kTableProps[] = {
     w::tblStyle, w::tblpPr, w::tblOverlap, w::bidiVisual, w::tblStyleRowBandSize, w::tblStyleColBandSize, w::tblLayout};
-constexpr Token kRowProps[] = {w::cantSplit, w::trHeight, w::tblHeader};
+constexpr Token kRowProps[] = {w::divId, w::cantSplit, w::trHeight, w::tblHeader};
 constexpr Token kCellProps[] = {w::tcW,       w::vmerge, w::tcBorders, w::noWrap,  w::tcMar,
                                 w::tcFitText, w::vAlign, w::shd,       w::textFlow};
 

@@ -200,6 +200,15 @@ TEST(TableChanges, TheFormerPropertiesComeBackAsTheyWere) {
     }
 }
 
+// A row's former block comes back from the change, where it stands bare.
+TEST(TableChanges, TheFormerRowKeepsItsBlock) {
+    const std::string former = "<w:divId w:val='7'/>";
+    const SavedXml once =
+        Convert(Body(Tbl(Tr(Tc("a"), "<w:cantSplit/>" + FormatChange("<w:trPr>" + former + "</w:trPr>")))));
+    const SavedXml twice = Convert(once.Text());
+    for (const SavedXml* saved : {&once, &twice}) EXPECT_EQ(saved->Markup("//w:trPr//aml:content/*"), former);
+}
+
 // Without a left margin the former indent counts half the former left border.
 TEST(TableChanges, AChangeOfTheTableAloneIsKeptWithItsIndent) {
     const std::string wider = Width("tblInd", 720) + "<w:tblCellMar>" + Width("left", 200) + "</w:tblCellMar>";
