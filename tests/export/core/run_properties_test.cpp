@@ -233,6 +233,32 @@ TEST(RunExport, AParagraphMarkCarriesItsInsertionInside) {
     EXPECT_EQ(Convert(Body(Formatted(mark))).Markup("//w:body//w:pPr/*"), mark);
 }
 
+// An inserted or deleted mark has its style's properties from the style alone, whichever style a change of the
+// paragraph names before it.
+TEST(RunExport, AnInsertedOrDeletedMarkGainsNothingFromTheStyle) {
+    const std::string head = Styles(Style("paragraph", "Big", "<w:rPr><w:i/><w:sz w:val='40'/></w:rPr>") +
+                                    Style("paragraph", "Red", "<w:rPr><w:b/><w:color w:val='FF0000'/></w:rPr>"));
+    const std::string former_style = Tracked("Formatting", "<w:pPr><w:pStyle w:val='Red'/></w:pPr>");
+    const struct {
+        std::string before;  // in the paragraph's properties, before the mark's
+        std::string type;
+        std::string after;  // in the mark's properties, after the annotation
+    } cases[] = {
+        {"", "Insertion", ""},
+        {"", "Deletion", "<w:u w:val='double'/>"},
+        {"", "Insertion", "<w:sz w:val='40'/>"},
+        {former_style, "Insertion", ""},
+        {former_style, "Deletion", "<w:color w:val='FF0000'/>"},
+    };
+    for (const auto& [before, type, after] : cases) {
+        const std::string mark = "<w:rPr>" + Tracked(type) + after + "</w:rPr>";
+        const SavedXml saved = Convert(Body(Formatted("<w:pStyle w:val='Big'/>" + before + mark), head));
+        EXPECT_EQ(saved.Markup("//w:pPr/w:rPr/w:*"), after) << before << type;
+        EXPECT_EQ(saved.Value("//w:pPr/w:rPr/aml:annotation/@w:type"), "Word." + type) << before;
+        EXPECT_EQ(saved.Value("//w:pPr/w:rPr/aml:annotation/@aml:author"), "Ann") << before;
+    }
+}
+
 TEST(RunExport, AChangeWithoutADateHasNoEmptyDate) {
     const std::string mark = "<w:rPr><aml:annotation aml:id='0' aml:author='Ann' w:type='Word.Insertion'/></w:rPr>";
     EXPECT_EQ(Convert(Body(Formatted(mark))).Markup("//w:body//w:pPr/*"), mark);

@@ -150,6 +150,7 @@ bool RXmlRevisionsHandler::StartElement(Token, const XmlRoAttr& attributes) {
     RXmlAnnotationStack& stack = context_.GetAnnotationStack();
     RXmlAnnotationRecord record = ReadAnnotation(context_, attributes);
     if (record.kind == Comment) record.bag = nullptr;  // changes in its text are not those of the bag around it
+    inserts_or_deletes_ = record.bag && (record.kind == Insertion || record.kind == Deletion);
     stack.Push(record);
     const bool accepted = ApplyAnnotation(context_, record, attributes);
     if (!accepted) stack.Pop();

@@ -19,6 +19,9 @@ public:
     // For an annotation inside a run: the text that its content holds without a run of its own has these properties.
     void SetRunProps(BagPtr run) { run_props_ = std::move(run); }
 
+    // Whether the last annotation read was an insertion or a deletion of what holds it.
+    bool MarkedInsertOrDelete() const { return inserts_or_deletes_; }
+
     // The annotation's record is the stack's current one from the start to the end.
     bool StartElement(Token token, const XmlRoAttr& attributes) override;
     XmlAttrHandler* EnterSubElement(Token token) override;
@@ -26,6 +29,7 @@ public:
 
 private:
     BagPtr run_props_;
+    bool inserts_or_deletes_ = false;
 };
 
 }  // namespace wordml

@@ -122,7 +122,10 @@ XmlAttrHandler* RXmlpprHandler::EnterSubElement(Token token) {
         case tok::w::tabs:
         case tok::w::cnfStyle: return SimpleChild();
         case tok::w::listPr: return Child<RXmlListPrHandler>(*this);
-        case tok::w::rPr: return &mark_;
+        case tok::w::rPr:
+            // The former properties of a change before it may have made another style the current one.
+            context_.GetStyleContext().SetCurrentParaStyle(style_index_);
+            return &mark_;
         case tok::w::r: return Child<RXmlrHandler>();
         case tok::w::sectPr: has_section_ = true; return Child<RXmlSectPrHandler>();
         case tok::aml::annotation:

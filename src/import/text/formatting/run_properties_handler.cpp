@@ -66,11 +66,13 @@ void RXmlrPrHandler::StoreRevisionMarks(BagPtr& bag) const {
 }
 
 bool RXmlrPrHandler::StartElement(Token, const XmlRoAttr&) {
+    style_ids_.clear();
     run_ = pending_ ? std::exchange(pending_, nullptr) : PropBagCreate(GetSpanPropSchema());
     return true;
 }
 
 XmlAttrHandler* RXmlrPrHandler::EnterSubElement(Token token) {
+    SettleAnnotation();
     switch (token) {
         case tok::w::rStyle:
         case tok::w::rFonts:
@@ -90,6 +92,7 @@ void RXmlrPrHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
 }
 
 void RXmlrPrHandler::EndElement(Token) {
+    SettleAnnotation();
     const RXmlAnnotationRecord& change = context_.GetAnnotationStack().GetCurrent();
     if (IsFormerProps(run_, change, AnnotationKind::RunFormatting)) {
         CompleteFormatRevision(change);
@@ -122,10 +125,25 @@ void RXmlrPrHandler::ReadFitText(const XmlRoAttr& element) {
     if (fits_text_) context_.BeginFitTextRun(width, id);
 }
 
+// The style's properties serve a change of the run's formatting, whose former properties are read inside the
+// annotation. An inserted or deleted paragraph mark keeps only its own, so they are taken away again once the
+// annotation says which it is, before the properties that follow it.
 XmlAttrHandler* RXmlrPrHandler::EnterAnnotation() {
+    style_ids_.clear();
+    for (const PropEntry& entry : PropBagEntries(GetParaStyleRunProps())) {
+        if (!PropBagHas(run_, entry.id)) style_ids_.push_back(entry.id);
+    }
     MergeParaStyleRunProps();
     context_.GetAnnotationStack().OfferBag(run_);
     return Child<RXmlRevisionsHandler>();
+}
+
+void RXmlrPrHandler::SettleAnnotation() {
+    if (style_ids_.empty()) return;
+    if (FindChild<RXmlRevisionsHandler>()->MarkedInsertOrDelete()) {
+        for (const PropId id : style_ids_) PropBagRemove(run_, id);
+    }
+    style_ids_.clear();
 }
 
 void RXmlrPrHandler::CompleteFormatRevision(const RXmlAnnotationRecord& change) {
@@ -143,12 +161,15 @@ void RXmlrPrHandler::CompleteFormatRevision(const RXmlAnnotationRecord& change) 
 }
 
 // A tracked change of the style itself is not one of the run.
-void RXmlrPrHandler::MergeParaStyleRunProps() {
-    const RXmlStyleContext& styles = context_.GetStyleContext();
-    BagPtr style_props = GetCompanionProperties(styles.GetCurrentParaParent());
+BagPtr RXmlrPrHandler::GetParaStyleRunProps() const {
+    BagPtr style_props = GetCompanionProperties(context_.GetStyleContext().GetCurrentParaParent());
     PropBagRemove(style_props, PropSubBag);
     PropBagRemove(style_props, SpanProp_RevisionMarks);
-    PropBagMergeMissing(style_props, run_);
+    return style_props;
+}
+
+void RXmlrPrHandler::MergeParaStyleRunProps() {
+    PropBagMergeMissing(GetParaStyleRunProps(), run_);
 }
 
 }  // namespace wordml

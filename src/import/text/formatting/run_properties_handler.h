@@ -1,6 +1,8 @@
 // w:rPr: the properties of a run, a paragraph mark, a style or a list level.
 #pragma once
 
+#include <vector>
+
 #include "import/core/element_handler.h"
 #include "model/property_bag.h"
 
@@ -40,11 +42,14 @@ private:
     void ReadFonts(const XmlRoAttr& element);
     void ReadFitText(const XmlRoAttr& element);
     XmlAttrHandler* EnterAnnotation();
+    void SettleAnnotation();
     void CompleteFormatRevision(const RXmlAnnotationRecord& change);
+    BagPtr GetParaStyleRunProps() const;
     void MergeParaStyleRunProps();
 
     BagPtr run_;
     BagPtr pending_;
+    std::vector<PropId> style_ids_;  // what the paragraph style gave the bag at an annotation
     bool fits_text_ = false;
 };
 
