@@ -220,6 +220,18 @@ TEST(RunExport, APresentFormattingStatesNothingThatOnlyTheStyleGives) {
     EXPECT_EQ(saved.Markup("//w:body//w:r/w:rPr/w:*"), "<w:i w:val='off'/>");
 }
 
+// An underline whose kind the style gives and whose colour it does not is said whole: a reader takes no colour alone.
+TEST(RunExport, AFormerUnderlineKeepsItsKindBesideItsColor) {
+    const std::string former = "<w:u w:val='single' w:color='000000'/>";
+    for (const std::string style : {"<w:u w:val='single'/>", "<w:u w:val='double' w:color='FF0000'/>"}) {
+        const std::string head = Styles(Style("paragraph", "Under", "<w:rPr>" + style + "</w:rPr>"));
+        const std::string change = Tracked("Formatting", "<w:rPr>" + former + "</w:rPr>");
+        const SavedXml saved = Convert(Body(Formatted("<w:pStyle w:val='Under'/>", "<w:i/>" + change), head));
+        EXPECT_EQ(saved.Markup("//aml:content/w:rPr/*"), former) << style;
+        EXPECT_EQ(saved.Markup("//w:body//w:r/w:rPr/w:*"), "<w:i/>") << style;
+    }
+}
+
 TEST(RunExport, AStyleThatAChangeTookAwayStaysAway) {
     const std::string change = Tracked("Formatting", "<w:rPr><w:rStyle w:val='Loud'/></w:rPr>");
     const SavedXml saved = Convert(Body(Formatted("", "<w:i/>" + change), Styles(Style("character", "Loud"))));

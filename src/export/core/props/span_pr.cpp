@@ -237,6 +237,11 @@ void DropStyleValues(const BagPtr& former, const IRStyle* character_style, const
             PropBagRemove(current, entry.id);
         }
     }
+    // The underline is one element, read only with its kind: a colour that stays keeps the rest of it.
+    if (!PropBagHas(current, SpanProp_UnderlineColor)) return;
+    for (const PropId part : {PropId(SpanProp_Underline), PropId(SpanProp_UnderlineKind)}) {
+        if (const PropValue* value = PropBagFind(detached, part)) PropBagSet(current, part, *value);
+    }
 }
 
 // All but the insertion and the deletion, which the formatting before a change does not repeat.
