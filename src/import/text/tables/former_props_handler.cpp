@@ -13,7 +13,8 @@ using namespace tok;
 constexpr Token kSharedProps[] = {w::jc, w::shd, w::tblCellSpacing, w::tblW, w::tblInd, w::tblBorders, w::tblCellMar};
 constexpr Token kTableProps[] = {
     w::tblStyle, w::tblpPr, w::tblOverlap, w::bidiVisual, w::tblStyleRowBandSize, w::tblStyleColBandSize, w::tblLayout};
-constexpr Token kRowProps[] = {w::divId, w::cantSplit, w::trHeight, w::tblHeader};
+constexpr Token kRowProps[] = {w::divId,  w::gridBefore, w::gridAfter, w::wBefore,
+                               w::wAfter, w::cantSplit,  w::trHeight,  w::tblHeader};
 constexpr Token kCellProps[] = {w::tcW,       w::vmerge, w::tcBorders, w::noWrap,  w::tcMar,
                                 w::tcFitText, w::vAlign, w::shd,       w::textFlow};
 
@@ -32,6 +33,7 @@ bool IsPropertiesElement(TablePart part, Token token) {
 
 void RXmlFormerTablePropsHandler::Begin(TablePart part) {
     part_ = part;
+    columns_before_ = columns_after_ = false;
     bag_ = PropBagCreate(part == TablePart::Cell ? GetCellPropSchema() : GetTablePropSchema());
     // Unless the change says otherwise, the table was laid out by its content before it too.
     if (part == TablePart::Table) PropBagSet(bag_, TblProp_FixedLayout, false);
@@ -48,7 +50,10 @@ void RXmlFormerTablePropsHandler::OnAttributes(Token token, const XmlRoAttr& att
         ReadCellProp(token, attributes, bag_);
     } else if (token == w::tblStyle) {
         ReadTableStyleRef(context_, attributes, bag_);
-    } else {
+    } else if (token == w::gridBefore || token == w::gridAfter) {
+        (token == w::gridBefore ? columns_before_ : columns_after_) = true;
+    } else if ((token != w::wBefore || !columns_before_) && (token != w::wAfter || !columns_after_)) {
+        // Beside those columns, w:wBefore and w:wAfter measure them in the former table's grid, not the row.
         ReadRowProp(token, attributes, bag_);
         ReadTableProp(token, attributes, bag_);
     }

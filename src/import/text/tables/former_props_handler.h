@@ -28,6 +28,9 @@ public:
 private:
     TablePart part_ = TablePart::Table;
     BagPtr bag_;
+    // Which of w:gridBefore and w:gridAfter the row has said, whose w:wBefore and w:wAfter measure those columns.
+    bool columns_before_ = false;
+    bool columns_after_ = false;
 };
 
 }  // namespace wordml

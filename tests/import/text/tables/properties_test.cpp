@@ -209,6 +209,20 @@ TEST(TableChanges, TheFormerRowKeepsItsBlock) {
     for (const SavedXml* saved : {&once, &twice}) EXPECT_EQ(saved->Markup("//w:trPr//aml:content/*"), former);
 }
 
+// The widths before and after a row come back from the change, where they stand bare, and the row has its own.
+TEST(TableChanges, TheFormerRowKeepsItsWidthsBeforeAndAfter) {
+    for (const std::string former : {"<w:wBefore w:w='300' w:type='dxa'/>", "<w:wAfter w:w='300' w:type='dxa'/>",
+                                     "<w:wBefore w:w='10' w:type='pct'/><w:wAfter w:w='0' w:type='auto'/>"}) {
+        const SavedXml once =
+            Convert(Body(Tbl(Tr(Tc("a"), "<w:cantSplit/>" + FormatChange("<w:trPr>" + former + "</w:trPr>")))));
+        const SavedXml twice = Convert(once.Text());
+        for (const SavedXml* saved : {&once, &twice}) {
+            EXPECT_EQ(saved->Markup("//w:trPr//aml:content/*"), former);
+            EXPECT_EQ(saved->Count("//w:trPr/w:cantSplit"), 1) << former;
+        }
+    }
+}
+
 // Without a left margin the former indent counts half the former left border.
 TEST(TableChanges, AChangeOfTheTableAloneIsKeptWithItsIndent) {
     const std::string wider = Width("tblInd", 720) + "<w:tblCellMar>" + Width("left", 200) + "</w:tblCellMar>";
