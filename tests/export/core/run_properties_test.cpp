@@ -229,6 +229,11 @@ TEST(RunExport, AFormerUnderlineKeepsItsKindBesideItsColor) {
         const SavedXml saved = Convert(Body(Formatted("<w:pStyle w:val='Under'/>", "<w:i/>" + change), head));
         EXPECT_EQ(saved.Markup("//aml:content/w:rPr/*"), former) << style;
         EXPECT_EQ(saved.Markup("//w:body//w:r/w:rPr/w:*"), "<w:i/>") << style;
+
+        // The same of the present underline, beside the former.
+        const SavedXml present =
+            Convert(Body(Formatted("<w:pStyle w:val='Under'/>", "<w:u w:val='dash'/>" + change), head));
+        EXPECT_EQ(present.Markup("//w:body//w:r/w:rPr/w:u"), "<w:u w:val='dash'/>") << style;
     }
 }
 

@@ -237,8 +237,8 @@ void DropStyleValues(const BagPtr& former, const IRStyle* character_style, const
             PropBagRemove(current, entry.id);
         }
     }
-    // The underline is one element, read only with its kind: a colour that stays keeps the rest of it.
-    if (!PropBagHas(current, SpanProp_UnderlineColor)) return;
+    // The underline is one element, read only with its kind: a kind or colour that stays keeps the rest of it.
+    if (!PropBagHas(current, SpanProp_UnderlineKind) && !PropBagHas(current, SpanProp_UnderlineColor)) return;
     for (const PropId part : {PropId(SpanProp_Underline), PropId(SpanProp_UnderlineKind)}) {
         if (const PropValue* value = PropBagFind(detached, part)) PropBagSet(current, part, *value);
     }
