@@ -9,12 +9,6 @@
 #include "runtime/limits.h"
 
 namespace wordml::cli {
-namespace {
-
-// What the filter looks at to recognise a document.
-constexpr size_t kHeadBytes = 1024;
-
-}  // namespace
 
 Input::Input(const std::string& argument) : name_(argument), path_(PathFromNative(argument)) {
     if (argument == "-") {
@@ -29,7 +23,7 @@ Input::Input(const std::string& argument) : name_(argument), path_(PathFromNativ
         if (Failed(result)) throw Failure(name_, DescribeResult(result));
     }
     copy_ = MakeRef<MemoryStream>();
-    Copy(kHeadBytes);
+    Copy(kDetectionHeadBytes);
 }
 
 void Input::ReadToEnd() {

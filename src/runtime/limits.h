@@ -15,6 +15,9 @@ inline constexpr size_t kMaxNamespacesInScope = 256;
 inline constexpr size_t kMaxDistinctNames = size_t{1} << 17;
 inline constexpr size_t kMaxDtdBytes = size_t{64} << 10;  // roughly: it is measured between chunks
 
+// Detection looks for the root element within so many first bytes, which a pipe is read for before anything else.
+inline constexpr size_t kDetectionHeadBytes = size_t{64} << 10;
+
 // A document that comes through a pipe is held in memory whole, and a longer one is refused. A file is read in place.
 inline constexpr size_t kMaxPipedDocumentBytes = size_t{512} << 20;
 

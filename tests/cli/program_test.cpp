@@ -43,9 +43,16 @@ TEST_F(Program, AnswersHelpVersionAndWrongUsage) {
 }
 
 TEST_F(Program, ConvertsFilesPipesAndAFileOntoItself) {
+    // Its root element alone is longer than a kilobyte.
+    std::string xml = Body(P("text"));
+    xml.replace(xml.find("UTF-8"), 5, "UTF-16");
+    std::string utf16 = "\xFF\xFE";
+    for (const char letter : xml) utf16 += {letter, '\0'};
+    work_.Write("utf16.xml", utf16);
     for (const char* command : {
              "wordml detect in.xml >/dev/null && wordml convert in.xml out.xml && cat out.xml",
              "cat in.xml | wordml convert - -",
+             "cat utf16.xml | wordml convert - -",
              "cat in.xml | wordml convert /dev/stdin /dev/stdout | cat",
              "chmod 640 in.xml && ln -s in.xml link && wordml convert link link && test -L link && "
              "test $(stat -c %a in.xml) = 640 && grep -q mso-application in.xml && cat in.xml",

@@ -1,8 +1,12 @@
+#include <regex>
+
 #include "host/filter_hosts.h"
+#include "runtime/limits.h"
 #include "runtime/stream.h"
 #include "support/fixture.h"
 #include "support/scratch_folder.h"
 #include "wordml/filter.h"
+#include "xmlfx/token.h"
 
 namespace wordml::test {
 namespace {
@@ -17,14 +21,48 @@ Result Detect(const std::string& bytes) {
     return filterpluginFormatCorrect(&medium, 0, &kVersion);
 }
 
+// Little-endian unless asked, with a byte order mark.
+std::string Utf16(const std::string& ascii, bool big_endian = false) {
+    std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char letter : ascii) bytes += big_endian ? "\0"s + letter : letter + "\0"s;
+    return bytes;
+}
+
 TEST(Entries, DetectionLooksAtTheFirstStartTag) {
     for (const std::string& head : {"<w:wordDocument>"s, "<?xml version='1.0'?><!-- <w:body> --><x:wordDocument a='1'"s,
                                     "\xEF\xBB\xBF<w:wordDocumentX/>"s}) {
         EXPECT_EQ(Detect(head), Result::Ok) << head;
     }
-    for (const std::string& head :
-         {""s, "<w:wordDocumen"s, "<wordDocument xmlns='urn:x'/>"s, "<w:document xmlns:w='u'/>"s,
-          "\xFF\xFE<\0w\0:\0w\0o\0r\0d\0D\0o\0c\0u\0m\0e\0n\0t\0"s, std::string(1024, ' ') + "<w:wordDocument>"}) {
+    for (const std::string& head : {""s, "<w:wordDocumen"s, "<w:document xmlns:w='u'/>"s}) {
+        EXPECT_EQ(Detect(head), Result::Unexpected) << head;
+    }
+}
+
+// Any prefix, encoding or prolog that the import reads, as long as the root is the format's.
+TEST(Entries, DetectionKnowsTheRootByItsNamespace) {
+    const std::string root = "<wordDocument xmlns='" + ToUtf8(tok::w::kUri) + "'>";
+    const std::string utf16 = Utf16("<?xml version='1.0' encoding='UTF-16'?>" + root + "<body/></wordDocument>");
+    for (const std::string& head : {
+             root,
+             "\xEF\xBB\xBF" + root,
+             utf16,
+             utf16.substr(2),
+             Utf16(std::regex_replace(Root(""), std::regex("UTF-8"), "UTF-16"), true),
+             "<?xml version='1.0' encoding='ISO-8859-1'?><!-- caf\xE9 -->" + root,
+             "<!--" + std::string(2000, 'x') + "-->" + root,
+             "<!DOCTYPE wordDocument [<!ENTITY e 'x'>]><wordDocument xmlns='" + ToUtf8(tok::w::kUri) + "' a='&e;'>",
+             "<ns0:wordDocument" + std::string(2000, ' ') + "xmlns:ns0='" + ToUtf8(tok::w::kUri) + "'>",
+         }) {
+        EXPECT_EQ(Detect(head), Result::Ok) << head;
+    }
+    for (const std::string& head : {
+             "<wordDocument xmlns='urn:x'/>"s,
+             "<wordDocument/>"s,
+             "<wordDocument xmlns='" + ToUtf8(tok::w::kUri) + "'",
+             "<body xmlns='" + ToUtf8(tok::w::kUri) + "'><wordDocument/></body>",
+             std::string(kDetectionHeadBytes, ' ') + root,
+             Utf16("<w:wordDocument>"),
+         }) {
         EXPECT_EQ(Detect(head), Result::Unexpected) << head;
     }
 }
