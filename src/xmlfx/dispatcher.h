@@ -24,8 +24,10 @@ public:
         if (open_.empty() && token == root_token_) met_root_ = true;
         XmlAttrHandler* handler = IsSkipping() ? nullptr : EnterSubElement(token);
         const bool reads = handler && handler->ReadsAttributesAndText();
-        if (handler && handler->StartElement(token, reads ? *make_attributes() : empty_set_)) {
-            open_.push_back({token, handler, reads, reads && handler->TakesUtf8Text()});
+        const XmlAttrPtr attributes = reads ? make_attributes() : nullptr;
+        const XmlRoAttr& set = attributes ? *attributes : empty_set_;
+        if (handler && handler->StartElement(token, set)) {
+            open_.push_back({token, handler, reads, reads && handler->TakesUtf8Text(), KeepsSpace(set)});
         } else {
             ++skipped_depth_;
         }
@@ -44,11 +46,23 @@ private:
         XmlAttrHandler* handler;
         bool reads_text;
         bool takes_utf8;
+        bool keeps_space;  // xml:space="preserve" is in effect
     };
 
     bool IsSkipping() const { return skipped_depth_ > 0; }
+    // Whether an element that has these attributes keeps all of its white space, as its xml:space says or else as its
+    // parent's does.
+    bool KeepsSpace(const XmlRoAttr& attributes) const {
+        return attributes.Count() > 0 ? KeepsStatedSpace(attributes) : KeepsInheritedSpace();
+    }
+    bool KeepsStatedSpace(const XmlRoAttr& attributes) const;
+    bool KeepsInheritedSpace() const { return !open_.empty() && open_.back().keeps_space; }
+
     XmlAttrHandler* EnterSubElement(Token token);
-    void FlushText();
+    void FlushText() {
+        if (!pending_text_.empty()) HandOverText();
+    }
+    void HandOverText();
 
     Token root_token_;
     XmlAttrHandler& root_;

@@ -183,6 +183,25 @@ TEST(Text, ACarriageReturnAloneInARunStaysOne) {
     EXPECT_EQ(document.Save().Markup("//w:body//w:r/*[not(self::w:rPr)]"), "<w:t>a</w:t><w:t>&#13;</w:t><w:t>b</w:t>");
 }
 
+// Without xml:space="preserve", the white space at either end of a text that holds a line end only lays the markup out,
+// on lines of its own; any other white space is text, and a line end within the text a space.
+TEST(Text, WhiteSpaceThatLaysOutTheMarkupIsNotText) {
+    const std::string indented = "<w:p>\n  <w:r>\n    <w:t>\n  Hello\tworld\n    </w:t>\n  </w:r>\n</w:p>\n";
+    const std::string loose = "<w:p><w:r><w:t> a </w:t><w:t>b\nc\n</w:t><w:t>\t\n</w:t></w:r></w:p>";
+    const auto without_space = [](std::string xml) {
+        const std::string preserve = " xml:space='preserve'";
+        return xml.replace(xml.find(preserve), preserve.size(), "");
+    };
+    const TextCase cases[] = {
+        {without_space(Body(indented)), "Hello<9>world¶"},
+        {without_space(Body(loose)), " a b c¶"},
+        {without_space(Body("<w:p xml:space='preserve'>\n<w:r><w:t>\n a\n</w:t></w:r></w:p>")), "  a ¶"},
+        {Body(indented), "   Hello<9>world     ¶"},
+        {Body("<w:p><w:r><w:t xml:space='default'>\n a\n</w:t><w:t>\n</w:t></w:r></w:p>"), "a ¶"},
+    };
+    for (const auto& [xml, text] : cases) EXPECT_EQ(TestDocument(xml).Text(), text) << xml;
+}
+
 // A text box holds no note: the note's text joins the paragraph of its reference, which keeps its properties.
 TEST(Text, ANoteWhereNoneCanStandKeepsItsTextInTheParagraphOfItsReference) {
     const std::string note =
