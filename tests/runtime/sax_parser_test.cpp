@@ -79,6 +79,8 @@ TEST(SaxParser, ReadsEveryEncoding) {
         {Declared("UCS-2", "é"), "é"},
         {Declared("IBM037", "é"), "é"},
         {Declared("windows-1252", "\x80"), "€"},
+        {Declared("ISO-8859-1", "\x93\xE9\x80\x81"), "“é€\u0081"},
+        {Declared("latin1", "\x9D"), "\u009D"},
         {Declared("GB2312", Repeat("\xCB\xCE", 50000) + "x\xCC\xE5"), Repeat("宋", 50000) + "x体"},
         {Declared("UTF-8", Repeat("宋", 50000)), Repeat("宋", 50000)},
     };

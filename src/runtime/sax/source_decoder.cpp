@@ -21,6 +21,8 @@ constexpr WideEncoding kWideEncodings[] = {
     {"\xFE\xFF"sv, "UTF-16BE", 2},     {"<\0"sv, "UTF-16LE", 2},          {"\0<"sv, "UTF-16BE", 2},
 };
 
+constexpr std::string_view kLatin1Names[] = {"ISO-8859-1", "ISO_8859-1", "ISO8859-1", "LATIN1", "L1"};
+
 // Empty when the XML declaration names none.
 std::string DeclaredEncoding(std::string_view start) {
     if (!start.starts_with("<?xml")) return {};
@@ -108,6 +110,10 @@ void SourceDecoder::ChooseEncoding() {
         if (name.empty() || name.starts_with("UTF-") || name == "UTF8") return;
         // Windows calls its code page 936 so, and writes all of that.
         if (name == "GB2312") name = "CP936";
+        // What is declared as Latin-1 is read as Windows reads it, whose code page 1252 puts letters and marks such as
+        // the euro and curved quotes where Latin-1 has control characters.
+        latin1_ = std::ranges::find(kLatin1Names, name) != std::end(kLatin1Names);
+        if (latin1_) name = "CP1252";
     }
     transcoder_ = Transcoder::Open(name);
     if (!transcoder_) throw SaxError{"unsupported encoding " + name};
@@ -131,6 +137,14 @@ std::string_view SourceDecoder::PassUtf8() {
 std::string_view SourceDecoder::Transcode() {
     utf8_.clear();
     while (!transcoder_->Convert(unread_, utf8_)) {
+        // The few bytes that code page 1252 leaves out are the control characters of Latin-1 still.
+        if (latin1_) {
+            const auto byte = static_cast<uint8_t>(unread_.front());
+            utf8_ += static_cast<char>(0xC0 | byte >> 6);
+            utf8_ += static_cast<char>(0x80 | (byte & 0x3F));
+            unread_.remove_prefix(1);
+            continue;
+        }
         if (!skip_bad_) throw SaxError{"a byte sequence is no character of the document's encoding"};
         unread_.remove_prefix(std::min(unit_size_, unread_.size()));
     }

@@ -27,6 +27,7 @@ private:
     bool at_end_ = false;
     std::unique_ptr<Transcoder> transcoder_;  // null for UTF-8
     size_t unit_size_ = 1;
+    bool latin1_ = false;  // declared so, and read as code page 1252
     std::string buffer_;
     std::string_view unread_;  // the end of buffer_
     std::string utf8_;
