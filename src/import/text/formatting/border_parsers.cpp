@@ -2,23 +2,30 @@
 
 #include "common/border_words.h"
 #include "common/unit_conversions.h"
+#include "vml/shape_words.h"
 
 namespace wordml {
 namespace {
 
-uint32_t ParseRgb(WStrView text) {
-    return TakeUInt32(text, 16).value_or(0) & kRgbMask;
+// Some programs write a colour's name where the format has its digits: "red" is red, not black.
+std::optional<uint32_t> ParseRgb(WStrView text) {
+    WStrView digits = text;
+    if (const auto rgb = TakeUInt32(digits, 16); rgb && digits.empty()) return *rgb & kRgbMask;
+    return FindEnumValueIgnoringCase(vml::kColorNames, text);
 }
 
 }  // namespace
 
 std::optional<Color> ParseHexColorOrAuto(WStrView text, Color auto_value) {
-    if (text.empty()) return std::nullopt;
-    return Equals(text, "auto") ? auto_value : kOpaque | ParseRgb(text);
+    if (EqualsIgnoreCase(text, "auto")) return auto_value;
+    const auto rgb = ParseRgb(text);
+    return rgb ? std::optional(kOpaque | *rgb) : std::nullopt;
 }
 
-ColorRef ParseColorRef(WStrView text) {
-    return Equals(text, "auto") ? kAutoColorRef : SwapRedAndBlue(ParseRgb(text));
+std::optional<ColorRef> ParseColorRef(WStrView text) {
+    if (EqualsIgnoreCase(text, "auto")) return kAutoColorRef;
+    const auto rgb = ParseRgb(text);
+    return rgb ? std::optional(SwapRedAndBlue(*rgb)) : std::nullopt;
 }
 
 std::optional<RXmlColorRecord> FindColor(const XmlRoAttr& element, Token attribute, Color auto_value) {

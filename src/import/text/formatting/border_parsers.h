@@ -10,11 +10,11 @@
 
 namespace wordml {
 
-// Nothing for an empty text; black for one that is no number.
+// Six hexadecimal digits, "auto" in any case, or one of the sixteen names of colours; nothing for any other text.
 std::optional<Color> ParseHexColorOrAuto(WStrView text, Color auto_value);
 
-// The colour of a run: the same, but that an empty text is black too.
-ColorRef ParseColorRef(WStrView text);
+// The colour of a run, the same way.
+std::optional<ColorRef> ParseColorRef(WStrView text);
 
 // The attribute's colour; nothing when it is missing or empty.
 std::optional<RXmlColorRecord> FindColor(const XmlRoAttr& element, Token attribute, Color auto_value);

@@ -12,8 +12,9 @@ namespace wordml {
 namespace {
 
 void StoreColor(const XmlRoAttr& element, Token attribute, ColorProp prop, BagPtr& run) {
-    if (const auto text = element.FindText(attribute)) {
-        PropBagSet(run, prop, RXmlColorRecord::SetFromColorRef(ParseColorRef(*text), kAutoLineColor));
+    const auto text = element.FindText(attribute);
+    if (const auto color = text ? ParseColorRef(*text) : std::nullopt) {
+        PropBagSet(run, prop, RXmlColorRecord::SetFromColorRef(*color, kAutoLineColor));
     }
 }
 
