@@ -164,6 +164,19 @@ TEST(Text, SymbolsAndBreaksCarryTheirOwnProperties) {
     EXPECT_EQ(document.Save().Value("//w:sym/@w:font"), "Wingdings");
 }
 
+// A break that stands in the paragraph, outside any run, is not the last run's; one in a run's text is that run's.
+TEST(Text, ABreakOutsideARunHasNoFormatting) {
+    TestDocument document(
+        Body("<w:p><w:r><w:rPr><w:b/></w:rPr><w:t>a</w:t></w:r><w:br w:type='page'/><w:r><w:rPr><w:i/></w:rPr>"
+             "<w:t>b<w:br/></w:t></w:r></w:p>"));
+    ASSERT_EQ(document.Text(), "a<15>b<11>¶");
+
+    EXPECT_TRUE(PropBagIsEmpty(document.RunAt(1)));
+    EXPECT_TRUE(PropBagHas(document.RunAt(3), SpanProp_Italic));
+    EXPECT_EQ(document.Save().Markup("//w:body//w:r[w:br]"),
+              "<w:r><w:br w:type='page'/></w:r><w:r><w:rPr><w:i/></w:rPr><w:br w:type='text-wrapping'/></w:r>");
+}
+
 // Neither a placeholder nor a character of the symbol font that the document did not give.
 TEST(Text, ASymbolKeepsWhatItDoesNotSay) {
     TestDocument document(Body("<w:p><w:r><w:t>a</w:t><w:sym/><w:t>b</w:t><w:sym w:font='Wingdings'/></w:r></w:p>"));

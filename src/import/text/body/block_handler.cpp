@@ -39,7 +39,7 @@ void RXmlBlockHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
     switch (token) {
         case tok::w::permStart: context_.GetPermRanges().BeginPermRange(attributes); break;
         case tok::w::permEnd: context_.GetPermRanges().EndPermRange(attributes); break;
-        case tok::w::br: ImportBreak(context_, attributes); break;
+        case tok::w::br: ImportBareBreak(context_, attributes); break;
         default: break;
     }
 }

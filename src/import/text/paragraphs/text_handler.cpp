@@ -6,6 +6,7 @@
 #include "import/core/import_context.h"
 #include "import/core/story_slot.h"
 #include "import/drawing/handlers/pict_handler.h"
+#include "import/text/annotations/annotation_stack.h"
 #include "import/text/fields/field_context.h"
 #include "import/text/paragraphs/run_handler.h"
 
@@ -75,6 +76,12 @@ XmlAttrHandler* RXmlTextHandler::EnterSubElement(Token token) {
     }
 }
 
+// A w:br in the text is the run's.
+void RXmlTextHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
+    if (token == tok::w::br) return ImportBreak(context_, attributes);
+    RXmlBlockHandler::OnAttributes(token, attributes);
+}
+
 void RXmlTextHandler::EndElement(Token) {
     run_props_ = nullptr;
     feeds_instruction_ = Feed::None;
@@ -86,6 +93,13 @@ void ImportBreak(RXmlImportContext& context, const XmlRoAttr& attributes) {
         story.SetRunProp(SpanProp_BreakClear, *clear);
     }
     story.InsertChar(attributes.FindEnum(tok::w::type, kBreakTypes).value_or(ch::kLineBreak));
+}
+
+void ImportBareBreak(RXmlImportContext& context, const XmlRoAttr& attributes) {
+    BagPtr run = PropBagCreate(GetSpanPropSchema());
+    context.GetAnnotationStack().StampRevisions(run, context.GetCurrentStoryIndex());
+    context.GetCurrentStory().SetRunProps(std::move(run));
+    ImportBreak(context, attributes);
 }
 
 }  // namespace wordml

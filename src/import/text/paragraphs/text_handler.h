@@ -18,6 +18,7 @@ public:
     void FeedFieldInstruction(bool is_deleted) { feeds_instruction_ = is_deleted ? Feed::Deleted : Feed::Live; }
 
     bool StartElement(Token token, const XmlRoAttr& attributes) override;
+    void OnAttributes(Token token, const XmlRoAttr& attributes) override;
     void Characters(WStrView text) override;
     XmlAttrHandler* EnterSubElement(Token token) override;
     void EndElement(Token token) override;
@@ -29,7 +30,10 @@ private:
     Feed feeds_instruction_ = Feed::None;
 };
 
-// w:br, wherever it stands.
+// w:br in a run, with the run's formatting.
 void ImportBreak(RXmlImportContext& context, const XmlRoAttr& attributes);
+
+// w:br outside a run, as some programs write it in a paragraph: it has no formatting of its own, nor the last run's.
+void ImportBareBreak(RXmlImportContext& context, const XmlRoAttr& attributes);
 
 }  // namespace wordml
