@@ -38,7 +38,8 @@ TEST(RunExport, Values) {
         {"<w:highlight w:val='none'/>"},
         {"<w:u w:val='words'/>"},
         {"<w:u w:val='none'/>"},
-        {"<w:sz w:val='0'/>", "<w:sz w:val='16'/>"},
+        // A size of nothing, which the format allows, is the document's and not a size that it did not give.
+        {"<w:sz w:val='0'/><w:sz-cs w:val='0'/>"},
         {"<w:rtl w:val='off'/><w:cs w:val='off'/>", ""},
         {"<w:noProof w:val='off'/><w:webHidden w:val='off'/><w:effect w:val='none'/><w:specVanish w:val='off'/>"},
         {"<w:rFonts w:ascii='A'/>"},
@@ -234,6 +235,20 @@ TEST(RunExport, AFormerUnderlineKeepsItsKindBesideItsColor) {
         const SavedXml present =
             Convert(Body(Formatted("<w:pStyle w:val='Under'/>", "<w:u w:val='dash'/>" + change), head));
         EXPECT_EQ(present.Markup("//w:body//w:r/w:rPr/w:u"), "<w:u w:val='dash'/>") << style;
+    }
+}
+
+// A border is read whole as well: one whose width is the host's default, or whose kind its style gives, keeps them.
+TEST(RunExport, ABorderBesideAChangeIsSavedWhole) {
+    const std::string thin = "<w:bdr w:val='double' w:sz='4' wx:bdrwidth='30' w:space='0' w:color='FF0000'/>";
+    const std::string head = Styles(Style("paragraph", "Boxed", "<w:rPr><w:bdr w:val='double' w:sz='4'/></w:rPr>"));
+    for (const std::string& style : {std::string(), std::string("<w:pStyle w:val='Boxed'/>")}) {
+        const std::string change = Tracked("Formatting", "<w:rPr>" + thin + "</w:rPr>");
+        const SavedXml former = Convert(Body(Formatted(style, "<w:i/>" + change), head));
+        EXPECT_EQ(former.Markup("//aml:content/w:rPr/*"), thin) << style;
+
+        const SavedXml present = Convert(Body(Formatted(style, thin + Tracked("Formatting", "<w:rPr/>")), head));
+        EXPECT_EQ(present.Markup("//w:body//w:r/w:rPr/w:bdr"), thin) << style;
     }
 }
 

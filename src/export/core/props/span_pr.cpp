@@ -14,8 +14,6 @@
 namespace wordml::msxml2003 {
 namespace {
 
-constexpr uint32_t kSizeInPlaceOfZero = 16;
-
 template <auto Prop, auto Field>
 constexpr auto kCopy = kCopyProperty<RXmlSpanPr, Prop, Field>;
 
@@ -36,8 +34,7 @@ void CollectFontHint(const CollectorInput& input, RXmlSpanPr& record) {
 
 template <std::optional<uint32_t> RXmlSpanPr::*Size>
 void CollectSize(const CollectorInput& input, RXmlSpanPr& record) {
-    const uint32_t twips = IntProp::Unwrap(input.value);
-    record.*Size = twips == 0 ? kSizeInPlaceOfZero : twips / kTwipsPerHalfPoint;
+    record.*Size = static_cast<uint32_t>(IntProp::Unwrap(input.value)) / kTwipsPerHalfPoint;
 }
 
 void CollectKern(const CollectorInput& input, RXmlSpanPr& record) {
@@ -238,8 +235,18 @@ void DropStyleValues(const BagPtr& former, const IRStyle* character_style, const
         }
     }
     // The underline is one element, read only with its kind: a kind or colour that stays keeps the rest of it.
-    if (!PropBagHas(current, SpanProp_UnderlineKind) && !PropBagHas(current, SpanProp_UnderlineColor)) return;
-    for (const PropId part : {PropId(SpanProp_Underline), PropId(SpanProp_UnderlineKind)}) {
+    if (PropBagHas(current, SpanProp_UnderlineKind) || PropBagHas(current, SpanProp_UnderlineColor)) {
+        for (const PropId part : {PropId(SpanProp_Underline), PropId(SpanProp_UnderlineKind)}) {
+            if (const PropValue* value = PropBagFind(detached, part)) PropBagSet(current, part, *value);
+        }
+    }
+    // So is the border, which a reader takes whole: a part that stays keeps the others, such as a width that is the
+    // host's default, and without which it would be read as none.
+    constexpr PropId kBorderParts[] = {SpanProp_BorderOn,    SpanProp_BorderKind,  SpanProp_BorderWidth,
+                                       SpanProp_BorderColor, SpanProp_BorderSpace, SpanProp_BorderShadow,
+                                       SpanProp_BorderFrame};
+    if (std::ranges::none_of(kBorderParts, [&](PropId part) { return PropBagHas(current, part); })) return;
+    for (const PropId part : kBorderParts) {
         if (const PropValue* value = PropBagFind(detached, part)) PropBagSet(current, part, *value);
     }
 }
