@@ -186,6 +186,14 @@ TEST(Text, ASymbolKeepsWhatItDoesNotSay) {
     EXPECT_EQ(document.Save().Markup("//w:body//w:r/*"), "<w:t>a</w:t><w:sym/><w:t>b</w:t><w:sym w:font='Wingdings'/>");
 }
 
+// A character past 16 bits, which some programs write, is not cut to another; one of fewer digits is written with four.
+TEST(Text, ASymbolKeepsEveryDigitOfItsCharacter) {
+    TestDocument document(Body("<w:p><w:r><w:sym w:char='1F600'/><w:sym w:char='4A'/></w:r></w:p>"));
+    EXPECT_EQ(PropBagFind(document.RunAt(0), SpanProp_SymChar), 0x1F600);
+
+    EXPECT_EQ(document.Save().Markup("//w:body//w:r/*"), "<w:sym w:char='1F600'/><w:sym w:char='004A'/>");
+}
+
 // A carriage return that a w:t holds is text of its paragraph, not the paragraph's end nor a line break.
 TEST(Text, ACarriageReturnAloneInARunStaysOne) {
     TestDocument document(

@@ -19,6 +19,7 @@
 #include "export/core/props/span_pr.h"
 #include "hostapi/field_table.h"
 #include "hostapi/range_objects.h"
+#include "runtime/numbers.h"
 
 namespace wordml {
 namespace {
@@ -215,8 +216,7 @@ void RXmlRunExporter::WriteSym(const Record& record) {
     BeginOrJoinRun(record);
     writer.WriteElement("w:sym", [&] {
         writer.WriteStringAttr("w:font", record.symbol->font, u"");
-        if (const auto character = record.symbol->character)
-            writer.WriteUIntAttr("w:char", *character, NumberMode::Hex4);
+        if (const auto character = record.symbol->character) writer.WriteNarrowAttr("w:char", FormatHex(*character, 4));
     });
     EndRunElement(context_, record);
 }

@@ -125,7 +125,7 @@ void CollectSymbol(const CollectorInput& input, RXmlSpanPr& record) {
     if (!font && !character && !PropBagGetValue(input.bag, SpanProp_IsSymbol)) return;
     record.symbol = {
         .font = font ? GetFaceName(*font, input.context) : WStrView(),
-        .character = character ? std::optional(static_cast<char16_t>(*character)) : std::nullopt,
+        .character = character ? std::optional(static_cast<uint32_t>(*character)) : std::nullopt,
     };
 }
 

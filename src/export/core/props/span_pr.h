@@ -48,7 +48,7 @@ struct RXmlAsianLayout {
 
 struct RXmlSym {
     WStrView font;
-    std::optional<char16_t> character;
+    std::optional<uint32_t> character;  // as the document gave it, which may be past 16 bits
 
     bool operator==(const RXmlSym&) const = default;
 };
