@@ -146,6 +146,9 @@ TEST(ParagraphExport, OffIsWrittenAgainstAStyleThatIsOn) {
         if (in_run) {
             EXPECT_EQ(Convert(Body(Formatted("", "<w:rStyle w:val='Chars'/>" + off), styles)).Markup(path), off)
                 << element;
+            // The paragraph's mark, too.
+            const SavedXml mark = Convert(Body(Formatted("<w:pStyle w:val='On'/><w:rPr>" + off + "</w:rPr>"), styles));
+            EXPECT_EQ(mark.Markup("//w:body//w:pPr/w:rPr/w:" + element), off) << element;
         }
         // Against a style that does not set it, off is what the paragraph or run has anyway.
         EXPECT_EQ(Convert(Body(Formatted(paragraph_off, run_off), styles)).Count(path), 0) << element;

@@ -319,7 +319,8 @@ RXmlSpanPr BuildResolved(const BagPtr& run, const IRStyle* changed_against, cons
     RXmlSpanPr record = BuildRecord(run, changed_against, context);
     const RXmlStyleCache& styles = context.GetStyleCache();
     ResolveToggles(record, styles.GetToggleChain(toggled_against), styles.GetToggleChain(GetParentStyle(run)));
-    DropNeedlessOff(record, toggled_against, GetParentStyle(run));
+    // A paragraph mark, whose toggles are its own, still takes these from its paragraph's style.
+    DropNeedlessOff(record, changed_against, GetParentStyle(run));
     return record;
 }
 
