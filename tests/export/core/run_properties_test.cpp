@@ -238,6 +238,15 @@ TEST(RunExport, AFormerUnderlineKeepsItsKindBesideItsColor) {
     }
 }
 
+// The font that the table holds first is a font like the others: a former one is not the document's default.
+TEST(RunExport, AFormerFontThatTheTableHoldsFirstIsKept) {
+    const std::string fonts = "<w:fonts><w:defaultFonts w:ascii='Times'/><w:font w:name='Arial'/></w:fonts>";
+    const std::string former = "<w:rFonts w:ascii='Arial' w:h-ansi='Arial'/>";
+    const SavedXml saved =
+        Convert(Body(Formatted("", "<w:b/>" + Tracked("Formatting", "<w:rPr>" + former + "</w:rPr>")), fonts));
+    EXPECT_EQ(saved.Markup("//aml:content/w:rPr/*"), former);
+}
+
 // A border is read whole as well: one whose width is the host's default, or whose kind its style gives, keeps them.
 TEST(RunExport, ABorderBesideAChangeIsSavedWhole) {
     const std::string thin = "<w:bdr w:val='double' w:sz='4' wx:bdrwidth='30' w:space='0' w:color='FF0000'/>";

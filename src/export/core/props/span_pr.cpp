@@ -199,8 +199,14 @@ PropValue GetStyleValue(PropId id, const IRStyle* character_style, const IRStyle
     return PropBagGetValue(unstyled, id);
 }
 
+// Where no style gives a font, a reader gives the document's default: not the font that the table holds first, which
+// is the host's 0.
 const BagPtr& GetUnformattedRun() {
-    static const BagPtr kUnformatted = PropBagCreate(GetSpanPropSchema());
+    static const BagPtr kUnformatted = [] {
+        BagPtr run = PropBagCreate(GetSpanPropSchema());
+        PropBagSet(run, SpanProp_FontAscii, static_cast<FontIndex>(FontScript::Ascii));
+        return run;
+    }();
     return kUnformatted;
 }
 
