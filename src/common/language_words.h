@@ -1,6 +1,9 @@
 // The language tags that the filter knows, and their language ids.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "model/enum_name_map.h"
 
 namespace wordml {
@@ -20,5 +23,11 @@ inline constexpr auto kLanguages = LoadEnumTable<int32_t>({
     {"FR-CA", 3084}, {"ZH-SG", 4100}, {"EN-CA", 4105}, {"FR-CH", 4108}, {"EN-NZ", 5129}, {"EN-IE", 6153},
     {"EN-ZA", 7177},
 });
+
+// A tag of the table in any case, or a language's id in four hexadecimal digits, which the format allows as well.
+std::optional<int32_t> FindLanguage(WStrView text);
+
+// The tag of the table, else the id in four hexadecimal digits.
+std::string GetLanguageText(int32_t language);
 
 }  // namespace wordml

@@ -45,6 +45,7 @@ TEST(RunExport, Values) {
         {"<w:rFonts w:ascii='A'/>"},
         {"<w:rFonts w:ascii='A' w:hint='default'/>"},
         {"<w:lang w:val='DE' w:fareast='EN-UK' w:bidi='HE'/>", "<w:lang w:val='DE' w:fareast='EN-GB' w:bidi='HE'/>"},
+        {"<w:lang w:val='0c0a' w:bidi='FFFF'/>", "<w:lang w:val='0C0A' w:bidi='FFFF'/>"},
         {"<w:bdr w:val='none' w:sz='8' w:color='FF0000'/>", "<w:bdr w:val='nil'/>"},
         {"<w:bdr w:val='single'/>", "<w:bdr w:val='single' w:space='0' w:color='auto'/>"},
         {"<w:shd w:val='clear'/>", "<w:shd w:val='clear' w:color='auto' w:fill='auto'/>"},

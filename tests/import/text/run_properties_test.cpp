@@ -88,6 +88,9 @@ TEST(RunPropertiesImport, EachElementStoresItsPropertiesAndNoOthers) {
         {"<w:lang w:val='EN-GB' w:fareast='JA' w:bidi='AR-SA'/>",
          {{SpanProp_Lang, 2057}, {SpanProp_LangFareast, 1041}, {SpanProp_LangBidi, 1025}}},
         {"<w:lang w:val='EN-UK' w:fareast='SV' w:bidi='XX'/>", {{SpanProp_Lang, 2057}, {SpanProp_LangFareast, 1053}}},
+        // A tag in lower case, and a language's id in hexadecimal, which the format allows.
+        {"<w:lang w:val='en-us' w:fareast='0c0a' w:bidi='040'/><w:highlight w:val='Yellow'/>",
+         {{SpanProp_Lang, 1033}, {SpanProp_LangFareast, 3082}, {SpanProp_Highlight, {0xFFFFFF00}}}},
         {"<w:asianLayout w:combine='lines' w:vert='off' w:vert-compress='on' w:combine-brackets='round'/>",
          {{SpanProp_AsianLayout, {0x0102}}}},
         {"<w:asianLayout w:combine='lines' w:vert='on' w:vert-compress='on'/>", {{SpanProp_AsianLayout, {0x1001}}}},

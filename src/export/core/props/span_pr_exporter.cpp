@@ -70,9 +70,14 @@ void WriteFitText(const RXmlFitText& fit_text, RXmlWriter& writer) {
 
 void WriteLang(const RXmlLang& lang, RXmlWriter& writer) {
     writer.WriteElement("w:lang", [&] {
-        writer.WriteNarrowAttr("w:val", LookupEnumName(kLanguages, lang.val), "");
-        writer.WriteNarrowAttr("w:fareast", LookupEnumName(kLanguages, lang.fareast), "");
-        writer.WriteNarrowAttr("w:bidi", LookupEnumName(kLanguages, lang.bidi), "");
+        constexpr std::pair<std::string_view, int32_t RXmlLang::*> kAttributes[] = {
+            {"w:val", &RXmlLang::val},
+            {"w:fareast", &RXmlLang::fareast},
+            {"w:bidi", &RXmlLang::bidi},
+        };
+        for (const auto& [name, field] : kAttributes) {
+            if (lang.*field) writer.WriteNarrowAttr(name, GetLanguageText(lang.*field));
+        }
     });
 }
 

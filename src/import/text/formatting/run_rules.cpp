@@ -60,7 +60,7 @@ void ReadKern(const XmlRoAttr& element, BagPtr& run) {
 
 void ReadHighlight(const XmlRoAttr& element, BagPtr& run) {
     const auto word = element.FindText(tok::w::val);
-    if (auto color = word ? FindEnumValue(kHighlightColors, *word) : std::nullopt) {
+    if (auto color = word ? FindEnumValueIgnoringCase(kHighlightColors, *word) : std::nullopt) {
         if (color == kWhiteHighlight) color = kAutoColorRef;
         PropBagSet(run, SpanProp_Highlight, RXmlColorRecord::SetFromColorRef(*color, kAutoHighlightColor));
     }
@@ -111,7 +111,7 @@ void ReadLanguages(const XmlRoAttr& element, BagPtr& run) {
     };
     for (const auto& [attribute, prop] : kAttributes) {
         if (const auto tag = element.FindText(attribute)) {
-            PropBagSetIfPresent(run, prop, FindEnumValue(kLanguages, *tag));
+            PropBagSetIfPresent(run, prop, FindLanguage(*tag));
         }
     }
 }
