@@ -76,6 +76,14 @@ TEST(RunExport, AnAsianLayoutKeepsItsBracketsAloneAndSettles) {
     }
 }
 
+// A run without a layout says so against its style's layout, and only there.
+TEST(RunExport, AnEmptyAsianLayoutIsKeptAgainstAStyles) {
+    const std::string styles = Styles(Style("paragraph", "Upright", "<w:rPr><w:asianLayout w:vert='on'/></w:rPr>"));
+    const SavedXml saved = Convert(Body(Formatted("<w:pStyle w:val='Upright'/>", "<w:asianLayout/>"), styles));
+    EXPECT_EQ(saved.Markup(kRunProps), "<w:asianLayout/>");
+    EXPECT_EQ(Convert(Body(Formatted("", "<w:asianLayout/>"), styles)).Markup(kRunProps), "");
+}
+
 // A size past the largest that the host holds, or one given with a sign, is kept as that largest, so that it settles.
 TEST(RunExport, ASizeAtTheEndOfItsRangeSettles) {
     const struct {

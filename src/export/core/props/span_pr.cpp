@@ -106,7 +106,10 @@ void CollectFitText(const CollectorInput& input, RXmlSpanPr& record) {
 void CollectAsianLayout(const CollectorInput& input, RXmlSpanPr& record) {
     const AsianLayout layout = PropBagFind(input.bag, SpanProp_AsianLayout).value_or(AsianLayout{});
     auto id = PropBagFind(input.bag, SpanProp_AsianLayoutId);
-    if (layout.word == 0 && id.value_or(0) == 0) return;
+    if (layout.word == 0 && id.value_or(0) == 0) {
+        record.asian_layout = RXmlAsianLayout{};  // none, which is said only against a style's layout
+        return;
+    }
     if (!id && layout.Kind() != AsianLayoutKind::None)
         id = static_cast<int32_t>(input.context.GetIdCounters().asian_layout);
     record.asian_layout = {
@@ -297,14 +300,19 @@ RXmlSpanPr BuildRecord(const BagPtr& run, const IRStyle* paragraph_style, RXmlEx
 }
 
 // What the styles give a run: its character style and that style's bases, or else its paragraph style's chain.
-bool IsOnInStyles(BoolProp prop, const IRStyle* paragraph_style, const IRStyle* character_style) {
+template <TypedProp P>
+typename P::Found FindInStyles(P prop, const IRStyle* paragraph_style, const IRStyle* character_style) {
     const BagPtr& character = character_style ? character_style->GetProperties() : nullptr;
-    if (const auto value = PropBagFindInherited(character, prop)) return *value;
+    if (const auto value = PropBagFindInherited(character, prop)) return value;
     for (size_t depth = 0; paragraph_style && depth < kMaxStyleDepth; ++depth) {
-        if (const auto value = PropBagFind(GetCompanionProperties(paragraph_style), prop)) return *value;
+        if (const auto value = PropBagFind(GetCompanionProperties(paragraph_style), prop)) return value;
         paragraph_style = GetParentStyle(paragraph_style->GetProperties());
     }
-    return false;
+    return {};
+}
+
+bool IsOnInStyles(BoolProp prop, const IRStyle* paragraph_style, const IRStyle* character_style) {
+    return FindInStyles(prop, paragraph_style, character_style).value_or(false);
 }
 
 // These two are written as off only against a style that sets them on.
@@ -315,6 +323,11 @@ void DropNeedlessOff(RXmlSpanPr& record, const IRStyle* paragraph_style, const I
     };
     for (const auto& [prop, field] : kOnAgainstStyle) {
         if (record.*field == false && !IsOnInStyles(prop, paragraph_style, character_style)) (record.*field).reset();
+    }
+    // So is an empty Asian layout, against a style's that combines or stands upright.
+    if (record.asian_layout == RXmlAsianLayout{} &&
+        FindInStyles(SpanProp_AsianLayout, paragraph_style, character_style).value_or(AsianLayout{}).word == 0) {
+        record.asian_layout.reset();
     }
 }
 
