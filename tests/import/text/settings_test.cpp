@@ -226,6 +226,18 @@ TEST(Settings, AllThatIsWrittenComesBack) {
               strict);
     EXPECT_EQ(Convert(WithSettings("<w:strictFirstAndLastChars w:val='off'/>")).Count("//w:strictFirstAndLastChars"),
               0);
+    // A custom set beside them, before or after, is kept for when it is chosen again, and the strict rules hold.
+    const std::string custom = "<w:noLineBreaksAfter w:lang='JA' w:val='$(['/><w:noLineBreaksBefore w:val=''/>";
+    for (const std::string& rules : {strict + custom, custom + strict}) {
+        TestDocument both(WithSettings(rules));
+        const auto& settings = Require<IRSettings>(both);
+        EXPECT_EQ(settings.Get(DocSetting_NoLineBreaksMode), LineBreakRules::Strict) << rules;
+        ASSERT_TRUE(settings.Get(DocSetting_NoLineBreaksAfter)) << rules;
+        EXPECT_EQ(*settings.Get(DocSetting_NoLineBreaksAfter), u"$([");
+        EXPECT_EQ(both.Save().Markup("//w:strictFirstAndLastChars | //w:noLineBreaksAfter | //w:noLineBreaksBefore"),
+                  strict + custom)
+            << rules;
+    }
     // The schema asks for a kind of data source, but a file that names none is not given one, nor one that it names
     // in words that the schema does not know.
     for (const std::string& data_type : {std::string(), Val("dataType", "native")}) {
@@ -314,7 +326,7 @@ TEST(Settings, ANegativeNumberIsNoSettingAndTheLargestComesBack) {
 TEST(Settings, AreWrittenInTheOrderOfTheSchema) {
     std::set<std::string, std::less<>> seen;
     const std::string sheets = Val("bookFoldPrintingSheets", "4");
-    // The strict line breaks, read after the custom ones, replace them.
+    // The strict line breaks, read after the custom ones, hold over them.
     for (const std::string& layout :
          {std::string("<w:mirrorMargins/>"), std::string("<w:printTwoOnOne/><w:strictFirstAndLastChars/>"),
           "<w:bookFoldPrinting/>" + sheets, "<w:bookFoldRevPrinting/>" + sheets}) {

@@ -206,10 +206,10 @@ void RXmlDocPrWriter::WriteStrictLineBreaks(RXmlWriter::Name element) {
 }
 
 // Each set that the document holds, an empty one too, which allows a break anywhere. One that it does not hold is left
-// to the reader's own characters, which an empty set would replace.
+// to the reader's own characters, which an empty set would replace. Under the strict rules a set is kept beside them.
 template <TextSetting kSetting, IntProp kLanguage>
 void RXmlDocPrWriter::WriteLineBreakCharacters(RXmlWriter::Name element) {
-    if (settings_->Get(DocSetting_NoLineBreaksMode) != LineBreakRules::Custom) return;
+    if (settings_->Get(DocSetting_NoLineBreaksMode) == LineBreakRules::Normal) return;
     const WStr* characters = settings_->Get(kSetting);
     if (!characters) return;
     writer_.WriteElement(element, [&] {

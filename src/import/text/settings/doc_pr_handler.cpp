@@ -337,6 +337,7 @@ RXmlDocPrHandler::RXmlDocPrHandler(RXmlImportContext& context)
 
 bool RXmlDocPrHandler::StartElement(Token, const XmlRoAttr&) {
     writing_styles_ = MakeRef<WritingStyles>();
+    is_strict_ = false;
     return settings_ && !(context_.GetImportFlags().Options() & ImportFlags::kContentOnly);
 }
 
@@ -358,7 +359,10 @@ void RXmlDocPrHandler::OnAttributes(Token token, const XmlRoAttr& element) {
         case tok::w::zoom: return ReadZoom(element);
         case tok::w::bookFoldPrintingSheets: return ReadBookFoldSheets(element);
         case tok::w::strictFirstAndLastChars:
-            if (element.IsOn()) settings_->Set(DocSetting_NoLineBreaksMode, LineBreakRules::Strict);
+            if (element.IsOn()) {
+                settings_->Set(DocSetting_NoLineBreaksMode, LineBreakRules::Strict);
+                is_strict_ = true;
+            }
             return;
         case tok::w::noLineBreaksAfter:
             return ReadLineBreakCharacters(element, DocSetting_NoLineBreaksAfter, DocSetting_NoLineBreaksAfterLanguage);
@@ -480,12 +484,13 @@ void RXmlDocPrHandler::ReadBookFoldSheets(const XmlRoAttr& sheets) {
     }
 }
 
-// A language outside the table is none.
+// A language outside the table is none. Beside the strict rules, before or after them, the set is kept for when the
+// custom rules are chosen again, and the strict rules hold.
 void RXmlDocPrHandler::ReadLineBreakCharacters(const XmlRoAttr& element, TextSetting setting, IntProp language) {
     settings_->Set(setting, WStr(element.FindText(tok::w::val).value_or(u"")));
     const auto tag = element.FindText(tok::w::lang);
     settings_->Set(language, tag ? FindEnumValue(kLanguages, *tag).value_or(0) : 0);
-    settings_->Set(DocSetting_NoLineBreaksMode, LineBreakRules::Custom);
+    if (!is_strict_) settings_->Set(DocSetting_NoLineBreaksMode, LineBreakRules::Custom);
 }
 
 }  // namespace wordml

@@ -35,6 +35,7 @@ private:
     IRSettings* settings_;
     PresenceSwitches switches_;
     RefPtr<WritingStyles> writing_styles_;  // of this w:docPr, which the setting takes at its end
+    bool is_strict_ = false;                // this w:docPr asks for the strict line-break rules
 };
 
 }  // namespace wordml
