@@ -35,6 +35,10 @@ struct SwitchSetting : BoolProp {
 
 using TextSetting = BlockProp<WStr>;
 
+// A switch that is on, off, or not stated by the document.
+enum class StatedSwitch { Unstated, Off, On };
+using StatedSwitchSetting = PlainProp<StatedSwitch>;
+
 enum class ProofState { Unknown, Clean, Dirty };
 enum class TargetScreenSize {
     None,
@@ -216,11 +220,12 @@ inline constexpr SwitchSetting DocSetting_DoNotRelyOnCSS{0xE0020120};
 inline constexpr SwitchSetting DocSetting_DoNotSaveWebPagesAsSingleFile{0xE0020121};
 inline constexpr SwitchSetting DocSetting_DoNotOrganizeInFolder{0xE0020122};
 inline constexpr SwitchSetting DocSetting_DoNotUseLongFileNames{0xE0020123};
-// How the document's own XML is validated, shown and saved.
-inline constexpr SwitchSetting DocSetting_ValidateAgainstSchema{0xE0020124};
-inline constexpr SwitchSetting DocSetting_SaveInvalidXML{0xE0020125};
-inline constexpr SwitchSetting DocSetting_IgnoreMixedContent{0xE0020126};
-inline constexpr SwitchSetting DocSetting_AlwaysShowPlaceholderText{0xE0020127};
+// How the document's own XML is validated, shown and saved. The first four are options of the reader that a document
+// may state either way, and leaving one out leaves the reader's own, which need not be off.
+inline constexpr StatedSwitchSetting DocSetting_ValidateAgainstSchema{0xE0020124};
+inline constexpr StatedSwitchSetting DocSetting_SaveInvalidXML{0xE0020125};
+inline constexpr StatedSwitchSetting DocSetting_IgnoreMixedContent{0xE0020126};
+inline constexpr StatedSwitchSetting DocSetting_AlwaysShowPlaceholderText{0xE0020127};
 inline constexpr SwitchSetting DocSetting_DoNotUnderlineInvalidXML{0xE0020128};
 inline constexpr SwitchSetting DocSetting_RemoveWordSchemaOnSave{0xE0020129};
 inline constexpr SwitchSetting DocSetting_UseXSLTWhenSaving{0xE002012A};

@@ -249,6 +249,28 @@ TEST(Settings, AllThatIsWrittenComesBack) {
     }
 }
 
+// Options of the reader's own that Word states either way: one stated off is not one left to the reader.
+TEST(Settings, AReaderOptionStatedOffIsKeptOff) {
+    const std::pair<std::string, StatedSwitchSetting> options[] = {
+        {"validateAgainstSchema", DocSetting_ValidateAgainstSchema},
+        {"saveInvalidXML", DocSetting_SaveInvalidXML},
+        {"ignoreMixedContent", DocSetting_IgnoreMixedContent},
+        {"alwaysShowPlaceholderText", DocSetting_AlwaysShowPlaceholderText},
+    };
+    const std::string xpath =
+        "//w:validateAgainstSchema | //w:saveInvalidXML | //w:ignoreMixedContent | "
+        "//w:alwaysShowPlaceholderText";
+    for (const auto& [name, setting] : options) {
+        for (const auto& [element, state] :
+             {std::pair{Val(name, "off"), StatedSwitch::Off}, std::pair{"<w:" + name + "/>", StatedSwitch::On},
+              std::pair{std::string(), StatedSwitch::Unstated}}) {
+            TestDocument document(WithSettings(element));
+            EXPECT_EQ(Require<IRSettings>(document).Get(setting), state) << name;
+            EXPECT_EQ(document.Save().Markup(xpath), element);
+        }
+    }
+}
+
 // A style is named by the name under which it is saved, whatever the file called it, and not at all where it is not
 // saved or is of another type.
 TEST(Settings, AStyleOfTheDocumentIsNamedAsItIsSaved) {

@@ -106,10 +106,10 @@ const RXmlDocPrWriter::Child RXmlDocPrWriter::kChildren[] = {
     {"w:pixelsPerInch", &W::WriteIfSet<DocSetting_PixelsPerInch>},
     {"w:targetScreenSz", &W::WriteTargetScreenSize},
     {"w:savePreviewPicture", &W::WriteSwitch<DocSetting_SavePreviewPicture>},
-    {"w:validateAgainstSchema", &W::WriteSwitch<DocSetting_ValidateAgainstSchema>},
-    {"w:saveInvalidXML", &W::WriteSwitch<DocSetting_SaveInvalidXML>},
-    {"w:ignoreMixedContent", &W::WriteSwitch<DocSetting_IgnoreMixedContent>},
-    {"w:alwaysShowPlaceholderText", &W::WriteSwitch<DocSetting_AlwaysShowPlaceholderText>},
+    {"w:validateAgainstSchema", &W::WriteStatedSwitch<DocSetting_ValidateAgainstSchema>},
+    {"w:saveInvalidXML", &W::WriteStatedSwitch<DocSetting_SaveInvalidXML>},
+    {"w:ignoreMixedContent", &W::WriteStatedSwitch<DocSetting_IgnoreMixedContent>},
+    {"w:alwaysShowPlaceholderText", &W::WriteStatedSwitch<DocSetting_AlwaysShowPlaceholderText>},
     {"w:doNotUnderlineInvalidXML", &W::WriteSwitch<DocSetting_DoNotUnderlineInvalidXML>},
     {"w:removeWordSchemaOnSave", &W::WriteSwitch<DocSetting_RemoveWordSchemaOnSave>},
     {"w:useXSLTWhenSaving", &W::WriteSwitch<DocSetting_UseXSLTWhenSaving>},
@@ -144,6 +144,15 @@ void RXmlDocPrWriter::Write() {
 template <SwitchSetting kSetting>
 void RXmlDocPrWriter::WriteSwitch(RXmlWriter::Name element) {
     if (settings_->IsOn(kSetting)) writer_.WriteEmptyElement(element);
+}
+
+template <StatedSwitchSetting kSetting>
+void RXmlDocPrWriter::WriteStatedSwitch(RXmlWriter::Name element) {
+    switch (settings_->Get(kSetting)) {
+        case StatedSwitch::On: return writer_.WriteEmptyElement(element);
+        case StatedSwitch::Off: return writer_.WriteValElement(element, "off");
+        case StatedSwitch::Unstated: return;
+    }
 }
 
 // A length that the schema, and the reading, take as unsigned.

@@ -35,6 +35,8 @@ private:
 
     template <SwitchSetting kSetting>
     void WriteSwitch(RXmlWriter::Name element);
+    template <StatedSwitchSetting kSetting>
+    void WriteStatedSwitch(RXmlWriter::Name element);
     template <IntProp kSetting>
     void WriteUnsigned(RXmlWriter::Name element);
     template <IntProp kSetting>

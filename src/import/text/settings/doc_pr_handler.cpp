@@ -64,15 +64,18 @@ constexpr Rule<SwitchSetting> kSwitches[] = {
     {tok::w::doNotSaveWebPagesAsSingleFile, DocSetting_DoNotSaveWebPagesAsSingleFile},
     {tok::w::doNotOrganizeInFolder, DocSetting_DoNotOrganizeInFolder},
     {tok::w::doNotUseLongFileNames, DocSetting_DoNotUseLongFileNames},
-    {tok::w::validateAgainstSchema, DocSetting_ValidateAgainstSchema},
-    {tok::w::saveInvalidXML, DocSetting_SaveInvalidXML},
-    {tok::w::ignoreMixedContent, DocSetting_IgnoreMixedContent},
-    {tok::w::alwaysShowPlaceholderText, DocSetting_AlwaysShowPlaceholderText},
     {tok::w::doNotUnderlineInvalidXML, DocSetting_DoNotUnderlineInvalidXML},
     {tok::w::removeWordSchemaOnSave, DocSetting_RemoveWordSchemaOnSave},
     {tok::w::useXSLTWhenSaving, DocSetting_UseXSLTWhenSaving},
     {tok::w::showXMLTags, DocSetting_ShowXMLTags},
     {tok::w::alwaysMergeEmptyNamespace, DocSetting_AlwaysMergeEmptyNamespace},
+};
+
+constexpr Rule<StatedSwitchSetting> kStatedSwitches[] = {
+    {tok::w::validateAgainstSchema, DocSetting_ValidateAgainstSchema},
+    {tok::w::saveInvalidXML, DocSetting_SaveInvalidXML},
+    {tok::w::ignoreMixedContent, DocSetting_IgnoreMixedContent},
+    {tok::w::alwaysShowPlaceholderText, DocSetting_AlwaysShowPlaceholderText},
 };
 
 // Each attribute of w:revisionView hides its kind of marks by being off.
@@ -321,6 +324,7 @@ void RXmlDocPrHandler::ReadUnstated(RXmlImportContext& context) {
     for (const SwitchSetting setting : kUnstatedSwitches) settings->Set(setting, setting.Translate(false));
     for (const auto& [element, setting] : kSwitches) settings->Set(setting, setting.Translate(false));
     for (const auto& [attribute, setting] : kRevisionViewHides) settings->Set(setting, setting.Translate(false));
+    for (const auto& [element, setting] : kStatedSwitches) settings->Set(setting, StatedSwitch::Unstated);
     for (const TextSetting setting : kUnstatedTexts) settings->Set(setting, WStr());
     for (const TextSetting setting : kUnstatedLineBreakCharacters) settings->SetValue(setting, {});
     settings->Set(DocSetting_FieldMapData, nullptr);
@@ -402,6 +406,9 @@ void RXmlDocPrHandler::ReadByRule(Token token, const XmlRoAttr& element) {
     switches_.Read(token, element);
     for (const auto& [name, setting] : kSwitches) {
         if (name == token) settings_->Set(setting, setting.Translate(element.IsOn()));
+    }
+    for (const auto& [name, setting] : kStatedSwitches) {
+        if (name == token) settings_->Set(setting, element.IsOn() ? StatedSwitch::On : StatedSwitch::Off);
     }
     for (const auto& [name, setting] : kTexts) {
         if (name == token) settings_->Set(setting, WStr(element.FindText(tok::w::val).value_or(u"")));
