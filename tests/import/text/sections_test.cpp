@@ -188,7 +188,7 @@ TEST(Sections, ATrackedChangeLeavesTheCurrentPropertiesAsTheyAre) {
     const std::string former =
         "<w:type w:val='even-page'/><w:pgBorders><w:top w:val='single' w:sz='4'/></w:pgBorders>"
         "<w:lnNumType w:count-by='2'/><w:pgNumType w:start='3'/><w:cols w:num='2'/><w:vAlign w:val='bottom'/>"
-        "<w:titlePg/><w:docGrid w:type='lines' w:line-pitch='300'/>";
+        "<w:formProt/><w:titlePg/><w:docGrid w:type='lines' w:line-pitch='300'/>";
     const std::string change = "<aml:annotation aml:id='4' aml:author='Ann' w:type='Word.Formatting'><aml:content>" +
                                SectPr(former) + "</aml:content></aml:annotation>";
     TestDocument document(Body(P("a") + SectPr(Width(3000) + change)));
@@ -196,12 +196,13 @@ TEST(Sections, ATrackedChangeLeavesTheCurrentPropertiesAsTheyAre) {
     EXPECT_EQ(PropBagFind(section, SectProp_StartType), SectionStart::NextPage);
     EXPECT_EQ(PropBagFind(section, SectProp_TitlePage), false);
     EXPECT_EQ(PropBagFind(section, SectProp_Columns)->count, 1);
+    EXPECT_EQ(PropBagFind(section, SectProp_FormProt), true);
     const SavedXml saved = document.Save();
     EXPECT_EQ(saved.Markup("//w:body/wx:sect/w:sectPr/*[not(self::aml:annotation)]"),
               Width(3000) +
                   "<w:pgBorders><w:top w:val='nil'/></w:pgBorders><w:lnNumType/><w:pgNumType/>"
-                  "<w:cols w:space='720'/><w:docGrid/>");
-    EXPECT_EQ(saved.Count("//aml:content/w:sectPr/*"), 8);
+                  "<w:cols w:space='720'/><w:formProt w:val='off'/><w:docGrid/>");
+    EXPECT_EQ(saved.Count("//aml:content/w:sectPr/*"), 9);
 }
 
 TEST(Sections, ARefusedBreakLeavesAnOrdinaryMark) {

@@ -207,7 +207,10 @@ BagPtr CreateLanguageSectionProps() {
 void StateWhatOnlyTheOriginalStates(BagPtr& section, const BagPtr& original) {
     for (const PropEntry& entry : PropBagEntries(original)) {
         if (PropBagHas(section, entry.id)) continue;
-        if (entry.id.Kind() == PropKind::Plain) {
+        if (entry.id == SectProp_FormProt) {
+            // Its default is protected forms, which a section without w:formProt does not have.
+            PropBagSet(section, SectProp_FormProt, true);
+        } else if (entry.id.Kind() == PropKind::Plain) {
             PropBagSet(section, entry.id, GetSectPropSchema().GetDefault(entry.id));
         } else if (entry.id == SectProp_Columns) {
             PropBagSet(section, SectProp_Columns, CreateSingleColumn());
