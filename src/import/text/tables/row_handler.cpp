@@ -47,7 +47,8 @@ public:
     XmlAttrHandler* EnterSubElement(Token token) override {
         if (token == w::tcPr) return &properties_;
         if (token == w::tbl) return EnterNestedTable();
-        if (token == aml::annotation) context_.GetAnnotationStack().SetKind(AnnotationKind::CellFormatting);
+        // An annotation among the cell's paragraphs changes them, as in the body: the cell's own changes stand in
+        // its w:tcPr.
         XmlAttrHandler* block = RXmlBlockHandler::EnterSubElement(token);
         return block ? block : Child<RXmlDefaultHandler>(*this);
     }

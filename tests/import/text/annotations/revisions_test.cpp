@@ -2,6 +2,7 @@
 #include "model/para_props.h"
 #include "model/span_props.h"
 #include "support/annotations.h"
+#include "support/table_markup.h"
 
 namespace wordml::test {
 namespace {
@@ -183,6 +184,24 @@ TEST(Revisions, FormerTablePropertiesStandBareOrInTheirElement) {
         EXPECT_EQ(saved.Value("//w:trPr/aml:annotation//w:trHeight/@w:val"), "500") << wrapped;
         EXPECT_EQ(saved.Value("//w:tcPr/aml:annotation//w:vAlign/@w:val"), "bottom") << wrapped;
         EXPECT_EQ(saved.Count("//w:tc/w:tcPr/w:vAlign"), 0) << wrapped;
+    }
+}
+
+// A change among a cell's paragraphs changes them as it would in the body, however deep the table.
+TEST(Revisions, ParagraphsThatAChangeHoldsInACellAreChanged) {
+    const std::string content = Annotation("Deletion", kByBob, Para("<w:r><w:delText>old</w:delText></w:r>")) +
+                                Annotation("Insertion", kByAnn, P("new")) + P("kept");
+    const std::string cell = TcOf(content);
+    for (const std::string& table : {Tbl(Tr(cell)), Tbl(Tr(TcOf(Tbl(Tr(cell)) + P(""))))}) {
+        TestDocument document(Body(table + P("")));
+        EXPECT_TRUE(MarksAt(document, u"old").deletion.IsSet()) << table;
+        EXPECT_TRUE(MarksAt(document, u"new").insertion.IsSet()) << table;
+        EXPECT_EQ(MarksAt(document, u"kept"), RevisionMarks()) << table;
+
+        const SavedXml saved = document.Save();
+        EXPECT_EQ(saved.Value("//w:tc//aml:annotation[@w:type='Word.Deletion']//w:delText"), "old") << table;
+        EXPECT_EQ(saved.Value("//w:tc//aml:annotation[@w:type='Word.Insertion']//w:t"), "new") << table;
+        EXPECT_EQ(saved.Count("//w:tc//aml:annotation//w:t[.='kept']"), 0) << table;
     }
 }
 
