@@ -12,6 +12,8 @@
 #include "import/text/paragraphs/smart_tag_handler.h"
 #include "import/text/paragraphs/text_handler.h"
 #include "import/text/tables/former_props_handler.h"
+#include "import/text/tables/table_context.h"
+#include "import/text/tables/table_handler.h"
 #include "model/span_props.h"
 
 namespace wordml {
@@ -58,6 +60,9 @@ XmlAttrHandler* RXmlContentHandler::EnterSubElement(Token token) {
         case tok::w::t:  // an insertion within a run, as a deletion's w:delText may stand
         case tok::w::delText:
         case tok::m::t: return GetTextHandler();
+        case tok::w::tbl:
+            if (XmlAttrHandler* nested = EnterTableInCell()) return nested;
+            break;
         default: break;
     }
     if (IsSmartTag(token)) return Child<RXmlSmartTagHandler>(*this);
@@ -76,6 +81,16 @@ void RXmlContentHandler::EndElement(Token token) {
     if (token != tok::aml::content || !former) return;
     BagPtr* changed = context_.GetAnnotationStack().GetCurrent().bag;
     if (BagPtr before = former->TakeBag(); before && changed) PropBagSetSubBag(*changed, std::move(before));
+}
+
+// A table in a change among a cell's paragraphs has the room of that cell, as it has without the change.
+XmlAttrHandler* RXmlContentHandler::EnterTableInCell() {
+    const RXmlTable* table = context_.GetTableContext().GetCurrentTable();
+    if (!table || !table->GetNestedRoom() || context_.GetCurrentStory().GetTableDepth() == 0) return nullptr;
+    const TableRoom& room = *table->GetNestedRoom();
+    auto* nested = Child<RXmlTblHandler>();
+    nested->SetAvailableWidth(room.width, room.left_extent, room.right_extent);
+    return nested;
 }
 
 XmlAttrHandler* RXmlContentHandler::GetTextHandler() {

@@ -30,6 +30,8 @@ protected:
     RXmlrPrHandler& run_properties_;
 
 private:
+    XmlAttrHandler* EnterTableInCell();
+
     BagPtr enclosing_run_;
 };
 

@@ -48,7 +48,8 @@ public:
         if (token == w::tcPr) return &properties_;
         if (token == w::tbl) return EnterNestedTable();
         // An annotation among the cell's paragraphs changes them, as in the body: the cell's own changes stand in
-        // its w:tcPr.
+        // its w:tcPr. A table in the change has the room that it would have here.
+        if (token == aml::annotation) GetTable(context_).SetNestedRoom(RoomForNestedTable());
         XmlAttrHandler* block = RXmlBlockHandler::EnterSubElement(token);
         return block ? block : Child<RXmlDefaultHandler>(*this);
     }
@@ -82,7 +83,7 @@ private:
     }
 
     // The cell's own margins count only when it has both.
-    XmlAttrHandler* EnterNestedTable() {
+    TableRoom RoomForNestedTable() const {
         const RXmlTable& table = GetTable(context_);
         auto left = PropBagFind(properties_.GetBag(), CellProp_MarginLeft);
         auto right = PropBagFind(properties_.GetBag(), CellProp_MarginRight);
@@ -90,8 +91,13 @@ private:
             left = PropBagGetValue(table.GetTableProps(), TblProp_CellMarginLeft);
             right = PropBagGetValue(table.GetTableProps(), TblProp_CellMarginRight);
         }
+        return {table.GetCellGridWidth(), *left, *right};
+    }
+
+    XmlAttrHandler* EnterNestedTable() {
+        const TableRoom room = RoomForNestedTable();
         auto* nested = Child<RXmlTblHandler>();
-        nested->SetAvailableWidth(table.GetCellGridWidth(), *left, *right);
+        nested->SetAvailableWidth(room.width, room.left_extent, room.right_extent);
         return nested;
     }
 

@@ -7,7 +7,13 @@
 namespace wordml {
 
 class RXmlImportContext;
-struct TableRoom;
+
+// The room that a table's container has for it, in twips.
+struct TableRoom {
+    int32_t width = 0;  // 0 when it is not known
+    int32_t left_extent = 0;
+    int32_t right_extent = 0;
+};
 
 class RXmlTable {
 public:
@@ -28,7 +34,15 @@ public:
     // Those of the run of the mark that will end the row, made when an insertion or deletion of the row asks for them.
     BagPtr& GetRowMarkProps();
 
-    void BeginCell() { ++cell_count_; }
+    void BeginCell() {
+        ++cell_count_;
+        nested_room_.reset();
+    }
+
+    // The room of the present cell for a table that a change among its paragraphs holds, whose handler is not the
+    // cell's. None when the cell has not said it.
+    void SetNestedRoom(const TableRoom& room) { nested_room_ = room; }
+    const std::optional<TableRoom>& GetNestedRoom() const { return nested_room_; }
 
     // A cell merged across in the older way, w:hmerge, becomes part of the cell before it when nothing of its own has
     // been written yet: the mark that ended that one ends one of its paragraphs now, and it keeps its properties.
@@ -72,6 +86,7 @@ private:
     BagPtr joined_cell_;
     BagPtr row_mark_props_;
     std::optional<Cp> last_row_end_;
+    std::optional<TableRoom> nested_room_;
 };
 
 }  // namespace wordml

@@ -2,16 +2,10 @@
 #pragma once
 
 #include "import/text/body/block_handler.h"
+#include "import/text/tables/table.h"
 #include "model/property_bag.h"
 
 namespace wordml {
-
-// The room that a table's container has for it, in twips.
-struct TableRoom {
-    int32_t width = 0;  // 0 when it is not known
-    int32_t left_extent = 0;
-    int32_t right_extent = 0;
-};
 
 class RXmlTblHandler final : public RXmlBlockHandler {
 public:

@@ -205,6 +205,23 @@ TEST(Revisions, ParagraphsThatAChangeHoldsInACellAreChanged) {
     }
 }
 
+// A table in such a change is laid out in the room of its cell, with the cell's own margins, as it is without the
+// change, and not in that of the page.
+TEST(Revisions, ATableInAChangeInACellHasTheCellsRoom) {
+    const std::string nested = Tbl(Grid({3000, 3000}) + Tr(Tc("a", 3000) + Tc("b", 3000)));
+    const std::string margins = "<w:tcMar><w:left w:w='400' w:type='dxa'/><w:right w:w='400' w:type='dxa'/></w:tcMar>";
+    for (const std::string& props : {std::string(), margins}) {
+        const auto widths = [&](const std::string& content) {
+            const SavedXml saved = Convert(Body(Tbl(Tr(TcOf(content + P("t"), Width("tcW", 3000) + props))) + P("")));
+            return saved.Values("//w:tc//w:tc/w:tcPr/w:tcW/@w:w");
+        };
+        const std::vector<std::string> bare = widths(nested);
+        ASSERT_EQ(bare.size(), 2) << props;
+        EXPECT_LT(std::stoi(bare[0]), 3000) << props;
+        EXPECT_EQ(widths(Annotation("Insertion", kByAnn, nested)), bare) << props;
+    }
+}
+
 // The mark that ends a row keeps the row's insertion or deletion; a cell has no mark of its own.
 TEST(Revisions, RowsButNotCellsAreTrackedAsInsertedOrDeleted) {
     const SavedXml saved = Convert(Body(Table("", Annotation("Insertion", kByAnn), Annotation("Deletion", kByAnn))));
