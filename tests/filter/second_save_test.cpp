@@ -88,6 +88,18 @@ TEST(SecondSave, AnEquationsTextIsWrittenInTheRunsThatItWillHave) {
               "<w:r><w:t>bc</w:t></w:r>");
 }
 
+// So does the text of an equation that is inserted or deleted, each piece in the change that it will stand in.
+TEST(SecondSave, ATrackedEquationsTextIsWrittenInTheChangesThatItWillHave) {
+    const std::string equation = M("oMath", MRun("a") + M("f", M("num", MRun("1")) + M("den", MRun("2"))) +
+                                                MRun("b", MVal("sty", "p")) + MRun("c", "<m:nor/>"));
+    for (const std::string type : {"Insertion", "Deletion"}) {
+        const SavedXml saved = Convert(Body(Para(R("x") + Annotation(type, kByAnn, equation) + R("y"))));
+        const std::string changes = "//aml:annotation[@w:type='Word." + type + "']";
+        EXPECT_EQ(saved.Count(changes), 2) << type;
+        EXPECT_THAT(saved.Values(changes + "//w:r/*[self::w:t or self::w:delText]"), ElementsAre("a12", "bc")) << type;
+    }
+}
+
 // The formatting of an equation's fraction may hold a table, whose paragraph marks are then runs of the equation.
 TEST(SecondSave, AParagraphMarkInAnEquationIsNoMath) {
     const std::string table = "<w:tbl><w:tr><w:tc>" + P("x") + "</w:tc></w:tr></w:tbl>";

@@ -90,6 +90,7 @@ void RXmlParaExporter::WriteRuns(Range range, WStrView text, const BagPtr& parag
             held->ends_with_stray_mark = next.is_stray_mark;
             if (held->is_math_marks && !next.is_math_marks) {
                 held->properties = next.properties;
+                held->changes = next.changes;
                 held->is_object = next.is_object;
                 held->is_text = next.is_text;
                 held->is_math_marks = false;
@@ -113,8 +114,10 @@ RXmlParaExporter::HeldRun RXmlParaExporter::ClassifyRun(Range run, WStrView text
         !held.is_object && is_field_mark && context_.GetFieldState().IsStrayMark(text.front(), run.start);
     held.is_text = !held.is_object && !is_mark;
     held.ends_with_stray_mark = held.is_stray_mark;
-    held.is_plain_text = IsPlainText(text) && !PropBagHas(held.properties, SpanProp_RevisionMarks) &&
+    const RevisionMarks* changes = PropBagFind(held.properties, SpanProp_RevisionMarks);
+    held.is_plain_text = IsPlainText(text) && (!changes || !changes->formatting.IsSet()) &&
                          (!held.is_object || !context_.GetPeripherals().GetCharExporter(text.front()));
+    if (changes) held.changes = *changes;
     held.is_math_marks = held.is_plain_text && std::ranges::all_of(text, IsMathMark);
     return held;
 }
@@ -126,10 +129,12 @@ bool RXmlParaExporter::Joins(const HeldRun& held, const HeldRun& next) {
 }
 
 // A document leaves out the marks of its equations and their math: the text on both sides of the marks, and any that
-// is written with the same formatting, reads back as one run. Only the export of a single equation writes the marks.
+// is written with the same formatting and inserted or deleted alike, reads back as one run. Only the export of a single
+// equation writes the marks.
 bool RXmlParaExporter::JoinsAsPlainText(const HeldRun& held, const HeldRun& next, const BagPtr& paragraph) {
     if (context_.GetPeripherals().GetMath() || !held.is_plain_text || !next.is_plain_text) return false;
     if (held.is_math_marks || next.is_math_marks) return true;
+    if (held.changes != next.changes) return false;
     RXmlRunRecordCache& records = context_.GetRunRecords();
     return *records.Get(OwnRunProps(held, paragraph), paragraph) ==
            *records.Get(OwnRunProps(next, paragraph), paragraph);

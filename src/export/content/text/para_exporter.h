@@ -5,6 +5,7 @@
 
 #include "export/content/text/run_exporter.h"
 #include "model/property_bag.h"
+#include "model/revision_mark.h"
 
 namespace wordml {
 
@@ -30,8 +31,9 @@ private:
         bool is_text = false;
         bool is_stray_mark = false;
         bool ends_with_stray_mark = false;
-        bool is_plain_text = false;  // text or equation marks, written as text, and no tracked change
-        bool is_math_marks = false;  // only equation marks, which the text leaves out
+        bool is_plain_text = false;            // text or equation marks, written as text, and no change of formatting
+        bool is_math_marks = false;            // only equation marks, which the text leaves out
+        std::optional<RevisionMarks> changes;  // the insertion or deletion of plain text
     };
 
     void WriteParaProps(Range range, char16_t last_character, const BagPtr& paragraph, IRReadIterator& iterator);
