@@ -242,11 +242,12 @@ TEST(TextBoxes, TextGoesToTheStoryAndLayerOfItsPlace) {
     EXPECT_EQ(document.Text(StoryKind::HeaderTextBoxes), "¶");
 }
 
+// In the paragraph of the inner box's shape, which it does not split.
 TEST(TextBoxes, ABoxInABoxLeavesItsTextInTheOuterOne) {
     TestDocument document(Body(Pict(TextBox("a", Pict(TextBox("b", P("inner"))) + P("rest"))) + P("body")));
     EXPECT_EQ(document.Text(), "<8>¶body¶");
     EXPECT_EQ(TextOf(document, ShapeAt(document)), "");
-    EXPECT_EQ(TextOf(document, ShapeAt(document, 1)), "inner¶<8>¶rest¶");
+    EXPECT_EQ(TextOf(document, ShapeAt(document, 1)), "inner<8>¶rest¶");
 }
 
 TEST(TextBoxes, ATableHasTheWidthOfTheBox) {

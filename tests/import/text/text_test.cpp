@@ -240,6 +240,38 @@ TEST(Text, ANoteWhereNoneCanStandKeepsItsTextInTheParagraphOfItsReference) {
     EXPECT_EQ(document.Save().Count("//w:txbxContent/w:p"), 1);
 }
 
+// Nor do a note, a comment or a text box hold a text box: the box's text joins the paragraph of its shape in the same
+// way, and the shape keeps the formatting of its own run.
+TEST(Text, ATextBoxWhereNoneCanStandKeepsItsTextInTheParagraphOfItsShape) {
+    const auto box = [](const std::string& content) {
+        return "<w:r><w:pict><v:rect style='width:9pt;height:9pt'><v:textbox><w:txbxContent>" + content +
+               "</w:txbxContent></v:textbox></v:rect></w:pict></w:r>";
+    };
+    const std::string inner =
+        box("<w:p><w:pPr><w:jc w:val='center'/></w:pPr><w:r><w:rPr><w:b/></w:rPr>"
+            "<w:t>one</w:t></w:r></w:p>" +
+            P("two"));
+    const std::string paragraph = "<w:p><w:pPr><w:jc w:val='right'/></w:pPr>" + R("in") + inner + R("after") + "</w:p>";
+    const struct {
+        std::string body;
+        StoryKind story;
+    } kCases[] = {
+        {"<w:p><w:r><w:footnote>" + paragraph + "</w:footnote></w:r></w:p>", StoryKind::Footnotes},
+        {"<w:p><w:r><aml:annotation aml:id='0' w:type='Word.Comment'><aml:content>" + paragraph +
+             "</aml:content></aml:annotation></w:r></w:p>",
+         StoryKind::Comments},
+        {"<w:p>" + box(paragraph) + "</w:p>", StoryKind::TextBoxes},
+    };
+    for (const auto& [body, story] : kCases) {
+        TestDocument document(Body(body));
+        EXPECT_EQ(document.Text(story), "inone<11>two<8>after¶") << body;
+        EXPECT_EQ(PropBagFind(document.ParagraphAt(document.Find(u"in")), ParaProp_Jc), Justification::Right) << body;
+        EXPECT_TRUE(PropBagHas(document.RunAt(document.Find(u"one")), SpanProp_Bold)) << body;
+        EXPECT_FALSE(PropBagHas(document.RunAt(document.Find(u"two") + 3), SpanProp_Bold)) << body;
+        EXPECT_EQ(document.Save().Count("//w:p[.//w:t='in']//w:t[.='one']"), 1) << body;
+    }
+}
+
 TEST(Text, ADeletionInAStyledTableStaysDeleted) {
     TestDocument document(Body(
         "<w:tbl><w:tblPr><w:tblStyle w:val='t'/></w:tblPr><w:tr><w:tc><w:p><aml:annotation w:type='Word.Deletion' "

@@ -7,6 +7,7 @@
 #include "import/drawing/drawing_context.h"
 #include "import/drawing/shapes/anchor.h"
 #include "import/text/body/block_handler.h"
+#include "import/text/paragraphs/para_handler.h"
 #include "import/text/tables/table_handler.h"
 #include "model/units.h"
 #include "vml/shape_words.h"
@@ -41,7 +42,8 @@ void ApplyStyleProperty(StyleProperty property, WStrView value, RXmlTextbox& box
     }
 }
 
-// w:txbxContent. In a note, a comment or another text box no story opens for it: its paragraphs stay where they are.
+// w:txbxContent. In a note, a comment or another text box no story opens for it: its paragraphs join the paragraph of
+// the shape, as a note's do where no note can stand.
 class RXmlTxbxContentHandler final : public RXmlBlockHandler {
 public:
     RXmlTxbxContentHandler(RXmlImportContext& context, RXmlTextbox& box)
@@ -53,6 +55,7 @@ public:
     }
 
     XmlAttrHandler* EnterSubElement(Token token) override {
+        if (token == tok::w::p && is_inline_) return Child<RXmlInlineParaHandler>();
         if (token != tok::w::tbl) return RXmlBlockHandler::EnterSubElement(token);
         auto* table = Child<RXmlTblHandler>();
         table->SetAvailableWidth(context_.GetDrawing().CurrentAnchor()->CurrentShape().GetBoxWidth());
@@ -60,13 +63,20 @@ public:
     }
 
     void EndElement(Token token) override {
-        if (token == tok::w::txbxContent && start_) EndTextBoxContent();
+        if (token != tok::w::txbxContent) return;
+        if (start_) EndTextBoxContent();
+        if (std::exchange(is_inline_, false)) context_.GetCurrentStory().SetRunProps(std::move(shape_run_props_));
     }
 
 private:
     void BeginTextBoxContent() {
         const bool in_main_story = context_.GetCurrentStoryIndex() == StoryKind::Main;
-        if (Failed(context_.OpenStory(in_main_story ? StoryKind::TextBoxes : StoryKind::HeaderTextBoxes))) return;
+        is_inline_ = Failed(context_.OpenStory(in_main_story ? StoryKind::TextBoxes : StoryKind::HeaderTextBoxes));
+        if (is_inline_) {
+            shape_run_props_ = context_.GetCurrentStory().GetRunProps();  // which the text changes
+            Child<RXmlInlineParaHandler>()->Begin();
+            return;
+        }
         start_ = context_.GetCurrentStory().OpenRangeMark(RangeKind::TextBoxText);
     }
 
@@ -79,6 +89,8 @@ private:
 
     RXmlTextbox& box_;
     std::optional<RangeMark> start_;
+    bool is_inline_ = false;
+    BagPtr shape_run_props_;
 };
 
 }  // namespace

@@ -15,8 +15,6 @@ public:
     void EndElement(Token token) override;
 
 private:
-    class RXmlInlineParaHandler;
-
     bool has_begun_ = false;
 };
 

@@ -136,4 +136,13 @@ void RXmlTableNestParaHandler::EndElement(Token token) {
     context_.GetCurrentStory().PopTableNest();
 }
 
+bool RXmlInlineParaHandler::StartElement(Token token, const XmlRoAttr& attributes) {
+    if (!std::exchange(is_first_, false)) context_.GetCurrentStory().InsertChar(ch::kLineBreak);
+    return RXmlParaHandler::StartElement(token, attributes);
+}
+
+XmlAttrHandler* RXmlInlineParaHandler::EnterSubElement(Token token) {
+    return token == tok::w::pPr ? nullptr : RXmlParaHandler::EnterSubElement(token);
+}
+
 }  // namespace wordml

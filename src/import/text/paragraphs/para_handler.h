@@ -39,4 +39,21 @@ public:
     void EndElement(Token token) override;
 };
 
+// A paragraph of a note or a text box that cannot stand where it is anchored. Its content joins the paragraph of the
+// anchor, which keeps its own properties and mark; a line break stands between two of the paragraphs.
+class RXmlInlineParaHandler final : public RXmlParaHandler {
+public:
+    using RXmlParaHandler::RXmlParaHandler;
+
+    // Before the first paragraph of each note or text box.
+    void Begin() { is_first_ = true; }
+
+    bool StartElement(Token token, const XmlRoAttr& attributes) override;
+    XmlAttrHandler* EnterSubElement(Token token) override;
+    void EndElement(Token) override {}
+
+private:
+    bool is_first_ = true;
+};
+
 }  // namespace wordml
