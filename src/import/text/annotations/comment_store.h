@@ -24,6 +24,12 @@ public:
     // Closes the story again and puts the comment's mark where the comment stood.
     void EndComment();
 
+    // A comment that cannot stand where it does, as in another comment, keeps its text in the paragraph of its mark,
+    // without the mark with which a comment's text begins.
+    void BeginInlineComment() { ++inline_depth_; }
+    void EndInlineComment() { --inline_depth_; }
+    bool IsInInlineComment() const { return inline_depth_ > 0; }
+
 private:
     struct OpenComment {
         int32_t id = 0;
@@ -39,6 +45,7 @@ private:
     RXmlImportContext& context_;
     OpenComment comment_;  // comments do not nest
     std::unordered_map<int32_t, RangeMark> starts_;
+    int inline_depth_ = 0;
 };
 
 }  // namespace wordml

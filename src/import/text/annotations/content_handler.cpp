@@ -8,6 +8,7 @@
 #include "import/text/annotations/annotation_stack.h"
 #include "import/text/fields/simple_field_handler.h"
 #include "import/text/formatting/para_properties_handler.h"
+#include "import/text/paragraphs/para_handler.h"
 #include "import/text/paragraphs/run_handler.h"
 #include "import/text/paragraphs/smart_tag_handler.h"
 #include "import/text/paragraphs/text_handler.h"
@@ -49,6 +50,9 @@ bool RXmlContentHandler::StartElement(Token token, const XmlRoAttr&) {
 
 XmlAttrHandler* RXmlContentHandler::EnterSubElement(Token token) {
     switch (token) {
+        case tok::w::p:
+            if (is_inline_) return Child<RXmlInlineParaHandler>();
+            break;
         case tok::w::r: return Child<RXmlrHandler>();
         case tok::w::rPr: return &run_properties_;
         case tok::w::pPr: return Child<RXmlpprHandler>();
@@ -81,6 +85,10 @@ void RXmlContentHandler::EndElement(Token token) {
     if (token != tok::aml::content || !former) return;
     BagPtr* changed = context_.GetAnnotationStack().GetCurrent().bag;
     if (BagPtr before = former->TakeBag(); before && changed) PropBagSetSubBag(*changed, std::move(before));
+}
+
+void RXmlContentHandler::BeginInline() {
+    Child<RXmlInlineParaHandler>()->Begin();
 }
 
 // A table in a change among a cell's paragraphs has the room of that cell, as it has without the change.

@@ -18,6 +18,11 @@ public:
     // Those of the run in which the annotation stands, or null outside a run.
     void SetRunProps(BagPtr run) { enclosing_run_ = std::move(run); }
 
+    // For the text of a comment that cannot stand where it does: its paragraphs join the one around it.
+    void SetInline(bool is_inline) {
+        if ((is_inline_ = is_inline)) BeginInline();
+    }
+
     bool StartElement(Token token, const XmlRoAttr& attributes) override;
     XmlAttrHandler* EnterSubElement(Token token) override;
     void OnAttributes(Token token, const XmlRoAttr& attributes) override;
@@ -31,8 +36,10 @@ protected:
 
 private:
     XmlAttrHandler* EnterTableInCell();
+    void BeginInline();
 
     BagPtr enclosing_run_;
+    bool is_inline_ = false;
 };
 
 }  // namespace wordml

@@ -115,7 +115,7 @@ void MarkBag(BagPtr& bag, const RXmlAnnotationRecord& record, const XmlRoAttr& a
     }
 }
 
-// False for a comment that cannot stand here.
+// False for a comment that cannot stand here, whose text then joins the paragraph of its mark.
 bool ApplyAnnotation(RXmlImportContext& context, const RXmlAnnotationRecord& record, const XmlRoAttr& attributes) {
     switch (record.kind) {
         case Comment:
@@ -152,21 +152,28 @@ bool RXmlRevisionsHandler::StartElement(Token, const XmlRoAttr& attributes) {
     if (record.kind == Comment) record.bag = nullptr;  // changes in its text are not those of the bag around it
     inserts_or_deletes_ = record.bag && (record.kind == Insertion || record.kind == Deletion);
     stack.Push(record);
-    const bool accepted = ApplyAnnotation(context_, record, attributes);
-    if (!accepted) stack.Pop();
-    return accepted;
+    is_inline_comment_ = !ApplyAnnotation(context_, record, attributes);
+    if (is_inline_comment_) {
+        stack.Pop();
+        record.kind = None;
+        stack.Push(record);
+        context_.GetAnnotationContext().BeginInlineComment();
+    }
+    return true;
 }
 
 XmlAttrHandler* RXmlRevisionsHandler::EnterSubElement(Token token) {
     if (token != tok::aml::content) return nullptr;
     auto* content = Child<RXmlContentHandler>();
     content->SetRunProps(run_props_);
+    content->SetInline(is_inline_comment_);
     return content;
 }
 
 // A commented range ends at the comment's mark, so "Word.Comment.End" has nothing to do.
 void RXmlRevisionsHandler::EndElement(Token) {
     const RXmlAnnotationRecord record = context_.GetAnnotationStack().Pop();
+    if (std::exchange(is_inline_comment_, false)) context_.GetAnnotationContext().EndInlineComment();
     if (record.kind == Comment) context_.GetAnnotationContext().EndComment();
     if (record.kind == BookmarkEnd) context_.GetBookmarkStore().EndBookmark(record.id);
 }

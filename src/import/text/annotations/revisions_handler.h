@@ -30,6 +30,7 @@ public:
 private:
     BagPtr run_props_;
     bool inserts_or_deletes_ = false;
+    bool is_inline_comment_ = false;
 };
 
 }  // namespace wordml

@@ -5,6 +5,7 @@
 #include "import/core/story_slot.h"
 #include "import/drawing/handlers/pict_handler.h"
 #include "import/text/annotations/annotation_stack.h"
+#include "import/text/annotations/comment_store.h"
 #include "import/text/annotations/revisions_handler.h"
 #include "import/text/body/note_handler.h"
 #include "import/text/fields/field_context.h"
@@ -160,7 +161,8 @@ XmlAttrHandler* RXmlrHandler::EnterContent(Token token) {
             }
             return nullptr;
         case tok::w::annotationRef:  // the mark with which a comment's text begins
-            if (context_.GetCurrentStoryIndex() == StoryKind::Comments) {
+            if (context_.GetCurrentStoryIndex() == StoryKind::Comments &&
+                !context_.GetAnnotationContext().IsInInlineComment()) {
                 context_.GetCurrentStory().InsertChar(ch::kCommentMark);
             }
             return nullptr;

@@ -1,4 +1,5 @@
 #include "model/comment_data.h"
+#include "model/para_props.h"
 #include "support/annotations.h"
 
 namespace wordml::test {
@@ -93,11 +94,19 @@ TEST(Comments, TheMarkThatBeginsTheTextIsKeptThereAlone) {
     EXPECT_EQ(saved.Count("//w:annotationRef"), 1);
 }
 
-TEST(Comments, ACommentInACommentIsSkippedWhole) {
-    TestDocument document(Body(Para(CommentRun(0, Para(R("a") + CommentRun(1, P("inner")) + R("b"))) + R("end"))));
+// A comment holds no comment: the inner one's text joins the paragraph of its mark, as a note's does where none can
+// stand, without the mark that would begin it.
+TEST(Comments, ACommentInACommentKeepsItsTextInTheParagraphOfItsMark) {
+    const std::string inner = CommentRun(
+        1, Para("<w:pPr><w:jc w:val='center'/></w:pPr><w:r><w:annotationRef/></w:r>" + R("inner")) + P("more"));
+    TestDocument document(
+        Body(Para(CommentRun(0, Para("<w:pPr><w:jc w:val='right'/></w:pPr>" + R("a") + inner + R("b"))) + R("end"))));
 
     EXPECT_EQ(document.Text(), "<5>end¶");
-    EXPECT_EQ(document.Text(StoryKind::Comments), "ab¶");
+    EXPECT_EQ(document.Text(StoryKind::Comments), "ainner<11>moreb¶");
+    EXPECT_EQ(PropBagFind(document.ParagraphAt(document.Find(u"inner")), ParaProp_Jc), Justification::Right);
+    EXPECT_EQ(document.Objects(RangeKind::CommentText).size(), 1);
+    EXPECT_EQ(document.Save().Count("//aml:annotation[@w:type='Word.Comment']"), 1);
 }
 
 }  // namespace
