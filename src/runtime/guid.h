@@ -19,6 +19,7 @@ std::optional<Guid> ParseGuid(WStrView text);
 // In braces and lower case.
 std::string FormatGuid(const Guid& guid);
 
-Guid CreateGuid();
+// A name-based GUID: the same name always gives the same one, and other names others.
+Guid CreateGuidFromName(WStrView name);
 
 }  // namespace wordml

@@ -76,6 +76,23 @@ TEST_F(Program, StartsTheFontEngineOnlyForFitTextAndGetsByWithoutFonts) {
     EXPECT_EQ(SavedXml(work_.Read("out.xml")).Value("//w:r/w:rPr/w:fitText/@w:val"), "500");
 }
 
+// Each conversion is a process of its own: what the import makes up for a nameless style or a fit-text range without an
+// id comes out the same every time, and the id is none that a later range of the file states.
+TEST_F(Program, ConvertsAFileToTheSameBytesEachTime) {
+    const auto fitted = [](const std::string& id) {
+        return "<w:p><w:r><w:rPr><w:fitText w:val='500'" + id + "/></w:rPr><w:t>ii</w:t></w:r></w:p>";
+    };
+    work_.Write("made.xml", Body(fitted(""), "<w:styles><w:style w:type='paragraph' w:styleId='s'/></w:styles>"));
+    ASSERT_EQ(Run("wordml convert made.xml 1.xml && wordml convert made.xml 2.xml && cmp 1.xml 2.xml"), 0);
+    const std::string made = SavedXml(work_.Read("1.xml")).Value("//w:fitText/@w:id");
+
+    work_.Write("taken.xml", Body(fitted("") + fitted(" w:id='" + made + "'")));
+    ASSERT_EQ(Run("wordml convert taken.xml out.xml"), 0);
+    const SavedXml saved(work_.Read("out.xml"));
+    EXPECT_EQ(saved.Value("//w:p[2]//w:fitText/@w:id"), made);
+    EXPECT_NE(saved.Value("//w:p[1]//w:fitText/@w:id"), made);
+}
+
 TEST_F(Program, AFailureIsOneLineThatNamesTheFileAndLeavesTheOldOutput) {
     work_.Write("old.xml", "old");
     work_.Write("cut.xml", Body(P("text")).substr(0, 700));

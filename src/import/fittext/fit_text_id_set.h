@@ -14,15 +14,16 @@ public:
 
     void Add(int32_t id);
 
-    // A random id that is neither 0 nor in the set, and now joins it.
+    // An id that is neither 0 nor in the set, and now joins it. The ids follow one another in the same order in every
+    // process, so that a file is saved the same each time it is converted.
     int32_t NewId();
 
 private:
-    RFitTextIdSet();
+    RFitTextIdSet() = default;
 
     std::mutex mutex_;
     std::set<int32_t> used_;
-    std::minstd_rand random_;  // of its own, so that the host's sequence of rand() is left alone
+    std::minstd_rand random_;  // of its own, so that the host's sequence of rand() is left alone; never seeded anew
 };
 
 }  // namespace wordml

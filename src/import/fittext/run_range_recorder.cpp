@@ -72,10 +72,13 @@ Cp RXmlRunRangeRecorder::StoryStart(StoryKind story) const {
 void RXmlRunRangeRecorder::HandOver() {
     const UntrackedScope untracked(Query<IRRevisionTracking>(document_));
     RFitTextLayout layout(document_);
+    // A range without an id is given a new one, which must not be one that a later range states.
+    for (const StoryRuns& runs : runs_) {
+        for (const auto& filed : runs.filed) RFitTextIdSet::Instance().Add(filed.id);
+    }
     for (size_t index = 0; index < runs_.size(); ++index) {
         const Range story = stories_.GetStoryRange(static_cast<StoryKind>(index));
         for (const auto& [range, width, id] : runs_[index].filed) {
-            RFitTextIdSet::Instance().Add(id);
             layout.LayoutRange(Intersect({story.start + range.start, range.length}, story), width, id);
         }
     }

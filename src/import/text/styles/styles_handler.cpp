@@ -154,7 +154,10 @@ private:
 
     void CompleteRecord() {
         if (record_.builtin_index == sti::kUser) {
-            if (record_.name.empty()) record_.name = FromUtf8(FormatGuid(CreateGuid()));
+            // The name is made of the identifier and its place, so that each import of the file gives the same one.
+            if (record_.name.empty()) {
+                record_.name = FromUtf8(FormatGuid(CreateGuidFromName(record_.id + u'#' + ToWStr(record_.index))));
+            }
             record_.builtin_index = LookupBuiltinStyleId(record_.name);
         }
         RXmlImportContext::StyleLocks& locks = context_.GetStyleLocks();
