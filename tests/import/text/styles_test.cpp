@@ -94,13 +94,25 @@ TEST(StylesImport, ASecondStyleOfOneNameGivesWay) {
     EXPECT_LT(Require<IRStyleSheet>(document).EnumStyles().back()->GetName().size(), 60);
 }
 
+// The GUID is the same on each reading of the file, and another for each nameless style.
 TEST(StylesImport, OnlyStylesOfTheFourTypesAreMadeAndANamelessOneGetsAGuid) {
-    TestDocument document(Styles(Style("list", "l", "L") + Style("odd", "o", "O") + "<w:style w:type='character'/>"));
+    const std::string xml = Styles(Style("list", "l", "L") + Style("odd", "o", "O") +
+                                   "<w:style w:type='character'/><w:style w:type='character' w:styleId='c'/>");
+    TestDocument document(xml);
+    TestDocument again(xml);
 
     EXPECT_EQ(Find(document, u"L")->GetType(), StyleType::List);
     EXPECT_FALSE(Find(document, u"O"));
-    EXPECT_THAT(ToUtf8(Require<IRStyleSheet>(document).EnumStyles().back()->GetName()),
-                testing::MatchesRegex("\\{[-0-9a-f]{36}\\}"));
+    std::vector<std::string> names;
+    for (TestDocument* each : {&document, &again}) {
+        const std::vector<IRStyle*> styles = Require<IRStyleSheet>(*each).EnumStyles();
+        for (auto style = styles.end() - 2; style != styles.end(); ++style)
+            names.push_back(ToUtf8((*style)->GetName()));
+    }
+    EXPECT_THAT(names, testing::Each(testing::MatchesRegex("\\{[-0-9a-f]{36}\\}")));
+    EXPECT_NE(names[0], names[1]);
+    EXPECT_EQ(names[0], names[2]);
+    EXPECT_EQ(names[1], names[3]);
 }
 
 // A paragraph that names no style has the one that the document makes the default, the last if several are, and keeps
@@ -127,6 +139,48 @@ TEST(StylesImport, AParagraphWithoutAStyleHasTheDefaultOne) {
     // Without a default of the document's own, the host's Normal stays it.
     TestDocument plain(Styles(Para("Normal", "<w:pPr><w:jc w:val='right'/></w:pPr>") + Para("Other")));
     EXPECT_EQ(GetParentStyle(plain.ParagraphAt(0)), Require<IRStyleSheet>(plain).GetBuiltinStyle(sti::kNormal));
+}
+
+// A run that is given a paragraph style takes the character style that is linked to it.
+TEST(StylesImport, ARunStyleThatIsAParagraphStyleMeansItsLinkedCharacterStyle) {
+    const auto styled = [](const std::string& id) {
+        return "<w:r><w:rPr>" + Ref("rStyle", id) + "<w:i/></w:rPr><w:t>" + id + "</w:t></w:r>";
+    };
+    TestDocument document(Styles(Para("P", Ref("link", "C")) + Style("character", "C", "C", Ref("link", "P")) +
+                                     Para("Alone", "<w:rPr><w:b/></w:rPr>"),
+                                 "<w:p>" + styled("P") + styled("Alone") + "</w:p>"));
+
+    EXPECT_EQ(GetParentStyle(document.RunAt(document.Find(u"P"))), Find(document, u"C"));
+    EXPECT_FALSE(GetParentStyle(document.RunAt(document.Find(u"Alone"))));
+    for (const WStrView text : {u"P", u"Alone"}) {
+        EXPECT_EQ(PropBagFind(document.RunAt(document.Find(text)), SpanProp_Italic), Toggle::On) << ToUtf8(text);
+    }
+}
+
+// A style's first-line indent in characters is its indent in twips too, unless it states that; a hanging one of 0 or
+// less is a first-line one, and is saved as one.
+TEST(StylesImport, AStylesIndentInCharactersSettles) {
+    struct Case {
+        std::string ind;
+        std::optional<int32_t> twips;
+        int32_t chars;
+        std::string saved;
+    };
+    const Case cases[] = {
+        {"w:first-line-chars='200'", 200, 200, "<w:ind w:first-line='200' w:first-line-chars='200'/>"},
+        {"w:first-line-chars='-100'", -100, -100, "<w:ind w:hanging='100' w:hanging-chars='100'/>"},
+        {"w:hanging-chars='300'", std::nullopt, -300, "<w:ind w:hanging-chars='300'/>"},
+        {"w:hanging-chars='0'", 0, 0, "<w:ind w:first-line='0' w:first-line-chars='0'/>"},
+        {"w:hanging-chars='-200'", 200, 200, "<w:ind w:first-line='200' w:first-line-chars='200'/>"},
+        {"w:hanging='50' w:hanging-chars='-200'", -50, 200, "<w:ind w:hanging='50' w:first-line-chars='200'/>"},
+    };
+    for (const auto& [ind, twips, chars, saved] : cases) {
+        TestDocument document(Styles(Para("A", "<w:pPr><w:ind " + ind + "/></w:pPr>")));
+        const BagPtr& bag = Find(document, u"A")->GetProperties();
+        EXPECT_EQ(PropBagFind(bag, ParaProp_IndFirstLine2), twips) << ind;
+        EXPECT_EQ(PropBagFind(bag, ParaProp_IndFirstLineChars), chars) << ind;
+        EXPECT_EQ(document.Save().Markup("//w:style[w:name/@w:val='A']/w:pPr/w:ind"), saved) << ind;
+    }
 }
 
 TEST(StylesImport, SemiHiddenIsNotHidden) {

@@ -152,9 +152,14 @@ PropertyReader FindParaRule(Token element) {
     return PropertyRuleIndex<kParaRules>::Find(element);
 }
 
+// A hanging indent of 0 or less is saved as the first-line indent that it is, and is read as one here too, or the next
+// reading would differ.
 void ReadStyleIndents(const XmlRoAttr& ind, BagPtr& paragraph) {
     if (PropBagHas(paragraph, ParaProp_IndFirstLine2)) return;
-    PropBagSetIfPresent(paragraph, ParaProp_IndFirstLine2, FindFirstLineIndent(ind, tok::w::first_line_chars));
+    const auto first_line = FindFirstLine(ind, tok::w::first_line_chars, tok::w::hanging_chars);
+    if (first_line >= 0 || ind.FindSigned(tok::w::first_line_chars)) {
+        PropBagSetIfPresent(paragraph, ParaProp_IndFirstLine2, first_line);
+    }
 }
 
 void ReadFrame(const XmlRoAttr& frame_pr, FrameProps& frame) {

@@ -101,10 +101,18 @@ void RXmlrPrHandler::EndElement(Token) {
     }
 }
 
+// A paragraph style stands for the character style that is linked to it, which a run takes where it is given the
+// paragraph style; without a link it gives the run no style.
 void RXmlrPrHandler::ReadStyle(const XmlRoAttr& element) {
     const RXmlStyleContext& styles = context_.GetStyleContext();
     const auto id = element.FindText(tok::w::val);
-    if (IRStyle* style = id ? styles.GetCharStyle(styles.FindStyleIndex(*id)) : nullptr) PropBagSetParent(run_, style);
+    const StyleIndex index = id ? styles.FindStyleIndex(*id) : kNoStyle;
+    IRStyle* style = styles.GetCharStyle(index);
+    if (const IRStyle* paragraph_style = style ? nullptr : styles.GetParaStyle(index)) {
+        IRStyle* linked = paragraph_style->GetLinked();
+        if (linked && linked->GetType() == StyleType::Character) style = linked;
+    }
+    if (style) PropBagSetParent(run_, style);
 }
 
 void RXmlrPrHandler::ReadFonts(const XmlRoAttr& element) {
