@@ -18,8 +18,9 @@ enum class FontPitch : uint8_t { Default, Fixed, Variable };
 enum class FontFamily : uint8_t { Auto, Roman, Swiss, Modern, Script, Decorative };
 
 struct FontRecord {
-    static constexpr size_t kMaxFaceNameLength = 31;
-    static constexpr size_t kMaxNamesLength = 254;  // of the face name and the alternative name together
+    // Of the face name and the alternative name together. A face name may take it all: names of more than 31
+    // characters are real, and a name cut short is another font's.
+    static constexpr size_t kMaxNamesLength = 254;
 
     WStr face_name;
     WStr alt_name;
@@ -38,7 +39,7 @@ struct FontRecord {
 
 // A record that says nothing but the name, cut to the length that a host takes.
 inline FontRecord InitFontRecord(WStrView face_name) {
-    return {.face_name = WStr(face_name.substr(0, FontRecord::kMaxFaceNameLength))};
+    return {.face_name = WStr(face_name.substr(0, FontRecord::kMaxNamesLength))};
 }
 
 }  // namespace wordml

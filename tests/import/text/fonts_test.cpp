@@ -81,9 +81,24 @@ TEST(Fonts, AnUnknownHintIsNone) {
     EXPECT_EQ(settings.Get(DocSetting_DefaultFontsHint), FontHint::Fareast);
 }
 
-TEST(Fonts, ALongNameIsCutForTheHost) {
-    TestDocument document(Fonts("<w:font w:name='" + std::string(40, 'x') + "'/>"));
-    EXPECT_EQ(Require<IRFontTable>(document).GetFont(0)->face_name, WStr(31, u'x'));
+// Only what the host's record has no room for is cut.
+TEST(Fonts, ALongNameIsKeptWhole) {
+    const std::string name(40, 'x');
+    const std::string too_long(300, 'y');
+    TestDocument document(Body(
+        "<w:p><w:r><w:rPr><w:rFonts w:ascii='" + name + "' w:cs='" + too_long + "'/></w:rPr><w:t>x</w:t></w:r></w:p>",
+        "<w:fonts><w:defaultFonts w:ascii='" + name + "'/><w:font w:name='" + name +
+            "'><w:altName w:val='Alt'/></w:font></w:fonts>"));
+    const FontRecord* font = Require<IRFontTable>(document).GetFont(0);
+    EXPECT_EQ(font->face_name, WStr(40, u'x'));
+    EXPECT_EQ(font->alt_name, u"Alt");
+    EXPECT_EQ(Require<IRFontTable>(document).GetFont(1)->face_name, WStr(254, u'y'));
+
+    const SavedXml saved = document.Save();
+    EXPECT_EQ(saved.Value("//w:defaultFonts/@w:ascii"), name);
+    EXPECT_EQ(saved.Value("//w:font[@w:name='" + name + "']/w:altName/@w:val"), "Alt");
+    EXPECT_EQ(saved.Value("//w:body//w:rFonts/@w:ascii"), name);
+    EXPECT_EQ(saved.Value("string-length(//w:body//w:rFonts/@w:cs)"), "254");
 }
 
 }  // namespace
