@@ -33,10 +33,8 @@ public:
     const WStr& GetName() const override { return name_; }
     StyleType GetType() const override { return static_cast<StyleType>(type_); }
 
-    bool IsDefault() const override {
-        return std::any_of(std::begin(kDefaultStyles), std::end(kDefaultStyles),
-                           [this](const DefaultStyle& style) { return style.builtin_index == builtin_index_; });
-    }
+    bool IsDefault() const override { return is_default_; }
+    void SetDefault(bool is_default) { is_default_ = is_default; }
 
     StyleFlags GetFlags() const override { return flags_; }
     void SetFlags(StyleFlags flags) override { flags_ = flags; }
@@ -98,6 +96,7 @@ private:
     const int32_t builtin_index_;
     const WStr name_;
     const uint8_t type_;  // a StyleType
+    bool is_default_ = false;
     StyleFlags flags_;
     BagPtr properties_;
     std::unique_ptr<Rare> rare_;
@@ -110,8 +109,17 @@ private:
 StyleSheet::StyleSheet() {
     for (const auto& [builtin_index, name, type] : kDefaultStyles) {
         const PropBagSchema& schema = type == StyleType::Character ? GetSpanPropSchema() : GetParaPropSchema();
-        CreateStyle(builtin_index, name, type, {}, 0)->SetProperties(PropBagCreate(schema));
+        IRStyle* style = CreateStyle(builtin_index, name, type, {}, 0);
+        style->SetProperties(PropBagCreate(schema));
+        SetDefaultStyle(*style);
     }
+}
+
+void StyleSheet::SetDefaultStyle(IRStyle& style) {
+    IRStyle*& current = defaults_.at(static_cast<size_t>(style.GetType()) - static_cast<size_t>(StyleType::Paragraph));
+    if (current) static_cast<Style*>(current)->SetDefault(false);
+    current = &style;
+    static_cast<Style&>(style).SetDefault(true);
 }
 
 // A bag holds its parent: a tracked change in a style can close a ring, and a long chain of bases would fill the stack.

@@ -1,6 +1,7 @@
 // The styles of the in-memory document.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 
@@ -17,6 +18,7 @@ public:
     IRStyle* FindStyle(WStrView name) const override;
     IRStyle* GetBuiltinStyle(int32_t builtin_index) const override;
     std::vector<IRStyle*> EnumStyles() const override;
+    void SetDefaultStyle(IRStyle& style) override;
     IRStyle* CreateStyle(int32_t builtin_index, WStrView name, StyleType type, StyleFlags flags,
                          int32_t companion_key) override;
     bool AreLatentStylesLocked() const override { return latent_styles_locked_; }
@@ -39,6 +41,7 @@ private:
     static constexpr uint32_t kFree = UINT32_MAX;
     std::vector<NamePlace> by_name_;
     std::unordered_map<int32_t, IRStyle*> by_builtin_index_;
+    std::array<IRStyle*, 4> defaults_{};  // by StyleType, from Paragraph on
     bool latent_styles_locked_ = false;
     std::unordered_map<int32_t, bool> latent_locks_;
 };

@@ -61,6 +61,7 @@ public:
     virtual int32_t GetBuiltinIndex() const = 0;
     virtual const WStr& GetName() const = 0;
     virtual StyleType GetType() const = 0;
+    // Whether a paragraph, run or table that names no style of this type has this one.
     virtual bool IsDefault() const = 0;
 
     virtual StyleFlags GetFlags() const = 0;
@@ -112,6 +113,9 @@ public:
 
     // In the order of their creation.
     virtual std::vector<IRStyle*> EnumStyles() const = 0;
+
+    // The style becomes the default one of its type, in place of the one that was. A new sheet's are built in.
+    virtual void SetDefaultStyle(IRStyle& style) = 0;
 
     // Null when the name is taken. A built-in index that is taken makes a user's style.
     virtual IRStyle* CreateStyle(int32_t builtin_index, WStrView name, StyleType type, StyleFlags flags,

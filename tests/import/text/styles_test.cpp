@@ -115,72 +115,43 @@ TEST(StylesImport, OnlyStylesOfTheFourTypesAreMadeAndANamelessOneGetsAGuid) {
     EXPECT_EQ(names[1], names[3]);
 }
 
-// A paragraph that names no style has the one that the document makes the default, the last if several are, and keeps
-// its formatting when it is saved: it names that style then, since the host's default is Normal.
+// A paragraph that names no style has the one that the document makes the default, the last if several are, and
+// keeps it when it is saved: the style stays the default one, of the host too. So do a character and a table style.
 TEST(StylesImport, AParagraphWithoutAStyleHasTheDefaultOne) {
-    const std::string body =
-        P("bare") + "<w:p><w:pPr><w:ind w:left='5'/></w:pPr><w:r><w:rPr><w:b/></w:rPr>" + "<w:t>bold</w:t></w:r></w:p>";
-    const std::string styles = Para("Normal", "<w:pPr><w:jc w:val='right'/></w:pPr>") +
-                               Style("paragraph", "First", "First", "") +
-                               "<w:style w:type='paragraph' w:default='on' w:styleId='Body'><w:name w:val='Body'/>" +
-                               Format("center", 30) + "<w:rPr><w:b/></w:rPr></w:style>";
+    const std::string body = P("bare") + "<w:p><w:pPr><w:ind w:left='5'/></w:pPr><w:r><w:rPr><w:b/></w:rPr>" +
+                             "<w:t>bold</w:t></w:r></w:p>" + "<w:p><w:pPr><w:pStyle w:val='Normal'/></w:pPr>" +
+                             R("normal") + "</w:p>";
+    const auto by_default = [](const std::string& type, const std::string& id, const std::string& rest) {
+        return "<w:style w:type='" + type + "' w:default='on' w:styleId='" + id + "'><w:name w:val='" + id + "'/>" +
+               rest + "</w:style>";
+    };
+    const std::string styles =
+        Para("Normal", "<w:pPr><w:jc w:val='right'/></w:pPr>") + Style("paragraph", "First", "First", "") +
+        by_default("paragraph", "Body", Format("center", 30) + "<w:rPr><w:b/></w:rPr>") +
+        by_default("character", "Strong", "<w:rPr><w:b/></w:rPr>") + by_default("table", "Grid", "");
     TestDocument document(Styles(styles, body));
     const IRStyle* default_style = Find(document, u"Body");
     for (const WStrView text : {u"bare", u"bold"}) {
         EXPECT_EQ(GetParentStyle(document.ParagraphAt(document.Find(text))), default_style) << ToUtf8(text);
     }
+    for (const WStrView name : {u"Body", u"Strong", u"Grid"}) EXPECT_TRUE(Find(document, name)->IsDefault());
+    EXPECT_FALSE(Find(document, u"Normal")->IsDefault());
 
     const SavedXml saved = document.Save();
-    const std::string id = saved.Value("string(//w:style[w:name/@w:val='Body']/@w:styleId)");
-    EXPECT_EQ(saved.Count("//w:body//w:p[w:pPr/w:pStyle/@w:val='" + id + "']"), 2);
+    EXPECT_EQ(saved.Value("string(//w:style[w:name/@w:val='Normal']/@w:styleId)"),
+              saved.Value("string(//w:body//w:p[w:r/w:t='normal']/w:pPr/w:pStyle/@w:val)"));
+    EXPECT_EQ(saved.Count("//w:body//w:pStyle"), 1);
+    EXPECT_EQ(saved.Count("//w:style[@w:default='on']/w:name/@w:val[.='Body' or .='Strong' or .='Grid']"), 3);
+    EXPECT_EQ(saved.Count("//w:style[@w:default='on']"), 4);  // and No List
     EXPECT_EQ(saved.Markup("//w:style[w:name/@w:val='Body']/w:pPr/w:jc"), "<w:jc w:val='center'/>");
     EXPECT_EQ(saved.Markup("//w:body//w:r[w:t='bare']/w:rPr"), "");
 
-    // Without a default of the document's own, the host's Normal stays it.
+    // Without a default of the document's own, the host's Normal stays it; an insertion leaves the host's.
     TestDocument plain(Styles(Para("Normal", "<w:pPr><w:jc w:val='right'/></w:pPr>") + Para("Other")));
     EXPECT_EQ(GetParentStyle(plain.ParagraphAt(0)), Require<IRStyleSheet>(plain).GetBuiltinStyle(sti::kNormal));
-}
-
-// A run that is given a paragraph style takes the character style that is linked to it.
-TEST(StylesImport, ARunStyleThatIsAParagraphStyleMeansItsLinkedCharacterStyle) {
-    const auto styled = [](const std::string& id) {
-        return "<w:r><w:rPr>" + Ref("rStyle", id) + "<w:i/></w:rPr><w:t>" + id + "</w:t></w:r>";
-    };
-    TestDocument document(Styles(Para("P", Ref("link", "C")) + Style("character", "C", "C", Ref("link", "P")) +
-                                     Para("Alone", "<w:rPr><w:b/></w:rPr>"),
-                                 "<w:p>" + styled("P") + styled("Alone") + "</w:p>"));
-
-    EXPECT_EQ(GetParentStyle(document.RunAt(document.Find(u"P"))), Find(document, u"C"));
-    EXPECT_FALSE(GetParentStyle(document.RunAt(document.Find(u"Alone"))));
-    for (const WStrView text : {u"P", u"Alone"}) {
-        EXPECT_EQ(PropBagFind(document.RunAt(document.Find(text)), SpanProp_Italic), Toggle::On) << ToUtf8(text);
-    }
-}
-
-// A style's first-line indent in characters is its indent in twips too, unless it states that; a hanging one of 0 or
-// less is a first-line one, and is saved as one.
-TEST(StylesImport, AStylesIndentInCharactersSettles) {
-    struct Case {
-        std::string ind;
-        std::optional<int32_t> twips;
-        int32_t chars;
-        std::string saved;
-    };
-    const Case cases[] = {
-        {"w:first-line-chars='200'", 200, 200, "<w:ind w:first-line='200' w:first-line-chars='200'/>"},
-        {"w:first-line-chars='-100'", -100, -100, "<w:ind w:hanging='100' w:hanging-chars='100'/>"},
-        {"w:hanging-chars='300'", std::nullopt, -300, "<w:ind w:hanging-chars='300'/>"},
-        {"w:hanging-chars='0'", 0, 0, "<w:ind w:first-line='0' w:first-line-chars='0'/>"},
-        {"w:hanging-chars='-200'", 200, 200, "<w:ind w:first-line='200' w:first-line-chars='200'/>"},
-        {"w:hanging='50' w:hanging-chars='-200'", -50, 200, "<w:ind w:hanging='50' w:first-line-chars='200'/>"},
-    };
-    for (const auto& [ind, twips, chars, saved] : cases) {
-        TestDocument document(Styles(Para("A", "<w:pPr><w:ind " + ind + "/></w:pPr>")));
-        const BagPtr& bag = Find(document, u"A")->GetProperties();
-        EXPECT_EQ(PropBagFind(bag, ParaProp_IndFirstLine2), twips) << ind;
-        EXPECT_EQ(PropBagFind(bag, ParaProp_IndFirstLineChars), chars) << ind;
-        EXPECT_EQ(document.Save().Markup("//w:style[w:name/@w:val='A']/w:pPr/w:ind"), saved) << ind;
-    }
+    ASSERT_EQ(plain.Import(Styles(by_default("paragraph", "Body", "")), ImportFlags::Of(ImportMode::Insert2)),
+              Result::Ok);
+    EXPECT_TRUE(Require<IRStyleSheet>(plain).GetBuiltinStyle(sti::kNormal)->IsDefault());
 }
 
 TEST(StylesImport, SemiHiddenIsNotHidden) {

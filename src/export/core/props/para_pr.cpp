@@ -22,10 +22,10 @@ std::optional<T> FindEither(const BagPtr& bag, PlainProp<T> preferred, PlainProp
     return value ? value : PropBagFind(bag, other);
 }
 
-// A paragraph without w:pStyle is a Normal one.
+// A paragraph without w:pStyle has the default style.
 void CollectStyle(const CollectorInput& input, RXmlParaPr& record) {
     const IRStyle* style = GetParentStyle(input.bag);
-    if (style && style->GetBuiltinIndex() != sti::kNormal) {
+    if (style && !style->IsDefault()) {
         record.style_id = input.context.GetStyleCache().GetStyleId(style);
     }
 }

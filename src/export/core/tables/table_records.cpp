@@ -97,7 +97,7 @@ std::optional<RXmlTblpPr> CollectPosition(const BagPtr& table) {
 
 std::optional<WStrView> CollectStyle(const BagPtr& table, RXmlExportContext& context) {
     const IRStyle* style = PropBagFind(table, TblProp_Style).value_or(nullptr);
-    if (!style || style->GetBuiltinIndex() == sti::kNormalTable) return std::nullopt;
+    if (!style || style->IsDefault()) return std::nullopt;
     const auto id = context.GetStyleCache().GetStyleId(style);
     return id && !id->empty() ? id : std::nullopt;
 }

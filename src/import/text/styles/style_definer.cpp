@@ -145,6 +145,11 @@ IRStyle* RXmlStyleDefiner::DefineListStyle(RXmlStyleRecord& record) {
     return style;
 }
 
+// Of several of one type, the last wins, as it does for the paragraphs that name no style.
+void RXmlStyleDefiner::NoteDefault(const RXmlStyleRecord& record, IRStyle& style) {
+    if (redefine_ && record.is_default && IsOpen()) sheet_->SetDefaultStyle(style);
+}
+
 void RXmlStyleDefiner::Close() {
     if (!IsOpen()) return;
     closed_ = true;

@@ -71,6 +71,9 @@ public:
     // Its paragraph bag holds only the list.
     IRStyle* DefineListStyle(RXmlStyleRecord& record);
 
+    // Where the record says that the style is the default one of its type, a whole document makes it the host's.
+    void NoteDefault(const RXmlStyleRecord& record, IRStyle& style);
+
     // Gives the styles their bases and next styles.
     void Close();
 

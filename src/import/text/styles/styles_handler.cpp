@@ -209,7 +209,9 @@ private:
 
     void Register(IRStyle* style) {
         const StyleIndex next = record_.type == StyleType::Paragraph ? record_.next : kNoStyle;
-        if (style) styles_.RegisterStyle(record_.index, *record_.type, {style, record_.base, next});
+        if (!style) return;
+        styles_.RegisterStyle(record_.index, *record_.type, {style, record_.base, next});
+        styles_.GetDefiner().NoteDefault(record_, *style);
     }
 
     RXmlStyleContext& styles_;
