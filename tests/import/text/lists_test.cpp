@@ -122,6 +122,18 @@ TEST(ListsImport, OverridesLeaveTheDefinitionAlone) {
     EXPECT_EQ(list.GetDefinition().GetLevel(1).number_format, 2);
 }
 
+// A list has nine levels: an override of another is none of them, and the first keeps its start.
+TEST(ListsImport, AnOverrideOfALevelPastTheLastOverridesNothing) {
+    TestDocument document(Numbered(Lists(Definition("0", Level(0, Val("start", "3")) + Level(1, "") + Level(2, "")),
+                                         StartOverride(9, "4") + StartOverride(-1, "5") + StartOverride(2, "6"))));
+    IRList& list = *ListOf(document.ParagraphAt(0));
+    EXPECT_FALSE(list.GetOverrideFlags(0).start);
+    EXPECT_EQ(list.GetLevel(0).start, 3);
+    EXPECT_EQ(list.GetLevel(2).start, 6);
+    EXPECT_EQ(document.Save().Markup("//w:list/w:lvlOverride"),
+              "<w:lvlOverride w:ilvl='2'><w:startOverride w:val='6'/></w:lvlOverride>");
+}
+
 // A start past 32 bits is the nearest that the host holds, not one of the opposite sign.
 TEST(ListsImport, AStartPastWhatTheHostHoldsIsTheNearest) {
     const std::string levels = Level(0, Val("start", "2147483648")) + Level(1, Val("start", "-2147483649"));

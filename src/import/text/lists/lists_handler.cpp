@@ -92,8 +92,10 @@ public:
         styles_ = &styles;
     }
 
+    // Without w:ilvl the override is of the first level; one of a level that no list has overrides nothing.
     bool StartElement(Token, const XmlRoAttr& attributes) override {
-        level_ = ListReference{.level = attributes.FindInt(tok::w::ilvl)}.GetLevel();
+        const ListReference stated{.level = attributes.FindInt(tok::w::ilvl)};
+        level_ = stated.level && !stated.StatesLevel() ? std::nullopt : std::optional(stated.GetLevel());
         record_ = {};
         return true;
     }
@@ -116,13 +118,13 @@ public:
 
     // A new start wins over that of the level that the override holds.
     void EndElement(Token) override {
-        if (object_ && record_.overridden.start) object_->SetLevel(level_, record_);
+        if (object_ && level_ && record_.overridden.start) object_->SetLevel(*level_, record_);
     }
 
 private:
     IRList* object_ = nullptr;
     LevelStyles* styles_ = nullptr;
-    int32_t level_ = 0;
+    std::optional<int32_t> level_;
     ListLevel record_;
 };
 
