@@ -27,6 +27,30 @@ bool HasValuesOf(const RPropertyBag& bag, const RPropertyBag& other) {
     });
 }
 
+// How many of the source's entries that `merged` takes the destination lacks. Both are in the order of their indexes.
+template <class Merged>
+uint32_t CountMissing(const BagPtr& source, const BagPtr& destination, const Merged& merged) {
+    const std::span<const PropEntry> present = PropBagEntries(destination);
+    auto next = present.begin();
+    uint32_t count = 0;
+    for (const PropEntry& entry : PropBagEntries(source)) {
+        while (next != present.end() && next->id.Index() < entry.id.Index()) ++next;
+        if (merged(entry) && (next == present.end() || next->id.Index() != entry.id.Index())) ++count;
+    }
+    return count;
+}
+
+// A bag of its holder's own with room for `room` more entries: a copy is made with it, so that a write that follows
+// the copy does not move the entries again.
+void MakeWritableWithRoom(BagPtr& bag, uint32_t room) {
+    if (!bag || room == 0) return;
+    if (bag->IsShared()) {
+        bag = MakeRef<RPropertyBag>(*bag, room);
+    } else {
+        bag->Reserve(room);
+    }
+}
+
 }  // namespace
 
 PropValue PropBagSchema::GetDefault(PropId id) const {
@@ -37,12 +61,12 @@ PropValue PropBagSchema::GetDefault(PropId id) const {
     return {};
 }
 
-RPropertyBag::RPropertyBag(const RPropertyBag& other)
+RPropertyBag::RPropertyBag(const RPropertyBag& other, uint32_t room)
     : IRPropObject(other),
       size_(other.size_),
-      capacity_(other.size_),
+      capacity_(other.size_ + room),
       schema_(other.schema_),
-      entries_(size_ ? std::allocator<PropEntry>().allocate(size_) : nullptr) {
+      entries_(capacity_ ? std::allocator<PropEntry>().allocate(capacity_) : nullptr) {
     std::uninitialized_copy_n(other.entries_, size_, entries_);
 }
 
@@ -82,6 +106,17 @@ Result RPropertyBag::Put(PropId id, PropValue value) {
     }
     ++size_;
     return Result::Ok;
+}
+
+void RPropertyBag::Reserve(uint32_t room) {
+    if (capacity_ - size_ >= room) return;
+    const uint32_t capacity = size_ + room;
+    PropEntry* const grown = std::allocator<PropEntry>().allocate(capacity);
+    std::uninitialized_move(entries_, entries_ + size_, grown);
+    std::destroy_n(entries_, size_);
+    if (entries_) std::allocator<PropEntry>().deallocate(entries_, capacity_);
+    entries_ = grown;
+    capacity_ = capacity;
 }
 
 void RPropertyBag::Erase(PropId id) {
@@ -149,7 +184,7 @@ void PropBagMakeWritable(BagPtr& bag) {
 
 Result PropBagSet(BagPtr& bag, PropId id, PropValue value) {
     if (!bag) return Result::InvalidArgument;
-    PropBagMakeWritable(bag);
+    if (bag->IsShared()) bag = MakeRef<RPropertyBag>(*bag, bag->Find(id) ? 0 : 1);
     return bag->Put(id, std::move(value));
 }
 
@@ -169,12 +204,15 @@ void PropBagSetSubBag(BagPtr& bag, BagPtr sub_bag) {
 
 void PropBagMergeInto(const BagPtr& source, BagPtr& destination) {
     if (source == destination) return;
+    const auto merged = [](const PropEntry& entry) { return entry.id.Index() != PropSubBag.Index(); };
+    MakeWritableWithRoom(destination, CountMissing(source, destination, merged));
     for (const PropEntry& entry : PropBagEntries(source)) {
-        if (entry.id.Index() != PropSubBag.Index()) PropBagSet(destination, entry.id, entry.value);
+        if (merged(entry)) PropBagSet(destination, entry.id, entry.value);
     }
 }
 
 void PropBagMergeMissing(const BagPtr& source, BagPtr& destination) {
+    MakeWritableWithRoom(destination, CountMissing(source, destination, [](const PropEntry&) { return true; }));
     for (const PropEntry& entry : PropBagEntries(source)) {
         if (!PropBagHas(destination, entry.id)) PropBagSet(destination, entry.id, entry.value);
     }

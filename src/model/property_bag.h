@@ -60,8 +60,8 @@ struct PropEntry {
 class RPropertyBag final : public IRPropObject {
 public:
     explicit RPropertyBag(const PropBagSchema& schema) : schema_(&schema) {}
-    // A copy holds just its entries.
-    RPropertyBag(const RPropertyBag& other);
+    // A copy holds just its entries, and room for `room` more.
+    RPropertyBag(const RPropertyBag& other, uint32_t room = 0);
     RPropertyBag& operator=(const RPropertyBag&) = delete;
     ~RPropertyBag() override;
 
@@ -78,6 +78,8 @@ public:
     // These two write in place, for every holder of the bag to see.
     Result Put(PropId id, PropValue value);
     void Erase(PropId id);
+    // Room for `room` entries more than the bag holds, so that as many insertions allocate nothing.
+    void Reserve(uint32_t room);
 
     // Stricter than PropBagEquals: the very same properties must be set.
     bool Equals(const IRPropObject& other) const override;

@@ -73,6 +73,35 @@ TEST(PropertyBag, OnlyMergeMissingTakesTheSubBag) {
     EXPECT_TRUE(PropBagGetSubBag(under));
 }
 
+// A merge makes its room at once, in a copy or in the bag itself, and must keep the entries in their order.
+TEST(PropertyBag, AMergeInterleavesItsEntriesWithTheDestinationsOwn) {
+    constexpr IntProp kProps[] = {SpanProp_Size,     SpanProp_CharScale,   SpanProp_Spacing,
+                                  SpanProp_Position, SpanProp_BorderWidth, SpanProp_Lang};
+    BagPtr source = PropBagCreate(GetSpanPropSchema());
+    BagPtr own = PropBagCreate(GetSpanPropSchema());
+    for (size_t i = 0; i < std::size(kProps); ++i) PropBagSet(i % 2 ? source : own, kProps[i], int32_t(i + 1));
+
+    for (const bool shared : {true, false}) {
+        SCOPED_TRACE(shared ? "a shared destination" : "a destination of its own");
+        BagPtr into = MakeRef<RPropertyBag>(*own);
+        BagPtr missing = MakeRef<RPropertyBag>(*own);
+        const BagPtr other_into = shared ? into : nullptr;
+        const BagPtr other_missing = shared ? missing : nullptr;
+        PropBagMergeInto(source, into);
+        PropBagMergeMissing(source, missing);
+
+        for (size_t i = 0; i < std::size(kProps); ++i) {
+            EXPECT_EQ(PropBagFind(into, kProps[i]), int32_t(i + 1)) << i;
+            EXPECT_EQ(PropBagFind(missing, kProps[i]), int32_t(i + 1)) << i;
+        }
+        EXPECT_EQ(PropBagEntries(into).size(), std::size(kProps));
+        if (shared) {
+            EXPECT_EQ(PropBagEntries(other_into).size(), 3u);
+            EXPECT_EQ(PropBagEntries(other_missing).size(), 3u);
+        }
+    }
+}
+
 TEST(PropertyBag, ASchemaLaidOutByIndexGivesTheDefaultsItLists) {
     const PropBagSchema& shapes = GetShapePropSchema();
     ASSERT_FALSE(shapes.words.empty());
