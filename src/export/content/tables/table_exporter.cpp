@@ -277,14 +277,16 @@ void RXmlTableExporter::WriteCell(Table& table, const RXmlTableRow& row, size_t 
     record.grid_span = spans.GetGridSpan(index);
     FitToGrid(record, table.grid, spans, index);
     TakeOutSpacing(record, row.props, index, row.cells.size());
+    const RevisionMark* own_change = PropBagFind(cell, CellProp_Revision);
+    const bool is_own_change = own_change && own_change->IsSet();
     ChangeOriginal(record, [&](RXmlTcPr& original) {
         original.grid_span = former_spans.GetGridSpan(index);
         FitToGrid(original, table.former_grid, former_spans, index);
-        const BagPtr former_row = PropBagGetSubBag(row.props);
-        TakeOutSpacing(original, former_row ? former_row : row.props, index, row.cells.size());
+        // A cell's own former width is the one that the change stated. One that the change left alone is the
+        // present cell, laid out in the present row.
+        if (!is_own_change) TakeOutSpacing(original, row.props, index, row.cells.size());
     });
-    const RevisionMark* own_change = PropBagFind(cell, CellProp_Revision);
-    SettleChange(record, context_, own_change && own_change->IsSet());
+    SettleChange(record, context_, is_own_change);
 
     RXmlWriter& writer = context_.GetWriter();
     RXmlTableNesting& nesting = context_.GetTableNesting();

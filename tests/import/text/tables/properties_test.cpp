@@ -223,6 +223,24 @@ TEST(TableChanges, TheFormerRowKeepsItsWidthsBeforeAndAfter) {
     }
 }
 
+// Beside cell spacing, a cell's own former width is the one that its change states, and a cell that the table's
+// change left alone has no change of its own, whatever the spacing was before.
+TEST(TableChanges, FormerCellWidthsKeepToTheSpacing) {
+    const std::string spacing = Width("tblCellSpacing", 20);
+    const std::string own = Tc("a", 1940, FormatChange("<w:tcPr>" + Width("tcW", 1000) + "</w:tcPr>"));
+    const std::string table_change = spacing + FormatChange("<w:tblPr>" + Width("tblCellSpacing", 10) + "</w:tblPr>");
+    for (const auto& [cells, props, former] :
+         {std::tuple{own + Tc("b", 2940), spacing, "1000"}, {Tc("a", 1940) + Tc("b", 2940), table_change, ""}}) {
+        const SavedXml once = Convert(Body(Tbl(Grid({2000, 3000}) + Tr(cells), props)));
+        const SavedXml twice = Convert(once.Text());
+        for (const SavedXml* saved : {&once, &twice}) {
+            EXPECT_EQ(saved->Value("//w:tc[1]/w:tcPr/w:tcW/@w:w"), "1940");
+            EXPECT_EQ(saved->Value("//w:tc[1]//aml:content/w:tcW/@w:w"), former);
+            EXPECT_EQ(saved->Count("//w:tc[2]//aml:annotation"), 0);
+        }
+    }
+}
+
 // Without a left margin the former indent counts half the former left border.
 TEST(TableChanges, AChangeOfTheTableAloneIsKeptWithItsIndent) {
     const std::string wider = Width("tblInd", 720) + "<w:tblCellMar>" + Width("left", 200) + "</w:tblCellMar>";
