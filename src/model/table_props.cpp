@@ -37,7 +37,7 @@ const PropBagSchema& GetTablePropSchema() {
 }
 
 const PropBagSchema& GetCellPropSchema() {
-    static constexpr PropBagSchema kSchema{CellProp_CnfStyle.Index() + 1, {}};
+    static constexpr PropBagSchema kSchema{CellProp_WidthHoldsSpacing.Index() + 1, {}};
     return kSchema;
 }
 

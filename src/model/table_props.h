@@ -192,6 +192,9 @@ inline constexpr BlockProp<TableBorder> CellProp_BorderInsideV{0x00000018};
 inline constexpr BlockProp<RevisionMark> CellProp_Revision{0x00000019};  // ParaProp_Revision's index is taken here
 inline constexpr BoolProp CellProp_FitText{0xE000001A};
 inline constexpr IntProp CellProp_CnfStyle{0xE000001B};
+// The width that the cell states holds its share of the row's cell spacing, as the laid-out width does: it is saved as
+// it stands, not without that share.
+inline constexpr BoolProp CellProp_WidthHoldsSpacing{0xE000001C};
 
 // These three are in the order of TableEdge.
 using MarginProps = std::array<IntProp, kMarginCount>;

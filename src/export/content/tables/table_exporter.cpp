@@ -115,10 +115,11 @@ void FitToGrid(RXmlTcPr& record, const RXmlTableGrid& grid, const RXmlRowSpans& 
 }
 
 // A cell's laid-out width holds its share of the row's cell spacing, which its w:tcW does not: reading would add it
-// once more.
-void TakeOutSpacing(RXmlTcPr& record, const BagPtr& row, size_t index, size_t cell_count) {
+// once more. A cell whose stated width held it too keeps that.
+void TakeOutSpacing(RXmlTcPr& record, const BagPtr& cell, const BagPtr& row, size_t index, size_t cell_count) {
     const CellSpacing* spacing = PropBagFind(row, TblProp_CellSpacing);
     if (!spacing || spacing->horizontal <= 0 || !record.width || record.width->type != WidthType::Twips) return;
+    if (PropBagFind(cell, CellProp_WidthHoldsSpacing).value_or(false)) return;
     const int64_t share = GetSpacingShare(spacing->horizontal, index, cell_count);
     if (record.width->value > share) record.width->value = static_cast<int32_t>(record.width->value - share);
 }
@@ -276,7 +277,7 @@ void RXmlTableExporter::WriteCell(Table& table, const RXmlTableRow& row, size_t 
     RXmlTcPr record = BuildCellRecord(cell, row, index, table.style_defaults);
     record.grid_span = spans.GetGridSpan(index);
     FitToGrid(record, table.grid, spans, index);
-    TakeOutSpacing(record, row.props, index, row.cells.size());
+    TakeOutSpacing(record, cell, row.props, index, row.cells.size());
     const RevisionMark* own_change = PropBagFind(cell, CellProp_Revision);
     const bool is_own_change = own_change && own_change->IsSet();
     ChangeOriginal(record, [&](RXmlTcPr& original) {
@@ -284,7 +285,7 @@ void RXmlTableExporter::WriteCell(Table& table, const RXmlTableRow& row, size_t 
         FitToGrid(original, table.former_grid, former_spans, index);
         // A cell's own former width is the one that the change stated. One that the change left alone is the
         // present cell, laid out in the present row.
-        if (!is_own_change) TakeOutSpacing(original, row.props, index, row.cells.size());
+        if (!is_own_change) TakeOutSpacing(original, cell, row.props, index, row.cells.size());
     });
     SettleChange(record, context_, is_own_change);
 

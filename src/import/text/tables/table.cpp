@@ -54,6 +54,7 @@ void RXmlTable::BeginRow() {
     }
     cell_count_ = 0;
     cells_.clear();
+    stated_widths_.clear();
     joined_cell_ = nullptr;
     row_mark_props_ = nullptr;
 }
@@ -75,6 +76,13 @@ int32_t RXmlTable::GetGridWidth(size_t cell_index) const {
     return SaturatingSub((*boundaries)[cell_index], (*boundaries)[cell_index - 1]);
 }
 
+void RXmlTable::SetStatedCellWidth(int32_t twips) {
+    const auto cell = static_cast<size_t>(GetCellIndex());
+    if (cell == 0) return;
+    if (stated_widths_.size() < cell) stated_widths_.resize(cell);
+    stated_widths_[cell - 1] = twips;
+}
+
 void RXmlTable::JoinPreviousCell() {
     RXmlStorySlot& story = context_.GetCurrentStory();
     const BagPtr& last = story.GetParaProps();
@@ -89,6 +97,7 @@ void RXmlTable::JoinPreviousCell() {
     joined_cell_ = std::move(cells_.back());
     cells_.pop_back();
     --cell_count_;
+    if (stated_widths_.size() > cell_count_) stated_widths_.resize(cell_count_);
 }
 
 void RXmlTable::EndCell(BagPtr cell_props) {
@@ -98,7 +107,7 @@ void RXmlTable::EndCell(BagPtr cell_props) {
 }
 
 void RXmlTable::EndRow(BagPtr row_props) {
-    SetCellWidths();
+    SetCellWidths(row_props);
     const BagPtr props = BuildRowEndProps({.row = std::move(row_props),
                                            .table = table_props_,
                                            .cells = context_.GetTableContext().ShareCells(cells_),
@@ -119,15 +128,22 @@ void RXmlTable::EndRow(BagPtr row_props) {
 }
 
 // A cell that the layout leaves no room, as a row below one without widths, keeps the width that it states: none
-// would be saved in its place.
-void RXmlTable::SetCellWidths() {
+// would be saved in its place. Beside cell spacing, a cell that states the very width that it is laid out with, as
+// the grid gives it, says so, for that width to be saved again.
+void RXmlTable::SetCellWidths(const BagPtr& row_props) {
     const CellBoundaries* boundaries = GetBoundaries();
     if (!boundaries || boundaries->size() != cells_.size() + 1) return;
+    const CellSpacing* spacing = PropBagFind(row_props, TblProp_CellSpacing);
+    if (!spacing) spacing = PropBagFind(table_props_, TblProp_CellSpacing);
+    const bool has_spacing = spacing && spacing->horizontal > 0;
     for (size_t i = 0; i < cells_.size(); ++i) {
         const TableWidth stated = UnpackWidth(PropBagGetValue(cells_[i], CellProp_Width));
         if (stated.type != WidthType::Twips || GetGridWidth(i + 1) <= 0) continue;
         const int32_t width = PackWidth({GetGridWidth(i + 1)});
         if (PropBagGetValue(cells_[i], CellProp_Width) != width) PropBagSet(cells_[i], CellProp_Width, width);
+        if (has_spacing && i < stated_widths_.size() && stated_widths_[i] == GetGridWidth(i + 1)) {
+            PropBagSet(cells_[i], CellProp_WidthHoldsSpacing, true);
+        }
     }
 }
 

@@ -55,6 +55,9 @@ public:
     // 0 when the table has no layout.
     int32_t GetCellGridWidth() const { return GetGridWidth(GetCellIndex()); }
 
+    // The width in twips that the present cell's w:tcW states.
+    void SetStatedCellWidth(int32_t twips);
+
     // The story's last paragraph mark becomes the end of the cell.
     void EndCell(BagPtr cell_props);
 
@@ -69,7 +72,7 @@ private:
     int32_t GetGridWidth(size_t cell_index) const;
 
     void ApplyPrevGrid();
-    void SetCellWidths();
+    void SetCellWidths(const BagPtr& row_props);
 
     RXmlImportContext& context_;
     BagPtr table_props_;
@@ -83,6 +86,7 @@ private:
     int32_t row_count_ = 0;
     size_t cell_count_ = 0;
     std::vector<BagPtr> cells_;
+    std::vector<int32_t> stated_widths_;  // by cell, 0 for none
     BagPtr joined_cell_;
     BagPtr row_mark_props_;
     std::optional<Cp> last_row_end_;

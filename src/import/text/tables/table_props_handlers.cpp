@@ -174,6 +174,7 @@ void RXmltcprHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
     } else if (const TableWidth width = ParseWidthAttrs(attributes); table && width.type != WidthType::Twips) {
         ReadCellProp(token, attributes, bag_);
     } else if (table && width.value > 0) {
+        table->SetStatedCellWidth(width.value);
         const int32_t grid_width = table->GetCellGridWidth();
         grid_width > 0 ? PropBagSet(bag_, CellProp_Width, PackWidth({grid_width}))
                        : ReadCellProp(token, attributes, bag_);

@@ -123,7 +123,7 @@ TEST(TableLayout, ACellLeftNoRoomKeepsItsWidth) {
 }
 
 // A cell's laid-out width holds its share of the spacing and its w:tcW does not, so the width that the file states is
-// saved again, whether the row takes the grid or its cells' widths.
+// saved again, whether the row takes the grid or its cells' widths, and so is one that the grid's column holds.
 TEST(TableLayout, ACellOfTwipsKeepsItsWidthBesideCellSpacing) {
     const std::string page = "<w:sectPr><w:pgSz w:w='11000'/><w:pgMar w:left='1000' w:right='1000'/></w:sectPr>";
     const std::string spacing = Width("tblCellSpacing", 20);
@@ -134,6 +134,9 @@ TEST(TableLayout, ACellOfTwipsKeepsItsWidthBesideCellSpacing) {
          {-148, 2912, 7912}},
         {"beside another", Tbl(Tr(Tc("a", 3000) + Tc("b", 2000)), spacing), {-148, 2912, 4972}},
         {"alone", Tbl(Tr(Tc("a", 3000)), spacing), {-148, 2932}},
+        {"as wide as its column",
+         Tbl(Grid({3000, 2000}) + Tr(Tc("a", 3000) + Tc("b", 2000)), spacing),
+         {-148, 2852, 4852}},
     };
     for (const LayoutCase& test : kCases) {
         TestDocument document(Body(test.table + page));
