@@ -68,6 +68,7 @@ void KeepStyleApart(RXmlTblPr& record, const BagPtr& first_row, const BagPtr& ow
     const auto indent = PropBagFind(first_row, TblProp_Ind);
     if (indent && !PropBagHas(own, TblProp_Ind) && record.indent == RXmlWidth{*indent}) record.indent.reset();
     KeepUsualJc(record.jc, own, style);
+    KeepOff(record.bidi_visual, own, style, TblProp_BidiVisual);
 }
 
 // A first row that says more of its table's properties than its table keeps the table's apart: the table is saved with

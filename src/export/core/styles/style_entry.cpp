@@ -24,30 +24,68 @@ void NumberChange(Record& record, RXmlExportContext& context) {
     if (record.revision) record.revision->info = *NumberRevision(record.revision->info, context);
 }
 
-// A style has no table layout, and a switch that is off is not written: a record that holds nothing else gives no
-// w:tblPr.
+// A style has no table layout, and a switch that is off is not written unless it turns off what the style inherits: a
+// record that holds nothing else gives no w:tblPr.
 void DropLayoutAlone(RXmlTblPr& table) {
     RXmlTblPr written = table;
-    if (written.bidi_visual == false) written.bidi_visual.reset();
     if (written.never_overlap == false) written.never_overlap.reset();
     if (written == RXmlTblPr{.fixed_layout = false}) table = {};
 }
 
+const IRStyle* GetTableBase(const IRStyle& style) {
+    const IRStyle* base = GetParentStyle(style.GetProperties());
+    return base && base->GetType() == StyleType::Table ? base : nullptr;
+}
+
+using FormatPart = BagPtr ConditionalFormat::*;
+
+// Deeper than this, a chain of bases is taken to give nothing.
+constexpr int kMaxBaseDepth = 64;
+
+std::optional<bool> FindGiven(const IRStyle& style, int32_t condition, FormatPart part, BoolProp prop, int depth);
+
+// What a style's format takes from elsewhere, as reading gives it: a condition from the same condition of its base,
+// and then from its own whole table; the whole table from its base's.
+std::optional<bool> FindInherited(const IRStyle& style, int32_t condition, FormatPart part, BoolProp prop,
+                                  int depth = 0) {
+    if (depth > kMaxBaseDepth) return std::nullopt;
+    std::optional<bool> given;
+    if (const IRStyle* base = GetTableBase(style)) given = FindGiven(*base, condition, part, prop, depth + 1);
+    if (!given && condition != 0) given = FindGiven(style, 0, part, prop, depth + 1);
+    return given;
+}
+
+std::optional<bool> FindGiven(const IRStyle& style, int32_t condition, FormatPart part, BoolProp prop, int depth) {
+    const auto own = PropBagFind(style.GetCondProps(condition).*part, prop);
+    return own ? own : FindInherited(style, condition, part, prop, depth);
+}
+
+// A switch that a format turns off is said where what it inherits turns it on.
+void KeepOff(std::optional<bool>& on, const IRStyle& style, int32_t condition, FormatPart part, BoolProp prop) {
+    const BagPtr& own = style.GetCondProps(condition).*part;
+    if (!on && PropBagFind(own, prop) == false && FindInherited(style, condition, part, prop) == true) on = false;
+}
+
 // A bag that holds only the properties of rows gives no w:tblPr.
-TableParts BuildTableParts(const ConditionalFormat& bags, RXmlExportContext& context) {
+TableParts BuildTableParts(const ConditionalFormat& bags, const IRStyle& style, int32_t condition,
+                           RXmlExportContext& context) {
     TableParts parts;
     if (!PropBagIsEmpty(bags.table)) {
         parts.table = RXmlTblPr::Build(bags.table, context, TblPrKind::Exceptions);
+        KeepOff(parts.table.bidi_visual, style, condition, &ConditionalFormat::table, TblProp_BidiVisual);
         DropLayoutAlone(parts.table);
         // What the table and its rows can both say is said once, of the table.
         parts.row = RXmlTrPr::Build(bags.table, nullptr, context);
         parts.row.exceptions.reset();
         parts.row.jc.reset();
         parts.row.cell_spacing.reset();
+        KeepOff(parts.row.cant_split, style, condition, &ConditionalFormat::table, TblProp_CantSplit);
+        KeepOff(parts.row.header, style, condition, &ConditionalFormat::table, TblProp_Header);
     }
     if (bags.cell) {
         parts.cell = RXmlTcPr::Build(bags.cell, PropBagGetSubBag(bags.cell), bags.table, context);
         parts.cell.text_flow.reset();
+        KeepOff(parts.cell.fit_text, style, condition, &ConditionalFormat::cell, CellProp_FitText);
     }
     NumberChange(parts.table, context);
     NumberChange(parts.row, context);
@@ -60,7 +98,7 @@ RXmlStyleFormat KeepTableFormat(TableParts parts, RXmlParaPr paragraph, RXmlSpan
 }
 
 RXmlStyleFormat BuildWholeTable(const IRStyle& style, RXmlExportContext& context) {
-    TableParts parts = BuildTableParts(style.GetCondProps(0), context);
+    TableParts parts = BuildTableParts(style.GetCondProps(0), style, 0, context);
     RXmlParaPr paragraph = RXmlParaPr::Build(style.GetProperties(), context);
     paragraph.style_id.reset();  // the base that it has is a table style, which no paragraph may name
     RXmlSpanPr run;
@@ -76,9 +114,10 @@ bool IsEmpty(const ConditionalFormat& bags) {
            PropBagIsEmpty(bags.run);
 }
 
-RXmlStyleFormat BuildCondition(const ConditionalFormat& bags, RXmlExportContext& context) {
+RXmlStyleFormat BuildCondition(const IRStyle& style, int32_t condition, RXmlExportContext& context) {
+    const ConditionalFormat& bags = style.GetCondProps(condition);
     const auto unless_empty = [](const BagPtr& bag) { return PropBagIsEmpty(bag) ? nullptr : bag; };
-    TableParts parts = BuildTableParts({unless_empty(bags.table), unless_empty(bags.cell)}, context);
+    TableParts parts = BuildTableParts({unless_empty(bags.table), unless_empty(bags.cell)}, style, condition, context);
     parts.table.borders.reset();
     DropLayoutAlone(parts.table);
     RXmlParaPr paragraph = RXmlParaPr::Build(bags.paragraph, context);
@@ -97,7 +136,7 @@ void BuildTableStyle(const IRStyle& style, RXmlStyleRecords& records, RXmlExport
     for (int32_t condition = 1; condition < kTableConditionCount; ++condition) {
         const ConditionalFormat& bags = style.GetCondProps(condition);
         if (IsEmpty(bags)) continue;
-        RXmlStyleFormat format = BuildCondition(bags, context);
+        RXmlStyleFormat format = BuildCondition(style, condition, context);
         if (!IsEmpty(format))
             records.conditional_formats.push_back({static_cast<TableCondition>(condition), std::move(format)});
     }

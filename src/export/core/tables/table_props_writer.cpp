@@ -33,10 +33,6 @@ void WriteEdges(const std::optional<Edges>& edges, std::string_view name, WriteE
     });
 }
 
-void WriteFlag(std::string_view name, bool on, RXmlWriter& writer) {
-    if (on) writer.WriteValElement(name, "on");
-}
-
 // Off only where the bag says so, as against a style that sets it.
 void WriteFlag(std::string_view name, std::optional<bool> on, RXmlWriter& writer) {
     if (on) writer.WriteValElement(name, *on ? "on" : "off");
@@ -74,7 +70,7 @@ void WriteTblPrBody(const RXmlTblPr& record, TblPrKind kind, RXmlWriter& writer)
     if (record.style) writer.WriteValElement("w:tblStyle", *record.style);
     if (record.position) WriteTblpPr(*record.position, writer);
     if (record.never_overlap == true) writer.WriteValElement("w:tblOverlap", "Never");
-    WriteFlag("w:bidiVisual", record.bidi_visual == true, writer);
+    WriteFlag("w:bidiVisual", record.bidi_visual, writer);
     WriteVal("w:tblStyleRowBandSize", record.row_band_size, writer);
     WriteVal("w:tblStyleColBandSize", record.col_band_size, writer);
     WriteWidth(record.width, "w:tblW", writer);

@@ -140,7 +140,7 @@ RXmlTblPr RXmlTblPr::Build(const BagPtr& table, RXmlExportContext& context, TblP
     RXmlTblPr record = CollectExceptions(table, context.GetDocument());
     record.position = CollectPosition(table);
     record.never_overlap = PropBagFind(table, TblProp_Overlap);
-    record.bidi_visual = PropBagFind(table, TblProp_BidiVisual);
+    record.bidi_visual = OnOnly(PropBagFind(table, TblProp_BidiVisual));
     record.row_band_size = CollectBandSize(table, TblProp_StyleRowBandSize);
     record.col_band_size = CollectBandSize(table, TblProp_StyleColBandSize);
     // The first row stands for its table, unless the table's alignment is not the row's.

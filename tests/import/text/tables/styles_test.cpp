@@ -145,6 +145,31 @@ TEST(TableStyles, AStyleInheritsReachesTheHostAndComesBack) {
               "<w:tcPr><w:vAlign w:val='center'/></w:tcPr>");
 }
 
+// A style that turns off a switch that its base, or its own whole table, turns on says so; a table turns off its
+// style's too. Off against nothing is left unsaid.
+TEST(TableStyles, ASwitchTurnedOffAgainstWhatIsInheritedStaysOff) {
+    const std::string on = "<w:tblPr><w:bidiVisual/></w:tblPr><w:trPr><w:cantSplit/><w:tblHeader/></w:trPr>";
+    const std::string off =
+        "<w:tblPr><w:bidiVisual w:val='off'/></w:tblPr>"
+        "<w:trPr><w:cantSplit w:val='off'/><w:tblHeader w:val='off'/></w:trPr>";
+    const std::string styles =
+        Style("Base", on + Format("firstRow", "<w:tcPr><w:tcFitText/></w:tcPr>")) +
+        Style("S", "<w:basedOn w:val='Base'/>" + off +
+                       Format("firstRow", "<w:tcPr><w:tcFitText w:val='off'/></w:tcPr>") +
+                       Format("lastRow", "<w:trPr><w:cantSplit/></w:trPr>")) +
+        Style("T", "<w:basedOn w:val='S'/>" + Format("lastRow", "<w:trPr><w:cantSplit w:val='off'/></w:trPr>")) +
+        Style("Alone", off);
+    const SavedXml saved = Convert(Styled(styles, Tbl(Tr(Tc("a")), Use("Base") + "<w:bidiVisual w:val='off'/>")));
+    const auto style = [](const std::string& id) { return "//w:style[w:name/@w:val='" + id + "']"; };
+    EXPECT_EQ(saved.Markup(style("S") + "/w:tblPr/*"), "<w:bidiVisual w:val='off'/>");
+    EXPECT_EQ(saved.Markup(style("S") + "/w:trPr/*"), "<w:cantSplit w:val='off'/><w:tblHeader w:val='off'/>");
+    EXPECT_EQ(saved.Markup(style("S") + "/w:tblStylePr[@w:type='firstRow']/w:tcPr/w:tcFitText"),
+              "<w:tcFitText w:val='off'/>");
+    EXPECT_EQ(saved.Markup(style("T") + "/w:tblStylePr[@w:type='lastRow']/w:trPr/*"), "<w:cantSplit w:val='off'/>");
+    EXPECT_EQ(saved.Count(style("Alone") + "/*[self::w:tblPr or self::w:trPr]"), 0);
+    EXPECT_EQ(saved.Markup("//w:body//w:tblPr/w:bidiVisual"), "<w:bidiVisual w:val='off'/>");
+}
+
 // The host shows what the style gives each table, row and cell, but the saved body says only what they say themselves:
 // a table that repeated its style would hide a later change of it.
 TEST(TableStyles, ATableWritesOnlyWhatItStatesItself) {
