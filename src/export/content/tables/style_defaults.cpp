@@ -112,6 +112,15 @@ BagPtr Without(const BagPtr& bag, const BagPtr& defaults, const BagPtr& kept = n
     return rest;
 }
 
+bool IsDefined(const IRStyle& style, TableCondition condition) {
+    const ConditionalFormat& format = style.GetCondProps(static_cast<int32_t>(condition));
+    return format.table || format.cell || format.paragraph || format.run;
+}
+
+void LeaveNoBorderToStyle(BagPtr& cell, BlockProp<TableBorder> edge) {
+    if (PropBagFind(cell, edge) && *PropBagFind(cell, edge) == TableBorder()) PropBagRemove(cell, edge);
+}
+
 }  // namespace
 
 RXmlStyleDefaults::RXmlStyleDefaults(const BagPtr& first_row) {
@@ -172,11 +181,23 @@ BagPtr RXmlStyleDefaults::WithoutRowConditions(const BagPtr& row) {
     return last_row_.rest;
 }
 
+// Reading draws the borders of the style's first column around the whole column: each of its cells has no bottom
+// border, and each but the table's first no top border, whatever the condition says.
 BagPtr RXmlStyleDefaults::WithoutCellConditions(const BagPtr& cell, const BagPtr& row) {
     const ConditionMask conditions = GetCellConditions(cell, row);
     if (!style_ || !cell || conditions == 0) return cell;
     const BagPtr& given = GetGiven(conditions, GivenPart::Cell);
-    if (last_cell_.bag != cell || last_cell_.given != given) last_cell_ = {cell, given, Without(cell, given)};
+    const bool first_column =
+        conditions & MaskOf(TableCondition::FirstCol) && IsDefined(*style_, TableCondition::FirstCol);
+    const bool later = first_column && std::exchange(first_column_seen_, true);
+    if (last_cell_.bag != cell || last_cell_.given != given || last_cell_.later_first_column != later) {
+        BagPtr rest = Without(cell, given);
+        if (first_column) {
+            LeaveNoBorderToStyle(rest, CellProp_BorderBottom);
+            if (later) LeaveNoBorderToStyle(rest, CellProp_BorderTop);
+        }
+        last_cell_ = {cell, given, std::move(rest), later};
+    }
     return last_cell_.rest;
 }
 

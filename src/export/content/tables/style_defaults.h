@@ -76,6 +76,7 @@ private:
         BagPtr bag;
         BagPtr given;
         BagPtr rest;
+        bool later_first_column = false;
     };
 
     const IRStyle* style_ = nullptr;
@@ -83,6 +84,7 @@ private:
     LastConditional last_row_;
     LastConditional last_cell_;
     ConditionMask cell_conditions_ = 0;
+    bool first_column_seen_ = false;  // whether a cell of the table's first column has been written
     Part row_;
     Part cell_;
     BagPtr paragraph_defaults_;

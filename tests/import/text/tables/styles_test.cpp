@@ -90,19 +90,28 @@ TEST(TableStyles, TheFirstColumnsBordersGoAroundItInEveryTable) {
     };
     TestDocument document(Styled(style, table("abc") + table("def")));
 
-    const auto kind = [&](const char16_t* text, BlockProp<TableBorder> edge) {
-        return PropBagFind(FindCellProps(RowOf(document, text), 0), edge)->kind;
+    const auto expect_column = [](TestDocument& read) {
+        const auto kind = [&](const char16_t* text, BlockProp<TableBorder> edge) {
+            return PropBagFind(FindCellProps(RowOf(read, text), 0), edge)->kind;
+        };
+        for (const auto& [first, middle, last] : {std::array{u"a", u"b", u"c"}, std::array{u"d", u"e", u"f"}}) {
+            EXPECT_EQ(kind(first, CellProp_BorderTop), BorderKind::Wave);
+            EXPECT_EQ(kind(middle, CellProp_BorderTop), BorderKind::None);
+            EXPECT_EQ(kind(middle, CellProp_BorderBottom), BorderKind::None);
+            EXPECT_EQ(kind(last, CellProp_BorderBottom), BorderKind::Wave);
+        }
     };
-    for (const auto& [first, middle, last] : {std::array{u"a", u"b", u"c"}, std::array{u"d", u"e", u"f"}}) {
-        EXPECT_EQ(kind(first, CellProp_BorderTop), BorderKind::Wave);
-        EXPECT_EQ(kind(middle, CellProp_BorderTop), BorderKind::None);
-        EXPECT_EQ(kind(middle, CellProp_BorderBottom), BorderKind::None);
-        EXPECT_EQ(kind(last, CellProp_BorderBottom), BorderKind::Wave);
-    }
+    expect_column(document);
+    // Reading gives them again, so the cells do not say them as their own; one that the file states stays.
     const SavedXml saved = document.Save();
-    for (const std::string which : {"(//w:tbl)[1]", "(//w:tbl)[2]"}) {
-        EXPECT_THAT(saved.Values(which + "//w:tcBorders/*/@w:val"), testing::ElementsAre("nil", "nil", "nil", "nil"));
-    }
+    EXPECT_EQ(saved.Count("//w:body//w:tcBorders"), 0);
+    TestDocument again(saved.Text());
+    expect_column(again);
+
+    const std::string nil = "<w:tcBorders><w:top w:val='nil'/></w:tcBorders>";
+    const SavedXml stated = Convert(
+        Styled(style, Tbl(Tr(Tc("a", 1000, Cnf(kFirstCol) + nil)) + Tr(Tc("b", 1000, Cnf(kFirstCol))), Use("S"))));
+    EXPECT_EQ(stated.Markup("//w:body//w:tcBorders"), nil);
 }
 
 TEST(TableStyles, AStyleInheritsReachesTheHostAndComesBack) {
