@@ -156,10 +156,9 @@ void CompleteFormerRow(BagPtr& former, const BagPtr& row, const RowEndInput& inp
     if (input.pasted_into_table) SetPastedIndent(former);
 }
 
-// The present properties are read as laid over the former ones, so what the change removed has to be said.
+// The present properties are read as laid over the former ones, so what the change removed has to be said, and only
+// that.
 void CancelRemovedProps(BagPtr& row, const BagPtr& former) {
-    const auto had = [&](IntProp margin) { return PropBagHas(former, margin); };
-    if (std::ranges::any_of(kTableMarginProps, had)) SetDefaultCellMargins(row);
     for (const PropEntry& entry : PropBagEntries(former)) {
         if (!PropBagHas(row, entry.id)) PropBagSet(row, entry.id, GetTablePropSchema().GetDefault(entry.id));
     }

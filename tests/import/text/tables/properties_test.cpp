@@ -162,10 +162,16 @@ TEST(TableChanges, EachChangeStaysWithTheTableOrRowThatHadIt) {
     }
 }
 
+// Only the edges that the change had are cancelled; the others say what the file said.
 TEST(TableChanges, RemovedCellMarginsGiveWayToTheUsualOnes) {
     const std::string former = "<w:tblCellMar>" + Width("left", 300) + "</w:tblCellMar>";
     const SavedXml saved = Convert(Body("<w:tbl>" + Tr(Tc("a"), FormatChange(former)) + "</w:tbl>"));
-    EXPECT_EQ(saved.Value("//w:tblPr/w:tblCellMar/w:left/@w:w"), "108");
+    EXPECT_EQ(saved.Markup("//w:tblPr/w:tblCellMar/*"), Width("left", 108));
+
+    const std::string present = "<w:tblCellMar>" + Width("top", 50) + Width("left", 200) + "</w:tblCellMar>";
+    const SavedXml changed = Convert(Body(Tbl(Tr(Tc("a")), present + FormatChange(former))));
+    EXPECT_EQ(changed.Markup("//w:tblPr/w:tblCellMar"), present);
+    EXPECT_EQ(changed.Markup("//w:tblPr//aml:content/w:tblCellMar"), former);
 }
 
 TEST(TableChanges, FormerPropertiesDoNotActOnTheTable) {
