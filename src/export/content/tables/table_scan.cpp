@@ -7,8 +7,9 @@
 namespace wordml {
 namespace {
 
-// The properties that would be written although they hold their default.
-constexpr PropId kCancellableProps[] = {TblProp_Jc, TblProp_RowHeight};
+// The properties that would be written although they hold their default. A row's present ones that only cancel what
+// its change held are not: reading takes the present row apart from the former one.
+constexpr PropId kCancellableProps[] = {TblProp_Jc, TblProp_RowHeight, TblProp_WidthBefore, TblProp_WidthAfter};
 
 BagPtr ReadRowMark(IRReadIterator& iterator) {
     BagPtr run = iterator.GetProperties(Unit::Run, Resolve::Inherited);

@@ -215,7 +215,8 @@ TEST(TableChanges, TheFormerRowKeepsItsBlock) {
     for (const SavedXml* saved : {&once, &twice}) EXPECT_EQ(saved->Markup("//w:trPr//aml:content/*"), former);
 }
 
-// The widths before and after a row come back from the change, where they stand bare, and the row has its own.
+// The widths before and after a row come back from the change, where they stand bare, and the row has its own, which
+// gains none to cancel them.
 TEST(TableChanges, TheFormerRowKeepsItsWidthsBeforeAndAfter) {
     for (const std::string former : {"<w:wBefore w:w='300' w:type='dxa'/>", "<w:wAfter w:w='300' w:type='dxa'/>",
                                      "<w:wBefore w:w='10' w:type='pct'/><w:wAfter w:w='0' w:type='auto'/>"}) {
@@ -225,6 +226,7 @@ TEST(TableChanges, TheFormerRowKeepsItsWidthsBeforeAndAfter) {
         for (const SavedXml* saved : {&once, &twice}) {
             EXPECT_EQ(saved->Markup("//w:trPr//aml:content/*"), former);
             EXPECT_EQ(saved->Count("//w:trPr/w:cantSplit"), 1) << former;
+            EXPECT_EQ(saved->Count("//w:trPr/w:wBefore | //w:trPr/w:wAfter"), 0) << former;
         }
     }
 }
