@@ -63,7 +63,7 @@ void RXmlImportContext::CreateTopicState() {
     lists_ = std::make_unique<RXmlListStore>();
 
     // Tables
-    table_styles_ = std::make_unique<RXmlTableStyles>();
+    table_styles_ = std::make_unique<RXmlTableStyles>(RXmlTableStyles::Widths::KeptByStyle);
     tables_ = std::make_unique<RXmlTableContext>(*this);
     prev_tables_ = std::make_unique<RXmlPrevTableContext>();
     prev_pass_state_ = std::make_unique<RXmlPrevPassState>();

@@ -69,6 +69,9 @@ BagPtr CollectDefaults(const IRStyle* style, BagPtr (*part)(const IRStyle&, int3
             PropBagMergeMissing(whole, defaults);
         }
     }
+    // A style's widths are its own: a table and a cell are laid out by the widths that they state.
+    if (part == TablePart) PropBagRemove(defaults, TblProp_Width);
+    if (part == CellPart) PropBagRemove(defaults, CellProp_Width);
     // A condition keeps no table borders, and leaves the whole table's to the style.
     for (const IRStyle* level = style; defaults && level && level->GetType() == StyleType::Table;
          level = GetParentStyle(level->GetProperties())) {

@@ -72,12 +72,15 @@ TableParts BuildTableParts(const ConditionalFormat& bags, const IRStyle& style, 
     TableParts parts;
     if (!PropBagIsEmpty(bags.table)) {
         parts.table = RXmlTblPr::Build(bags.table, context, TblPrKind::Exceptions);
+        // A style's width and layout are those that it states.
+        if (const auto width = PropBagFind(bags.table, TblProp_Width)) parts.table.width = UnpackWidth(*width);
+        parts.table.fixed_layout = PropBagFind(bags.table, TblProp_FixedLayout) == true;
         KeepOff(parts.table.bidi_visual, style, condition, &ConditionalFormat::table, TblProp_BidiVisual);
         DropLayoutAlone(parts.table);
         // What the table and its rows can both say is said once, of the table.
         parts.row = RXmlTrPr::Build(bags.table, nullptr, context);
         parts.row.exceptions.reset();
-        parts.row.jc.reset();
+        if (!PropBagHas(bags.table, TblProp_TableJc)) parts.row.jc.reset();
         parts.row.cell_spacing.reset();
         KeepOff(parts.row.cant_split, style, condition, &ConditionalFormat::table, TblProp_CantSplit);
         KeepOff(parts.row.header, style, condition, &ConditionalFormat::table, TblProp_Header);

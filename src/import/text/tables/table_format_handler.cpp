@@ -79,10 +79,17 @@ std::array<ConditionalFormat, kTableConditionCount> CollectConditionalFormats(co
     for (size_t i = 0; style && i < formats.size(); ++i) {
         const auto bag = [&](TablePart part) { return style->GetOwnCondProps(static_cast<TableCondition>(i), part); };
         formats[i] = {bag(TablePart::Table), bag(TablePart::Cell), bag(TablePart::Paragraph), bag(TablePart::Run)};
-        // The host keeps a style's row properties with those of its table, as a row's bag holds both.
+        // The host keeps a style's row properties with those of its table, as a row's bag holds both: a row's
+        // alignment, and its table's apart where it has another.
         if (const BagPtr& row = bag(TablePart::Row)) {
             if (!formats[i].table) formats[i].table = PropBagCreate(GetTablePropSchema());
+            const auto table_jc = PropBagFind(formats[i].table, TblProp_Jc);
+            const auto row_jc = PropBagFind(row, TblProp_Jc);
             PropBagMergeMissing(row, formats[i].table);
+            if (row_jc && table_jc != row_jc) {
+                PropBagSet(formats[i].table, TblProp_TableJc, table_jc.value_or(Justification::Left));
+                PropBagSet(formats[i].table, TblProp_Jc, *row_jc);
+            }
         }
     }
     ConditionalFormat& whole_table = formats.front();

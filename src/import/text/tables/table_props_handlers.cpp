@@ -94,8 +94,7 @@ void RXmlTblprHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
             ReadTableProp(token, attributes, bag_);
             break;
         case w::tblW:
-            if (!table) break;
-            table->SetWidth(ParseWidthAttrs(attributes));
+            if (table) table->SetWidth(ParseWidthAttrs(attributes));
             ReadTableProp(token, attributes, bag_);
             break;
         case w::permStart: context_.GetPermRanges().BeginPermRange(attributes); break;
@@ -169,11 +168,11 @@ void RXmltcprHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
         ReadShading(attributes);
     } else if (token == w::hmerge) {
         if (table && IsMergedWithBefore(attributes)) table->JoinPreviousCell();
-    } else if (token != w::tcW) {
+    } else if (token != w::tcW || !table) {
         ReadCellProp(token, attributes, bag_);
-    } else if (const TableWidth width = ParseWidthAttrs(attributes); table && width.type != WidthType::Twips) {
+    } else if (const TableWidth width = ParseWidthAttrs(attributes); width.type != WidthType::Twips) {
         ReadCellProp(token, attributes, bag_);
-    } else if (table && width.value > 0) {
+    } else if (width.value > 0) {
         table->SetStatedCellWidth(width.value);
         const int32_t grid_width = table->GetCellGridWidth();
         grid_width > 0 ? PropBagSet(bag_, CellProp_Width, PackWidth({grid_width}))

@@ -1,5 +1,5 @@
-// w:tblPr, w:tblPrEx, w:trPr and w:tcPr, of a table or of a table style. In a style no table is open, and what only a
-// table can have (its width and layout, a cell's width, a row's cell margins) is not stored.
+// w:tblPr, w:tblPrEx, w:trPr and w:tcPr, of a table or of a table style. In a style no table is open: a row's cell
+// margins are not stored, and the widths are the style's alone.
 #pragma once
 
 #include "import/core/element_handler.h"

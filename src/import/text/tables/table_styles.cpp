@@ -29,6 +29,11 @@ void RemoveStyleChange(TablePart part, BagPtr& style_props) {
     }
 }
 
+void RemoveStyleWidth(TablePart part, BagPtr& style_props) {
+    if (part == TablePart::Table) PropBagRemove(style_props, TblProp_Width);
+    if (part == TablePart::Cell) PropBagRemove(style_props, CellProp_Width);
+}
+
 void PutOver(const BagPtr& upper, BagPtr& bag) {
     if (!bag) {
         bag = upper;
@@ -121,6 +126,7 @@ void RXmlTableStyles::GetStyleProps(TablePart part, BagPtr& bag) const {
     BagPtr style_props = tables_.back().levels.back().bags[static_cast<size_t>(part)];
     if (part == TablePart::Run) RemoveUnstatedRunSize(style_props);
     RemoveStyleChange(part, style_props);
+    if (widths_ == Widths::KeptByStyle) RemoveStyleWidth(part, style_props);
     PutUnder(style_props, bag);
 }
 

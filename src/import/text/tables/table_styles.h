@@ -43,6 +43,11 @@ private:
 // Each pass has a store of its own, and its own numbers for the styles. A negative number is no style.
 class RXmlTableStyles {
 public:
+    // The first pass lays a table out with the widths that its style gives its cells. What the second writes takes
+    // only those that the table states: the style keeps its own.
+    enum class Widths { Given, KeptByStyle };
+    explicit RXmlTableStyles(Widths widths = Widths::Given) : widths_(widths) {}
+
     // ---- Definition
 
     // The bag first inherits from the base style's bag of that condition, then from the style's own whole-table bag:
@@ -99,6 +104,7 @@ private:
 
     static void ApplyCondition(OpenTable& table, TableCondition condition, Level& level);
 
+    Widths widths_;
     std::map<int32_t, RXmlTableStyle> styles_;
     std::vector<OpenTable> tables_;
 };

@@ -179,6 +179,29 @@ TEST(TableStyles, ASwitchTurnedOffAgainstWhatIsInheritedStaysOff) {
     EXPECT_EQ(saved.Markup("//w:body//w:tblPr/w:bidiVisual"), "<w:bidiVisual w:val='off'/>");
 }
 
+// A style keeps its widths, its layout and a row's alignment apart from its table's, and a table states a width that
+// its style repeats.
+TEST(TableStyles, AStyleKeepsItsWidthsLayoutAndRowAlignment) {
+    const std::string table = Width("tblW", 5000, "pct") + "<w:jc w:val='center'/><w:tblLayout w:type='Fixed'/>";
+    const std::string styles =
+        Style("S", "<w:tblPr>" + table + "</w:tblPr><w:trPr><w:jc w:val='right'/></w:trPr><w:tcPr>" +
+                       Width("tcW", 1000) + "</w:tcPr>" +
+                       Format("firstRow", "<w:tblPr>" + Width("tblW", 2000) + "</w:tblPr><w:tcPr>" + Width("tcW", 500) +
+                                              "</w:tcPr>"));
+    TestDocument document(Styled(styles, Tbl(Tr(Tc("a", 1000) + TcOf(P("b"))), Use("S"))));
+    // The columns take the width that the style gives a cell without one.
+    EXPECT_EQ(BoundariesOf(document, u"a"), (CellBoundaries{-108, 892, 1892}));
+
+    const SavedXml saved = document.Save();
+    const std::string style = "//w:style[w:name/@w:val='S']";
+    EXPECT_EQ(saved.Markup(style + "/w:tblPr/*"), table);
+    EXPECT_EQ(saved.Markup(style + "/w:trPr/*"), "<w:jc w:val='right'/>");
+    EXPECT_EQ(saved.Markup(style + "/w:tcPr/*"), Width("tcW", 1000));
+    EXPECT_EQ(saved.Markup(style + "/w:tblStylePr/w:tblPr/*"), Width("tblW", 2000));
+    EXPECT_EQ(saved.Markup(style + "/w:tblStylePr/w:tcPr/*"), Width("tcW", 500));
+    EXPECT_EQ(saved.Markup("//w:body//w:tc[1]/w:tcPr/w:tcW"), Width("tcW", 1000));
+}
+
 // The host shows what the style gives each table, row and cell, but the saved body says only what they say themselves:
 // a table that repeated its style would hide a later change of it.
 TEST(TableStyles, ATableWritesOnlyWhatItStatesItself) {
