@@ -12,6 +12,7 @@ inline constexpr auto kWidthTypes = LoadEnumTable<WidthType>(
         {"dxa", WidthType::Twips},
         {"auto", WidthType::Auto},
         {"pct", WidthType::Percent},
+        {"nil", WidthType::None},
     },
     WidthType::Auto);
 

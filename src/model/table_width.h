@@ -6,7 +6,8 @@
 
 namespace wordml {
 
-enum class WidthType { Twips, Auto, Percent };
+// A table's width may be none at all, which is kept as the file said it: it lays out as an automatic one.
+enum class WidthType { Twips, Auto, Percent, None };
 
 // A percentage is counted in fiftieths.
 inline constexpr int32_t kFullWidthPercent = 5000;

@@ -208,6 +208,16 @@ TEST(TableExport, AWidthKeepsItsKindAndNothingUnsaidIsWritten) {
     const SavedXml unsized =
         Convert(Body("<w:tbl><w:tblPr><w:jc w:val='center'/></w:tblPr>" + Tr(Tc("a")) + "</w:tbl>"));
     EXPECT_EQ(unsized.Markup("//w:tblPr/*"), "<w:jc w:val='center'/>");
+
+    // A table of no width at all says so, is laid out as one of automatic width, and so was it before a change.
+    const std::string none = Width("tblW", 0, "nil");
+    const std::string centered = FormatChange("<w:tblPr>" + none + "<w:jc w:val='center'/></w:tblPr>");
+    TestDocument nil(Body("<w:tbl><w:tblPr>" + none + centered + "</w:tblPr>" + Tr(Tc("a")) + "</w:tbl>"));
+    TestDocument automatic(Body(Tbl(Tr(Tc("a")))));
+    EXPECT_EQ(BoundariesOf(nil, u"a"), BoundariesOf(automatic, u"a"));
+    const SavedXml saved_nil = nil.Save();
+    EXPECT_EQ(saved_nil.Markup("//w:tblPr/w:tblW"), none);
+    EXPECT_EQ(saved_nil.Markup("//w:tblPr//aml:content/w:tblW"), none);
 }
 
 TEST(TableExport, ATableKeepsEveryAlignmentOfAParagraph) {

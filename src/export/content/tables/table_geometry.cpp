@@ -34,6 +34,7 @@ std::optional<TableWidth> GetRowWidth(const RXmlTableRow& row, TableState state)
                                                               : FindOwnOrFormer(row.props, TblProp_Width);
     if (!packed) return std::nullopt;
     const TableWidth width = UnpackWidth(*packed);
+    if (width.type == WidthType::None) return width;
     return width.value == 0 || width.type == WidthType::Auto ? kAutoWidth : width;
 }
 

@@ -154,7 +154,10 @@ void ReadTableProp(Token token, const XmlRoAttr& element, BagPtr& bag) {
         case w::bidiVisual: PropBagSet(bag, TblProp_BidiVisual, element.IsOn()); break;
         case w::tblStyleRowBandSize: PropBagSetIfPresent(bag, TblProp_StyleRowBandSize, element.FindInt(w::val)); break;
         case w::tblStyleColBandSize: PropBagSetIfPresent(bag, TblProp_StyleColBandSize, element.FindInt(w::val)); break;
-        case w::tblW: PropBagSet(bag, TblProp_Width, PackWidth(ParseWidthAttrs(element))); break;
+        case w::tblW:
+            PropBagSet(bag, TblProp_Width,
+                       PackWidth(IsNil(element) ? TableWidth{0, WidthType::None} : ParseWidthAttrs(element)));
+            break;
         case w::tblLayout: PropBagSet(bag, TblProp_FixedLayout, element.FindText(w::type) == u"Fixed"); break;
         default: ReadSharedTableProp(token, element, bag, bag);
     }
