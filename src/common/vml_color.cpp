@@ -1,9 +1,9 @@
 #include "common/vml_color.h"
 
-#include <QColor>
 #include <algorithm>
 
 #include "common/vml_value.h"
+#include "runtime/color_text.h"
 #include "vml/shape_words.h"
 
 namespace wordml {
@@ -140,8 +140,7 @@ std::optional<ShapeColor> ParseVmlColor(WStrView text) {
     text = WithoutThemeIndex(text);
     if (const auto named = FindEnumValue(vml::kColorNames, text)) return named;
     if (const auto system = FindSystemColor(text)) return system;
-    const QColor color = QColor::fromString(QStringView(text));
-    return color.isValid() ? std::optional(color.rgb()) : std::nullopt;
+    return ParseColorText(text);
 }
 
 uint32_t ParseVmlShapeColor(WStrView text) {
