@@ -34,4 +34,11 @@ std::optional<Storage> ReadCompoundFile(ByteView file);
 // Throws std::runtime_error when it cannot be written.
 Bytes WriteCompoundFile(const Storage& root);
 
+// What libwordml_compound.so, which stands on libgsf, exports as wordml_compound_files. The first read or write loads
+// it, and its read is given only a file whose signature and directory have been checked.
+struct CompoundFileEntries {
+    std::optional<Storage> (*read)(ByteView file);
+    Bytes (*write)(const Storage& root);
+};
+
 }  // namespace wordml
