@@ -11,7 +11,7 @@ foreach(name runtime filter host)
 endforeach()
 
 install(TARGETS wordml)
-install(TARGETS colors_library compound_library LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(TARGETS colors_library compound_library qtcore_library LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(TARGETS runtime_library filter_library host_library EXPORT wordml
         INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} ${header_dir})
 install(DIRECTORY include/wordml/ src/hostapi src/model src/runtime DESTINATION ${header_dir}

@@ -1,21 +1,16 @@
 #include "common/xml_date.h"
 
-#include <QDateTime>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+
+#include "runtime/qt_core.h"
 
 namespace wordml {
 namespace {
 
 constexpr OleDate kStartOf1900 = 2;
 constexpr double kMinutesPerDay = 24 * 60;
-
-OleDate ToOleDate(const QDateTime& moment) {
-    const QDate day = moment.date();
-    const QTime time = moment.time();
-    return DateFromTm({day.year(), day.month(), day.day(), time.hour(), time.minute(), time.second()});
-}
 
 }  // namespace
 
@@ -30,14 +25,13 @@ std::string FormatXmlDateTime(OleDate date) {
 std::string FormatFileTime(OleDate local_date) {
     const auto fields = TmFromDate(local_date);
     if (!fields) return FormatXmlDateTime(local_date);
-    const auto [year, month, day, hour, minute, second] = *fields;
-    return FormatXmlDateTime(ToOleDate(QDateTime({year, month, day}, {hour, minute, second}).toUTC()));
+    return FormatXmlDateTime(DateFromTm(QtCore().local_to_utc(*fields)));
 }
 
 std::optional<OleDate> ParseXmlDateTime(WStrView text, TimeZone zone) {
-    const QDateTime moment = QDateTime::fromString(QStringView(text.data(), std::ssize(text)), Qt::ISODate);
-    if (!moment.isValid()) return std::nullopt;
-    return ToOleDate(zone == TimeZone::Local ? moment.toLocalTime() : moment);
+    const auto fields = QtCore().parse_iso_date(text, zone == TimeZone::Local);
+    if (!fields) return std::nullopt;
+    return DateFromTm(*fields);
 }
 
 OleDate OleDateFromMinutes(uint32_t minutes) {

@@ -1,7 +1,8 @@
 #include "vml/patterns.h"
 
-#include <QByteArray>
 #include <algorithm>
+
+#include "runtime/qt_core.h"
 
 namespace wordml::vml {
 namespace {
@@ -132,8 +133,7 @@ Bytes LoadPatternBitmap(WStrView path) {
     if (!Equals(path.substr(0, kBitmapFolder.size()), kBitmapFolder)) return {};
     for (const Pattern& pattern : kPatterns) {
         if (GetPatternBitmapPath(pattern.number) != path) continue;
-        const QByteArray gif = QByteArray::fromBase64(QByteArray::fromStdString(GetPatternImage(pattern.number)));
-        return {gif.begin(), gif.end()};
+        return QtCore().decode_base64(GetPatternImage(pattern.number));
     }
     return {};
 }

@@ -1,6 +1,6 @@
 #include "xmlfx/attr_set.h"
 
-#include <QString>
+#include "runtime/qt_core.h"
 
 namespace wordml {
 namespace {
@@ -23,8 +23,7 @@ const XmlRoAttr& GetEmptyAttrSet() {
 
 double XmlAttrValue::ToDouble(bool remove_commas) const {
     if (!remove_commas) return ParseDouble(value_);
-    const double number = QString::fromStdU16String(value_).remove(u',').toDouble();
-    return qIsFinite(number) ? number : 0;
+    return QtCore().parse_double_without_commas(value_);
 }
 
 }  // namespace wordml
