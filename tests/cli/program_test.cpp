@@ -93,6 +93,30 @@ TEST_F(Program, ConvertsAFileToTheSameBytesEachTime) {
     EXPECT_NE(saved.Value("//w:p[1]//w:fitText/@w:id"), made);
 }
 
+// LD_DEBUG has the loader name each library as it loads it. Those of Qt and libgsf wait for a document that needs them.
+TEST_F(Program, LoadsQtAndLibgsfOnlyForADocumentThatNeedsThem) {
+    const struct {
+        std::string body;
+        std::vector<std::string> loaded;
+    } cases[] = {
+        {P("text"), {}},
+        {"<w:p><aml:annotation aml:id='1' w:type='Word.Insertion' aml:author='A' aml:createdate='2020-01-02T03:04:00Z'>"
+         "<aml:content><w:r><w:t>x</w:t></w:r></aml:content></aml:annotation></w:p>",
+         {"libwordml_qtcore.so", "libQt6Core.so"}},
+        {"<w:p><w:r><w:pict><v:rect style='width:9pt;height:9pt' fillcolor='#abc'/></w:pict></w:r></w:p>",
+         {"libwordml_colors.so", "libQt6Gui.so", "libQt6Core.so"}},
+    };
+    for (const auto& [body, loaded] : cases) {
+        work_.Write("doc.xml", Body(body));
+        EXPECT_EQ(Run("LD_DEBUG=files wordml convert doc.xml out.xml"), 0) << body;
+        for (const std::string library : {"libwordml_colors.so", "libwordml_qtcore.so", "libwordml_compound.so",
+                                          "libQt6Gui.so", "libQt6Core.so", "libgsf-1.so"}) {
+            const bool expected = std::ranges::find(loaded, library) != loaded.end();
+            EXPECT_EQ(Errors().find(library) != std::string::npos, expected) << library << " for " << body;
+        }
+    }
+}
+
 TEST_F(Program, AFailureIsOneLineThatNamesTheFileAndLeavesTheOldOutput) {
     work_.Write("old.xml", "old");
     work_.Write("cut.xml", Body(P("text")).substr(0, 700));
