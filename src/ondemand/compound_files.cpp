@@ -1,11 +1,11 @@
-// libwordml_compound.so: compound files read and written through libgsf.
+// libwordml_compound.so: compound files read and written through libgsf. It has its own copy of the runtime's text
+// conversions, so that it stands on no library of ours.
 #include <algorithm>
 #include <stdexcept>
 
 #include <gsf/gsf.h>
 
 #include "runtime/compound_storage.h"
-#include "runtime/environment.h"
 
 namespace wordml {
 namespace {
@@ -19,12 +19,12 @@ struct Unref {
 template <class T>
 using GPtr = std::unique_ptr<T, Unref>;
 
-// libgsf tells of a damaged file through GLib, which would print it. While this lives it goes to the debugger output.
+// libgsf tells of a damaged file through GLib, which would print it. While this lives it goes to the report.
 class WarningRedirect {
 public:
-    WarningRedirect() {
+    explicit WarningRedirect(CompoundFileReport report) : report_(report) {
         const auto all_levels = static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK);
-        for (size_t i = 0; i < ids_.size(); ++i) ids_[i] = g_log_set_handler(kDomains[i], all_levels, Forward, nullptr);
+        for (size_t i = 0; i < ids_.size(); ++i) ids_[i] = g_log_set_handler(kDomains[i], all_levels, Forward, this);
     }
     WarningRedirect(const WarningRedirect&) = delete;
     WarningRedirect& operator=(const WarningRedirect&) = delete;
@@ -35,12 +35,13 @@ public:
 private:
     static constexpr const char* kDomains[] = {"libgsf", "libgsf:msole", nullptr};
 
-    static void Forward(const gchar*, GLogLevelFlags, const gchar* message, gpointer) noexcept try {
-        OutputDebugString(FromUtf8(message) + u'\n');
+    static void Forward(const gchar*, GLogLevelFlags, const gchar* message, gpointer redirect) noexcept try {
+        static_cast<WarningRedirect*>(redirect)->report_(FromUtf8(message) + u'\n');
     } catch (...) {
         // No exception may cross the C frames, and only a diagnostic is lost.
     }
 
+    CompoundFileReport report_;
     std::array<guint, std::size(kDomains)> ids_{};
 };
 
@@ -110,8 +111,8 @@ bool WriteStorage(GsfOutfile* target, const Storage& storage) {
 }
 
 // The runtime has checked the file's signature and the size of its directory.
-std::optional<Storage> Read(ByteView file) {
-    const WarningRedirect redirect;
+std::optional<Storage> Read(ByteView file, CompoundFileReport report) {
+    const WarningRedirect redirect(report);
     const GPtr<GsfInput> input(gsf_input_memory_new(file.data(), static_cast<gsf_off_t>(file.size()), FALSE));
     const GPtr<GsfInfile> root(gsf_infile_msole_new(input.get(), nullptr));
 
@@ -121,8 +122,8 @@ std::optional<Storage> Read(ByteView file) {
     return storage;
 }
 
-Bytes Write(const Storage& root) {
-    const WarningRedirect redirect;
+Bytes Write(const Storage& root, CompoundFileReport report) {
+    const WarningRedirect redirect(report);
     const GPtr<GsfOutput> output(gsf_output_memory_new());
     const GPtr<GsfOutfile> file(gsf_outfile_msole_new(output.get()));
     if (!file || !WriteStorage(file.get(), root)) throw std::runtime_error("an embedded object cannot be written");

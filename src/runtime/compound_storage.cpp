@@ -1,5 +1,6 @@
 #include "runtime/compound_storage.h"
 
+#include "runtime/environment.h"
 #include "runtime/limits.h"
 #include "runtime/on_demand.h"
 
@@ -69,11 +70,11 @@ size_t GetDirectoryCost(ByteView file) {
 
 std::optional<Storage> ReadCompoundFile(ByteView file) {
     if (!HasCompoundFileSignature(file) || CountDirectoryEntries(file) > kMaxCompoundFileEntries) return std::nullopt;
-    return LoadCompoundFiles().read(file);
+    return LoadCompoundFiles().read(file, OutputDebugString);
 }
 
 Bytes WriteCompoundFile(const Storage& root) {
-    return LoadCompoundFiles().write(root);
+    return LoadCompoundFiles().write(root, OutputDebugString);
 }
 
 }  // namespace wordml

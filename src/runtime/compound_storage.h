@@ -34,11 +34,14 @@ std::optional<Storage> ReadCompoundFile(ByteView file);
 // Throws std::runtime_error when it cannot be written.
 Bytes WriteCompoundFile(const Storage& root);
 
+// Hears what libgsf says of a damaged file.
+using CompoundFileReport = void (*)(WStrView text);
+
 // What libwordml_compound.so, which stands on libgsf, exports as wordml_compound_files. The first read or write loads
 // it, and its read is given only a file whose signature and directory have been checked.
 struct CompoundFileEntries {
-    std::optional<Storage> (*read)(ByteView file);
-    Bytes (*write)(const Storage& root);
+    std::optional<Storage> (*read)(ByteView file, CompoundFileReport report);
+    Bytes (*write)(const Storage& root, CompoundFileReport report);
 };
 
 }  // namespace wordml
