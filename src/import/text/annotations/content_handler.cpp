@@ -64,6 +64,10 @@ XmlAttrHandler* RXmlContentHandler::EnterSubElement(Token token) {
         case tok::w::t:  // an insertion within a run, as a deletion's w:delText may stand
         case tok::w::delText:
         case tok::m::t: return GetTextHandler();
+        case tok::w::tr:
+        case tok::w::tc:
+            if (structure_) return structure_->EnterSubElement(token);
+            break;
         case tok::w::tbl:
             if (XmlAttrHandler* nested = EnterTableInCell()) return nested;
             break;

@@ -18,6 +18,9 @@ public:
     // Those of the run in which the annotation stands, or null outside a run.
     void SetRunProps(BagPtr run) { enclosing_run_ = std::move(run); }
 
+    // The handler of the table or row among whose rows or cells the annotation stands, or null.
+    void SetStructure(XmlAttrHandler* holder) { structure_ = holder; }
+
     // For the text of a comment that cannot stand where it does: its paragraphs join the one around it.
     void SetInline(bool is_inline) {
         if ((is_inline_ = is_inline)) BeginInline();
@@ -39,6 +42,7 @@ private:
     void BeginInline();
 
     BagPtr enclosing_run_;
+    XmlAttrHandler* structure_ = nullptr;
     bool is_inline_ = false;
 };
 

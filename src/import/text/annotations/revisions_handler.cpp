@@ -72,10 +72,13 @@ RXmlAnnotationRecord ReadAnnotation(RXmlImportContext& context, const XmlRoAttr&
     const RXmlAnnotationRecord& place = context.GetAnnotationStack().GetCurrent();
     const AnnotationKind type = attributes.FindEnum(tok::w::type, kAnnotationTypes).value_or(None);
     const bool has_author = type != None && type != BookmarkStart && type != BookmarkEnd;
-    const bool marks_row = place.row_mark && (type == Insertion || type == Deletion);
+    const bool changes_content = type == Insertion || type == Deletion;
+    const bool marks_row = place.row_mark && changes_content;
+    // Among a table's rows or a row's cells, where no properties are read, it inserts or deletes what it holds.
+    const bool among_rows = !place.bag && (place.kind == TableFormatting || place.kind == RowFormatting);
     RXmlAnnotationRecord record{
         .bag = marks_row ? place.row_mark : place.bag,
-        .kind = marks_row ? type : AdjustKind(type, place.kind),
+        .kind = marks_row || (among_rows && changes_content) ? type : AdjustKind(type, place.kind),
         .id = attributes.FindInt(tok::aml::id).value_or(-1),
         .mark = has_author ? ReadRevisionMark(context.GetDocument(), attributes) : RevisionMark(),
         .story = context.GetCurrentStoryIndex(),
@@ -166,6 +169,7 @@ XmlAttrHandler* RXmlRevisionsHandler::EnterSubElement(Token token) {
     if (token != tok::aml::content) return nullptr;
     auto* content = Child<RXmlContentHandler>();
     content->SetRunProps(run_props_);
+    content->SetStructure(structure_);
     content->SetInline(is_inline_comment_);
     return content;
 }

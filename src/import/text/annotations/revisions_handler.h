@@ -19,6 +19,10 @@ public:
     // For an annotation inside a run: the text that its content holds without a run of its own has these properties.
     void SetRunProps(BagPtr run) { run_props_ = std::move(run); }
 
+    // For an annotation among a table's rows or a row's cells: the rows or cells in its content are read by the
+    // table's or the row's handler, as the table's or the row's own. Null elsewhere.
+    void SetStructure(XmlAttrHandler* holder) { structure_ = holder; }
+
     // Whether the last annotation read was an insertion or a deletion of what holds it.
     bool MarkedInsertOrDelete() const { return inserts_or_deletes_; }
 
@@ -29,6 +33,7 @@ public:
 
 private:
     BagPtr run_props_;
+    XmlAttrHandler* structure_ = nullptr;
     bool inserts_or_deletes_ = false;
     bool is_inline_comment_ = false;
 };

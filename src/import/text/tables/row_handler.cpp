@@ -4,6 +4,7 @@
 #include "import/core/permission_ranges.h"
 #include "import/core/story_slot.h"
 #include "import/text/annotations/annotation_stack.h"
+#include "import/text/annotations/revisions_handler.h"
 #include "import/text/paragraphs/para_handler.h"
 #include "import/text/tables/table.h"
 #include "import/text/tables/table_context.h"
@@ -121,7 +122,12 @@ XmlAttrHandler* RXmlTrHandler::EnterSubElement(Token token) {
         case w::tblPrEx:
         case w::trPr: return ChildFor<RXmltrprHandler>(token);
         case w::tc: ++cell_count_; return Child<RXmlTcHandler>();
-        case aml::annotation: context_.GetAnnotationStack().SetKind(AnnotationKind::RowFormatting); break;
+        case aml::annotation: {
+            context_.GetAnnotationStack().SetKind(AnnotationKind::RowFormatting);
+            auto* change = Child<RXmlRevisionsHandler>();
+            change->SetStructure(this);
+            return change;
+        }
         default: break;
     }
     XmlAttrHandler* block = RXmlBlockHandler::EnterSubElement(token);

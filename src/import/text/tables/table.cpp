@@ -4,6 +4,7 @@
 #include "import/core/import_settings.h"
 #include "import/core/story_slot.h"
 #include "import/drawing/drawing_context.h"
+#include "import/text/annotations/annotation_stack.h"
 #include "import/text/tables/row_end.h"
 #include "import/text/tables/table_context.h"
 #include "import/text/tables/table_handler.h"
@@ -118,8 +119,11 @@ void RXmlTable::EndRow(BagPtr row_props) {
 
     RXmlStorySlot& story = context_.GetCurrentStory();
     story.SetParaProps(PropBagCreate(GetTablePropSchema()));
-    const bool is_row_marked = row_mark_props_ != nullptr;
-    story.SetRunProps(is_row_marked ? std::exchange(row_mark_props_, nullptr) : PropBagCreate(GetSpanPropSchema()));
+    // A row that a change among the rows holds is inserted or deleted with it.
+    BagPtr mark = row_mark_props_ ? std::exchange(row_mark_props_, nullptr) : PropBagCreate(GetSpanPropSchema());
+    context_.GetAnnotationStack().StampRevisions(mark, context_.GetCurrentStoryIndex());
+    const bool is_row_marked = !PropBagIsEmpty(mark);
+    story.SetRunProps(std::move(mark));
     story.InsertParagraphMark();
     if (is_row_marked) story.SetRunProps(PropBagCreate(GetSpanPropSchema()));  // what follows is not inserted with it
     story.MergeParaProps(props);

@@ -3,6 +3,7 @@
 #include "import/core/import_context.h"
 #include "import/core/story_slot.h"
 #include "import/text/annotations/annotation_stack.h"
+#include "import/text/annotations/revisions_handler.h"
 #include "import/text/paragraphs/para_handler.h"
 #include "import/text/tables/row_handler.h"
 #include "import/text/tables/table.h"
@@ -39,7 +40,12 @@ XmlAttrHandler* RXmlTblHandler::EnterSubElement(Token token) {
         case tok::w::tblGrid: return SimpleChild();
         case tok::w::tr: return Child<RXmlTrHandler>();
         case tok::w::p: return Child<RXmlTableNestParaHandler>();
-        case tok::aml::annotation: context_.GetAnnotationStack().SetKind(AnnotationKind::TableFormatting); break;
+        case tok::aml::annotation: {
+            context_.GetAnnotationStack().SetKind(AnnotationKind::TableFormatting);
+            auto* change = Child<RXmlRevisionsHandler>();
+            change->SetStructure(this);
+            return change;
+        }
         default: break;
     }
     return RXmlBlockHandler::EnterSubElement(token);

@@ -222,6 +222,77 @@ TEST(Revisions, ATableInAChangeInACellHasTheCellsRoom) {
     }
 }
 
+// Rows and cells that a change among a table's rows or a row's cells holds are read as the table's and the row's own,
+// in both passes, so that they keep their text and their widths. The host keeps an inserted or deleted row; a cell it
+// cannot, so its text is what is inserted or deleted.
+TEST(Revisions, RowsAndCellsThatAChangeHoldsAreKeptAndChanged) {
+    const std::string styles =
+        "<w:styles><w:style w:type='table' w:styleId='Grid'><w:name w:val='Grid'/>"
+        "<w:tblPr><w:tblBorders><w:top w:val='single' w:sz='4'/></w:tblBorders></w:tblPr>"
+        "</w:style></w:styles>";
+    const std::string span = "<w:gridSpan w:val='2'/>";
+    const std::string own = "<w:tblPrEx><w:tblInd w:w='200' w:type='dxa'/></w:tblPrEx><w:trPr><w:cantSplit/></w:trPr>";
+    const std::string nested = Tbl(Grid({800, 800}) + Tr(Tc("x", 800) + Tc("y", 800)));
+    struct Case {
+        std::string before, changed, after;
+        int changed_rows;
+    };
+    const Case kCases[] = {
+        {Tr(Tc("a", 1000) + Tc("b", 2000)), Tr(Tc("new", 1000) + Tc("n", 2000)), "", 1},
+        {"", Tr(Tc("new", 3000, span)) + Tr(Tc("n", 1000) + Tc("m", 2000)), Tr(Tc("a", 1000) + Tc("b", 2000)), 2},
+        {Tr(Tc("a", 1000, "<w:vmerge w:val='restart'/>") + Tc("b", 2000)),
+         Tr(Tc("new", 1000, "<w:vmerge/>") + Tc("n", 2000)), "", 1},
+        {Tr(Tc("a", 3000, span)), "<w:tr>" + own + Tc("new", 1000) + Tc("n", 2000) + "</w:tr>", Tr(Tc("z", 3000, span)),
+         1},
+        {Tr(Tc("a", 1000) + Tc("b", 2000)), Tr(TcOf(nested + P("new"), Width("tcW", 1000)) + Tc("n", 2000)), "", 1},
+        {Tr(Tc("a", 1000) + Tc("b", 2000)), "", "", 0},
+    };
+    for (const char* type : {"Insertion", "Deletion"}) {
+        for (const auto& [before, changed, after, changed_rows] : kCases) {
+            // The last case changes a cell of the row before instead.
+            const std::string change = changed.empty() ? "" : Annotation(type, kByAnn, changed);
+            const std::string cell = Annotation(type, kByAnn, Tc("new", 2000));
+            const std::string rows =
+                changed.empty() ? "<w:tr>" + Tc("a", 1000) + cell + "</w:tr>" : before + change + after;
+            const std::string plain = changed.empty() ? before : before + changed + after;
+            const auto table = [&](const std::string& content) {
+                return Body(Tbl(Grid({1000, 2000}) + content, "<w:tblStyle w:val='Grid'/>"), styles);
+            };
+            const std::string context = std::string(type) + ": " + rows;
+
+            TestDocument document(table(rows));
+            const RevisionMarks marks = MarksAt(document, u"new");
+            EXPECT_TRUE((type == std::string("Insertion") ? marks.insertion : marks.deletion).IsSet()) << context;
+            EXPECT_EQ(MarksAt(document, u"a"), RevisionMarks()) << context;
+
+            const SavedXml saved = document.Save();
+            const SavedXml unchanged = Convert(table(plain));
+            EXPECT_EQ(saved.Count("//w:tr"), unchanged.Count("//w:tr")) << context;
+            EXPECT_EQ(saved.Values("//w:tcW/@w:w"), unchanged.Values("//w:tcW/@w:w")) << context;
+            EXPECT_EQ(
+                saved.Count("//wx:sect/w:tbl/w:tr/w:trPr/aml:annotation[@w:type='Word." + std::string(type) + "']"),
+                changed_rows)
+                << context;
+            EXPECT_EQ(saved.Count("//w:tc//aml:annotation[@w:type='Word." + std::string(type) + "']//w:t[.='new'] | " +
+                                  "//w:tc//aml:annotation//w:delText[.='new']"),
+                      1)
+                << context;
+        }
+    }
+}
+
+// A whole table that a change holds, in the body, a cell or a note, is inserted or deleted row by row.
+TEST(Revisions, ATableThatAChangeHoldsIsChangedRowByRow) {
+    const std::string table = Annotation("Insertion", kByAnn, Tbl(Tr(Tc("new")) + Tr(Tc("n"))));
+    for (const std::string& body :
+         {table + P(""), Tbl(Tr(TcOf(table + P("")))) + P(""), Para(FootnoteRun(table + P("note"))) + P("")}) {
+        TestDocument document(Body(body));
+        EXPECT_TRUE(MarksAt(document, u"new").insertion.IsSet()) << body;
+        const SavedXml saved = document.Save();
+        EXPECT_EQ(saved.Count("//w:tbl[.//w:t='new']/w:tr/w:trPr/aml:annotation[@w:type='Word.Insertion']"), 2) << body;
+    }
+}
+
 // The mark that ends a row keeps the row's insertion or deletion; a cell has no mark of its own.
 TEST(Revisions, RowsButNotCellsAreTrackedAsInsertedOrDeleted) {
     const SavedXml saved = Convert(Body(Table("", Annotation("Insertion", kByAnn), Annotation("Deletion", kByAnn))));

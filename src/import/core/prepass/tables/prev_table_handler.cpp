@@ -26,6 +26,35 @@ BagPtr WithStyleProps(RXmlImportContext& context, TablePart part, BagPtr props) 
     return props;
 }
 
+// aml:annotation among a table's rows or a row's cells. The rows and cells in its content are the holder's, as the
+// second pass reads them; the rest is followed as in any change.
+class RXmlPrevStructureChangeHandler final : public RXmlElementHandler {
+public:
+    RXmlPrevStructureChangeHandler(RXmlImportContext& context, XmlAttrHandler& holder)
+        : RXmlElementHandler(context), holder_(holder) {}
+
+    bool StartElement(Token token, const XmlRoAttr&) override {
+        in_content_ = token == aml::content;
+        return true;
+    }
+
+    XmlAttrHandler* EnterSubElement(Token token) override {
+        if (!in_content_) return token == aml::content ? this : nullptr;
+        if (token == w::tr || token == w::tc) return holder_.EnterSubElement(token);
+        return Child<RXmlPrevRevisionsHandler>()->EnterSubElement(aml::content)->EnterSubElement(token);
+    }
+
+    bool ReadsAttributesAndText() const override { return false; }
+
+    void EndElement(Token token) override {
+        if (token == aml::content) in_content_ = false;
+    }
+
+private:
+    XmlAttrHandler& holder_;
+    bool in_content_ = false;
+};
+
 // w:tc.
 class RXmlPrevTcHandler final : public RXmlElementHandler {
 public:
@@ -75,7 +104,7 @@ public:
             case w::trPr: return Properties(token);
             case w::tc: has_text_after_cells_ = false; return Child<RXmlPrevTcHandler>();
             case w::p: has_text_after_cells_ = true; return Child<RXmlPrevParaHandler>();
-            case aml::annotation: return Child<RXmlPrevRevisionsHandler>();
+            case aml::annotation: return Child<RXmlPrevStructureChangeHandler>(*this);
             case kForeignToken: return Child<RXmlCustomXmlHandler>(*this);
             default: return Child<RXmlDefaultHandler>(*this);
         }
@@ -113,7 +142,7 @@ XmlAttrHandler* RXmlPrevTblHandler::EnterSubElement(Token token) {
         case w::tblPr: return Child<RXmlPrevTblprHandler>();
         case w::tr: return Child<RXmlPrevTrHandler>();
         case w::p: return Child<RXmlPrevParaHandler>();
-        case aml::annotation: return Child<RXmlPrevRevisionsHandler>();
+        case aml::annotation: return Child<RXmlPrevStructureChangeHandler>(*this);
         case kForeignToken: return Child<RXmlCustomXmlHandler>(*this);
         default: return nullptr;
     }
