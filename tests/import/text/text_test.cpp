@@ -177,6 +177,52 @@ TEST(Text, ABreakOutsideARunHasNoFormatting) {
               "<w:r><w:br w:type='page'/></w:r><w:r><w:rPr><w:i/></w:rPr><w:br w:type='text-wrapping'/></w:r>");
 }
 
+// What a run holds, standing without its run in a paragraph, a change, a link, a field, a smart tag or an element
+// of a custom schema, is read as a run without properties, and saved as one. In a change it is inserted.
+TEST(Text, RunContentOutsideARunIsReadAsARun) {
+    const std::string kContent[] = {
+        "<w:t>a</w:t>",
+        "<w:tab/>",
+        "<w:br w:type='page'/>",
+        "<w:sym w:font='Wingdings' w:char='F04A'/>",
+        "<w:noBreakHyphen/>",
+        "<w:fldChar w:fldCharType='begin'/>",
+        "<w:instrText> PAGE </w:instrText>",
+        "<w:fldChar w:fldCharType='end'/>",
+        "<w:pict><v:rect style='width:10pt;height:10pt'/></w:pict>",
+    };
+    const std::pair<std::string, std::string> kPlaces[] = {
+        {"", ""},
+        {"<aml:annotation aml:id='1' w:type='Word.Insertion' aml:author='Ann'><aml:content>",
+         "</aml:content></aml:annotation>"},
+        {"<w:hlink w:dest='http://a/'>", "</w:hlink>"},
+        {"<w:fldSimple w:instr=' DATE '>", "</w:fldSimple>"},
+        {"<st:place>", "</st:place>"},
+        {"<x:item xmlns:x='urn:x'>", "</x:item>"},
+        {"<w:hlink w:dest='http://a/'><st:place>", "</st:place></w:hlink>"},
+    };
+    for (const auto& [open, close] : kPlaces) {
+        std::string bare;
+        std::string runs;
+        for (const std::string& content : kContent) {
+            bare += content;
+            runs += "<w:r>" + content + "</w:r>";
+        }
+        const auto document = [&](const std::string& content) {
+            return Body("<w:p>" + R("s") + open + content + close + R("e") + "</w:p>");
+        };
+        TestDocument read(document(bare));
+        TestDocument expected(document(runs));
+        EXPECT_EQ(read.Text(), expected.Text()) << open;
+        EXPECT_EQ(read.Save().Markup("//w:body"), expected.Save().Markup("//w:body")) << open;
+        const auto marks = [](TestDocument& document) {
+            const RevisionMarks* found = PropBagFind(document.RunAt(document.Find(u"\t")), SpanProp_RevisionMarks);
+            return found ? *found : RevisionMarks();
+        };
+        EXPECT_EQ(marks(read), marks(expected)) << open;
+    }
+}
+
 // Neither a placeholder nor a character of the symbol font that the document did not give.
 TEST(Text, ASymbolKeepsWhatItDoesNotSay) {
     TestDocument document(Body("<w:p><w:r><w:t>a</w:t><w:sym/><w:t>b</w:t><w:sym w:font='Wingdings'/></w:r></w:p>"));

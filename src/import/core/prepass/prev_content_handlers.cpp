@@ -10,11 +10,13 @@ namespace {
 
 using namespace tok;
 
-// Of what the second pass accepts in each element, the children that can lead to a table or a shape.
+// Of what the second pass accepts in each element, the children that can lead to a table or a shape. A paragraph, a
+// field and a change also take a run's content without its run.
 // clang-format off
 constexpr Token kParagraphChildren[] = {w::r, w::pPr, w::hlink, w::fldSimple, aml::annotation, wx::sub_section,
                                         m::r, m::oMath, m::oMathPara, st::kNamespace, contacts::kNamespace,
-                                        kForeignToken};
+                                        w::t, w::delText, w::instrText, w::delInstrText, w::tab, w::cr, w::pgNum,
+                                        w::noBreakHyphen, w::softHyphen, w::pict, kForeignToken};
 constexpr Token kParaPropsChildren[] = {w::r, w::rPr, w::sectPr, w::listPr, aml::annotation};
 constexpr Token kSectPrChildren[] = {w::hdr, w::ftr, w::p, w::tbl, kForeignToken};
 constexpr Token kRunChildren[] = {w::t, w::delText, w::instrText, w::delInstrText, w::tab, w::cr, w::pgNum,
@@ -22,10 +24,13 @@ constexpr Token kRunChildren[] = {w::t, w::delText, w::instrText, w::delInstrTex
                                   aml::annotation};
 constexpr Token kTextChildren[] = {w::r, w::t, w::pict, w::p, w::tbl, kForeignToken};
 constexpr Token kFieldChildren[] = {w::r, w::hlink, w::fldSimple, m::oMath, m::oMathPara, aml::annotation,
-                                    st::kNamespace, contacts::kNamespace, kForeignToken};
+                                    st::kNamespace, contacts::kNamespace, w::t, w::delText, w::instrText,
+                                    w::delInstrText, w::tab, w::cr, w::pgNum, w::noBreakHyphen, w::softHyphen, w::pict,
+                                    kForeignToken};
 constexpr Token kContentChildren[] = {w::r, w::p, w::tbl, w::rPr, w::pPr, w::hlink, w::fldSimple, w::t, w::delText,
                                       m::t, m::oMath, m::oMathPara, aml::annotation, wx::pBdrGroup, w::cfChunk,
-                                      st::kNamespace, contacts::kNamespace, kForeignToken};
+                                      st::kNamespace, contacts::kNamespace, w::instrText, w::delInstrText, w::tab,
+                                      w::cr, w::pgNum, w::noBreakHyphen, w::softHyphen, w::pict, kForeignToken};
 // clang-format on
 
 constexpr Token kAnnotationChildren[] = {aml::content};
@@ -46,7 +51,8 @@ constexpr auto WithMathObjects(const Token (&first)[N]) {
 constexpr auto kMathChildren = WithMathObjects({m::r, w::fldSimple, aml::annotation});
 constexpr auto kMathArgumentChildren = WithMathObjects({m::r, w::fldSimple, aml::annotation, m::ctrlPr});
 constexpr auto kMathFieldChildren = WithMathObjects(
-    {w::r, m::r, w::hlink, w::fldSimple, aml::annotation, st::kNamespace, contacts::kNamespace, kForeignToken});
+    {w::r, m::r, w::hlink, w::fldSimple, aml::annotation, st::kNamespace, contacts::kNamespace, w::t, w::delText,
+     w::instrText, w::delInstrText, w::tab, w::cr, w::pgNum, w::noBreakHyphen, w::softHyphen, w::pict, kForeignToken});
 constexpr Token kMathParaChildren[] = {m::oMath, aml::annotation};
 constexpr Token kMathPropsChildren[] = {m::ctrlPr};
 constexpr Token kMathControlChildren[] = {w::rPr, aml::annotation};

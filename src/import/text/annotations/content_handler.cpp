@@ -76,7 +76,8 @@ XmlAttrHandler* RXmlContentHandler::EnterSubElement(Token token) {
     if (IsSmartTag(token)) return Child<RXmlSmartTagHandler>(*this);
     if (XmlAttrHandler* block = RXmlBlockHandler::EnterSubElement(token)) return block;
     auto* former = FindChild<RXmlFormerTablePropsHandler>();
-    return former ? former->EnterContentChild(token) : nullptr;
+    if (XmlAttrHandler* property = former ? former->EnterContentChild(token) : nullptr) return property;
+    return Child<RXmlrHandler>()->EnterBareContent(token, GetBareRunProps());
 }
 
 void RXmlContentHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
@@ -105,9 +106,15 @@ XmlAttrHandler* RXmlContentHandler::EnterTableInCell() {
     return nested;
 }
 
-XmlAttrHandler* RXmlContentHandler::GetTextHandler() {
+// The content's own w:rPr, or those of the run in which the annotation stands.
+BagPtr RXmlContentHandler::GetBareRunProps() {
     BagPtr props = TakeRunProps();
-    if (!props) props = enclosing_run_ ? enclosing_run_ : PropBagCreate(GetSpanPropSchema());
+    return props ? props : enclosing_run_;
+}
+
+XmlAttrHandler* RXmlContentHandler::GetTextHandler() {
+    BagPtr props = GetBareRunProps();
+    if (!props) props = PropBagCreate(GetSpanPropSchema());
     run_properties_.StoreRevisionMarks(props);
     context_.GetCurrentStory().SetRunProps(std::move(props));
     return Child<RXmlTextHandler>();

@@ -39,6 +39,7 @@ protected:
 
 private:
     XmlAttrHandler* EnterTableInCell();
+    BagPtr GetBareRunProps();
     void BeginInline();
 
     BagPtr enclosing_run_;

@@ -73,7 +73,9 @@ XmlAttrHandler* RXmlSimpleFieldHandler::EnterSubElement(Token token) {
         case tok::m::oMath: return Child<RXmlMathHandler>();
         case tok::m::oMathPara: return Child<RXmlMathParaHandler>();
         case kForeignToken: return Child<RXmlCustomXmlHandler>(*this);
-        default: return IsSmartTag(token) ? Child<RXmlSmartTagHandler>(*this) : nullptr;
+        default:
+            return IsSmartTag(token) ? Child<RXmlSmartTagHandler>(*this)
+                                     : Child<RXmlrHandler>()->EnterBareContent(token);
     }
 }
 

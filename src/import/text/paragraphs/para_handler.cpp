@@ -19,8 +19,7 @@
 namespace wordml {
 namespace {
 
-constexpr Token kParagraphChildren[] = {tok::aml::annotation, tok::w::br, tok::w::permStart, tok::w::permEnd,
-                                        tok::wx::sub_section};
+constexpr Token kParagraphChildren[] = {tok::aml::annotation, tok::w::permStart, tok::w::permEnd, tok::wx::sub_section};
 
 }  // namespace
 
@@ -47,9 +46,13 @@ XmlAttrHandler* RXmlParaHandler::EnterSubElement(Token token) {
         case tok::w::fldSimple: return Child<RXmlSimpleFieldHandler>();
         case tok::m::oMath: return Child<RXmlMathHandler>();
         case tok::m::oMathPara: return Child<RXmlMathParaHandler>();
-        default:
-            return IsSmartTag(token) ? Child<RXmlSmartTagHandler>(*this) : RXmlBlockHandler::EnterSubElement(token);
+        default: break;
     }
+    if (IsSmartTag(token)) return Child<RXmlSmartTagHandler>(*this);
+    if (XmlAttrHandler* block = RXmlBlockHandler::EnterSubElement(token)) return block;
+    auto* run = Child<RXmlrHandler>();
+    run->SetParaProps(properties_.GetParaProps());
+    return run->EnterBareContent(token);
 }
 
 void RXmlParaHandler::EndElement(Token) {

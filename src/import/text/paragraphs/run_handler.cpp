@@ -51,6 +51,12 @@ uint32_t FindInvertedToggles(const IRStyle* char_style, const IRStyle* para_styl
     return toggles;
 }
 
+// What a run holds that may also stand without it.
+constexpr Token kBareContent[] = {tok::w::t,          tok::w::delText, tok::w::instrText, tok::w::delInstrText,
+                                  tok::w::tab,        tok::w::cr,      tok::w::pgNum,     tok::w::noBreakHyphen,
+                                  tok::w::softHyphen, tok::w::br,      tok::w::sym,       tok::w::fldChar,
+                                  tok::w::pict};
+
 }  // namespace
 
 RXmlrHandler::RXmlrHandler(RXmlImportContext& context)
@@ -74,6 +80,17 @@ bool RXmlrHandler::StartElement(Token token, const XmlRoAttr&) {
 
 XmlAttrHandler* RXmlrHandler::EnterSubElement(Token token) {
     if (token == tok::w::rPr) return &properties_;
+    ApplyRunProps();
+    return EnterContent(token);
+}
+
+XmlAttrHandler* RXmlrHandler::EnterBareContent(Token token, BagPtr run) {
+    if (std::ranges::count(kBareContent, token) == 0) return nullptr;
+    properties_.ClearRecord();
+    if (run) {
+        properties_.StoreRevisionMarks(run);
+        properties_.SetPendingBag(std::move(run));
+    }
     ApplyRunProps();
     return EnterContent(token);
 }

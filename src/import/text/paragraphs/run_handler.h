@@ -19,6 +19,11 @@ public:
     // The base of the next run's properties, for a run inside a w:t.
     void SetInheritedProps(const BagPtr& run) { inherited_props_ = run; }
 
+    // Content of a run that stands without its w:r, as some programs write it in a paragraph, a link, a field or a
+    // change: it is read as a run without properties of its own, or with `run` where its place gives it some. Null for
+    // an element that is no run's content.
+    XmlAttrHandler* EnterBareContent(Token token, BagPtr run = nullptr);
+
     bool StartElement(Token token, const XmlRoAttr& attributes) override;
     XmlAttrHandler* EnterSubElement(Token token) override;
     void OnAttributes(Token token, const XmlRoAttr& attributes) override;
