@@ -222,9 +222,9 @@ TEST(Revisions, ATableInAChangeInACellHasTheCellsRoom) {
     }
 }
 
-// Rows and cells that a change among a table's rows or a row's cells holds are read as the table's and the row's own,
-// in both passes, so that they keep their text and their widths. The host keeps an inserted or deleted row; a cell it
-// cannot, so its text is what is inserted or deleted.
+// Rows, cells and paragraphs that a change among a table's rows or a row's cells holds are read as the table's and the
+// row's own, in both passes, so that they keep their text and their widths. The host keeps an inserted or deleted
+// row; a cell it cannot, so its text is what is inserted or deleted.
 TEST(Revisions, RowsAndCellsThatAChangeHoldsAreKeptAndChanged) {
     const std::string styles =
         "<w:styles><w:style w:type='table' w:styleId='Grid'><w:name w:val='Grid'/>"
@@ -233,48 +233,48 @@ TEST(Revisions, RowsAndCellsThatAChangeHoldsAreKeptAndChanged) {
     const std::string span = "<w:gridSpan w:val='2'/>";
     const std::string own = "<w:tblPrEx><w:tblInd w:w='200' w:type='dxa'/></w:tblPrEx><w:trPr><w:cantSplit/></w:trPr>";
     const std::string nested = Tbl(Grid({800, 800}) + Tr(Tc("x", 800) + Tc("y", 800)));
-    struct Case {
-        std::string before, changed, after;
-        int changed_rows;
-    };
-    const Case kCases[] = {
-        {Tr(Tc("a", 1000) + Tc("b", 2000)), Tr(Tc("new", 1000) + Tc("n", 2000)), "", 1},
-        {"", Tr(Tc("new", 3000, span)) + Tr(Tc("n", 1000) + Tc("m", 2000)), Tr(Tc("a", 1000) + Tc("b", 2000)), 2},
-        {Tr(Tc("a", 1000, "<w:vmerge w:val='restart'/>") + Tc("b", 2000)),
-         Tr(Tc("new", 1000, "<w:vmerge/>") + Tc("n", 2000)), "", 1},
-        {Tr(Tc("a", 3000, span)), "<w:tr>" + own + Tc("new", 1000) + Tc("n", 2000) + "</w:tr>", Tr(Tc("z", 3000, span)),
+    const std::string row = Tr(Tc("a", 1000) + Tc("b", 2000));
+    // Each case is the table's rows with "{" and "}" where the change begins and ends, and how many rows it holds.
+    const std::pair<std::string, int> kCases[] = {
+        {row + "{" + Tr(Tc("new", 1000) + Tc("n", 2000)) + "}", 1},
+        {"{" + Tr(Tc("new", 3000, span)) + Tr(Tc("n", 1000) + Tc("m", 2000)) + "}" + row, 2},
+        {Tr(Tc("a", 1000, "<w:vmerge w:val='restart'/>") + Tc("b", 2000)) + "{" +
+             Tr(Tc("new", 1000, "<w:vmerge/>") + Tc("n", 2000)) + "}",
          1},
-        {Tr(Tc("a", 1000) + Tc("b", 2000)), Tr(TcOf(nested + P("new"), Width("tcW", 1000)) + Tc("n", 2000)), "", 1},
-        {Tr(Tc("a", 1000) + Tc("b", 2000)), "", "", 0},
+        {Tr(Tc("a", 3000, span)) + "{<w:tr>" + own + Tc("new", 1000) + Tc("n", 2000) + "</w:tr>}" +
+             Tr(Tc("z", 3000, span)),
+         1},
+        {row + "{" + Tr(TcOf(nested + P("new"), Width("tcW", 1000)) + Tc("n", 2000)) + "}", 1},
+        {"<w:tr>" + Tc("a", 1000) + "{" + Tc("new", 2000) + "}</w:tr>" + row, 0},
+        {"<w:tr>" + Tc("a", 1000) + Tc("b", 2000) + "{" + P("new") + "}</w:tr>" + row, 0},
     };
-    for (const char* type : {"Insertion", "Deletion"}) {
-        for (const auto& [before, changed, after, changed_rows] : kCases) {
-            // The last case changes a cell of the row before instead.
-            const std::string change = changed.empty() ? "" : Annotation(type, kByAnn, changed);
-            const std::string cell = Annotation(type, kByAnn, Tc("new", 2000));
-            const std::string rows =
-                changed.empty() ? "<w:tr>" + Tc("a", 1000) + cell + "</w:tr>" : before + change + after;
-            const std::string plain = changed.empty() ? before : before + changed + after;
-            const auto table = [&](const std::string& content) {
+    for (const std::string type : {"Insertion", "Deletion"}) {
+        for (const auto& [rows, changed_rows] : kCases) {
+            const auto table = [&](const std::string& open, const std::string& close) {
+                std::string content = rows;
+                content.replace(content.find('{'), 1, open);
+                content.replace(content.find('}'), 1, close);
                 return Body(Tbl(Grid({1000, 2000}) + content, "<w:tblStyle w:val='Grid'/>"), styles);
             };
-            const std::string context = std::string(type) + ": " + rows;
+            const std::string context = type + ": " + rows;
 
-            TestDocument document(table(rows));
+            TestDocument document(table("<aml:annotation w:type='Word." + type + "' " + kByAnn + "><aml:content>",
+                                        "</aml:content></aml:annotation>"));
             const RevisionMarks marks = MarksAt(document, u"new");
-            EXPECT_TRUE((type == std::string("Insertion") ? marks.insertion : marks.deletion).IsSet()) << context;
+            EXPECT_TRUE((type == "Insertion" ? marks.insertion : marks.deletion).IsSet()) << context;
             EXPECT_EQ(MarksAt(document, u"a"), RevisionMarks()) << context;
 
             const SavedXml saved = document.Save();
-            const SavedXml unchanged = Convert(table(plain));
+            const SavedXml unchanged = Convert(table("", ""));
             EXPECT_EQ(saved.Count("//w:tr"), unchanged.Count("//w:tr")) << context;
+            EXPECT_EQ(saved.Count("//w:tc"), unchanged.Count("//w:tc")) << context;
+            EXPECT_EQ(saved.Values("//w:gridCol/@w:w"), unchanged.Values("//w:gridCol/@w:w")) << context;
             EXPECT_EQ(saved.Values("//w:tcW/@w:w"), unchanged.Values("//w:tcW/@w:w")) << context;
-            EXPECT_EQ(
-                saved.Count("//wx:sect/w:tbl/w:tr/w:trPr/aml:annotation[@w:type='Word." + std::string(type) + "']"),
-                changed_rows)
+            EXPECT_EQ(saved.Count("//wx:sect/w:tbl/w:tr/w:trPr/aml:annotation[@w:type='Word." + type + "']"),
+                      changed_rows)
                 << context;
-            EXPECT_EQ(saved.Count("//w:tc//aml:annotation[@w:type='Word." + std::string(type) + "']//w:t[.='new'] | " +
-                                  "//w:tc//aml:annotation//w:delText[.='new']"),
+            EXPECT_EQ(saved.Count("//w:tc//aml:annotation[@w:type='Word." + type +
+                                  "']//*[self::w:t or self::w:delText][.='new']"),
                       1)
                 << context;
         }

@@ -26,8 +26,8 @@ BagPtr WithStyleProps(RXmlImportContext& context, TablePart part, BagPtr props) 
     return props;
 }
 
-// aml:annotation among a table's rows or a row's cells. The rows and cells in its content are the holder's, as the
-// second pass reads them; the rest is followed as in any change.
+// aml:annotation among a table's rows or a row's cells. The rows, cells and paragraphs in its content are the
+// holder's, as the second pass reads them; the rest is followed as in any change.
 class RXmlPrevStructureChangeHandler final : public RXmlElementHandler {
 public:
     RXmlPrevStructureChangeHandler(RXmlImportContext& context, XmlAttrHandler& holder)
@@ -40,7 +40,7 @@ public:
 
     XmlAttrHandler* EnterSubElement(Token token) override {
         if (!in_content_) return token == aml::content ? this : nullptr;
-        if (token == w::tr || token == w::tc) return holder_.EnterSubElement(token);
+        if (token == w::tr || token == w::tc || token == w::p) return holder_.EnterSubElement(token);
         return Child<RXmlPrevRevisionsHandler>()->EnterSubElement(aml::content)->EnterSubElement(token);
     }
 
