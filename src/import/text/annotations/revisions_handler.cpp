@@ -70,7 +70,7 @@ bool FitsBag(AnnotationKind kind, const BagPtr& bag) {
 
 RXmlAnnotationRecord ReadAnnotation(RXmlImportContext& context, const XmlRoAttr& attributes) {
     const RXmlAnnotationRecord& place = context.GetAnnotationStack().GetCurrent();
-    const AnnotationKind type = attributes.FindEnum(tok::w::type, kAnnotationTypes).value_or(None);
+    const AnnotationKind type = ReadAnnotationType(attributes);
     const bool has_author = type != None && type != BookmarkStart && type != BookmarkEnd;
     const bool changes_content = type == Insertion || type == Deletion;
     const bool marks_row = place.row_mark && changes_content;
@@ -137,6 +137,10 @@ bool ApplyAnnotation(RXmlImportContext& context, const RXmlAnnotationRecord& rec
 
 }  // namespace
 
+AnnotationKind ReadAnnotationType(const XmlRoAttr& annotation) {
+    return annotation.FindEnum(tok::w::type, kAnnotationTypes).value_or(None);
+}
+
 RevisionMark ReadRevisionMark(IRDocument& document, const XmlRoAttr& annotation) {
     RevisionMark mark{.author = RevisionMark::kNoAuthor};
     auto* authors = Query<IRAuthorTable>(document);
@@ -154,6 +158,8 @@ bool RXmlRevisionsHandler::StartElement(Token, const XmlRoAttr& attributes) {
     RXmlAnnotationRecord record = ReadAnnotation(context_, attributes);
     if (record.kind == Comment) record.bag = nullptr;  // changes in its text are not those of the bag around it
     inserts_or_deletes_ = record.bag && (record.kind == Insertion || record.kind == Deletion);
+    const AnnotationKind type = ReadAnnotationType(attributes);
+    changes_structure_ = structure_ && (type == Insertion || type == Deletion);
     stack.Push(record);
     is_inline_comment_ = !ApplyAnnotation(context_, record, attributes);
     if (is_inline_comment_) {
@@ -169,7 +175,7 @@ XmlAttrHandler* RXmlRevisionsHandler::EnterSubElement(Token token) {
     if (token != tok::aml::content) return nullptr;
     auto* content = Child<RXmlContentHandler>();
     content->SetRunProps(run_props_);
-    content->SetStructure(structure_);
+    content->SetStructure(changes_structure_ ? structure_ : nullptr);
     content->SetInline(is_inline_comment_);
     return content;
 }

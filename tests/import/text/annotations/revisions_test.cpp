@@ -281,6 +281,22 @@ TEST(Revisions, RowsAndCellsThatAChangeHoldsAreKeptAndChanged) {
     }
 }
 
+// Another annotation there moves no rows or cells into the table. The paragraphs that it writes into a row, as a
+// formatting change's, get a cell of their own in both passes, as without it; a comment's are the comment's.
+TEST(Revisions, OtherAnnotationsAmongRowsAndCellsKeepTheirParagraphs) {
+    const std::string row = Tr(Tc("k", 3000));
+    const auto table = [&](const std::string& cells, const std::string& after) {
+        return Body(Tbl(Grid({3000}) + "<w:tr>" + Tc("k", 3000) + cells + "</w:tr>" + after + row) + P(""));
+    };
+    const SavedXml formatted = Convert(table(Annotation("Formatting", kByAnn, P("p")), ""));
+    EXPECT_EQ(formatted.Values("//w:gridCol/@w:w"), Convert(table(P("p"), "")).Values("//w:gridCol/@w:w"));
+    EXPECT_EQ(formatted.Count("//w:tc[.//w:t='p']"), 1);
+
+    TestDocument commented(table("", Annotation("Comment", "aml:id='1' " + std::string(kByAnn), P("p"))));
+    EXPECT_EQ(commented.Text(StoryKind::Comments).find('p'), 0u);
+    EXPECT_EQ(commented.Save().Count("//w:tr"), 2);
+}
+
 // A whole table that a change holds, in the body, a cell or a note, is inserted or deleted row by row.
 TEST(Revisions, ATableThatAChangeHoldsIsChangedRowByRow) {
     const std::string table = Annotation("Insertion", kByAnn, Tbl(Tr(Tc("new")) + Tr(Tc("n"))));

@@ -6,6 +6,7 @@
 #include "import/core/prepass/tables/prev_pass_state.h"
 #include "import/core/prepass/tables/prev_props_handlers.h"
 #include "import/core/prepass/tables/prev_table_context.h"
+#include "import/text/annotations/revisions_handler.h"
 #include "import/text/tables/wrapper_handler.h"
 #include "model/table_props.h"
 
@@ -26,25 +27,28 @@ BagPtr WithStyleProps(RXmlImportContext& context, TablePart part, BagPtr props) 
     return props;
 }
 
-// aml:annotation among a table's rows or a row's cells. The rows, cells and paragraphs in its content are the
-// holder's, as the second pass reads them; the rest is followed as in any change.
+// aml:annotation among a table's rows or a row's cells. The rows and cells that an insertion or deletion holds, and
+// the paragraphs of any but a comment, are the holder's, as the second pass reads them; the rest is followed as in
+// any change.
 class RXmlPrevStructureChangeHandler final : public RXmlElementHandler {
 public:
     RXmlPrevStructureChangeHandler(RXmlImportContext& context, XmlAttrHandler& holder)
         : RXmlElementHandler(context), holder_(holder) {}
 
-    bool StartElement(Token token, const XmlRoAttr&) override {
+    bool StartElement(Token token, const XmlRoAttr& attributes) override {
         in_content_ = token == aml::content;
+        if (token == aml::annotation) type_ = ReadAnnotationType(attributes);
         return true;
     }
 
     XmlAttrHandler* EnterSubElement(Token token) override {
         if (!in_content_) return token == aml::content ? this : nullptr;
-        if (token == w::tr || token == w::tc || token == w::p) return holder_.EnterSubElement(token);
+        const bool changes_structure = type_ == AnnotationKind::Insertion || type_ == AnnotationKind::Deletion;
+        const bool is_holders =
+            token == w::p ? type_ != AnnotationKind::Comment : changes_structure && (token == w::tr || token == w::tc);
+        if (is_holders) return holder_.EnterSubElement(token);
         return Child<RXmlPrevRevisionsHandler>()->EnterSubElement(aml::content)->EnterSubElement(token);
     }
-
-    bool ReadsAttributesAndText() const override { return false; }
 
     void EndElement(Token token) override {
         if (token == aml::content) in_content_ = false;
@@ -53,6 +57,7 @@ public:
 private:
     XmlAttrHandler& holder_;
     bool in_content_ = false;
+    AnnotationKind type_ = AnnotationKind::None;
 };
 
 // w:tc.
