@@ -88,17 +88,19 @@ int32_t GetZIndex(const IRAnchorItem& frame) {
     return Saturate((level + frame.GetRelativeHeight()) * kZIndexStep);
 }
 
-// Only on the sides where the text comes near.
+// Where the text comes near, and on the other sides where the document gave them, so that they are there when the
+// wrapping changes.
 void SetDistances(const IRAnchorItem& frame, AnchorWrapType wrap, RVmlShapeStyle& style) {
     using enum AnchorWrapType;
-    if (wrap == Square || wrap == Tight || wrap == Through) {
-        style.distance_left = frame.GetProperty(AnchorProp_DistanceLeft);
-        style.distance_right = frame.GetProperty(AnchorProp_DistanceRight);
-    }
-    if (wrap == Square || wrap == TopAndBottom) {
-        style.distance_top = frame.GetProperty(AnchorProp_DistanceTop);
-        style.distance_bottom = frame.GetProperty(AnchorProp_DistanceBottom);
-    }
+    const auto distance = [&frame](IntProp prop, bool near_text) -> std::optional<int32_t> {
+        return near_text ? frame.GetProperty(prop) : frame.FindProperty(prop);
+    };
+    const bool beside = wrap == Square || wrap == Tight || wrap == Through;
+    const bool above = wrap == Square || wrap == TopAndBottom;
+    style.distance_left = distance(AnchorProp_DistanceLeft, beside);
+    style.distance_right = distance(AnchorProp_DistanceRight, beside);
+    style.distance_top = distance(AnchorProp_DistanceTop, above);
+    style.distance_bottom = distance(AnchorProp_DistanceBottom, above);
 }
 
 void InterpretFloatingAnchor(const IRAnchorItem& frame, const RVmlZorAnchorInfo& anchor, vml::RVmlShape& shape) {

@@ -100,13 +100,20 @@ TEST(ShapesOut, TheZIndexIsTheShapesRank) {
                             HasSubstr("z-index:251659264;")));
 }
 
-TEST(ShapesOut, DistancesAreWrittenWhereTheTextComesNear) {
-    const auto style = [](const std::string& wrap) {
-        return Convert(Body(Pict(Floating("a", "", "<w10:wrap type='" + wrap + "'/>")))).Value("//v:rect/@style");
+TEST(ShapesOut, DistancesAreWrittenWhereTheTextComesNearOrTheDocumentGaveThem) {
+    const auto style = [](const std::string& wrap, const std::string& distances = "") {
+        return Convert(Body(Pict(Floating("a", distances, "<w10:wrap type='" + wrap + "'/>"))))
+            .Value("//v:rect/@style");
     };
     EXPECT_THAT(style("tight"), AllOf(HasSubstr("distance-left:9pt"), Not(HasSubstr("distance-top"))));
     EXPECT_THAT(style("topAndBottom"), AllOf(HasSubstr("distance-top:0"), Not(HasSubstr("distance-left"))));
     EXPECT_THAT(style("none"), Not(HasSubstr("distance")));
+
+    const std::string given =
+        "mso-wrap-distance-left:1pt;mso-wrap-distance-top:2pt;mso-wrap-distance-right:3pt;"
+        "mso-wrap-distance-bottom:4pt;";
+    for (const char* wrap : {"none", "tight", "topAndBottom"})
+        EXPECT_THAT(style(wrap, given), HasSubstr(given)) << wrap;
 }
 
 TEST(ShapesOut, ALayoutSettlesAPositionInPercent) {
