@@ -88,9 +88,14 @@ TEST(Pictures, ALinkMakesAField) {
     const std::pair<std::string, const char*> kCases[] = {
         {Pict(Picture("c:\\a \"b\" \\c")), R"({INCLUDEPICTURE \d "c:\\a \"b\" \\c" \* MERGEFORMATINET |<1>}¶)"},
         {in_field(Picture("a")), "{INCLUDEPICTURE x|<1>}¶"},
-        {in_field(Picture("a", "o:href='b'")), R"({INCLUDEPICTURE x|{INCLUDEPICTURE "b" \* MERGEFORMATINET |<1>}}¶)"},
+        {Pict(Picture("a", "o:href='b'")), R"({INCLUDEPICTURE "b" \* MERGEFORMATINET |<1>}¶)"},
+        // As Word saves a linked picture: the field's result, with the link.
+        {in_field(Picture("a", "o:href='b'")), "{INCLUDEPICTURE x|<1>}¶"},
     };
     for (const auto& [xml, text] : kCases) EXPECT_EQ(TestDocument(Body(xml)).Text(), text);
+
+    const SavedXml saved = Convert(Body(in_field(Picture("a", "o:href='b'"))));
+    EXPECT_EQ(saved.Count("//w:fldSimple") + saved.Count("//w:instrText"), 1);
 }
 
 TEST(Pictures, AMetafileIsExpandedOnlyToItsStatedSize) {
