@@ -121,11 +121,12 @@ ShapeColor AddToColorChannels(ShapeColor color, int32_t delta) {
     return result;
 }
 
+// A colour that names another of the shape's stays a reference to it, as the document wrote it, also where that colour
+// is known: darkened or lightened, the channels are scaled, which no sum of them gives.
 ShapeColor ApplyVmlColorOperation(const ColorExpression& expression, ShapeColor base) {
-    const bool is_unresolved = base == 0 || ShapeColorReference::Is(base);
-    if (is_unresolved && expression.source) return expression.ToReference();
+    if (expression.source) return expression.ToReference();
     const int32_t delta = ChannelDelta(expression);
-    if (is_unresolved) return base | static_cast<uint8_t>(delta) << kAmountShift;
+    if (base == 0 || ShapeColorReference::Is(base)) return base | static_cast<uint8_t>(delta) << kAmountShift;
     return AddToColorChannels(base, delta);
 }
 

@@ -82,10 +82,11 @@ TEST(VmlColors, ExpressionsKeepTheirOperationOrAreWorkedOut) {
         {u"fill lighten(51)", 0, 0x103302F0},
         {u"shadow add(102)", 0, 0x106603F3},
         {u"lineOrFill darken(7)", 0, 0x100701F1},
-        {u"fill lighten(51)", 0x336699, 0xFFFFFF},
-        {u"fill darken(153)", 0xFF336699, 0xFF000033},
+        {u"fill lighten(51)", 0x336699, 0x103302F0},
+        {u"fill darken(153)", 0xFF336699, 0x109901F0},
         {u"darken(100)", 0, 0x640000},
-        {u"shadow add(2147483647)", 0x010101, 0xFFFFFF},
+        {u"add(17)", 0x336699, 0x4477AA},
+        {u"shadow add(2147483647)", 0x010101, 0x10FF03F3},
         {u" white [3212]", 0x336699, 0xFFFFFF},
     };
     for (const auto& [text, base, color] : kCases) EXPECT_EQ(EvaluateVmlColor(text, base), color) << ToUtf8(text);

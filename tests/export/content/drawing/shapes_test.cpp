@@ -146,6 +146,15 @@ TEST(ShapesOut, AnEmbossedShadowKeepsBothOfItsColors) {
     EXPECT_EQ(Convert(Body(Pict(Floating("a", "", shadow)))).Markup("//v:shadow"), shadow);
 }
 
+// Also where the colour that they name is given: darkened, #336699 is not #000033.
+TEST(ShapesOut, ColorsMadeOfTheShapesOwnStayWhatTheyName) {
+    const std::string fill = "<v:fill color='#336699' color2='fill darken(153)' type='gradient'/>";
+    const std::string shadow = "<v:shadow on='t' color='#336699' color2='shadow lighten(51)'/>";
+    const SavedXml saved = Convert(Body(Pict(Floating("a", "", fill + shadow))));
+    EXPECT_EQ(saved.Value("//v:fill/@color2"), "fill darken(153)");
+    EXPECT_EQ(saved.Value("//v:shadow/@color2"), "shadow lighten(51)");
+}
+
 // The reader truncates, so that 0.001pt comes back as 12 EMU.
 TEST(ShapesOut, LengthsAndFactorsAreAsShortAsTheyReadBack) {
     const std::string children =
