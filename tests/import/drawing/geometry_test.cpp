@@ -51,10 +51,12 @@ TEST(ShapeGeometry, FormulasHandlesAndTheTextRectangle) {
             {"<v:handles><v:h position='100,#4'/><v:h position='@97,2'/></v:handles>",
              {{ShapeProp_Handles, {{0x2000, {100, 260}}, {0x4000, {100, 2}}}}}},
             {"<v:path textboxrect='0,@1,width,#4'/>", {{ShapeProp_TextRect, {0, MakeFormulaCoordinate(1), 322, 4}}}},
-            {"<v:path textboxrect='0,0,1,1;0,0,2,2' v='m1,1'/>", {}},
+            {"<v:path textboxrect='0,0,1,1;0,0,2,2' v='m1,1l2,2'/>", Path({0x4000, 1}, {{1, 1}, {2, 2}})},
         },
         "</v:shape>");
     ExpectShapeProps("<v:oval ", {{"path='m1,1'", {}}}, "/>");
+    // The shape's own path attribute stands before the path's v.
+    ExpectShapeProps("<v:shape path='m3,3l4,4'>", {{"<v:path v='m1,1l2,2'/>", {}}}, "</v:shape>");
 }
 
 TEST(ShapeGeometry, AnArcIsThePartOfTheEllipseInItsBox) {

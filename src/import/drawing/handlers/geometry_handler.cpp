@@ -38,6 +38,7 @@ void RXmlGuides::ReadPath(const XmlRoAttr& path) {
     if (const auto text = path.FindText(tok::v::textboxrect)) {
         if (const std::optional<ShapeTextRect> rect = ParseVmlTextRect(*text)) text_rects.push_back(*rect);
     }
+    if (const auto commands = path.FindText(tok::v::v)) this->path = *commands;
 }
 
 void RXmlGuides::ReadEntry(Token token, const XmlRoAttr& attributes) {
@@ -73,7 +74,7 @@ void RXmlGeometryHandler::OnAttributes(Token token, const XmlRoAttr& attributes)
 void RXmlGeometryHandler::Transfer(WStrView path, const XmlRoAttr* shape_type, IRPropertyHolder& shape) const {
     RXmlGuides guides = guides_;
     if (shape_type) guides.TakeMissing(RXmlGuides::FromShapeType(*shape_type));
-    auto [segments, vertices] = ConvertVmlPath(path, guides.formulas);
+    auto [segments, vertices] = ConvertVmlPath(path.empty() ? WStrView(guides_.path) : path, guides.formulas);
     SetUnlessEmpty(shape, ShapeProp_SegmentInfo, std::move(segments));
     SetUnlessEmpty(shape, ShapeProp_Vertices, std::move(vertices));
     if (guides.text_rects.size() == 1) shape.SetProperty(ShapeProp_TextRect, guides.text_rects.front());

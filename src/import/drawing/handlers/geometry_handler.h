@@ -12,6 +12,7 @@ struct RXmlGuides {
     std::vector<ShapeFormula> formulas;
     std::vector<ShapeHandle> handles;
     std::vector<ShapeTextRect> text_rects;  // of use only when there is just one
+    WStr path;                              // the v of a v:path, for a shape that has no path attribute
 
     // From the children of a v:shapetype that arrived whole.
     static RXmlGuides FromShapeType(const XmlRoAttr& shape_type);
