@@ -63,6 +63,11 @@ inline constexpr BlockProp<std::vector<PathSegment>> ShapeProp_SegmentInfo{0x000
 inline constexpr BlockProp<std::vector<ShapeHandle>> ShapeProp_Handles{0x0000002D};
 inline constexpr BlockProp<std::vector<ShapeFormula>> ShapeProp_Formulas{0x0000002E};
 inline constexpr BlockProp<ShapeTextRect> ShapeProp_TextRect{0x0000002F};
+// What a custom path allows: arrowheads at its ends, a fill, a line and a shadow.
+inline constexpr BoolProp ShapeProp_PathArrowsAllowed{0xE0000138};
+inline constexpr BoolProp ShapeProp_PathFillAllowed{0xE0000139};
+inline constexpr BoolProp ShapeProp_PathStrokeAllowed{0xE000013A};
+inline constexpr BoolProp ShapeProp_PathShadowAllowed{0xE000013B};
 inline constexpr BoolProp ShapeProp_LineKindFlag{0xE0000035};
 inline constexpr BoolProp ShapeProp_PathKindFlag{0xE0000036};
 inline constexpr IntProp ShapeProp_Adjust1{0xE0000038};  // the first of kShapeAdjustCount

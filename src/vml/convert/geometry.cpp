@@ -136,10 +136,22 @@ RVmlElement ConvertHandles(std::span<const ShapeHandle> handles) {
     return element;
 }
 
-RVmlElement ConvertTextRect(const ShapeTextRect& rect) {
-    std::array<std::string, std::tuple_size_v<ShapeTextRect>> sides;
-    std::ranges::transform(rect, sides.begin(), FormatCoordinate);
-    return {"v:path", {{"textboxrect", FromUtf8(JoinValues(sides))}}};
+constexpr AttributeRule kPathAttributes[] = {
+    {"arrowok", ShapeProp_PathArrowsAllowed, FormatBool},
+    {"fillok", ShapeProp_PathFillAllowed, FormatBool},
+    {"strokeok", ShapeProp_PathStrokeAllowed, FormatBool},
+    {"shadowok", ShapeProp_PathShadowAllowed, FormatBool},
+};
+
+RVmlElement ConvertPath(const PropertySource& source) {
+    RVmlElement path{"v:path"};
+    if (const ShapeTextRect* rect = source.Find(ShapeProp_TextRect)) {
+        std::array<std::string, std::tuple_size_v<ShapeTextRect>> sides;
+        std::ranges::transform(*rect, sides.begin(), FormatCoordinate);
+        path.Add("textboxrect", FromUtf8(JoinValues(sides)));
+    }
+    source.AddAttributes<kPathAttributes>(path);
+    return path;
 }
 
 template <class T>
@@ -153,7 +165,7 @@ std::span<const T> GetList(const PropertySource& source, BlockProp<std::vector<T
 void AddGeometry(RVmlElement& shape, const PropertySource& source) {
     shape.Add("path", FormatPath(GetList(source, ShapeProp_SegmentInfo), GetList(source, ShapeProp_Vertices)));
     shape.AddChild(ConvertFormulas(GetList(source, ShapeProp_Formulas)));
-    if (const ShapeTextRect* rect = source.Find(ShapeProp_TextRect)) shape.AddChild(ConvertTextRect(*rect));
+    shape.AddChild(ConvertPath(source));
     shape.AddChild(ConvertHandles(GetList(source, ShapeProp_Handles)));
 }
 

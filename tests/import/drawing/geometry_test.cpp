@@ -59,6 +59,16 @@ TEST(ShapeGeometry, FormulasHandlesAndTheTextRectangle) {
     ExpectShapeProps("<v:shape path='m3,3l4,4'>", {{"<v:path v='m1,1l2,2'/>", {}}}, "</v:shape>");
 }
 
+TEST(ShapeGeometry, APathSaysWhatItAllows) {
+    ExpectShapeProps("<v:shape path='m0,0l5,5e'>",
+                     {{"<v:path arrowok='t' fillok='f' strokeok='t' shadowok='f'/>",
+                       {{ShapeProp_PathArrowsAllowed, true},
+                        {ShapeProp_PathFillAllowed, false},
+                        {ShapeProp_PathStrokeAllowed, true},
+                        {ShapeProp_PathShadowAllowed, false}}}},
+                     "</v:shape>");
+}
+
 TEST(ShapeGeometry, AnArcIsThePartOfTheEllipseInItsBox) {
     const std::string box = "style='position:absolute;width:20pt;height:10pt' strokecolor='red'";
     const std::pair<std::string, const char*> kCases[] = {

@@ -1,5 +1,6 @@
 #include "import/drawing/handlers/geometry_handler.h"
 
+#include "import/drawing/attributes/attribute_rules.h"
 #include "import/drawing/geometry/guides.h"
 #include "import/drawing/geometry/path.h"
 #include "model/shape_props.h"
@@ -16,6 +17,13 @@ template <class T>
 void TakeIfEmpty(std::vector<T>& list, std::vector<T>&& other) {
     if (list.empty()) list = std::move(other);
 }
+
+constexpr AttributeRule kPathRules[] = {
+    {tok::v::arrowok, ShapeProp_PathArrowsAllowed, SetBoolProperty},
+    {tok::v::fillok, ShapeProp_PathFillAllowed, SetBoolProperty},
+    {tok::v::strokeok, ShapeProp_PathStrokeAllowed, SetBoolProperty},
+    {tok::v::shadowok, ShapeProp_PathShadowAllowed, SetBoolProperty},
+};
 
 }  // namespace
 
@@ -39,6 +47,7 @@ void RXmlGuides::ReadPath(const XmlRoAttr& path) {
         if (const std::optional<ShapeTextRect> rect = ParseVmlTextRect(*text)) text_rects.push_back(*rect);
     }
     if (const auto commands = path.FindText(tok::v::v)) this->path = *commands;
+    ReadAttributes(path, kPathRules, allowed);
 }
 
 void RXmlGuides::ReadEntry(Token token, const XmlRoAttr& attributes) {
@@ -80,6 +89,7 @@ void RXmlGeometryHandler::Transfer(WStrView path, const XmlRoAttr* shape_type, I
     if (guides.text_rects.size() == 1) shape.SetProperty(ShapeProp_TextRect, guides.text_rects.front());
     SetUnlessEmpty(shape, ShapeProp_Formulas, std::move(guides.formulas));
     SetUnlessEmpty(shape, ShapeProp_Handles, std::move(guides.handles));
+    guides_.allowed.ApplyTo(shape);
 }
 
 void RXmlGeometryHandler::Reset() {

@@ -3,6 +3,7 @@
 
 #include "hostapi/property_holder.h"
 #include "import/core/element_handler.h"
+#include "import/drawing/attributes/shape_property_map.h"
 #include "model/shape_geometry.h"
 
 namespace wordml {
@@ -13,6 +14,7 @@ struct RXmlGuides {
     std::vector<ShapeHandle> handles;
     std::vector<ShapeTextRect> text_rects;  // of use only when there is just one
     WStr path;                              // the v of a v:path, for a shape that has no path attribute
+    ShapePropertyMap allowed;               // what the v:path allows
 
     // From the children of a v:shapetype that arrived whole.
     static RXmlGuides FromShapeType(const XmlRoAttr& shape_type);

@@ -146,6 +146,14 @@ TEST(ShapesOut, AnEmbossedShadowKeepsBothOfItsColors) {
     EXPECT_EQ(Convert(Body(Pict(Floating("a", "", shadow)))).Markup("//v:shadow"), shadow);
 }
 
+// Without arrowok, a freeform's line has no arrowheads.
+TEST(ShapesOut, AFreeformKeepsWhatItsPathAllows) {
+    const SavedXml saved =
+        Convert(Body(Pict("<v:polyline style='position:absolute' points='0,0,10,10'>"
+                          "<v:stroke endarrow='block'/><v:path arrowok='t' fillok='f'/></v:polyline>")));
+    EXPECT_EQ(saved.Markup("//v:shape/v:path"), "<v:path arrowok='t' fillok='f'/>");
+}
+
 // Also where the colour that they name is given: darkened, #336699 is not #000033.
 TEST(ShapesOut, ColorsMadeOfTheShapesOwnStayWhatTheyName) {
     const std::string fill = "<v:fill color='#336699' color2='fill darken(153)' type='gradient'/>";
