@@ -91,6 +91,8 @@ TEST(Pictures, ALinkMakesAField) {
         {Pict(Picture("a", "o:href='b'")), R"({INCLUDEPICTURE "b" \* MERGEFORMATINET |<1>}¶)"},
         // As Word saves a linked picture: the field's result, with the link.
         {in_field(Picture("a", "o:href='b'")), "{INCLUDEPICTURE x|<1>}¶"},
+        // A member of a group cannot be a field's result: the field would stand empty behind the group.
+        {Pict("<v:group>" + Picture("a", "o:href='b'") + "</v:group>"), "<8>¶"},
     };
     for (const auto& [xml, text] : kCases) EXPECT_EQ(TestDocument(Body(xml)).Text(), text);
 

@@ -196,11 +196,11 @@ void RXmlShapeHandler::Finish() {
 // A linked picture in a group keeps its path without a field. It could not be the field's result, so that every reading
 // would add another empty one. A picture that is the result of the document's own picture field needs no second one.
 void RXmlShapeHandler::BeginFields(RXmlDrawingFields& fields) const {
-    const bool in_picture_field = context_.GetFieldContext().GetCurrentFieldType() == FieldType::IncludePicture;
-    if (!in_picture_field && !gathered_.picture_link.empty()) {
+    const bool may_have_field =
+        level_ == ShapeLevel::TopLevel && context_.GetFieldContext().GetCurrentFieldType() != FieldType::IncludePicture;
+    if (may_have_field && !gathered_.picture_link.empty()) {
         fields.BeginPictureField(gathered_.picture_link, /*data_not_stored=*/false);
-    } else if (!in_picture_field && level_ == ShapeLevel::TopLevel &&
-               drawing_.IsBinDataMissing(gathered_.picture_source)) {
+    } else if (may_have_field && drawing_.IsBinDataMissing(gathered_.picture_source)) {
         fields.BeginPictureField(gathered_.picture_source, /*data_not_stored=*/true);
     }
 
