@@ -13,6 +13,7 @@
 #include "import/core/story_slot.h"
 #include "import/drawing/drawing_context.h"
 #include "import/fittext/run_range_recorder.h"
+#include "import/text/annotations/bookmark_store.h"
 #include "import/text/fields/field_context.h"
 #include "import/text/tables/table_context.h"
 #include "model/sect_props.h"
@@ -57,6 +58,7 @@ void StartTrackingRevisions(IRDocument& document) {
 
 Result RXmlImportContext::Finish() {
     if (open_stories_.empty()) return Result::AccessDenied;
+    bookmarks_->KeepUnended();  // before the text that is not kept goes
     FinishStory();
     tables_->Clear();
     ApplyDocumentSettings();

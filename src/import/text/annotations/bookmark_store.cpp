@@ -1,9 +1,12 @@
 #include "import/text/annotations/bookmark_store.h"
 
 #include <algorithm>
+#include <iterator>
+#include <tuple>
 #include <utility>
 
 #include "hostapi/range_objects.h"
+#include "hostapi/text_structure.h"
 #include "import/core/import_context.h"
 #include "model/annotation_props.h"
 
@@ -27,16 +30,41 @@ void RXmlBookmarkStore::EndBookmark(int32_t id) {
     const auto entry = open_.find(id);
     if (entry == open_.end() || entry->second.start.story != story.GetKind()) return;
 
-    auto [name, start, first_column, last_column] = std::move(open_.extract(entry).mapped());
-    IRRangeObject* bookmark = HasBookmark(name) ? nullptr : story.CloseRangeMark(start);
-    if (!bookmark) return;
+    OpenBookmark open = std::move(open_.extract(entry).mapped());
+    if (HasBookmark(open.name)) return;
+    if (IRRangeObject* bookmark = story.CloseRangeMark(open.start)) Name(*bookmark, std::move(open));
+}
+
+void RXmlBookmarkStore::KeepUnended() {
+    // In the order of their starts, and of their ids where they start together.
+    std::vector<std::pair<int32_t, OpenBookmark>> unended(std::make_move_iterator(open_.begin()),
+                                                          std::make_move_iterator(open_.end()));
+    open_.clear();
+    std::ranges::sort(unended, {}, [](const auto& entry) {
+        const RangeMark& start = entry.second.start;
+        return std::tuple(static_cast<int32_t>(start.story), start.offset, entry.first);
+    });
+    IRDocument& document = context_.GetDocument();
+    const IRStoryTable& stories = Require<IRTextStructure>(document).GetStoryTable();
+    IRRangeObjectTable& table = Require<IRRangeObjectTables>(document).GetTable(RangeKind::Bookmark);
+    for (auto& entry : unended) {
+        OpenBookmark& open = entry.second;
+        const Range story = stories.GetStoryRange(open.start.story);
+        if (open.start.offset > story.length || HasBookmark(open.name)) continue;
+        if (IRRangeObject* bookmark = table.CreateObject({story.start + open.start.offset, 0})) {
+            Name(*bookmark, std::move(open));
+        }
+    }
+}
+
+void RXmlBookmarkStore::Name(IRRangeObject& bookmark, OpenBookmark&& open) {
     BagPtr data = PropBagCreate(BookmarkPropSchema);
-    PropBagSet(data, BookmarkProp_Name, std::move(name));
+    PropBagSet(data, BookmarkProp_Name, std::move(open.name));
     PropBagSet(data, BookmarkProp_Id, 0);
-    PropBagSetIfPresent(data, BookmarkProp_FirstColumn, first_column);
-    PropBagSetIfPresent(data, BookmarkProp_LastColumn, last_column);
-    bookmark->SetData(std::move(data));
-    KeepNameOf(*bookmark);
+    PropBagSetIfPresent(data, BookmarkProp_FirstColumn, open.first_column);
+    PropBagSetIfPresent(data, BookmarkProp_LastColumn, open.last_column);
+    bookmark.SetData(std::move(data));
+    KeepNameOf(bookmark);
 }
 
 void RXmlBookmarkStore::KeepNameOf(const IRRangeObject& bookmark) {

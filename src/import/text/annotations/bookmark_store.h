@@ -25,6 +25,10 @@ public:
     // Does nothing unless that id was begun in the current story and is still open.
     void EndBookmark(int32_t id);
 
+    // At the end of the import: a bookmark whose end never came is kept empty where it starts, the first in the text
+    // of each name.
+    void KeepUnended();
+
 private:
     struct OpenBookmark {
         WStr name;
@@ -58,6 +62,7 @@ private:
         size_t count_ = 0;
     };
 
+    void Name(IRRangeObject& bookmark, OpenBookmark&& open);
     void KeepNameOf(const IRRangeObject& bookmark);
 
     RXmlImportContext& context_;

@@ -43,7 +43,6 @@ TEST(Bookmarks, ABookmarkOfColumnsKeepsThem) {
 
 TEST(Bookmarks, OnlyAStartAndItsEndMakeOne) {
     const std::pair<std::string, std::vector<std::string>> kCases[] = {
-        {Start(0, "x") + R("a"), {}},
         {R("a") + End(0), {}},
         {Start(0, "x") + R("a") + Start(1, "y") + R("b") + End(0) + R("c") + End(1), {"ab", "bc"}},
         {Start(0, "x") + R("a") + Start(1, "x") + R("b") + End(1) + End(0), {"b"}},
@@ -55,6 +54,35 @@ TEST(Bookmarks, OnlyAStartAndItsEndMakeOne) {
         TestDocument document(Body(Para(content)));
         EXPECT_EQ(TextsOf(document, RangeKind::Bookmark), texts) << content;
     }
+}
+
+// Of two without an end under one name, the first in the text is kept; and one ended later takes no name that is kept.
+TEST(Bookmarks, OneWithoutAnEndIsKeptEmptyWhereItStarts) {
+    const std::string note = FootnoteRun(Para(R("n") + Start(1, "y") + R("m")));
+    TestDocument document(Body(Para(R("a") + Start(2, "x") + R("b") + note) + Para(R("c") + Start(0, "x") + R("d")) +
+                               Para(Start(3, "z") + R("e") + End(3))));
+
+    const std::vector<IRRangeObject*> bookmarks = document.Objects(RangeKind::Bookmark);
+    ASSERT_EQ(bookmarks.size(), 3);
+    EXPECT_EQ(bookmarks[0]->GetRange(), (Range{1, 0}));
+    EXPECT_EQ(bookmarks[2]->GetRange(), (Range{document.Find(u"m"), 0}));
+    EXPECT_THAT(TextsOf(document, RangeKind::Bookmark), ElementsAre("", "e", ""));
+
+    const SavedXml saved = document.Save();
+    EXPECT_EQ(Outline(saved),
+              "a Bookmark.Start Bookmark.End b n Bookmark.Start Bookmark.End m cd Bookmark.Start e Bookmark.End");
+    EXPECT_THAT(saved.Values("//aml:annotation/@w:name"), ElementsAre("x", "y", "z"));
+}
+
+// The headers of the last w:sectPr are deleted when the content goes into a document that has its own.
+TEST(Bookmarks, OneWithoutAnEndGoesWithItsText) {
+    const std::string header = "<w:sectPr><w:hdr w:type='odd'>" + Para(R("k") + Start(4, "h")) + "</w:hdr></w:sectPr>";
+    TestDocument target(Body(P("xyz") + "<w:sectPr><w:hdr w:type='odd'>" + P("the target's header") +
+                             "</w:hdr><w:ftr w:type='odd'>" + P("the target's footer") + "</w:ftr></w:sectPr>"));
+    ASSERT_EQ(target.Import(Body(P("b") + header), ImportFlags::Of(ImportMode::Insert1), target.Find(u"y")),
+              Result::Ok);
+
+    EXPECT_THAT(target.Objects(RangeKind::Bookmark), testing::IsEmpty());
 }
 
 TEST(Bookmarks, AnInsertedDocumentTakesNoNameThatIsInUse) {
