@@ -1,6 +1,7 @@
 #include "import/core/permission_ranges.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "common/editor_words.h"
@@ -97,16 +98,18 @@ void RXmlPermRanges::BeginPermRange(const XmlRoAttr& attributes) {
         return;
     }
     open_.erase(id);
-    const TablePlace table = CurrentTable();
-    if (first_column) pending_starts_.emplace(std::pair(table, *first_column), column_bound_.size());
-    if (last_column) pending_ends_.emplace(std::pair(table, *last_column), column_bound_.size());
-    column_bound_.push_back({editor});
+    column_ids_[id] = column_bound_.size();
+    column_bound_.push_back({{editor}, CurrentTable(), first_column, last_column});
+    Arm(column_bound_.size() - 1);
 }
 
 void RXmlPermRanges::EndPermRange(const XmlRoAttr& attributes) {
-    if (const auto entry = open_.extract(attributes.FindInt(tok::w::id).value_or(0))) {
+    const int32_t id = attributes.FindInt(tok::w::id).value_or(0);
+    if (const auto entry = open_.extract(id)) {
         entry.mapped().end = EdgeAt(context_.GetCurrentCp());
         AddIfComplete(entry.mapped());
+    } else if (const auto column_range = column_ids_.extract(id)) {
+        EndColumnRange(column_range.mapped());
     }
 }
 
@@ -117,8 +120,28 @@ void RXmlPermRanges::SetCellStart(int32_t column, Cp position) {
 void RXmlPermRanges::ResolveColumnPermRanges(int32_t column, Cp position) {
     const TablePlace table = CurrentTable();
     const Cell& cell = cells_[table];
-    ResolveEdges(pending_starts_, {table, cell.column - 1}, &PermRange::start, cell.start);
-    ResolveEdges(pending_ends_, {table, column - 1}, &PermRange::end, EdgeAt(position));
+    std::vector<size_t> resolved;
+    ResolveEdges(pending_starts_, {table, cell.column - 1}, &PermRange::start, cell.start, resolved);
+    ResolveEdges(pending_ends_, {table, column - 1}, &PermRange::end, EdgeAt(position), resolved);
+    // A range whose row is complete goes on in the next one, unless its end tag came.
+    for (const size_t index : resolved) {
+        ColumnRange& range = column_bound_[index];
+        if (!range.cells.start || !range.cells.end) continue;
+        AddIfComplete(range.cells);
+        range.cells = {range.cells.editor};
+        if (range.ends) continue;
+        Arm(index);
+        if (!std::exchange(range.has_row, true)) continued_.push_back(index);
+    }
+}
+
+void RXmlPermRanges::EndTable() {
+    const TablePlace table = CurrentTable();
+    std::erase_if(continued_, [&](size_t index) {
+        if (column_bound_[index].table != table) return false;
+        Disarm(index);
+        return true;
+    });
 }
 
 void RXmlPermRanges::AddEditExceptions(bool edit_restricted) {
@@ -155,11 +178,41 @@ RXmlPermRanges::TablePlace RXmlPermRanges::CurrentTable() const {
 }
 
 void RXmlPermRanges::ResolveEdges(PendingEdges& pending, std::pair<TablePlace, int32_t> column,
-                                  std::optional<Edge> PermRange::*which, Edge edge) {
+                                  std::optional<Edge> PermRange::*which, Edge edge, std::vector<size_t>& resolved) {
     for (auto [entry, last] = pending.equal_range(column); entry != last; entry = pending.erase(entry)) {
-        PermRange& range = column_bound_[entry->second];
-        range.*which = edge;
-        AddIfComplete(range);
+        column_bound_[entry->second].cells.*which = edge;
+        resolved.push_back(entry->second);
+    }
+}
+
+void RXmlPermRanges::Arm(size_t index) {
+    const ColumnRange& range = column_bound_[index];
+    if (range.first_column) pending_starts_.emplace(std::pair(range.table, *range.first_column), index);
+    if (range.last_column) pending_ends_.emplace(std::pair(range.table, *range.last_column), index);
+}
+
+void RXmlPermRanges::Disarm(size_t index) {
+    const ColumnRange& range = column_bound_[index];
+    const auto remove = [&](PendingEdges& pending, std::optional<int32_t> column) {
+        if (!column) return;
+        for (auto [entry, last] = pending.equal_range({range.table, *column}); entry != last;) {
+            entry = entry->second == index ? pending.erase(entry) : std::next(entry);
+        }
+    };
+    remove(pending_starts_, range.first_column);
+    remove(pending_ends_, range.last_column);
+}
+
+// An end tag in a cell before the range's last column ends it with that row; elsewhere, such as between rows, with
+// the row before. One that comes before any row was taken waits for the first.
+void RXmlPermRanges::EndColumnRange(size_t index) {
+    ColumnRange& range = column_bound_[index];
+    const auto cell = cells_.find(range.table);
+    const bool in_open_row = cell != cells_.end() && range.last_column && cell->second.column - 1 <= *range.last_column;
+    if (range.has_row && !in_open_row && !range.cells.start && !range.cells.end) {
+        Disarm(index);
+    } else {
+        range.ends = true;
     }
 }
 

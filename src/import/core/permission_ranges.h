@@ -57,10 +57,13 @@ public:
     void BeginPermRange(const XmlRoAttr& attributes);
     void EndPermRange(const XmlRoAttr& attributes);
 
-    // A range that names columns takes its edges from the cells instead of from its tags. Cells count from 1, and the
-    // end of a row is one more. The first call is for a cell's start, the second for its end.
+    // A range that names columns takes its edges from the cells instead of from its tags, in each row from that of its
+    // start to that of its end. Cells count from 1, and the end of a row is one more. The first call is for a cell's
+    // start, the second for its end.
     void SetCellStart(int32_t column, Cp position);
     void ResolveColumnPermRanges(int32_t column, Cp position);
+    // A range that goes on from row to row ends with its table.
+    void EndTable();
 
     // Hands the ranges whose start and end are both known to the host.
     void AddEditExceptions(bool edit_restricted);
@@ -92,18 +95,33 @@ private:
     // A table's column, from 0, and the place of a range among the column-bound ones.
     using PendingEdges = std::multimap<std::pair<TablePlace, int32_t>, size_t>;
 
+    // Its cells in one row after the other, until its end tag.
+    struct ColumnRange {
+        PermRange cells;  // those of the present row
+        TablePlace table;
+        std::optional<int32_t> first_column;
+        std::optional<int32_t> last_column;
+        bool ends = false;     // in the present row
+        bool has_row = false;  // the cells of a row were taken
+    };
+
     Editor ReadEditor(const XmlRoAttr& attributes) const;
     Edge EdgeAt(Cp position) const;
     TablePlace CurrentTable() const;
     void ResolveEdges(PendingEdges& pending, std::pair<TablePlace, int32_t> column,
-                      std::optional<Edge> PermRange::*which, Edge edge);
+                      std::optional<Edge> PermRange::*which, Edge edge, std::vector<size_t>& resolved);
+    void Arm(size_t index);
+    void Disarm(size_t index);
+    void EndColumnRange(size_t index);
     void AddIfComplete(const PermRange& range);
 
     RXmlImportContext& context_;
     RXmlExceptionNotifier notifier_;
     std::unordered_map<int32_t, PermRange> open_;  // by w:id
 
-    std::vector<PermRange> column_bound_;
+    std::vector<ColumnRange> column_bound_;
+    std::unordered_map<int32_t, size_t> column_ids_;  // by w:id, until the end tag
+    std::vector<size_t> continued_;                   // those that went on into another row, until their table ends
     PendingEdges pending_starts_;
     PendingEdges pending_ends_;
     std::map<TablePlace, Cell> cells_;  // the present cell of each table

@@ -191,6 +191,33 @@ TEST(Permissions, ATagInACellTakesTheCellsOfItsOwnRow) {
     }
 }
 
+// Its end tag ends it with the row that holds it, or between rows with the row before; its table's end ends it at
+// the latest. Each row is saved by itself.
+TEST(Permissions, AColumnRangeCoversItsCellsInEachOfItsRows) {
+    const std::string start = Start(5, "w:edGrp='editors' w:col-first='1' w:col-last='1'");
+    const auto row = [](const std::string& letter, const std::string& middle = "") {
+        return "<w:tr>" + Cell(P(letter + "0")) + Cell(Para(R(letter + "1") + middle)) + Cell(P(letter + "2")) +
+               "</w:tr>";
+    };
+    const std::pair<std::string, std::vector<std::string>> kCases[] = {
+        {start + row("a") + row("b", End(5)) + row("c"), {"a1¶", "b1¶"}},
+        {start + row("a") + row("b") + End(5) + row("c"), {"a1¶", "b1¶"}},
+        {row("a") + "<w:tr>" + Cell(Para(start + R("b0"))) + Cell(P("b1")) + Cell(P("b2")) + "</w:tr>" + row("c") +
+             "<w:tr>" + Cell(Para(End(5) + R("d0"))) + Cell(P("d1")) + Cell(P("d2")) + "</w:tr>",
+         {"b1¶", "c1¶", "d1¶"}},
+        {start + row("a") + row("b"), {"a1¶", "b1¶"}},
+    };
+    for (const auto& [rows, texts] : kCases) {
+        TestDocument document(Body("<w:tbl>" + rows + "</w:tbl>" + P("end") + "<w:tbl>" + row("z") + "</w:tbl>"));
+        EXPECT_EQ(TextsOf(document, RangeKind::EditPermission), texts) << rows;
+
+        const SavedXml saved = document.Save();
+        EXPECT_EQ(saved.Count("//w:tr/w:tc[1]/w:p/w:permStart[@w:col-first='1' and @w:col-last='1']"), texts.size())
+            << rows;
+        EXPECT_EQ(saved.Count("//w:tbl/w:permEnd"), texts.size()) << rows;
+    }
+}
+
 TEST(Permissions, AWholeRowOrMoreNamesNoColumns) {
     const std::string leaving =
         "<w:tbl><w:tr>" + Cell(P("a")) + Cell(Para(Start(0) + R("b"))) + "</w:tr></w:tbl>" + Para(R("c") + End(0));

@@ -1,6 +1,7 @@
 #include "import/text/tables/table_handler.h"
 
 #include "import/core/import_context.h"
+#include "import/core/permission_ranges.h"
 #include "import/core/story_slot.h"
 #include "import/text/annotations/annotation_stack.h"
 #include "import/text/annotations/revisions_handler.h"
@@ -61,6 +62,7 @@ void RXmlTblHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
 
 void RXmlTblHandler::EndElement(Token) {
     last_table_props_ = context_.GetTableContext().GetCurrentTable()->GetTableProps();
+    context_.GetPermRanges().EndTable();
     context_.GetTableContext().EndTable();
 }
 
