@@ -5,6 +5,7 @@
 #include "export/content/text/range_exporter.h"
 #include "hostapi/author_table.h"
 #include "model/comment_data.h"
+#include "model/revision_mark.h"
 
 namespace wordml {
 
@@ -54,7 +55,7 @@ void RPeripheralComment::WriteAttributes(const Entry& comment) {
     const AuthorRecord author = authors ? authors->GetAuthor(comment.info.author) : AuthorRecord();
     RXmlWriter& writer = GetContext().GetWriter();
     writer.WriteUIntAttr("aml:id", comment.id, NumberMode::Decimal);
-    writer.WriteStringAttr("aml:author", author.name);
+    if (comment.info.author != RevisionMark::kNoAuthor) writer.WriteStringAttr("aml:author", author.name);
     // A comment without a date gets none, as a tracked change does: the zero date is no date to any reader.
     if (comment.info.date != 0.0) writer.WriteNarrowAttr("aml:createdate", FormatXmlDateTime(comment.info.date));
     writer.WriteNarrowAttr("w:type", "Word.Comment");

@@ -24,7 +24,9 @@ std::optional<RXmlRevisionInfo> DescribeRevision(const RevisionMark& mark, RXmlE
     if (!mark.IsSet()) return std::nullopt;
     const auto* authors = Query<IRAuthorTable>(context.GetDocument());
     return RXmlRevisionInfo{
-        .author = authors ? WStrView(authors->GetAuthor(mark.author).name) : WStrView(),
+        .author = authors && mark.author != RevisionMark::kNoAuthor
+                      ? std::optional(WStrView(authors->GetAuthor(mark.author).name))
+                      : std::nullopt,
         .date = mark.date,
     };
 }
@@ -43,7 +45,7 @@ std::optional<RXmlRevisionInfo> NumberRevision(std::optional<RXmlRevisionInfo> i
 void BeginAnnotation(const RXmlRevisionInfo& info, RevisionType type, RXmlWriter& writer, AnnotationContent content) {
     writer.StartElement("aml:annotation");
     writer.WriteUIntAttr("aml:id", info.id, NumberMode::Decimal);
-    writer.WriteStringAttr("aml:author", info.author);
+    if (info.author) writer.WriteStringAttr("aml:author", *info.author);
     // A change without a date gets no date rather than an empty one, which is not a date to any reader.
     if (info.date != 0.0) writer.WriteNarrowAttr("aml:createdate", FormatXmlDateTime(info.date));
     writer.WriteNarrowAttr("w:type", LookupEnumName(kRevisionTypes, type));

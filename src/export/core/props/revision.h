@@ -15,7 +15,7 @@ namespace msxml2003 {
 
 struct RXmlRevisionInfo {
     uint32_t id = 0;
-    WStrView author;  // borrowed from the document's author table
+    std::optional<WStrView> author;  // borrowed from the document's author table; none where the change names none
     OleDate date = 0.0;
 
     bool operator==(const RXmlRevisionInfo&) const = default;

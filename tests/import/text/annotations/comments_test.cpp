@@ -29,6 +29,16 @@ TEST(Comments, TheRangeRunsFromItsStartThroughTheMark) {
                 ElementsAre("0", "Ann", "2024-01-01T10:20:30Z", "Word.Comment", "A"));
 }
 
+TEST(Comments, AnAuthorMayBeMissingOrEmpty) {
+    const std::string missing = CommentRun(0, P("x"), "") + Annotation("Insertion", "aml:id='5'", R("new"));
+    const std::string empty =
+        CommentRun(1, P("y"), "aml:author=''") + Annotation("Deletion", "aml:id='6' aml:author=''", R("old"));
+    const SavedXml saved = Convert(Body(Para(missing) + Para(empty)));
+
+    EXPECT_EQ(saved.Count("//w:p[1]//aml:annotation[@aml:author]"), 0);
+    EXPECT_THAT(saved.Values("//w:p[2]//aml:annotation/@aml:author"), ElementsAre("", ""));
+}
+
 TEST(Comments, InitialsAreTheAuthorsAndADateMayBeMissing) {
     const SavedXml saved =
         Convert(Body(Para(CommentRun(0, P("x"), "aml:author='Ann' w:initials='A'") +
