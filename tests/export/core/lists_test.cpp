@@ -92,8 +92,8 @@ TEST(ListExport, ADefinitionSavesWhatItSaysOfItself) {
     } cases[] = {
         {head, head, kListLevelCount},
         {"<w:plt w:val='SingleLevel'/>" + Level(0, "") + Level(1, ""), "<w:plt w:val='SingleLevel'/>", 1},
-        {"", "<w:plt w:val='Multilevel'/>", kListLevelCount},
-        {Level(0, "") + Level(2, ""), "<w:plt w:val='Multilevel'/>", 3},
+        {"", "", kListLevelCount},
+        {Level(0, "") + Level(2, ""), "", 3},
         {"<w:plt w:val='HybridMultilevel'/>" + Level(1, ""), "<w:plt w:val='HybridMultilevel'/>", 2},
     };
     for (const auto& [in, out, levels] : cases) {
@@ -134,8 +134,7 @@ TEST(ListExport, ListStylesAndTheDefinitionsThatDefineAndNameThemComeBack) {
     EXPECT_EQ(saved.Markup("//w:listDef[@w:listDefId=" + defining + "]/w:styleLink"),
               "<w:styleLink w:val='" + id + "'/>");
     EXPECT_EQ(saved.Value("//w:listDef[@w:listDefId=" + defining + "]/w:lvl[@w:ilvl=0]/w:nfc/@w:val"), "4");
-    EXPECT_EQ(saved.Markup("//w:listDef[@w:listDefId=" + linked + "]/*"),
-              "<w:plt w:val='Multilevel'/><w:listStyleLink w:val='" + id + "'/>");
+    EXPECT_EQ(saved.Markup("//w:listDef[@w:listDefId=" + linked + "]/*"), "<w:listStyleLink w:val='" + id + "'/>");
 }
 
 // A link to a list style that the document lacks is kept, with or without styles, and gains no levels; a definition

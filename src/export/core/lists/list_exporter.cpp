@@ -96,13 +96,12 @@ RXmlListExporter::DefinitionIds RXmlListExporter::WriteDefinitions() {
 void RXmlListExporter::WriteDefinition(const RXmlListDefRecord& definition, int32_t id) {
     const ListDefinitionProps& props = definition.host->GetDefinitionProps();
     const RXmlStyleCache& styles = context_.GetStyleCache();
-    // A definition may give fewer levels than nine and still have several; only its type makes it single-level.
-    const ListType type = props.type.value_or(ListType::Multilevel);
     RXmlWriter& writer = context_.GetWriter();
     writer.WriteElement("w:listDef", [&] {
         writer.WriteIntAttr("w:listDefId", id);
         WriteHex("w:lsid", props.lsid, writer);
-        writer.WriteValElement("w:plt", LookupEnumName(kListTypes, type));
+        // Without a type a definition is multilevel however few levels it gives, and is saved without one.
+        if (props.type) writer.WriteValElement("w:plt", LookupEnumName(kListTypes, *props.type));
         WriteHex("w:tmpl", props.template_code, writer);
         if (!props.name.empty()) writer.WriteValElement("w:name", props.name);
         if (const auto style = styles.GetStyleId(props.style)) {
