@@ -232,16 +232,27 @@ TEST(ListExport, AParagraphDoesNotRepeatTheTabsOfItsLevel) {
     EXPECT_EQ(saved.Markup("//w:body//w:pPr/*"), Numbered(1) + Numbered(2) + Numbered(1) + cleared);
 }
 
+// A style that the first level names and that states only its list, as Word saves a heading, gains no level, and is
+// measured against the first level's tabs.
 TEST(ListExport, StylesKeepTheirNumbering) {
     const std::string numbered = "<w:pPr>" + Numbered(1, 1) + "</w:pPr>";
-    const SavedXml saved =
-        Convert(Body(Formatted("<w:pStyle w:val='Own'/>" + Numbered(0)),
-                     Lists(Definition(0, Level(1, "<w:pStyle w:val='Own'/>")) + List(1, 0)) +
-                         Styles(Style("paragraph", "Own", numbered) + Style("paragraph", "Other", numbered))));
+    const std::string list_alone = "<w:listPr><w:ilfo w:val='1'/></w:listPr>";
+    const SavedXml saved = Convert(Body(
+        Formatted("<w:pStyle w:val='Own'/>" + Numbered(0)),
+        Lists(
+            Definition(
+                0,
+                Level(0, "<w:pStyle w:val='Head'/><w:pPr><w:tabs><w:tab w:val='list' w:pos='360'/></w:tabs></w:pPr>") +
+                    Level(1, "<w:pStyle w:val='Own'/>")) +
+            List(1, 0)) +
+            Styles(Style("paragraph", "Own", numbered) + Style("paragraph", "Other", numbered) +
+                   Style("paragraph", "Head", "<w:pPr>" + list_alone + "</w:pPr>"))));
 
     EXPECT_EQ(saved.Value("//w:lvl[@w:ilvl=1]/w:pStyle/@w:val"), saved.Value(StylePath("Own") + "/@w:styleId"));
+    EXPECT_EQ(saved.Value("//w:lvl[@w:ilvl=0]/w:pStyle/@w:val"), saved.Value(StylePath("Head") + "/@w:styleId"));
     EXPECT_EQ(saved.Markup(StylePath("Own") + "//w:listPr"), Numbered(1, 1));
     EXPECT_EQ(saved.Markup(StylePath("Other") + "//w:listPr"), Numbered(1, 1));
+    EXPECT_EQ(saved.Markup(StylePath("Head") + "/w:pPr/*"), list_alone);  // nor the tabs of its level
     EXPECT_EQ(saved.Value("//w:body//w:ilfo/@w:val"), "0");
 }
 

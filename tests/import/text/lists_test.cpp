@@ -198,9 +198,9 @@ TEST(ListsImport, ListStylesAreMadeAndTheirDefinitionsKnowThem) {
               std::tuple(style, nullptr));
     EXPECT_NE(linked, defining);
     EXPECT_EQ(linked->GetLevel(0).number_format, 4);
-    // The level names the paragraph style for both.
-    EXPECT_EQ(PropBagFind(Require<IRStyleSheet>(document).FindStyle(u"Name p")->GetProperties(), ParaProp_ListLevel),
-              0);
+    // The level names the paragraph style for both, and the style gains no level that it did not state.
+    EXPECT_EQ(linked->GetLevel(0).style_name, u"Name p");
+    EXPECT_FALSE(PropBagHas(Require<IRStyleSheet>(document).FindStyle(u"Name p")->GetProperties(), ParaProp_ListLevel));
 }
 
 // It keeps a level that it states, but does not take the level over.
@@ -215,7 +215,7 @@ TEST(ListsImport, AStyleThatItsLevelDoesNotNameTakesTheLevelsFormattingInstead) 
     const BagPtr stated = Require<IRStyleSheet>(document).FindStyle(u"Name c")->GetProperties();
 
     EXPECT_EQ(ListOf(linked)->GetLevel(0).style_name, u"Name a");
-    EXPECT_EQ(PropBagFind(linked, ParaProp_ListLevel), 0);
+    EXPECT_FALSE(PropBagHas(linked, ParaProp_ListLevel));
     EXPECT_FALSE(PropBagHas(linked, ParaProp_IndLeft));
     EXPECT_FALSE(PropBagHas(unlinked, ParaProp_ListLevel));
     EXPECT_EQ(PropBagFind(unlinked, ParaProp_IndLeft), 9);

@@ -28,10 +28,10 @@ struct RXmlListPr {
     // The tracked changes of the numbering, once the level is known.
     void CollectRevisions(const BagPtr& paragraph, RXmlExportContext& context);
 
-    // Nothing unless both are known.
+    // Nothing without a list; a list that no level is stated for numbers by its first.
     std::optional<ListLevelKey> GetLevelKey() const {
-        if (!number || !level) return std::nullopt;
-        return ListLevelKey{*number, *level};
+        if (!number) return std::nullopt;
+        return ListLevelKey{*number, level.value_or(0)};
     }
 
     bool operator==(const RXmlListPr&) const = default;

@@ -69,7 +69,8 @@ TabStops RXmlListStore::ApplyToStyle(const ListReference& reference, WStrView st
     const BagPtr level_props = GetLevelProps(*list, level);
     const bool is_linked = LevelNamesStyle(lists_.at(number), level, style_id);
     if (is_linked) linked_styles_.emplace(style_id);
-    if (is_linked || reference.level) PropBagSet(paragraph, ParaProp_ListLevel, level);
+    // A linked style that states no level is of the first, as Word saves it: it is given none.
+    if (reference.level) PropBagSet(paragraph, ParaProp_ListLevel, level);
     if (!is_linked) PropBagMergeMissing(level_props, paragraph);
     return GetTabs(level_props);
 }
@@ -146,8 +147,8 @@ bool RXmlListStore::LevelNamesStyle(const List& list, int32_t level, WStrView st
 
 void RXmlListStore::LinkListLevel(const BagPtr& paragraph, WStrView style_id, const IRStyle& style) const {
     IRList* list = PropBagFind(paragraph, ParaProp_ListObject).value_or(nullptr);
-    const auto level = PropBagFind(paragraph, ParaProp_ListLevel);
-    if (list && level && linked_styles_.contains(style_id)) list->LinkLevelToStyle(*level, style);
+    const int32_t level = PropBagFind(paragraph, ParaProp_ListLevel).value_or(0);
+    if (list && linked_styles_.contains(style_id)) list->LinkLevelToStyle(level, style);
 }
 
 }  // namespace wordml
