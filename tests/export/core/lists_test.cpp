@@ -256,6 +256,26 @@ TEST(ListExport, StylesKeepTheirNumbering) {
     EXPECT_EQ(saved.Value("//w:body//w:ilfo/@w:val"), "0");
 }
 
+// A level names its style also where the style does not name the list, in a definition and in a list's override.
+TEST(ListExport, ALevelKeepsTheStyleThatItNames) {
+    const std::string named = Level(1, Plain("<w:pStyle w:val='Named'/>"));
+    const std::string overridden = "<w:lvlOverride w:ilvl='1'>" + named + "</w:lvlOverride>";
+    TestDocument document(Body(Formatted(Numbered(1, 1)) + Formatted(Numbered(2, 1)),
+                               Lists(Definition(0, Level(0, "") + named) + List(1, 0) + List(2, 0, overridden)) +
+                                   Styles(Style("paragraph", "Named"))));
+    for (const int paragraph : {0, 1}) {
+        const IRList* list = PropBagFind(document.ParagraphAt(paragraph), ParaProp_ListObject).value_or(nullptr);
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->GetLevel(1).style_name, u"Named") << paragraph;
+    }
+
+    const SavedXml saved = document.Save();
+    const std::string id = saved.Value(StylePath("Named") + "/@w:styleId");
+    EXPECT_EQ(saved.Value("//w:listDef/w:lvl[@w:ilvl=1]/w:pStyle/@w:val"), id);
+    EXPECT_EQ(saved.Value("//w:lvlOverride/w:lvl/w:pStyle/@w:val"), id);
+    EXPECT_EQ(saved.Count(StylePath("Named") + "//w:listPr"), 0);
+}
+
 TEST(ListExport, LevelsMayNameTheirOwnListOrALongChainOfOthers) {
     constexpr int kCount = 5000;
     std::string lists = Definition(0);

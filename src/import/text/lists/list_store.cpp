@@ -128,6 +128,7 @@ void RXmlListStore::LinkListStyles(const RXmlStyleContext* styles) {
     const auto find = [styles](const std::optional<WStr>& id) -> const IRStyle* {
         return id && styles ? styles->GetRecord(styles->FindStyleIndex(*id), StyleType::List).style : nullptr;
     };
+    if (styles) LinkNamedStyles(*styles);
     for (auto& [id, definition] : definitions_) {
         if (!definition.object || (!definition.style_link && !definition.list_style_link)) continue;
         ListDefinitionProps props = definition.object->GetDefinitionProps();
@@ -137,6 +138,18 @@ void RXmlListStore::LinkListStyles(const RXmlStyleContext* styles) {
         props.missing_list_style = props.list_style ? WStr() : definition.list_style_link.value_or(WStr());
         definition.object->SetDefinitionProps(props);
     }
+}
+
+// A level keeps the paragraph style that it names, whether or not that style names the list in turn.
+void RXmlListStore::LinkNamedStyles(const RXmlStyleContext& styles) {
+    const auto link = [&styles](IRList* object, const LevelStyles& level_styles) {
+        for (const auto& [level, style_id] : level_styles) {
+            const IRStyle* style = styles.GetParaStyle(styles.FindStyleIndex(style_id));
+            if (object && style && level < object->GetLevelCount()) object->LinkLevelToStyle(level, *style);
+        }
+    };
+    for (const auto& [id, definition] : definitions_) link(definition.object, definition.level_styles);
+    for (const auto& [number, list] : lists_) link(list.object, list.level_styles);
 }
 
 bool RXmlListStore::LevelNamesStyle(const List& list, int32_t level, WStrView style_id) const {

@@ -75,6 +75,7 @@ private:
     void FollowListStyleLinks();
     const Definition* FindLevelSource(const Definition& definition) const;
     void ResolveDeferredLevelLists();
+    void LinkNamedStyles(const RXmlStyleContext& styles);
     bool LevelNamesStyle(const List& list, int32_t level, WStrView style_id) const;
 
     std::map<int32_t, Definition> definitions_;
