@@ -115,6 +115,22 @@ TEST(StylesImport, OnlyStylesOfTheFourTypesAreMadeAndANamelessOneGetsAGuid) {
     EXPECT_EQ(names[1], names[3]);
 }
 
+// Its paragraphs and the saved file keep a style that states no type, as a paragraph style.
+TEST(StylesImport, AStyleOfNoTypeIsAParagraphStyle) {
+    TestDocument document(Styles("<w:style w:styleId='t'><w:name w:val='T'/>" + Format("center", 30) + "</w:style>",
+                                 "<w:p><w:pPr><w:pStyle w:val='t'/></w:pPr><w:r><w:t>x</w:t></w:r></w:p>"));
+
+    IRStyle* style = Find(document, u"T");
+    ASSERT_TRUE(style);
+    EXPECT_EQ(style->GetType(), StyleType::Paragraph);
+    EXPECT_EQ(JcOf(style), Justification::Center);
+    EXPECT_EQ(SizeOf(style), 300);
+    EXPECT_EQ(GetParentStyle(document.ParagraphAt(0)), style);
+    const SavedXml saved = document.Save();
+    EXPECT_EQ(saved.Value("//w:style[w:name/@w:val='T']/@w:type"), "paragraph");
+    EXPECT_EQ(saved.Value("//w:body//w:pStyle/@w:val"), saved.Value("//w:style[w:name/@w:val='T']/@w:styleId"));
+}
+
 // A paragraph that names no style has the one that the document makes the default, the last if several are, and
 // keeps it when it is saved: the style stays the default one, of the host too. So do a character and a table style.
 TEST(StylesImport, AParagraphWithoutAStyleHasTheDefaultOne) {

@@ -65,7 +65,9 @@ public:
         record_ = {};
         paragraph_.ResetRecord();
         run_.ClearRecord();
-        record_.type = FindEnumValue(kStyleTypes, attributes.FindText(tok::w::type).value_or(u""));
+        // A style that states no type is a paragraph style, as the format has it; one of an unknown type is none.
+        const auto type = attributes.FindText(tok::w::type);
+        record_.type = type ? FindEnumValue(kStyleTypes, *type) : StyleType::Paragraph;
         record_.is_default = attributes.FindBool(tok::w::default_).value_or(false);
         if (const auto id = attributes.FindText(tok::w::styleId)) {
             record_.id = *id;
