@@ -1,5 +1,6 @@
 #include "host/list_table.h"
 
+#include <algorithm>
 #include <map>
 
 #include "hostapi/style_sheet.h"
@@ -61,7 +62,15 @@ class List final : public IRList {
 public:
     List(IRList& definition, ContentPool<RPropertyBag>& bags) : definition_(definition), bags_(bags) {}
 
-    int32_t GetLevelCount() const override { return definition_.GetLevelCount(); }
+    // A whole level that the list gives past its definition's last is one of its levels as well.
+    int32_t GetLevelCount() const override {
+        const int32_t count = definition_.GetLevelCount();
+        if (definition_.GetDefinitionProps().type == ListType::SingleLevel) return count;
+        for (auto entry = overrides_.rbegin(); entry != overrides_.rend(); ++entry) {
+            if (entry->second.overridden.whole_level) return std::max(count, entry->first + 1);
+        }
+        return count;
+    }
 
     ListLevel GetLevel(int32_t level) const override {
         const LevelOverride overridden = GetOverrideFlags(level);

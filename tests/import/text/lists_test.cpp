@@ -134,6 +134,21 @@ TEST(ListsImport, AnOverrideOfALevelPastTheLastOverridesNothing) {
               "<w:lvlOverride w:ilvl='2'><w:startOverride w:val='6'/></w:lvlOverride>");
 }
 
+// A paragraph keeps its number where a whole level that the list overrides lies past its definition's last.
+TEST(ListsImport, AWholeLevelOverriddenPastTheDefinitionsLastIsKept) {
+    const std::string override_level = Level(1, Val("start", "2") + Val("nfc", "4") + Val("lvlText", "(%2)"));
+    TestDocument document(Body("<w:p><w:pPr>" + ListPr(Val("ilvl", "1") + Val("ilfo", "1")) + "</w:pPr></w:p>",
+                               Lists(Definition("0", Val("plt", "Multilevel") + Level(0, Val("nfc", "2"))),
+                                     "<w:lvlOverride w:ilvl='1'>" + override_level + "</w:lvlOverride>")));
+    IRList& list = *ListOf(document.ParagraphAt(0));
+    EXPECT_EQ(list.GetLevelCount(), 2);
+    EXPECT_EQ(list.GetLevel(1).number_format, 4);
+
+    const SavedXml saved = document.Save();
+    EXPECT_EQ(saved.Value("//w:list/w:lvlOverride[@w:ilvl='1']/w:lvl/w:lvlText/@w:val"), "(%2)");
+    EXPECT_EQ(saved.Value("//w:body//w:listPr/w:ilvl/@w:val"), "1");
+}
+
 // A start past 32 bits is the nearest that the host holds, not one of the opposite sign.
 TEST(ListsImport, AStartPastWhatTheHostHoldsIsTheNearest) {
     const std::string levels = Level(0, Val("start", "2147483648")) + Level(1, Val("start", "-2147483649"));
