@@ -95,6 +95,12 @@ TEST(TableStructure, AbsurdWidthsSettleInOneSave) {
     for (const std::string& table : cases) EXPECT_TRUE(Settles(Convert(Body(table + P("z"))))) << table;
 }
 
+TEST(TableStructure, AFirstRowWithoutCellsLeavesTheIndentToTheNext) {
+    const SavedXml saved = Convert(Body(Tbl(Tr("") + Tr(Tc("c", 2000)), Width("tblInd", 93)) + P("z")));
+    EXPECT_EQ(saved.Value("//w:tblInd/@w:w"), "93");
+    EXPECT_TRUE(Settles(saved));
+}
+
 TEST(TableStructure, TablesNestAsDeepAsElementsDo) {
     constexpr int kDepth = 160;
     const SavedXml saved = Convert(

@@ -97,6 +97,7 @@ void RXmlPrevTable::ReadInsets(const BagPtr& first_cell_props) {
     insets_.right_margin = margin(CellProp_MarginRight, TblProp_CellMarginRight);
     insets_.indent = PropBagGetValue(table_props_, TblProp_Ind);
     insets_.left_border = GetOuterLeftBorder(first_cell_props, table_props_).DrawnBorderWidth();
+    insets_read_ = true;
 }
 
 void RXmlPrevTable::RecordIfGridDiffers() {

@@ -28,8 +28,8 @@ public:
     void SetCellWidthType(WidthType type);
     void CellWidth(const BagPtr& cell_props);
 
-    // Only this cell's borders and margins bear on the widths.
-    bool IsInFirstCell() const { return row_.row == 1 && cell_count_ == 1; }
+    // Only this cell's borders and margins bear on the widths: the first of the first row that has cells.
+    bool IsInFirstCell() const { return !insets_read_ && cell_count_ == 1; }
 
     // A shape or group of this width stands in the row's latest cell.
     void ShapeExtent(int32_t extent);
@@ -44,6 +44,7 @@ private:
 
     BagPtr table_props_;
     TableInsets insets_;
+    bool insets_read_ = false;
     int32_t first_row_spacing_ = 0;
     RXmlPrevGridRecord previous_row_;
     RXmlPrevGridRecord row_;
