@@ -41,6 +41,16 @@ TEST(OleObjects, EachShapeGetsItsOwnObjectAndAnInlineOneAField) {
     }
 }
 
+TEST(OleObjects, AnObjectWhosePictureIsMissingHasOnePictureField) {
+    const std::string shape =
+        "<v:shape id='s' type='#_x0000_t75' style='width:10pt;height:20pt'>"
+        "<v:imagedata src='wordml://missing.emz'/></v:shape>";
+    const SavedXml saved =
+        Convert(Body(Pict(shape + Object("Type='Embed' ObjectID='_1'")), OleData(MakeOleData(u"_1", MakeObject()))));
+    EXPECT_EQ(saved.Count("//w:instrText[starts-with(., 'INCLUDEPICTURE')]"), 1);
+    EXPECT_TRUE(Settles(saved));
+}
+
 TEST(OleObjects, ALinkIsOneArgumentOfOneField) {
     const std::string link = kShape + Object("Type='Link' Moniker='c:\\a' UpdateMode='Always'");
     const std::pair<std::string, const char*> kCases[] = {

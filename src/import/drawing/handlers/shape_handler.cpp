@@ -57,6 +57,15 @@ std::optional<int32_t> NaturalSide(double points, double stated_twips) {
     return twips != 0 && stated_twips < least_stated ? std::optional(twips) : std::nullopt;
 }
 
+// The document's own picture field stands around the picture, or around the field of the object that it shows.
+bool IsInPictureField(const RXmlFieldContext& fields) {
+    const FieldType current = fields.GetCurrentFieldType();
+    if (current == FieldType::Embed || current == FieldType::Link) {
+        return fields.GetEnclosingFieldType() == FieldType::IncludePicture;
+    }
+    return current == FieldType::IncludePicture;
+}
+
 }  // namespace
 
 RXmlShapeHandler::RXmlShapeHandler(RXmlImportContext& context, ShapeLevel level)
@@ -196,8 +205,7 @@ void RXmlShapeHandler::Finish() {
 // A linked picture in a group keeps its path without a field. It could not be the field's result, so that every reading
 // would add another empty one. A picture that is the result of the document's own picture field needs no second one.
 void RXmlShapeHandler::BeginFields(RXmlDrawingFields& fields) const {
-    const bool may_have_field =
-        level_ == ShapeLevel::TopLevel && context_.GetFieldContext().GetCurrentFieldType() != FieldType::IncludePicture;
+    const bool may_have_field = level_ == ShapeLevel::TopLevel && !IsInPictureField(context_.GetFieldContext());
     if (may_have_field && !gathered_.picture_link.empty()) {
         fields.BeginPictureField(gathered_.picture_link, /*data_not_stored=*/false);
     } else if (may_have_field && drawing_.IsBinDataMissing(gathered_.picture_source)) {
