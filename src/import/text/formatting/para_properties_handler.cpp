@@ -113,9 +113,14 @@ bool RXmlpprHandler::StartElement(Token, const XmlRoAttr&) {
 }
 
 // A style or a list level holds no text and ends no section: a run or a w:sectPr in its properties is skipped, or it
-// would stand in the document where the style is defined.
+// would stand in the document where the style is defined. So is one in the former properties of a change, or it would
+// replace the paragraph's section or text.
 XmlAttrHandler* RXmlpprHandler::EnterSubElement(Token token) {
-    if ((token == tok::w::r || token == tok::w::sectPr) && mode_ != ParaPropsMode::Paragraph) return nullptr;
+    if ((token == tok::w::r || token == tok::w::sectPr) &&
+        (mode_ != ParaPropsMode::Paragraph ||
+         IsFormerProps(paragraph_, context_.GetAnnotationStack().GetCurrent(), AnnotationKind::ParaFormatting))) {
+        return nullptr;
+    }
     switch (token) {
         case tok::w::pStyle:
         case tok::w::framePr:

@@ -1,5 +1,6 @@
 #include "model/numbering_change.h"
 #include "model/para_props.h"
+#include "model/sect_props.h"
 #include "model/span_props.h"
 #include "support/annotations.h"
 #include "support/table_markup.h"
@@ -168,6 +169,22 @@ TEST(Revisions, AFormattingChangeKeepsTheFrameOfEachSide) {
             << before;
         EXPECT_EQ(saved.Count("//w:framePr"), (now.empty() ? 0 : 1) + (before.empty() ? 0 : 1)) << now << before;
     }
+}
+
+// The former properties of a paragraph end no section and hold no text: the paragraph's own section and text stay.
+TEST(Revisions, AFormerSectionOrRunIsNotTheParagraphs) {
+    const std::string former =
+        "<w:pPr><w:jc w:val='right'/><w:sectPr><w:pgSz w:w='11906'/></w:sectPr>"
+        "<w:r><w:t>stray</w:t></w:r></w:pPr>";
+    TestDocument document(Body(Para("<w:pPr><w:sectPr><w:pgSz w:w='12240'/></w:sectPr>" +
+                                    Annotation("Formatting", kByAnn, former) + "</w:pPr>" + R("x")) +
+                               P("y")));
+
+    EXPECT_EQ(document.Text(), "x§y¶");
+    EXPECT_EQ(PropBagFind(document.Section(0), SectProp_PageWidth), 12240);
+    const SavedXml saved = document.Save();
+    EXPECT_EQ(saved.Values("//w:pgSz/@w:w"), std::vector<std::string>{"12240"});
+    EXPECT_EQ(saved.Value("//w:pPr/aml:annotation//w:jc/@w:val"), "right");
 }
 
 TEST(Revisions, FormerTablePropertiesStandBareOrInTheirElement) {
