@@ -285,5 +285,28 @@ TEST(StylesImport, APastedStyleKeepsItsLookOnTheTargetsBase) {
     EXPECT_EQ(PropBagFind(heir->GetProperties(), ParaProp_KeepNext), false);
 }
 
+// A change of a style's own run properties is weighed against that style's bases alone, and not against the default
+// paragraph style, whose run properties it neither gains nor keeps from before the change.
+TEST(StylesImport, AStylesFormattingChangeTakesNothingFromTheDefaultStyle) {
+    const std::string changed =
+        "<w:rPr><w:b/><aml:annotation w:type='Word.Formatting' aml:author='Ann'><aml:content>"
+        "<w:rPr><w:i/></w:rPr></aml:content></aml:annotation></w:rPr>";
+    TestDocument document(
+        Styles("<w:style w:type='paragraph' w:default='on' w:styleId='Normal'><w:name w:val='Normal'/>"
+               "<w:rPr><w:sz w:val='24'/><w:color w:val='FF0000'/></w:rPr></w:style>" +
+               Style("character", "C", "C", changed)));
+
+    const BagPtr& now = Find(document, u"C")->GetProperties();
+    const BagPtr before = PropBagGetSubBag(now);
+    ASSERT_TRUE(before);
+    for (const BagPtr& bag : {now, before}) {
+        EXPECT_FALSE(PropBagHas(bag, SpanProp_Size));
+        EXPECT_FALSE(PropBagHas(bag, SpanProp_Color));
+    }
+    const SavedXml saved = document.Save();
+    EXPECT_EQ(saved.Count("//w:style[@w:type='character'][w:name/@w:val='C']//w:sz"), 0);
+    EXPECT_EQ(saved.Count("//w:style[@w:type='character'][w:name/@w:val='C']//w:color"), 0);
+}
+
 }  // namespace
 }  // namespace wordml::test

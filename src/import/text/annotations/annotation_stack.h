@@ -37,6 +37,8 @@ struct RXmlAnnotationRecord {
     int32_t id = -1;
     RevisionMark mark;  // who and when
     StoryKind story = StoryKind::Main;
+    // For the properties of a style or a list level, which lie in no paragraph.
+    bool outside_text = false;
 };
 
 class RXmlAnnotationStack {
@@ -51,6 +53,7 @@ public:
         if (!current_.bag) current_.bag = &bag;
     }
     void OfferRowMark(BagPtr& run) { current_.row_mark = &run; }
+    void SetOutsideText() { current_.outside_text = true; }
 
     // Gives a run's bag the mark of every insertion and deletion that encloses content of that story. The text of a
     // note, comment or text box is not changed by a change around its anchor.

@@ -82,6 +82,7 @@ RXmlAnnotationRecord ReadAnnotation(RXmlImportContext& context, const XmlRoAttr&
         .id = attributes.FindInt(tok::aml::id).value_or(-1),
         .mark = has_author ? ReadRevisionMark(context.GetDocument(), attributes) : RevisionMark(),
         .story = context.GetCurrentStoryIndex(),
+        .outside_text = place.outside_text,
     };
     if (record.bag && !FitsBag(record.kind, *record.bag)) record.kind = None;
     return record;

@@ -143,6 +143,7 @@ XmlAttrHandler* RXmlrPrHandler::EnterAnnotation() {
     }
     MergeParaStyleRunProps();
     context_.GetAnnotationStack().OfferBag(run_);
+    if (outside_text_) context_.GetAnnotationStack().SetOutsideText();
     return Child<RXmlRevisionsHandler>();
 }
 
@@ -159,10 +160,13 @@ void RXmlrPrHandler::CompleteFormatRevision(const RXmlAnnotationRecord& change) 
     const BagPtr stated = changed;
     const RXmlStyleContext& styles = context_.GetStyleContext();
     const IRStyle* default_style = styles.GetDefaultParaStyle();
-    UndoDroppedProps(run_, GetUnformattedProps(GetParentStyle(stated), styles.GetCurrentParaParent()), changed);
+    const IRStyle* para_style = change.outside_text ? nullptr : styles.GetCurrentParaParent();
+    UndoDroppedProps(run_, GetUnformattedProps(GetParentStyle(stated), para_style), changed);
 
-    if (default_style && !PropBagGetParent(run_)) PropBagSetParent(run_, default_style->GetCompanion());
-    MergeParaStyleRunProps();
+    if (!change.outside_text) {
+        if (default_style && !PropBagGetParent(run_)) PropBagSetParent(run_, default_style->GetCompanion());
+        MergeParaStyleRunProps();
+    }
     RemoveUnchangedProps(run_, stated, changed);
     StoreRunRevision(run_, change);
     PropBagSetSubBag(changed, run_);
@@ -170,6 +174,7 @@ void RXmlrPrHandler::CompleteFormatRevision(const RXmlAnnotationRecord& change) 
 
 // A tracked change of the style itself is not one of the run.
 BagPtr RXmlrPrHandler::GetParaStyleRunProps() const {
+    if (outside_text_) return nullptr;
     BagPtr style_props = GetCompanionProperties(context_.GetStyleContext().GetCurrentParaParent());
     PropBagRemove(style_props, PropSubBag);
     PropBagRemove(style_props, SpanProp_RevisionMarks);

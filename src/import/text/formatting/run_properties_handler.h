@@ -17,6 +17,10 @@ public:
     // Only the present properties of a run have its text fitted: not a style's, a mark's or those before a change.
     void EnableFitText() { fits_text_ = true; }
 
+    // A style's or a list level's properties lie in no paragraph: a change of them takes nothing from the style of the
+    // paragraph being read.
+    void StandOutsideText() { outside_text_ = true; }
+
     // Forgets the last element and the pending bag.
     void ClearRecord() { run_ = pending_ = nullptr; }
 
@@ -51,6 +55,7 @@ private:
     BagPtr pending_;
     std::vector<PropId> style_ids_;  // what the paragraph style gave the bag at an annotation
     bool fits_text_ = false;
+    bool outside_text_ = false;
 };
 
 }  // namespace wordml

@@ -41,7 +41,9 @@ constexpr std::optional<int32_t> ToNumberFormat(int32_t nfc) {
 }  // namespace
 
 RXmlLvlHandler::RXmlLvlHandler(RXmlImportContext& context)
-    : RXmlElementHandler(context), paragraph_(context, ParaPropsMode::ListLevel), run_(context) {}
+    : RXmlElementHandler(context), paragraph_(context, ParaPropsMode::ListLevel), run_(context) {
+    run_.StandOutsideText();
+}
 
 void RXmlLvlHandler::SetTarget(IRList* receiver, LevelStyles& styles, ListLevel record) {
     receiver_ = receiver;

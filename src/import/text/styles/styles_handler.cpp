@@ -59,7 +59,9 @@ public:
           paragraph_(context, ParaPropsMode::StyleDefinition),
           run_(context),
           whole_table_(context),
-          conditional_(context) {}
+          conditional_(context) {
+        run_.StandOutsideText();
+    }
 
     bool StartElement(Token, const XmlRoAttr& attributes) override {
         record_ = {};

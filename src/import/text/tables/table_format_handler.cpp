@@ -50,7 +50,11 @@ XmlAttrHandler* RXmlTblStylePrHandler::EnterPart(TablePart part) {
         case TablePart::Row: return Child<RXmltrprHandler>();
         case TablePart::Cell: return Child<RXmltcprHandler>();
         case TablePart::Paragraph: return Child<RXmlpprHandler>(ParaPropsMode::StyleDefinition);
-        case TablePart::Run: return Child<RXmlrPrHandler>();
+        case TablePart::Run: {
+            auto* run = Child<RXmlrPrHandler>();
+            run->StandOutsideText();
+            return run;
+        }
     }
     return nullptr;
 }
