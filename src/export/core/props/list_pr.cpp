@@ -63,12 +63,17 @@ void RXmlListPr::CollectRevisions(const BagPtr& paragraph, RXmlExportContext& co
     const RevisionMark mark{change.author, change.date};
     if (PropBagFind(paragraph, ParaProp_ListDefFlag) == true) insertion = FillRevisionInfo(mark, context);
 
-    if (!level || change.number_text.empty()) return;
-    if (const auto info = FillRevisionInfo(mark, context)) original = {*info, FormatOriginalNumber(change, *level)};
+    if (change.number_text.empty()) return;
+    // A paragraph that its style numbers states no level of its own: the number was that of the style's level.
+    auto change_level = level ? level : PropBagFindInherited(paragraph, ParaProp_ListLevel);
+    if (!change_level || !IsListLevel(*change_level)) change_level = 0;
+    if (const auto info = FillRevisionInfo(mark, context)) {
+        original = {*info, FormatOriginalNumber(change, *change_level)};
+    }
 }
 
 void WriteListPr(const RXmlListPr& list, RXmlWriter& writer) {
-    if (!list.number && !list.level && !list.insertion) return;
+    if (!list.number && !list.level && !list.insertion && !list.original) return;
     writer.WriteElement("w:listPr", [&] {
         WriteVal("w:ilvl", list.level, writer);
         if (!list.list_inherited) WriteVal("w:ilfo", list.number, writer);

@@ -358,5 +358,20 @@ TEST(Revisions, ANumberingChangeKeepsTheFormerNumber) {
     }
 }
 
+// A paragraph that its style numbers states no list or level: its change of numbering is saved all the same.
+TEST(Revisions, ANumberingChangeOfAStyledListIsKept) {
+    const std::string head =
+        "<w:lists><w:listDef w:listDefId='0'><w:lvl w:ilvl='0'><w:lvlText w:val='%1.'/></w:lvl></w:listDef>"
+        "<w:list w:ilfo='1'><w:ilst w:val='0'/></w:list></w:lists><w:styles><w:style w:type='paragraph' "
+        "w:styleId='N'><w:name w:val='N'/><w:pPr><w:listPr><w:ilfo w:val='1'/></w:listPr></w:pPr></w:style></w:styles>";
+    const SavedXml saved = Convert(
+        Body(Para("<w:pPr><w:pStyle w:val='N'/><w:listPr>" +
+                  Annotation("Numbering", "aml:author='Bob' w:original='%1:1:0:)'") + "</w:listPr></w:pPr>" + R("x")),
+             head));
+    EXPECT_EQ(saved.Value("//w:body//w:listPr/aml:annotation[@w:type='Word.Numbering']/@w:original"), "%1:1:0:)");
+    EXPECT_EQ(saved.Value("//w:body//w:listPr/aml:annotation/@aml:author"), "Bob");
+    EXPECT_EQ(saved.Count("//w:body//w:listPr/w:ilfo"), 0);
+}
+
 }  // namespace
 }  // namespace wordml::test
