@@ -18,7 +18,9 @@ public:
         : RXmlSimpleFieldHandler(context), owner_(owner) {}
 
     XmlAttrHandler* EnterSubElement(Token token) override {
-        if (token == tok::m::oMath || token == tok::m::oMathPara) return nullptr;
+        if (token == tok::m::oMath || token == tok::m::oMathPara || token == tok::w::p || token == tok::w::tbl) {
+            return nullptr;
+        }
         if (token == tok::m::r || FindMathObject(token)) return owner_.EnterSubElement(token);
         return RXmlSimpleFieldHandler::EnterSubElement(token);
     }

@@ -23,7 +23,7 @@ constexpr Token kRunChildren[] = {w::t, w::delText, w::instrText, w::delInstrTex
                                   w::noBreakHyphen, w::softHyphen, m::t, w::pict, w::footnote, w::endnote, w::ruby, w::rPr, w::pPr,
                                   aml::annotation};
 constexpr Token kTextChildren[] = {w::r, w::t, w::pict, w::p, w::tbl, kForeignToken};
-constexpr Token kFieldChildren[] = {w::r, w::hlink, w::fldSimple, m::oMath, m::oMathPara, aml::annotation,
+constexpr Token kFieldChildren[] = {w::r, w::p, w::tbl, w::hlink, w::fldSimple, m::oMath, m::oMathPara, aml::annotation,
                                     st::kNamespace, contacts::kNamespace, w::t, w::delText, w::instrText,
                                     w::delInstrText, w::tab, w::cr, w::pgNum, w::noBreakHyphen, w::softHyphen, w::pict,
                                     kForeignToken};

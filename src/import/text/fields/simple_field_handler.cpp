@@ -2,9 +2,7 @@
 
 #include "common/base64.h"
 #include "import/core/child_lists.h"
-#include "import/core/custom_xml_handler.h"
 #include "import/core/import_context.h"
-#include "import/core/permission_ranges.h"
 #include "import/core/story_slot.h"
 #include "import/math/math_handler.h"
 #include "import/text/annotations/annotation_stack.h"
@@ -22,6 +20,8 @@ struct HyperlinkArgument {
     Token attribute;
     WStrView field_switch;
 };
+
+constexpr Token kResultBlocks[] = {tok::w::p, tok::w::tbl, tok::w::permStart, tok::w::permEnd};
 
 constexpr HyperlinkArgument kHyperlinkArguments[] = {
     {tok::w::dest, u""},      {tok::w::bookmark, u"\\l"},    {tok::w::screenTip, u"\\o"},
@@ -47,7 +47,7 @@ WStr BuildHyperlinkInstruction(const XmlRoAttr& attributes) {
 }  // namespace
 
 RXmlSimpleFieldHandler::RXmlSimpleFieldHandler(RXmlImportContext& context)
-    : RXmlElementHandler(context), run_props_(PropBagCreate(GetSpanPropSchema())) {}
+    : RXmlBlockHandler(context, kResultBlocks), run_props_(PropBagCreate(GetSpanPropSchema())) {}
 
 bool RXmlSimpleFieldHandler::StartElement(Token token, const XmlRoAttr& attributes) {
     if (token == tok::w::hlink) {
@@ -67,25 +67,21 @@ XmlAttrHandler* RXmlSimpleFieldHandler::EnterSubElement(Token token) {
         case tok::aml::annotation: return Child<RXmlRevisionsHandler>();
         case tok::w::fldSimple:
         case tok::w::hlink: return this;
-        case tok::w::fldData:
-        case tok::w::permStart:
-        case tok::w::permEnd: return SimpleChild();
+        case tok::w::fldData: return SimpleChild();
         case tok::m::oMath: return Child<RXmlMathHandler>();
         case tok::m::oMathPara: return Child<RXmlMathParaHandler>();
-        case kForeignToken: return Child<RXmlCustomXmlHandler>(*this);
-        default:
-            return IsSmartTag(token) ? Child<RXmlSmartTagHandler>(*this)
-                                     : Child<RXmlrHandler>()->EnterBareContent(token);
+        default: {
+            if (IsSmartTag(token)) return Child<RXmlSmartTagHandler>(*this);
+            XmlAttrHandler* block = RXmlBlockHandler::EnterSubElement(token);
+            return block ? block : Child<RXmlrHandler>()->EnterBareContent(token);
+        }
     }
 }
 
 // An editable range may begin or end in the result, as in a paragraph.
 void RXmlSimpleFieldHandler::OnAttributes(Token token, const XmlRoAttr& attributes) {
-    switch (token) {
-        case tok::w::permStart: return context_.GetPermRanges().BeginPermRange(attributes);
-        case tok::w::permEnd: return context_.GetPermRanges().EndPermRange(attributes);
-        default: return ReadFieldData(attributes);
-    }
+    if (token != tok::w::fldData) return RXmlBlockHandler::OnAttributes(token, attributes);
+    ReadFieldData(attributes);
 }
 
 // A form field's settings, which the field gets when it ends.

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "common/field_types.h"
-#include "import/core/element_handler.h"
+#include "import/text/body/block_handler.h"
 #include "model/property_bag.h"
 
 namespace wordml {
 
-// One handler serves both elements, and those that are nested in them.
-class RXmlSimpleFieldHandler : public RXmlElementHandler {
+// One handler serves both elements, and those that are nested in them. A result may hold paragraphs and tables, as that
+// of a field of w:fldChar elements may, though the format does not say so.
+class RXmlSimpleFieldHandler : public RXmlBlockHandler {
 public:
     explicit RXmlSimpleFieldHandler(RXmlImportContext& context);
 

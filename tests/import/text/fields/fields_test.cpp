@@ -1,5 +1,6 @@
 #include "hostapi/field_table.h"
 #include "hostapi/text_service.h"
+#include "model/para_props.h"
 #include "model/span_props.h"
 #include "support/annotations.h"
 
@@ -106,6 +107,24 @@ TEST(Fields, LinksAndSimpleFieldsBecomeInstructions) {
         {"<w:fldSimple>" + R("skipped") + "</w:fldSimple>", ""},
     };
     for (const auto& [content, text] : kCases) EXPECT_EQ(TestDocument(Body(Para(content))).Text(), text + "¶");
+}
+
+// As the result of a field of w:fldChar elements may. The paragraph that holds the field goes on behind it.
+TEST(Fields, ASimpleFieldsResultMayHoldParagraphsAndTables) {
+    const std::string table =
+        "<w:tbl><w:tblGrid><w:gridCol w:w='3000'/></w:tblGrid><w:tr><w:tc>" + P("cell") + "</w:tc></w:tr></w:tbl>";
+    const std::string kCases[] = {"fldSimple w:instr=' TOC '", "hlink w:dest='http://x/'"};
+    for (const std::string& field : kCases) {
+        const std::string name = field.substr(0, field.find(' '));
+        TestDocument document(Body(Para(R("a") + "<w:" + field + "><w:p><w:pPr><w:jc w:val='right'/></w:pPr>" +
+                                        R("in") + "</w:p>" + table + R("tail") + "</w:" + name + ">" + R("z"))));
+
+        EXPECT_THAT(document.Text(), testing::EndsWith("|in¶cell¶¶tail}z¶")) << name;
+        EXPECT_EQ(PropBagFind(document.ParagraphAt(0), ParaProp_Jc), Justification::Right) << name;
+        const SavedXml saved = document.Save();
+        EXPECT_THAT(saved.Values("//w:body//w:t"), ElementsAre("a", "in", "cell", "tail", "z")) << name;
+        EXPECT_EQ(saved.Count("//w:body/wx:sect/w:p[w:r/w:fldChar]"), 2) << name;
+    }
 }
 
 // Its result follows the separator at once, and is no code.
