@@ -16,6 +16,11 @@ void RXmlFieldContext::BeginField(FieldType type, bool locked) {
 }
 
 void RXmlFieldContext::SeparateField() {
+    EndComplexFieldsWithin();
+    WriteSeparator();
+}
+
+void RXmlFieldContext::WriteSeparator() {
     OpenField* field = FindField();
     if (!field || field->separator) return;
     SettleInstruction();
@@ -24,6 +29,15 @@ void RXmlFieldContext::SeparateField() {
 }
 
 void RXmlFieldContext::EndField() {
+    EndComplexFieldsWithin();
+    CloseField();
+}
+
+void RXmlFieldContext::EndComplexFieldsWithin() {
+    while (IsComplexFieldOpen()) EndComplexField();
+}
+
+void RXmlFieldContext::CloseField() {
     if (IsEmpty()) return;
     const Cp end = context_.GetCurrentCp();
     context_.GetCurrentStory().InsertChar(ch::kFieldEnd);
@@ -47,6 +61,17 @@ void RXmlFieldContext::BeginComplexField(bool locked) {
     SettleInstruction();
     BeginField(kUninterpreted, locked);
     open_.back().is_settled = false;
+    open_.back().is_complex = true;
+}
+
+void RXmlFieldContext::SeparateComplexField() {
+    if (IsComplexFieldOpen()) WriteSeparator();
+}
+
+void RXmlFieldContext::EndComplexField() {
+    if (!IsComplexFieldOpen()) return;
+    WriteSeparator();  // a field without a result gets an empty one
+    CloseField();
 }
 
 void RXmlFieldContext::AppendInstruction(WStrView text, bool is_deleted) {
@@ -89,6 +114,11 @@ RXmlFieldContext::OpenField* RXmlFieldContext::FindField() {
 RXmlFieldContext::OpenField* RXmlFieldContext::FindUnsettledField() {
     OpenField* field = FindField();
     return field && !field->is_settled ? field : nullptr;
+}
+
+bool RXmlFieldContext::IsComplexFieldOpen() const {
+    const OpenField* field = FindField();
+    return field && field->is_complex;
 }
 
 void RXmlFieldContext::CreateField(const OpenField& field, Cp end) {

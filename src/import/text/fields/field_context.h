@@ -21,9 +21,11 @@ public:
 
     void BeginField(FieldType type, bool locked = false);
 
-    // A field has one separator: a second call does nothing.
+    // A field has one separator: a second call does nothing. The fields of w:fldChar elements that were begun within
+    // the field and are left open end before either mark.
     void SeparateField();
     void EndField();
+    void EndComplexFieldsWithin();
 
     bool IsEmpty() const { return !FindField(); }
     FieldType GetCurrentFieldType() const;
@@ -34,6 +36,10 @@ public:
     // ---- A field of w:fldChar elements, whose type shows only in the instruction that follows its begin mark
 
     void BeginComplexField(bool locked);
+
+    // Where the field is that of an element, which ends with it, the mark belongs to no field.
+    void SeparateComplexField();
+    void EndComplexField();
 
     // Deleted code counts only where the live code names no field: a field that was deleted whole has no other.
     void AppendInstruction(WStrView text, bool is_deleted);
@@ -59,6 +65,7 @@ private:
         FieldType type = FieldType::Unknown;
         bool locked = false;
         bool is_settled = true;
+        bool is_complex = false;
         Cp begin = 0;
         std::optional<Cp> separator;
         WStr instruction;
@@ -69,6 +76,9 @@ private:
     const OpenField* FindField() const;
     OpenField* FindField();
     OpenField* FindUnsettledField();
+    bool IsComplexFieldOpen() const;
+    void WriteSeparator();
+    void CloseField();
     void CreateField(const OpenField& field, Cp end);
     void AttachData(const OpenField& field, IRField& created);
 

@@ -11,11 +11,8 @@ bool RXmlFieldHandler::StartElement(Token, const XmlRoAttr& attributes) {
     RXmlFieldContext& fields = context_.GetFieldContext();
     switch (attributes.FindEnum(tok::w::fldCharType, kFieldCharTypes).value_or(ch::kFieldBegin)) {
         case ch::kFieldBegin: fields.BeginComplexField(attributes.FindBool(tok::w::fldLock).value_or(false)); break;
-        case ch::kFieldSeparator: fields.SeparateField(); break;
-        case ch::kFieldEnd:
-            fields.SeparateField();  // a field without a result gets an empty one
-            fields.EndField();
-            break;
+        case ch::kFieldSeparator: fields.SeparateComplexField(); break;
+        case ch::kFieldEnd: fields.EndComplexField(); break;
         default: fields.SettleInstruction(); break;
     }
     return true;

@@ -92,7 +92,10 @@ public:
         return token == tok::w::r ? Child<RubyBaseRunHandler>()->For(base_size_) : nullptr;
     }
 
-    void EndElement(Token) override { context_.GetCurrentStory().InsertText(u")"); }
+    void EndElement(Token) override {
+        context_.GetFieldContext().EndComplexFieldsWithin();
+        context_.GetCurrentStory().InsertText(u")");
+    }
 
 private:
     std::optional<int32_t> base_size_;

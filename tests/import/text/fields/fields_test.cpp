@@ -66,12 +66,32 @@ TEST(Fields, StrayMarksCostNoText) {
         {page + kSeparate + R("a") + kSeparate + R("b") + kEnd, "begin PAGE separate ab end"},
         {page + kSeparate + FootnoteRun(Para(R("n") + kEnd)) + R("a") + kEnd, "begin PAGE separate n a end"},
         {FootnoteRun(Para(kBegin + R("n"))) + kEnd + FootnoteRun(Para(R("m") + kEnd)) + R("a"), "n m a"},
-        {"<w:fldSimple w:instr='PAGE'>" + R("a") + kEnd + R("b") + "</w:fldSimple>", "begin PAGE separate a end b"},
+        {"<w:fldSimple w:instr='PAGE'>" + R("a") + kEnd + R("b") + "</w:fldSimple>", "begin PAGE separate ab end"},
     };
     for (const auto& [content, outline] : kCases) {
         const SavedXml saved = Convert(Body(Para(content)));
         EXPECT_EQ(Outline(saved), outline);
         EXPECT_EQ(saved.Count("//w:instrText[. != 'PAGE']"), 0) << outline;
+        EXPECT_TRUE(Settles(saved)) << outline;
+    }
+}
+
+// A field of a w:fldChar that was begun in an element's result ends with it. One outside it does not end there.
+TEST(Fields, AFieldOfAnElementEndsWithIt) {
+    const std::string page = "<w:fldSimple w:instr='PAGE'>";
+    const std::pair<std::string, std::string> kCases[] = {
+        {page + R("a") + kBegin + Instruction("DATE") + kSeparate + R("d") + "</w:fldSimple>" + R("b") + kEnd,
+         "begin PAGE separate a begin DATE separate d end end b"},
+        {kBegin + Instruction("IF ") + page + R("a") + kEnd + "</w:fldSimple>" + kSeparate + R("r") + kEnd,
+         "begin IF  begin PAGE separate a end separate r end"},
+        {"<w:hlink w:bookmark='x'>" + kBegin + Instruction("PAGE") + "</w:hlink>" + R("b"),
+         "begin HYPERLINK \\l\"x\" separate begin PAGE separate end end b"},
+        {Ruby("", R("t"), R("B") + kBegin + Instruction("PAGE")) + R("b"),
+         "begin EQ \\* jc0 \\* hps\\o\\ac(\\s\\up (t),B begin PAGE separate end ) separate end b"},
+    };
+    for (const auto& [content, outline] : kCases) {
+        const SavedXml saved = Convert(Body(Para(content)));
+        EXPECT_EQ(Outline(saved), outline);
         EXPECT_TRUE(Settles(saved)) << outline;
     }
 }
