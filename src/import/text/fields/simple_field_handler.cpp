@@ -68,6 +68,7 @@ XmlAttrHandler* RXmlSimpleFieldHandler::EnterSubElement(Token token) {
         case tok::w::fldSimple:
         case tok::w::hlink: return this;
         case tok::w::fldData: return SimpleChild();
+        case tok::w::p: return joined_paragraph_ ? joined_paragraph_ : RXmlBlockHandler::EnterSubElement(token);
         case tok::m::oMath: return Child<RXmlMathHandler>();
         case tok::m::oMathPara: return Child<RXmlMathParaHandler>();
         default: {

@@ -18,6 +18,10 @@ public:
     void OnAttributes(Token token, const XmlRoAttr& attributes) override;
     void EndElement(Token token) override;
 
+    // Where the paragraph that holds the field has no mark of its own, the result's paragraphs join it as that one's
+    // own do.
+    void JoinParagraphsTo(RXmlElementHandler& paragraph) { joined_paragraph_ = &paragraph; }
+
 protected:
     // The properties of the field's marks and of its instruction.
     virtual BagPtr GetRunProps();
@@ -27,6 +31,7 @@ private:
     void WriteInstruction(FieldType type, bool locked, WStrView instruction);
 
     BagPtr run_props_;
+    RXmlElementHandler* joined_paragraph_ = nullptr;
 };
 
 }  // namespace wordml

@@ -145,6 +145,11 @@ bool RXmlInlineParaHandler::StartElement(Token token, const XmlRoAttr& attribute
 }
 
 XmlAttrHandler* RXmlInlineParaHandler::EnterSubElement(Token token) {
+    if (token == tok::w::hlink || token == tok::w::fldSimple) {
+        auto* field = Child<RXmlSimpleFieldHandler>();
+        field->JoinParagraphsTo(*this);
+        return field;
+    }
     return token == tok::w::pPr ? nullptr : RXmlParaHandler::EnterSubElement(token);
 }
 

@@ -147,6 +147,19 @@ TEST(Fields, ASimpleFieldsResultMayHoldParagraphsAndTables) {
     }
 }
 
+// A note in a text box is read into the box's paragraph, whose mark and properties it keeps.
+TEST(Fields, TheParagraphsOfAResultJoinAParagraphWithoutMark) {
+    const std::string note = FootnoteRun(Para("<w:fldSimple w:instr=' TOC '><w:p><w:pPr><w:jc w:val='right'/></w:pPr>" +
+                                              R("in") + "</w:p></w:fldSimple>" + R("n")));
+    const std::string box =
+        "<w:txbxContent><w:p><w:pPr><w:jc w:val='center'/></w:pPr>" + R("a") + note + R("z") + "</w:p></w:txbxContent>";
+    TestDocument document(Body(Para("<w:r><w:pict><v:shape style='width:90pt;height:40pt'><v:textbox>" + box +
+                                    "</v:textbox></v:shape></w:pict></w:r>")));
+
+    EXPECT_THAT(document.Text(StoryKind::TextBoxes), testing::HasSubstr("a{ TOC |<11>in}nz¶"));
+    EXPECT_EQ(PropBagFind(document.ParagraphAt(document.Find(u"in\x15")), ParaProp_Jc), Justification::Center);
+}
+
 // Its result follows the separator at once, and is no code.
 TEST(Fields, AFieldWithoutCodeKeepsItsResult) {
     const std::string kCases[] = {
