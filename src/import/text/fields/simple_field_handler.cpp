@@ -54,10 +54,10 @@ bool RXmlSimpleFieldHandler::StartElement(Token token, const XmlRoAttr& attribut
         WriteInstruction(FieldType::Hyperlink, false, BuildHyperlinkInstruction(attributes));
         return true;
     }
-    const auto instruction = attributes.FindText(tok::w::instr);
-    if (!instruction) return false;
+    // A field that states no code keeps its result, as a field whose code is empty.
+    const WStrView instruction = attributes.FindText(tok::w::instr).value_or(u"");
     const bool locked = attributes.FindBool(tok::w::fldLock).value_or(false);
-    WriteInstruction(FieldTypeFromInstruction(*instruction), locked, *instruction);
+    WriteInstruction(FieldTypeFromInstruction(instruction), locked, instruction);
     return true;
 }
 

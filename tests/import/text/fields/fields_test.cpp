@@ -124,7 +124,7 @@ TEST(Fields, LinksAndSimpleFieldsBecomeInstructions) {
         {"<w:hlink><w:fldSimple w:instr='PAGE'>" + R("1") + "</w:fldSimple>" + R("a") + "</w:hlink>",
          "{HYPERLINK |{PAGE|1}a}"},
         {"<w:hlink><st:City>" + R("a") + "</st:City>" + R("b") + "</w:hlink>", "{HYPERLINK |ab}"},
-        {"<w:fldSimple>" + R("skipped") + "</w:fldSimple>", ""},
+        {"<w:fldSimple>" + R("kept") + "</w:fldSimple>", "{|kept}"},
     };
     for (const auto& [content, text] : kCases) EXPECT_EQ(TestDocument(Body(Para(content))).Text(), text + "¶");
 }
@@ -165,6 +165,7 @@ TEST(Fields, AFieldWithoutCodeKeepsItsResult) {
     const std::string kCases[] = {
         kBegin + kSeparate + R("res") + kEnd,
         "<w:fldSimple w:instr=''>" + R("res") + "</w:fldSimple>",
+        "<w:fldSimple>" + R("res") + "</w:fldSimple>",
     };
     for (const std::string& field : kCases) {
         TestDocument document(Body(Para(field)));
