@@ -215,15 +215,21 @@ TEST(Sections, ARefusedBreakLeavesAnOrdinaryMark) {
     EXPECT_TRUE(PropBagHas(document.ParagraphAt(0), ParaProp_KeepNext));
 }
 
-TEST(Sections, TheLanguagesPageShowsOnlyWithoutASectPr) {
-    const std::string bare = Body("<wx:sect>" + P("a") + "</wx:sect>");
-    EXPECT_EQ(PlainValues(TestDocument(bare).Section()),
-              (std::map<uint32_t, int32_t>{{0x0B, 11906}, {0x0C, 16838}, {0x1E, 1}, {0x20, 312}}));
-    EXPECT_TRUE(PlainValues(TestDocument(Body("<wx:sect>" + SectPr("") + "</wx:sect>")).Section()).empty());
-
+// Word shows the default page for a section that states none, whatever the user's language; so does the host, and the
+// save states none.
+TEST(Sections, ASectionWithoutASectPrKeepsTheDefaultPage) {
     const int32_t language = GetCurrentLanguage();
-    SetCurrentLanguage(1054);
-    EXPECT_EQ(PropBagFind(TestDocument(bare).Section(), SectProp_HeaderDistance), 708);
+    for (const int32_t user : {language, 1054, 2052}) {
+        SetCurrentLanguage(user);
+        for (const std::string& body : {"<wx:sect>" + P("a") + "</wx:sect>", "<wx:sect>" + SectPr("") + "</wx:sect>",
+                                        "<wx:sect>" + Break("a", "") + "</wx:sect><wx:sect>" + P("b") + "</wx:sect>"}) {
+            TestDocument document(Body(body));
+            for (const int32_t section : {0, 1}) {
+                if (document.Section(section)) EXPECT_TRUE(PlainValues(document.Section(section)).empty()) << body;
+            }
+            EXPECT_EQ(document.Save().Count("//w:sectPr/*"), 0) << body;
+        }
+    }
     SetCurrentLanguage(language);
 }
 

@@ -23,12 +23,13 @@ class RXmlSectionHandler final : public RXmlBlockHandler {
 public:
     explicit RXmlSectionHandler(RXmlImportContext& context) : RXmlBlockHandler(context, kSectionChildren) {}
 
-    // The defaults last only until the section's first w:sectPr.
+    // A section that no w:sectPr describes has the page that Word shows for it, the defaults: it gains no page of the
+    // user's language, which a save would write as the document's.
     bool StartElement(Token token, const XmlRoAttr&) override {
         if (token != tok::wx::sect) return true;
         context_.GetSections().EnterSection(context_.GetElementOrdinal());
         RXmlStorySlot& story = context_.GetCurrentStory();
-        if (story.GetSectionCount() == 0) story.SetSectionProps(CreateLanguageSectionProps());
+        if (story.GetSectionCount() == 0) story.SetSectionProps(PropBagCreate(GetSectPropSchema()));
         return true;
     }
 

@@ -15,21 +15,6 @@ constexpr int32_t kThai = 1054;
 constexpr BorderProp kPageBorderSides[] = {SectProp_PageBorderTop, SectProp_PageBorderLeft, SectProp_PageBorderBottom,
                                            SectProp_PageBorderRight};
 
-struct Length {
-    IntProp prop;
-    int32_t twips;
-};
-
-constexpr Length kThaiPage[] = {
-    {SectProp_PageWidth, 12240},      {SectProp_PageHeight, 15840},   {SectProp_MarginLeft, 1440},
-    {SectProp_MarginRight, 1440},     {SectProp_HeaderDistance, 708}, {SectProp_FooterDistance, 708},
-    {SectProp_DocGridLinePitch, 360},
-};
-constexpr Length kUsualPage[] = {
-    {SectProp_PageWidth, 11906},
-    {SectProp_PageHeight, 16838},
-    {SectProp_DocGridLinePitch, 312},
-};
 constexpr uint16_t kThaiColumnSpacing = 708;
 constexpr uint16_t kUsualColumnSpacing = 720;
 
@@ -193,16 +178,6 @@ void ReadBidi(const XmlRoAttr& element, BagPtr& section) {
 }
 
 }  // namespace
-
-BagPtr CreateLanguageSectionProps() {
-    BagPtr section = PropBagCreate(GetSectPropSchema());
-    const bool is_thai = GetCurrentLanguage() == kThai;
-    for (const auto& [prop, twips] : is_thai ? std::span<const Length>(kThaiPage) : kUsualPage) {
-        PropBagSet(section, prop, twips);
-    }
-    if (!is_thai) PropBagSet(section, SectProp_DocGridType, DocGridType::Lines);
-    return section;
-}
 
 void StateWhatOnlyTheOriginalStates(BagPtr& section, const BagPtr& original) {
     for (const PropEntry& entry : PropBagEntries(original)) {

@@ -6,9 +6,6 @@
 
 namespace wordml {
 
-// The page that is usual where the user's language is spoken.
-BagPtr CreateLanguageSectionProps();
-
 // Where a tracked change gives the original properties, the host takes from them what the current ones leave out. What
 // the file leaves out is the default, so that it is stated.
 void StateWhatOnlyTheOriginalStates(BagPtr& section, const BagPtr& original);
