@@ -60,6 +60,9 @@ TEST(SectionExport, WhatAReaderAssumesIsLeftOut) {
         {"<w:pgBorders w:z-order='back'/>", ""},
         {"<w:formProt/>", "<w:formProt w:val='on'/>"},
         {"<w:vAlign w:val='top'/><w:noEndnote w:val='off'/>", ""},
+        {"<w:docGrid w:type='default' w:line-pitch='360'/>", "<w:docGrid w:line-pitch='360'/>"},
+        // An empty w:docGrid would read as none.
+        {"<w:docGrid w:type='default'/>", "<w:docGrid w:type='default'/>"},
     };
     for (const auto& [children, expected] : cases) {
         EXPECT_EQ(Convert(Body(P("a") + SectPr(children))).Markup("//w:sectPr/*"), expected) << children;

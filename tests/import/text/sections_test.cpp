@@ -201,7 +201,7 @@ TEST(Sections, ATrackedChangeLeavesTheCurrentPropertiesAsTheyAre) {
     EXPECT_EQ(saved.Markup("//w:body/wx:sect/w:sectPr/*[not(self::aml:annotation)]"),
               Width(3000) +
                   "<w:pgBorders><w:top w:val='nil'/></w:pgBorders><w:lnNumType/><w:pgNumType/>"
-                  "<w:cols w:space='720'/><w:formProt w:val='off'/><w:docGrid/>");
+                  "<w:cols w:space='720'/><w:formProt w:val='off'/><w:docGrid w:type='default'/>");
     EXPECT_EQ(saved.Count("//aml:content/w:sectPr/*"), 9);
 }
 

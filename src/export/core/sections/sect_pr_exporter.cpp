@@ -176,6 +176,12 @@ void WriteDocGrid(RXmlWriter& writer, const RXmlSectPr& record, IRDocument& docu
         if (record.genko.enabled && record.margins) {
             return WriteGenkoDocGrid(writer, record.genko, *record.margins, document);
         }
+        // A grid that states only its type says so also where the type is the default, as a w:docGrid that says
+        // nothing is read as no grid at all.
+        const RXmlDocGrid& grid = *record.doc_grid;
+        if (grid.type == DocGridType{} && grid.line_pitch == kUnset && grid.char_space == kUnset) {
+            writer.WriteNarrowAttr("w:type", WordOf(kDocGridTypes, grid.type));
+        }
         WriteWordAttr(writer, "w:type", kDocGridTypes, record.doc_grid->type);
         writer.WriteIntAttr("w:line-pitch", record.doc_grid->line_pitch, kUnset);
         writer.WriteIntAttr("w:char-space", record.doc_grid->char_space, kUnset);
