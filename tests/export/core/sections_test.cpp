@@ -61,8 +61,10 @@ TEST(SectionExport, WhatAReaderAssumesIsLeftOut) {
         {"<w:formProt/>", "<w:formProt w:val='on'/>"},
         {"<w:vAlign w:val='top'/><w:noEndnote w:val='off'/>", ""},
         {"<w:docGrid w:type='default' w:line-pitch='360'/>", "<w:docGrid w:line-pitch='360'/>"},
-        // An empty w:docGrid would read as none.
+        // An empty w:docGrid or w:pgNumType would read as none.
         {"<w:docGrid w:type='default'/>", "<w:docGrid w:type='default'/>"},
+        {"<w:pgNumType w:fmt='decimal'/>", "<w:pgNumType w:fmt='decimal'/>"},
+        {"<w:pgNumType w:fmt='decimal' w:start='2'/>", "<w:pgNumType w:start='2'/>"},
     };
     for (const auto& [children, expected] : cases) {
         EXPECT_EQ(Convert(Body(P("a") + SectPr(children))).Markup("//w:sectPr/*"), expected) << children;

@@ -200,7 +200,7 @@ TEST(Sections, ATrackedChangeLeavesTheCurrentPropertiesAsTheyAre) {
     const SavedXml saved = document.Save();
     EXPECT_EQ(saved.Markup("//w:body/wx:sect/w:sectPr/*[not(self::aml:annotation)]"),
               Width(3000) +
-                  "<w:pgBorders><w:top w:val='nil'/></w:pgBorders><w:lnNumType/><w:pgNumType/>"
+                  "<w:pgBorders><w:top w:val='nil'/></w:pgBorders><w:lnNumType/><w:pgNumType w:fmt='decimal'/>"
                   "<w:cols w:space='720'/><w:formProt w:val='off'/><w:docGrid w:type='default'/>");
     EXPECT_EQ(saved.Count("//aml:content/w:sectPr/*"), 9);
 }

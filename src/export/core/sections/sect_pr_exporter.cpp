@@ -38,8 +38,10 @@ std::string_view WordOf(const REnumNameMap<T, N>& words, T code) {
 
 // Code 0 is what a reader assumes.
 template <class T, size_t N>
-void WriteWordAttr(RXmlWriter& writer, std::string_view name, const REnumNameMap<T, N>& words, T code) {
-    if (code != T{}) writer.WriteNarrowAttr(name, WordOf(words, code));
+// An element that states only the default would say nothing, and be read as absent: `alone` writes the default too.
+void WriteWordAttr(RXmlWriter& writer, std::string_view name, const REnumNameMap<T, N>& words, T code,
+                   bool alone = false) {
+    if (code != T{} || alone) writer.WriteNarrowAttr(name, WordOf(words, code));
 }
 
 void WriteNotePr(RXmlWriter& writer, std::string_view name, const RXmlNotePr& notes, NumberFormat default_format) {
@@ -109,7 +111,8 @@ void WriteLineNumbering(RXmlWriter& writer, const RXmlLineNumberRecord& numberin
 
 void WritePageNumbering(RXmlWriter& writer, const RXmlPgNumType& numbering) {
     writer.WriteElement("w:pgNumType", [&] {
-        WriteWordAttr(writer, "w:fmt", kNumberFormats, numbering.format);
+        WriteWordAttr(writer, "w:fmt", kNumberFormats, numbering.format,
+                      numbering.start == kUnset && numbering.chapter_style == kUnset && !numbering.chapter_separator);
         writer.WriteIntAttr("w:start", numbering.start, kUnset);
         writer.WriteIntAttr("w:chap-style", numbering.chapter_style, kUnset);
         if (numbering.chapter_separator) {
@@ -176,13 +179,9 @@ void WriteDocGrid(RXmlWriter& writer, const RXmlSectPr& record, IRDocument& docu
         if (record.genko.enabled && record.margins) {
             return WriteGenkoDocGrid(writer, record.genko, *record.margins, document);
         }
-        // A grid that states only its type says so also where the type is the default, as a w:docGrid that says
-        // nothing is read as no grid at all.
         const RXmlDocGrid& grid = *record.doc_grid;
-        if (grid.type == DocGridType{} && grid.line_pitch == kUnset && grid.char_space == kUnset) {
-            writer.WriteNarrowAttr("w:type", WordOf(kDocGridTypes, grid.type));
-        }
-        WriteWordAttr(writer, "w:type", kDocGridTypes, record.doc_grid->type);
+        WriteWordAttr(writer, "w:type", kDocGridTypes, grid.type,
+                      grid.line_pitch == kUnset && grid.char_space == kUnset);
         writer.WriteIntAttr("w:line-pitch", record.doc_grid->line_pitch, kUnset);
         writer.WriteIntAttr("w:char-space", record.doc_grid->char_space, kUnset);
     });
