@@ -215,19 +215,24 @@ TEST(Sections, ARefusedBreakLeavesAnOrdinaryMark) {
     EXPECT_TRUE(PropBagHas(document.ParagraphAt(0), ParaProp_KeepNext));
 }
 
-// Word shows the default page for a section that states none, whatever the user's language; so does the host, and the
-// save states none.
-TEST(Sections, ASectionWithoutASectPrKeepsTheDefaultPage) {
+// Word shows the default page and column spacing for a section that states none, whatever the user's language; so does
+// the host, and the save states none.
+TEST(Sections, ASectionKeepsTheDefaultsOfWhatItDoesNotState) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<wx:sect>" + P("a") + "</wx:sect>", ""},
+        {"<wx:sect>" + SectPr("") + "</wx:sect>", ""},
+        {"<wx:sect>" + Break("a", "") + "</wx:sect><wx:sect>" + P("b") + "</wx:sect>", ""},
+        {"<wx:sect>" + P("a") + SectPr("<w:cols w:num='2'/>") + "</wx:sect>", "<w:cols w:num='2' w:space='720'/>"},
+    };
     const int32_t language = GetCurrentLanguage();
     for (const int32_t user : {language, 1054, 2052}) {
         SetCurrentLanguage(user);
-        for (const std::string& body : {"<wx:sect>" + P("a") + "</wx:sect>", "<wx:sect>" + SectPr("") + "</wx:sect>",
-                                        "<wx:sect>" + Break("a", "") + "</wx:sect><wx:sect>" + P("b") + "</wx:sect>"}) {
+        for (const auto& [body, expected] : cases) {
             TestDocument document(Body(body));
             for (const int32_t section : {0, 1}) {
                 if (document.Section(section)) EXPECT_TRUE(PlainValues(document.Section(section)).empty()) << body;
             }
-            EXPECT_EQ(document.Save().Count("//w:sectPr/*"), 0) << body;
+            EXPECT_EQ(document.Save().Markup("//w:sectPr/*"), expected) << user << body;
         }
     }
     SetCurrentLanguage(language);

@@ -5,17 +5,13 @@
 #include "common/number_format_words.h"
 #include "common/section_words.h"
 #include "import/text/body/page_borders.h"
-#include "runtime/environment.h"
 
 namespace wordml {
 namespace {
 
-constexpr int32_t kThai = 1054;
-
 constexpr BorderProp kPageBorderSides[] = {SectProp_PageBorderTop, SectProp_PageBorderLeft, SectProp_PageBorderBottom,
                                            SectProp_PageBorderRight};
 
-constexpr uint16_t kThaiColumnSpacing = 708;
 constexpr uint16_t kUsualColumnSpacing = 720;
 
 int32_t AsRead(int32_t value) {
@@ -137,7 +133,7 @@ RXmlLineNumberRecord ReadLineNumbering(const XmlRoAttr& element) {
 }
 
 RXmlColumnsRecord CreateSingleColumn() {
-    return {.spacings = {GetCurrentLanguage() == kThai ? kThaiColumnSpacing : kUsualColumnSpacing}};
+    return {.spacings = {kUsualColumnSpacing}};
 }
 
 void ReadUnequalColumns(const XmlRoAttr& element, RXmlColumnsRecord& columns) {
