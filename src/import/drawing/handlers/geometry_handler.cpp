@@ -42,12 +42,12 @@ RXmlGuides RXmlGuides::FromShapeType(const XmlRoAttr& shape_type) {
     return guides;
 }
 
-void RXmlGuides::ReadPath(const XmlRoAttr& path) {
-    if (const auto text = path.FindText(tok::v::textboxrect)) {
+void RXmlGuides::ReadPath(const XmlRoAttr& element) {
+    if (const auto text = element.FindText(tok::v::textboxrect)) {
         if (const std::optional<ShapeTextRect> rect = ParseVmlTextRect(*text)) text_rects.push_back(*rect);
     }
-    if (const auto commands = path.FindText(tok::v::v)) this->path = *commands;
-    ReadAttributes(path, kPathRules, allowed);
+    if (const auto commands = element.FindText(tok::v::v)) path = *commands;
+    ReadAttributes(element, kPathRules, allowed);
 }
 
 void RXmlGuides::ReadEntry(Token token, const XmlRoAttr& attributes) {

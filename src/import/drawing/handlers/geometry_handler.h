@@ -19,7 +19,7 @@ struct RXmlGuides {
     // From the children of a v:shapetype that arrived whole.
     static RXmlGuides FromShapeType(const XmlRoAttr& shape_type);
 
-    void ReadPath(const XmlRoAttr& path);
+    void ReadPath(const XmlRoAttr& element);
     void ReadEntry(Token token, const XmlRoAttr& attributes);  // a v:f or a v:h
 
     // Each list that is empty here is taken from the other.
