@@ -230,7 +230,9 @@ TEST(Sections, ASectionKeepsTheDefaultsOfWhatItDoesNotState) {
         for (const auto& [body, expected] : cases) {
             TestDocument document(Body(body));
             for (const int32_t section : {0, 1}) {
-                if (document.Section(section)) EXPECT_TRUE(PlainValues(document.Section(section)).empty()) << body;
+                if (document.Section(section)) {
+                    EXPECT_TRUE(PlainValues(document.Section(section)).empty()) << body;
+                }
             }
             EXPECT_EQ(document.Save().Markup("//w:sectPr/*"), expected) << user << body;
         }

@@ -230,10 +230,10 @@ TEST(Settings, AllThatIsWrittenComesBack) {
     const std::string custom = "<w:noLineBreaksAfter w:lang='JA' w:val='$(['/><w:noLineBreaksBefore w:val=''/>";
     for (const std::string& rules : {strict + custom, custom + strict}) {
         TestDocument both(WithSettings(rules));
-        const auto& settings = Require<IRSettings>(both);
-        EXPECT_EQ(settings.Get(DocSetting_NoLineBreaksMode), LineBreakRules::Strict) << rules;
-        ASSERT_TRUE(settings.Get(DocSetting_NoLineBreaksAfter)) << rules;
-        EXPECT_EQ(*settings.Get(DocSetting_NoLineBreaksAfter), u"$([");
+        const auto& rules_kept = Require<IRSettings>(both);
+        EXPECT_EQ(rules_kept.Get(DocSetting_NoLineBreaksMode), LineBreakRules::Strict) << rules;
+        ASSERT_TRUE(rules_kept.Get(DocSetting_NoLineBreaksAfter)) << rules;
+        EXPECT_EQ(*rules_kept.Get(DocSetting_NoLineBreaksAfter), u"$([");
         EXPECT_EQ(both.Save().Markup("//w:strictFirstAndLastChars | //w:noLineBreaksAfter | //w:noLineBreaksBefore"),
                   strict + custom)
             << rules;

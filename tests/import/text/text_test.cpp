@@ -208,11 +208,11 @@ TEST(Text, RunContentOutsideARunIsReadAsARun) {
             bare += content;
             runs += "<w:r>" + content + "</w:r>";
         }
-        const auto document = [&](const std::string& content) {
+        const auto body = [&](const std::string& content) {
             return Body("<w:p>" + R("s") + open + content + close + R("e") + "</w:p>");
         };
-        TestDocument read(document(bare));
-        TestDocument expected(document(runs));
+        TestDocument read(body(bare));
+        TestDocument expected(body(runs));
         EXPECT_EQ(read.Text(), expected.Text()) << open;
         EXPECT_EQ(read.Save().Markup("//w:body"), expected.Save().Markup("//w:body")) << open;
         const auto marks = [](TestDocument& document) {
