@@ -204,31 +204,27 @@ PropValue GetStyleValue(PropId id, const IRStyle* character_style, const IRStyle
 
 // Where no style gives a font, a reader gives the document's default: not the font that the table holds first, which
 // is the host's 0.
+BagPtr MakeUnformattedRun() {
+    BagPtr run = PropBagCreate(GetSpanPropSchema());
+    PropBagSet(run, SpanProp_FontAscii, static_cast<FontIndex>(FontScript::Ascii));
+    return run;
+}
+
 const BagPtr& GetUnformattedRun() {
-    static const BagPtr kUnformatted = [] {
-        BagPtr run = PropBagCreate(GetSpanPropSchema());
-        PropBagSet(run, SpanProp_FontAscii, static_cast<FontIndex>(FontScript::Ascii));
-        return run;
-    }();
+    static const BagPtr kUnformatted = MakeUnformattedRun();
     return kUnformatted;
 }
 
 // What a reader gives a run for what a change took away and the styles do not give: the document's default fonts,
 // and without a paragraph style's run properties the colors and size of a document without styles.
-BagPtr MakeUndoneRun(bool without_style) {
-    BagPtr run = PropBagCreate(GetSpanPropSchema());
-    PropBagSet(run, SpanProp_FontAscii, static_cast<FontIndex>(FontScript::Ascii));
-    if (without_style) {
+const BagPtr& GetUndoneRun(const IRStyle* paragraph_style) {
+    static const BagPtr kUnstyled = [] {
+        BagPtr run = MakeUnformattedRun();
         PropBagSet(run, SpanProp_Size, kDefaultFontSize);
         SetDefaultRunColorProps(run);
-    }
-    return run;
-}
-
-const BagPtr& GetUndoneRun(const IRStyle* paragraph_style) {
-    static const BagPtr kStyled = MakeUndoneRun(false);
-    static const BagPtr kUnstyled = MakeUndoneRun(true);
-    return GetCompanionProperties(paragraph_style) ? kStyled : kUnstyled;
+        return run;
+    }();
+    return GetCompanionProperties(paragraph_style) ? GetUnformattedRun() : kUnstyled;
 }
 
 // What the run has from before a change, or states only to undo what the change took away, need not be said where
